@@ -1,0 +1,86 @@
+// Base of every table record class: one result of one database, with the
+// table's columns bound by position to members of the derived class.
+#pragma once
+
+#include <memory>
+
+#include "platform/database/DbValue.h"
+#include "platform/text/CString.h"
+#include "platform/text/SystemTime.h"
+
+class CDbConnection;
+class CDbRecordset;
+
+// Variant types of bound columns.
+constexpr WORD VT_I4 = 3;
+constexpr WORD VT_R8 = 5;
+constexpr WORD VT_DATE = 7;
+constexpr WORD VT_BSTR = 8;
+constexpr WORD VT_BOOL = 11;
+constexpr WORD VT_ARRAY_UI1 = 0x2011;
+
+// Database selectors.
+constexpr int TEMPLATE_DATABASE = 0;
+constexpr int INSPECTION_DATABASE = 1;
+
+// "no such table", as the handheld engine reported it.
+constexpr HRESULT DB_E_NOTABLE = static_cast<HRESULT>(0x80040E37u);
+
+class CColumnBinding {
+public:
+    // member points at an int (VT_I4, VT_BOOL), double (VT_R8), SYSTEMTIME
+    // (VT_DATE), CString (VT_BSTR) or CByteArray (VT_ARRAY_UI1).
+    CColumnBinding(void* member, int ordinal, WORD vt, const CString& name = CString(),
+                   const CString& sqlType = CString());
+
+    int m_nOrdinal;
+    WORD m_vt;
+    void* m_pMember;
+    CString m_strName;
+    CString m_strSQLType;
+    CColumnBinding* m_pNext = nullptr;
+};
+
+class CTableRecordset {
+public:
+    explicit CTableRecordset(int database);
+    virtual BOOL CreateTable();
+    virtual ~CTableRecordset();
+
+    CTableRecordset(const CTableRecordset&) = delete;
+    CTableRecordset& operator=(const CTableRecordset&) = delete;
+
+    void AddBinding(CColumnBinding* binding);
+    BOOL Open();
+    void GetRow(int row);
+    void AddNew();
+    // Writes the bound members as one row; FALSE when nothing was written.
+    BOOL Update();
+    BOOL Delete();
+    int GetRecordCount();
+    int GetPosition();
+    BOOL Execute(CString sql);
+    // The same with values bound to the text's "?" placeholders, in order.
+    BOOL Execute(CString sql, const CDbParams& params);
+    void OpenOrCreate();
+
+    // The last engine result of Open or Execute (S_OK, DB_E_NOTABLE, E_FAIL ...).
+    HRESULT GetLastResult() const { return m_hrLast; }
+    // Whether the last GetRow found a row.
+    bool HasCurrentRow() const { return m_nCurrentRow >= 0; }
+    int GetDatabase() const { return m_nDatabase; }
+
+    CString m_strSQL;
+    int m_nBindings = 0;
+    CColumnBinding* m_pFirstBinding = nullptr;
+    CColumnBinding* m_pLastBinding = nullptr;
+    CString m_strTableName;
+    CDbConnection* m_pConnection = nullptr;
+    std::unique_ptr<CDbRecordset> m_pRecordset;
+    int m_bNewRecord = 0;
+
+protected:
+    HRESULT m_hrLast = S_OK;
+    int m_nCurrentRow = -1;
+    int m_nDatabase;
+};
