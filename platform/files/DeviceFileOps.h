@@ -1,0 +1,26 @@
+// Folder listing, copying and folder creation on handheld paths.
+#pragma once
+
+#include <filesystem>
+
+#include "platform/text/Collections.h"
+#include "platform/text/CString.h"
+#include "platform/text/WinTypes.h"
+
+// The names (files and folders) in a folder that match the pattern of the
+// last part ("\My Documents\*.jpg"; "*" and "?" wildcards, letter case
+// ignored), sorted by name without regard to case. False when the folder
+// does not exist or the pattern is empty.
+bool ListDeviceFolder(const CString& devicePattern, CStringArray& names);
+
+// The handheld's CopyFile: the copy is written beside its target and renamed
+// into place, so a failed copy leaves an earlier target untouched.
+BOOL CopyFile(const CString& from, const CString& to, BOOL failIfExists);
+// The handheld's CreateDirectory: one folder whose parent exists; FALSE when
+// it exists already.
+BOOL CreateDirectory(const CString& devicePath);
+// The handheld path of a host file: its own when it lies in the device
+// folder, else that of a copy made in deviceFolder ("\My Documents"), keeping
+// the name and adding "_2", "_3" ... before the extension when it is taken.
+// Empty when the copy fails.
+CString BringIntoDeviceFolder(const std::filesystem::path& hostFile, const CString& deviceFolder);
