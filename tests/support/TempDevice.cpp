@@ -61,6 +61,8 @@ void ScopedTempDevice::WriteFile(std::string_view relative, std::string_view byt
 
 std::string ScopedTempDevice::ReadFile(std::string_view relative) const
 {
+    std::error_code ec;
+    if (!fs::is_regular_file(HostPath(relative), ec)) return {};
     std::ifstream in(HostPath(relative), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
