@@ -1,0 +1,144 @@
+#include "platform/imaging/PictureDecoder.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+
+#include "platform/files/DeviceFolder.h"
+#include "platform/imaging/PictureIntegrity.h"
+#include "platform/imaging/TwoBitPicture.h"
+
+namespace {
+
+// Enough for every header the detection and the 2bp size look at.
+constexpr qint64 kHeadSize = 64;
+
+const char* QtFormatName(PictureFormat format)
+{
+    switch (format) {
+    case PictureFormat::Jpeg: return "jpeg";
+    case PictureFormat::Gif: return "gif";
+    default: return "bmp";
+    }
+}
+
+// JPEG, GIF or BMP bytes read by Qt, told the format so that nothing else is
+// tried, scaled down to the limits.
+class QtPictureReader {
+public:
+    QtPictureReader(const QByteArray& bytes, PictureFormat format, const PictureDecodeLimits& limits)
+    {
+        m_buffer.setData(bytes);
+        m_buffer.open(QIODevice::ReadOnly);
+        m_reader.setDevice(&m_buffer);
+        m_reader.setFormat(QtFormatName(format));
+        m_reader.setAutoTransform(false);
+        const QSize natural = m_reader.size();
+        if (!natural.isValid())
+            return;
+        m_size = BoundedPictureSize(natural, limits);
+        if (m_size != natural)
+            m_reader.setScaledSize(m_size);
+    }
+
+    bool Size(QSize& size) const
+    {
+        if (m_size.isEmpty())
+            return false;
+        size = m_size;
+        return true;
+    }
+
+    QImage Read()
+    {
+        QImage image;
+        if (m_size.isEmpty() || !m_reader.read(&image))
+            return {};
+        return image;
+    }
+
+private:
+    QBuffer m_buffer;
+    QImageReader m_reader;
+    QSize m_size;
+};
+
+// The whole file is looked at first, so that a file cut short gives nothing.
+PictureFormat CheckedFormat(const QByteArray& bytes)
+{
+    const PictureFormat format = DetectPictureFormat(bytes.left(kHeadSize));
+    return IsCompletePicture(format, bytes) ? format : PictureFormat::Unknown;
+}
+
+bool ReadHostFile(const std::filesystem::path& path, QByteArray& bytes)
+{
+    QFile file(QString::fromStdString(path.string()));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    bytes = file.readAll();
+    return true;
+}
+
+bool MapToHost(const CString& devicePath, std::filesystem::path& host)
+{
+    return !devicePath.IsEmpty() && MapDevicePath(devicePath, host);
+}
+
+} // namespace
+
+PictureFormat DetectPictureFormat(const QByteArray& head)
+{
+    if (head.startsWith("\xFF\xD8\xFF"))
+        return PictureFormat::Jpeg;
+    if (head.startsWith("GIF87a") || head.startsWith("GIF89a"))
+        return PictureFormat::Gif;
+    if (IsTwoBitPicture(head))
+        return PictureFormat::TwoBit;
+    if (head.startsWith("BM"))
+        return PictureFormat::Bmp;
+    return PictureFormat::Unknown;
+}
+
+CDecodedPicture DecodePictureBytes(const QByteArray& bytes, const PictureDecodeLimits& limits)
+{
+    const PictureFormat format = CheckedFormat(bytes);
+    if (format == PictureFormat::Unknown)
+        return {};
+    if (format == PictureFormat::TwoBit)
+        return CDecodedPicture(DecodeTwoBitPicture(bytes, limits));
+    return CDecodedPicture(QtPictureReader(bytes, format, limits).Read());
+}
+
+bool ReadPictureBytesSize(const QByteArray& bytes, QSize& size, const PictureDecodeLimits& limits)
+{
+    const PictureFormat format = CheckedFormat(bytes);
+    if (format == PictureFormat::Unknown)
+        return false;
+    if (format == PictureFormat::TwoBit)
+        return ReadTwoBitPictureSize(bytes, size, limits);
+    return QtPictureReader(bytes, format, limits).Size(size);
+}
+
+CDecodedPicture DecodePictureHostFile(const std::filesystem::path& path, const PictureDecodeLimits& limits)
+{
+    QByteArray bytes;
+    return ReadHostFile(path, bytes) ? DecodePictureBytes(bytes, limits) : CDecodedPicture();
+}
+
+CDecodedPicture DecodePictureFile(const CString& devicePath, const PictureDecodeLimits& limits)
+{
+    std::filesystem::path host;
+    return MapToHost(devicePath, host) ? DecodePictureHostFile(host, limits) : CDecodedPicture();
+}
+
+bool ReadPictureHostFileSize(const std::filesystem::path& path, QSize& size, const PictureDecodeLimits& limits)
+{
+    QByteArray bytes;
+    return ReadHostFile(path, bytes) && ReadPictureBytesSize(bytes, size, limits);
+}
+
+bool ReadPictureFileSize(const CString& devicePath, QSize& size, const PictureDecodeLimits& limits)
+{
+    std::filesystem::path host;
+    return MapToHost(devicePath, host) && ReadPictureHostFileSize(host, size, limits);
+}
