@@ -1,0 +1,220 @@
+// The starter databases as the build makes them: their tables, column types
+// and the shape of the starter template set.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kDocuments = std::string(MORAVEL_STARTER_DIR) + "/My Documents/";
+
+class Database {
+public:
+    explicit Database(const std::string& name)
+    {
+        const std::string path = kDocuments + name;
+        if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+            ADD_FAILURE() << "cannot open " << path << ": " << sqlite3_errmsg(m_db);
+    }
+    ~Database() { sqlite3_close(m_db); }
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    sqlite3* Handle() const { return m_db; }
+
+    // The first column of every row of the query, as text.
+    std::vector<std::string> Column(const std::string& sql) const
+    {
+        std::vector<std::string> values;
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+            ADD_FAILURE() << sql << ": " << sqlite3_errmsg(m_db);
+            return values;
+        }
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(statement, 0);
+            values.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+        }
+        sqlite3_finalize(statement);
+        return values;
+    }
+
+    std::string Value(const std::string& sql) const
+    {
+        const std::vector<std::string> values = Column(sql);
+        return values.empty() ? std::string("<no row>") : values.front();
+    }
+
+    long long Number(const std::string& sql) const { return std::stoll(Value(sql)); }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+
+std::set<std::string> Tables(const Database& db)
+{
+    const std::vector<std::string> names = db.Column("SELECT name FROM sqlite_master WHERE type = 'table'");
+    return {names.begin(), names.end()};
+}
+
+// Every declared type is one the structure check accepts, and every text
+// column compares without regard to case.
+void ExpectBindableColumns(const Database& db)
+{
+    for (const std::string& table : Tables(db)) {
+        for (const std::string& column : db.Column("SELECT name FROM pragma_table_info('" + table + "')")) {
+            const char* declared = nullptr;
+            const char* collation = nullptr;
+            ASSERT_EQ(sqlite3_table_column_metadata(db.Handle(), nullptr, table.c_str(), column.c_str(), &declared,
+                                                    &collation, nullptr, nullptr, nullptr),
+                      SQLITE_OK);
+            const std::string type = Lower(declared ? declared : "");
+            const bool text = StartsWith(type, "varchar") || type == "text";
+            const bool other = type == "integer" || type == "double" || type == "float" || type == "datetime" ||
+                               type == "bit" || type == "long varbinary";
+            EXPECT_TRUE(text || other) << table << "." << column << " is declared " << type;
+            if (text) {
+                EXPECT_EQ(Lower(collation ? collation : ""), "nocase") << table << "." << column;
+            }
+        }
+    }
+}
+
+TEST(StarterDatabasesTest, BothDatabasesHoldTheirTablesWithBindableColumns)
+{
+    const Database templates("Template_Data.cdb");
+    const Database inspections("Inspection_Data.cdb");
+    const std::set<std::string> templateTables = {
+        "CategoryComment", "CategoryStep",  "CategoryTemplate", "Comments",     "ExpandedText",
+        "FieldTemplate",   "InspectionType", "InspectionTypeCategory", "InspectionTypeComment",
+        "MaterialComment", "MaterialTemplate", "Options", "Pickers", "RatingChoices", "RatingType",
+        "StepComment",     "StepTemplate",  "UniqueID",         "VoidComments"};
+    const std::set<std::string> inspectionTables = {"Inspection", "Category",         "Step",           "Field",
+                                                    "UniqueID",   "MERGE_Inspection", "MERGE_Category", "MERGE_Step"};
+    EXPECT_EQ(Tables(templates), templateTables);
+    EXPECT_EQ(Tables(inspections), inspectionTables);
+    ExpectBindableColumns(templates);
+    ExpectBindableColumns(inspections);
+
+    for (const Database* db : {&templates, &inspections}) {
+        EXPECT_EQ(db->Value("PRAGMA journal_mode"), "delete");
+        EXPECT_EQ(db->Value("PRAGMA integrity_check"), "ok");
+    }
+    for (const std::string& table : inspectionTables)
+        EXPECT_EQ(inspections.Number("SELECT count(*) FROM " + table), 0) << table;
+}
+
+TEST(StarterDatabasesTest, OptionsRowIsCurrentWithUsableReportSettings)
+{
+    const Database db("Template_Data.cdb");
+    ASSERT_EQ(db.Number("SELECT count(*) FROM Options"), 1);
+    EXPECT_EQ(db.Value("SELECT DataVersion FROM Options"), "5.0");
+    EXPECT_EQ(db.Number("SELECT count(*) FROM Options WHERE ReportFontSize IN (10, 12) AND StepSpacing IN (1, 2)"), 1);
+    EXPECT_EQ(db.Number("SELECT count(*) FROM Options WHERE ColumnWidth1 > 0 AND String7 <> '' AND String4 <> ''"), 1);
+}
+
+TEST(StarterDatabasesTest, EveryReportStyleHasATypeSharingTheResidentialCategories)
+{
+    const Database db("Template_Data.cdb");
+    const long long listCategories = db.Number("SELECT count(*) FROM CategoryTemplate WHERE FormType <> 1");
+    EXPECT_GE(listCategories, 12);
+    for (const char* style : {"4 Column", "3 Column", "2 Column", "2 Column French", "Narrative"}) {
+        const std::string types = "SELECT ID FROM InspectionType WHERE ReportStyle = '" + std::string(style) + "'";
+        ASSERT_FALSE(db.Column(types).empty()) << style;
+        EXPECT_EQ(db.Number("SELECT count(DISTINCT CategoryID) FROM InspectionTypeCategory WHERE InspectionTypeID IN (" +
+                            types + ") AND CategoryID IN (SELECT ID FROM CategoryTemplate WHERE FormType <> 1)"),
+                  listCategories)
+            << style;
+    }
+    // Category numbers are ordered as text, so they all have the same length.
+    EXPECT_EQ(db.Number("SELECT count(DISTINCT length(Number)) FROM CategoryTemplate"), 1);
+    // A form-type category with its fields, every list category with steps.
+    EXPECT_GT(db.Number("SELECT count(*) FROM FieldTemplate WHERE CategoryID IN "
+                        "(SELECT ID FROM CategoryTemplate WHERE FormType = 1)"),
+              0);
+    EXPECT_EQ(db.Number("SELECT count(*) FROM CategoryTemplate WHERE FormType <> 1 AND ID NOT IN "
+                        "(SELECT CategoryID FROM CategoryStep)"),
+              0);
+}
+
+TEST(StarterDatabasesTest, LinksPointAtExistingRowsAndRatingsMatchTheirSteps)
+{
+    const Database db("Template_Data.cdb");
+    const char* dangling[] = {
+        "SELECT count(*) FROM InspectionTypeCategory WHERE InspectionTypeID NOT IN (SELECT ID FROM InspectionType) "
+        "OR CategoryID NOT IN (SELECT ID FROM CategoryTemplate)",
+        "SELECT count(*) FROM CategoryStep WHERE CategoryID NOT IN (SELECT ID FROM CategoryTemplate) "
+        "OR StepID NOT IN (SELECT ID FROM StepTemplate)",
+        "SELECT count(*) FROM StepTemplate WHERE RatingTypeID NOT IN (SELECT ID FROM RatingType)",
+        "SELECT count(*) FROM MaterialTemplate WHERE StepID NOT IN (SELECT ID FROM StepTemplate)",
+        "SELECT count(*) FROM StepComment WHERE StepID NOT IN (SELECT ID FROM StepTemplate) "
+        "OR CommentID NOT IN (SELECT ID FROM Comments) OR PairKey <> StepID || '-' || CommentID",
+        "SELECT count(*) FROM CategoryComment WHERE CategoryID NOT IN (SELECT ID FROM CategoryTemplate) "
+        "OR CommentID NOT IN (SELECT ID FROM Comments) OR PairKey <> CategoryID || '-' || CommentID",
+        "SELECT count(*) FROM InspectionTypeComment WHERE InspectionTypeID NOT IN (SELECT ID FROM InspectionType) "
+        "OR CommentID NOT IN (SELECT ID FROM Comments) OR PairKey <> InspectionTypeID || '-' || CommentID",
+        "SELECT count(*) FROM MaterialComment WHERE MaterialID NOT IN (SELECT ID FROM MaterialTemplate) "
+        "OR CommentID NOT IN (SELECT ID FROM Comments) OR PairKey <> MaterialID || '-' || CommentID",
+        "SELECT count(*) FROM VoidComments WHERE MaterialID NOT IN (SELECT ID FROM MaterialTemplate) "
+        "OR CommentID NOT IN (SELECT ID FROM Comments)",
+        // A material shows "+" exactly when it has a linked comment.
+        "SELECT count(*) FROM MaterialTemplate WHERE (CommentsExist <> 0) <> (ID IN (SELECT MaterialID FROM "
+        "MaterialComment))",
+        // A step comment's rating is one its step can take.
+        "SELECT count(*) FROM StepComment JOIN Comments ON Comments.ID = StepComment.CommentID "
+        "JOIN StepTemplate ON StepTemplate.ID = StepComment.StepID WHERE Comments.Rating <> '' AND Comments.Rating "
+        "NOT IN (SELECT ChoiceName FROM RatingChoices WHERE RatingTypeID = StepTemplate.RatingTypeID)",
+        // The materials page keeps material identifiers in 16 bits.
+        "SELECT count(*) FROM MaterialTemplate WHERE ID NOT BETWEEN 1 AND 65535",
+    };
+    for (const char* sql : dangling) EXPECT_EQ(db.Number(sql), 0) << sql;
+    for (const char* table : {"Comments", "MaterialTemplate", "StepTemplate", "CategoryTemplate", "Pickers"})
+        EXPECT_EQ(db.Number(std::string("SELECT count(*) - count(DISTINCT ID) FROM ") + table), 0) << table;
+}
+
+TEST(StarterDatabasesTest, StarterContentCoversWhatTheEditorOffers)
+{
+    const Database db("Template_Data.cdb");
+    for (const char* picker : {"Label01", "EvalCityStateZip", "Label02", "ClientCityStateZip", "Label03", "Realtor",
+                               "Label05", "ListingAgent"})
+        EXPECT_GT(db.Number(std::string("SELECT count(*) FROM Pickers WHERE PickerName = '") + picker + "'"), 0) << picker;
+    // Each form field offers a picker of its own name when it is a choice box.
+    EXPECT_EQ(db.Number("SELECT count(*) FROM FieldTemplate WHERE Type = 1 AND Label NOT IN "
+                        "(SELECT PickerName FROM Pickers)"),
+              0);
+    EXPECT_GT(db.Number("SELECT count(*) FROM RatingChoices WHERE ChoiceName = 'Omit'"), 0);
+    for (const char* flag : {"BoldFlag", "RedFlag", "SummaryFlag", "DefaultFlag"})
+        EXPECT_GT(db.Number(std::string("SELECT count(*) FROM RatingChoices WHERE ") + flag + " <> 0"), 0) << flag;
+    EXPECT_GT(db.Number("SELECT count(*) FROM MaterialTemplate WHERE MaterialName = 'Other:'"), 0);
+    EXPECT_GT(db.Number("SELECT count(*) FROM MaterialTemplate WHERE DefaultMaterial <> 0"), 0);
+    EXPECT_GT(db.Number("SELECT count(DISTINCT GroupName) FROM Comments WHERE ID IN (SELECT CommentID FROM StepComment)"), 1);
+    EXPECT_GT(db.Number("SELECT count(*) FROM Comments WHERE ID IN (SELECT CommentID FROM CategoryComment) "
+                        "AND Comments LIKE '[*%'"),
+              0);
+    EXPECT_GT(db.Number("SELECT count(*) FROM Comments WHERE ID IN (SELECT CommentID FROM InspectionTypeComment) "
+                        "AND Comments LIKE '[*%'"),
+              0);
+    EXPECT_GT(db.Number("SELECT count(*) FROM VoidComments"), 0);
+    EXPECT_GT(db.Number("SELECT count(*) FROM ExpandedText WHERE ShortCut <> '' AND Expanded <> ''"), 0);
+    // New comments and pickers continue above every identifier already used.
+    for (const char* key : {"Comments", "Pickers"})
+        EXPECT_EQ(db.Number(std::string("SELECT count(*) FROM UniqueID WHERE TableName = '") + key +
+                            "' AND NextID >= (SELECT max(ID) FROM " + key + ")"),
+                  1)
+            << key;
+}
+
+}  // namespace
