@@ -1,0 +1,101 @@
+#include "spelling/SpellChecker.h"
+
+#include <QChar>
+#include <QString>
+#include <string>
+
+#include "platform/codepage/CodePage.h"
+#include "platform/files/CFile.h"
+#include "platform/files/DeviceFileOps.h"
+#include "platform/files/DeviceFolder.h"
+#include "spelling/DictionaryLoader.h"
+#include "spelling/EditionFolders.h"
+#include "spelling/PersonalWords.h"
+#include "spelling/Suggestions.h"
+#include "spelling/WordCheck.h"
+
+namespace {
+
+// The engine takes words of at most this many ANSI bytes.
+constexpr size_t kMaxAnsiWordBytes = 255;
+
+// "/Program Files/Velmora/spell.dct": the loading paths use forward slashes.
+std::string LoadingPath(int folder, const char* fileName)
+{
+    std::string path = std::string(kEditionFolders[static_cast<size_t>(folder)]) + "\\" + fileName;
+    for (char& c : path) {
+        if (c == '\\') c = '/';
+    }
+    return path;
+}
+
+CString AppendingPath(int folder, const char* fileName)
+{
+    return CString(kEditionFolders[static_cast<size_t>(folder)]) + L"\\" + CString(fileName);
+}
+
+// The first edition folder and its parents, for a personal word file that
+// has no folder yet.
+void MakeFolderFor(int folder)
+{
+    const CString path(kEditionFolders[static_cast<size_t>(folder)]);
+    for (int slash = path.Find(L'\\', 1); slash > 0; slash = path.Find(L'\\', slash + 1)) {
+        if (!DeviceFileExists(path.Left(slash))) CreateDirectory(path.Left(slash));
+    }
+    if (!DeviceFileExists(path)) CreateDirectory(path);
+}
+
+}  // namespace
+
+CSpellChecker::CSpellChecker()
+{
+    for (int folder = 0; folder < static_cast<int>(kEditionFolders.size()); ++folder) {
+        if (LoadDictionary(LoadingPath(folder, "spell.dct").c_str()) == 0) {
+            m_dictionaryFolder = folder;
+            LoadPersonalWords(LoadingPath(folder, "newwords.txt").c_str(), 1);
+            break;
+        }
+    }
+}
+
+CSpellChecker::~CSpellChecker() = default;
+
+BOOL CSpellChecker::IsWordOK(const CString& word)
+{
+    const std::string ansi = WideToAnsi(word.str());
+    if (ansi.size() <= kMaxAnsiWordBytes && CheckWord(ansi.c_str(), static_cast<int>(ansi.size()), 0)) return TRUE;
+    const QString wanted = word.ToQString();
+    for (const CString& ignored : m_ignoreList) {
+        if (wanted.compare(ignored.ToQString(), Qt::CaseInsensitive) == 0) return TRUE;
+    }
+    return FALSE;
+}
+
+const CStringArray& CSpellChecker::GetSuggestions(const CString& word)
+{
+    const std::string ansi = WideToAnsi(word.str());
+    g_nSuggestions = 0;
+    if (ansi.size() <= kMaxAnsiWordBytes) MakeSuggestions(ansi.c_str());
+    m_suggestions.RemoveAll();
+    for (int i = 0; i < g_nSuggestions; ++i) m_suggestions.Add(CString(AnsiToWide(g_szSuggestions[i])));
+    return m_suggestions;
+}
+
+void CSpellChecker::AddWord(const CString& word)
+{
+    std::string line = WideToAnsi(word.str()).substr(0, kMaxAnsiWordBytes) + '\n';
+    const int folder = m_dictionaryFolder >= 0 ? m_dictionaryFolder : 0;
+    if (m_dictionaryFolder < 0) MakeFolderFor(folder);
+    CFile file;
+    if (!file.Open(AppendingPath(folder, "newwords.txt"), CFile::modeReadWrite | CFile::modeCreate | CFile::modeNoTruncate))
+        return;
+    file.SeekToEnd();
+    const BOOL written = file.Write(line.data(), static_cast<UINT>(line.size()));
+    file.Close();
+    if (written) m_ignoreList.Add(word);
+}
+
+bool IsSpellingWordChar(wchar_t ch)
+{
+    return ch == L'\'' || QChar::isLetter(static_cast<char32_t>(ch));
+}

@@ -1,0 +1,40 @@
+// The speller's link to the engine: it loads the dictionary and the personal
+// word list of the first edition folder that has a usable dictionary, answers
+// whether a word is good, gives the suggestions for a misspelt one and adds
+// words to the personal word file. One instance per process; the step walk
+// with the Spelling Error dialog builds on these members.
+#pragma once
+
+#include "platform/text/Collections.h"
+#include "platform/text/CString.h"
+#include "platform/text/WinTypes.h"
+
+class CSpellChecker {
+public:
+    // Loads the engine's tables; nothing is reported when no file loads.
+    CSpellChecker();
+    virtual ~CSpellChecker();
+
+    // TRUE when the engine accepts the word (checked as typed) or the ignore
+    // list holds it, compared without regard to case.
+    BOOL IsWordOK(const CString& word);
+    // m_suggestions, refilled for the word.
+    const CStringArray& GetSuggestions(const CString& word);
+    // Appends the word to the personal word file of the folder whose
+    // dictionary loaded (or of the first edition folder, made when missing)
+    // and to m_ignoreList; when the file does not open, neither happens.
+    void AddWord(const CString& word);
+
+    // The edition folder whose dictionary loaded, -1 when none did.
+    int GetDictionaryFolder() const { return m_dictionaryFolder; }
+
+    CStringArray m_suggestions;  // of the current misspelt word, in the order found
+    CStringArray m_ignoreList;   // Ignore All and Add words, for the rest of the run
+
+private:
+    int m_dictionaryFolder = -1;
+};
+
+// A character that belongs to a word in the speller's walk: a letter of any
+// script (whatever the process locale) or the apostrophe.
+bool IsSpellingWordChar(wchar_t ch);

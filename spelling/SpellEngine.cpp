@@ -1,0 +1,11 @@
+#include "spelling/SpellEngine.h"
+
+#include "spelling/SuggestionAlphabet.h"
+
+void ResetSpellingEngine()
+{
+    ClearMainTable();
+    ClearPersonalWords();
+    GetSuggestionAlphabet() = CSuggestionAlphabet();
+    g_nSuggestions = 0;
+}

@@ -1,0 +1,7 @@
+#include "spelling/SuggestionAlphabet.h"
+
+CSuggestionAlphabet& GetSuggestionAlphabet()
+{
+    static CSuggestionAlphabet alphabet;
+    return alphabet;
+}

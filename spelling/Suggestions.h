@@ -1,0 +1,30 @@
+// Suggestions for a misspelt word: every single-letter edit of it (replace,
+// delete, insert, swap) that the word check accepts, at most ten, in the
+// order found, given the case pattern of the word as typed.
+#pragma once
+
+constexpr int kMaxSuggestions = 10;
+constexpr int kSuggestionBytes = 40;
+// Longer words get no suggestions.
+constexpr int kMaxSuggestedWordBytes = 35;
+
+extern char g_szSuggestions[kMaxSuggestions][kSuggestionBytes];
+extern int g_nSuggestions;
+
+// Refills the list for a 0-terminated word in any case. Always 0.
+int MakeSuggestions(const char* word);
+
+// Adds a candidate unless the list has it. True when the list is now full,
+// which ends the search.
+bool AddSuggestion(const char* candidate);
+
+// The edit steps on a lower-case word of `length` bytes; each checks its
+// candidates and returns true when the list filled up.
+bool TryReplace(const char* word, int length);
+bool TryDelete(const char* word, int length);
+bool TryInsert(const char* word, int length);
+bool TrySwap(const char* word, int length);
+
+// Gives every suggestion the case pattern of the word as typed: a capital
+// first letter, and all capitals when the first two letters are capitals.
+void RestoreCase(const char* typed);
