@@ -1,0 +1,99 @@
+// The one inspection document: the current inspection, its categories and
+// the current category's steps, the commands on whole inspections, and the
+// rebuilding of the categories when the document type changes.
+#pragma once
+
+#include <memory>
+
+#include <QObject>
+
+#include "datastore/CategoryTable.h"
+#include "datastore/InspectionTable.h"
+#include "datastore/StepTable.h"
+#include "platform/text/CString.h"
+
+class CDocTypeWorker;
+class CMoravelView;
+class CNamedMutex;
+struct DocTypeChangeResult;
+
+class CMoravelDoc : public QObject {
+    Q_OBJECT
+public:
+    // Opens the inspections; adds an empty one when there is none. Row 0 is
+    // the current inspection.
+    CMoravelDoc();
+    ~CMoravelDoc() override;
+
+    // The document's commands (File and Export menus); false for ids that
+    // are not the document's.
+    bool OnCommand(int id);
+    // Whether the document carries out that command in this build.
+    static bool HandlesCommand(int id);
+    static bool IsCommandAvailable(int id);
+
+    // Start-up and the framework's new command (57600). The first call binds
+    // the setup view; later calls are OnFileNew.
+    BOOL OnNewDocument(CMoravelView* pSetupView = nullptr);
+    void OnFileNew();
+    void OnFileOpen() {}
+    // From any view but the inspection list: the one-at-a-time notice.
+    void OnDeleteInspection();
+    // The inspection list's delete: selectedCount rows selected in it, the
+    // first of them at selectedRow (-1: none).
+    void DeleteSelectedInspection(int selectedCount, int selectedRow);
+    void OnDeleteAllInspections();
+
+    // Writes the current inspection row.
+    void UpdateInspection();
+    void SelectInspection(int i);
+    void SelectCategory(int i);
+
+    // Rebuilds the categories of the current inspection for a new document
+    // type on the worker thread; returns at once.
+    void StartDocTypeChange(const CString& newDocType);
+    // Waits until every change started has finished and its new DocType,
+    // DocTypeID and general-comment texts are in m_pInspection (not yet
+    // written: the caller's next UpdateInspection writes them). The
+    // categories of the current inspection are selected again after a change.
+    void WaitForDocTypeChange();
+    // Whether a change is started and not yet applied.
+    bool IsDocTypeChangePending() const;
+
+    void DeleteInspectionContents(bool bShowProgress);
+    void BuildCategoriesFromTemplates(const CString& docType);
+    // Copies of the category at row index iRow of m_pCategory: fresh steps
+    // from the templates, or the source's steps with their contents.
+    void AddCategoryCopies(int iRow, const CString& name, int n, int count, const CString& baseTitle);
+    void DuplicateCategory(int iRow, const CString& name, int n, int count, const CString& baseTitle);
+
+    // Selects the categories of the current inspection; m_nCurrentCategory = 0.
+    void SelectCurrentCategories();
+    int CurrentInspectionID() const { return m_pInspection->InspectionID; }
+
+    std::unique_ptr<CInspectionTable> m_pInspection;
+    std::unique_ptr<CCategoryTable> m_pCategory;
+    std::unique_ptr<CStepTable> m_pStep;
+    int m_nCurrentCategory = 0;
+    CString m_strNewDocType;
+
+private:
+    // Makes the row with that InspectionID current; false when there is none.
+    bool MoveToInspection(int inspectionID);
+    // Adds an inspection with no document type and makes it current.
+    void AddEmptyInspection();
+    // The rows of the Inspection table are read again; row i is current.
+    void ReopenAt(int i);
+    void DeleteCurrentInspection(bool bShowProgress);
+    // Applies the finished changes handed back by the worker, in order.
+    void ApplyFinishedChanges();
+    void ApplyChange(const DocTypeChangeResult& result);
+
+    CNamedMutex* m_hDocTypeMutex = nullptr;
+    std::unique_ptr<CDocTypeWorker> m_pWorker;
+    CMoravelView* m_pSetupView = nullptr;
+    bool m_bFirstCall = true;
+};
+
+// The process's one document (nullptr when there is none).
+CMoravelDoc* GetMoravelDoc();
