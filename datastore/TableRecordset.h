@@ -3,7 +3,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "platform/database/DbTypes.h"
 #include "platform/database/DbValue.h"
 #include "platform/text/CString.h"
 #include "platform/text/SystemTime.h"
@@ -22,9 +24,6 @@ constexpr WORD VT_ARRAY_UI1 = 0x2011;
 // Database selectors.
 constexpr int TEMPLATE_DATABASE = 0;
 constexpr int INSPECTION_DATABASE = 1;
-
-// "no such table", as the handheld engine reported it.
-constexpr HRESULT DB_E_NOTABLE = static_cast<HRESULT>(0x80040E37u);
 
 class CColumnBinding {
 public:
@@ -62,13 +61,23 @@ public:
     BOOL Execute(CString sql);
     // The same with values bound to the text's "?" placeholders, in order.
     BOOL Execute(CString sql, const CDbParams& params);
-    void OpenOrCreate();
+    // Structure check: creates the table when it is missing (a failure ends
+    // the process), ends the process on a column of the wrong type, adds the
+    // missing trailing columns. FALSE when the table could not be read or a
+    // column could not be added (reported).
+    BOOL OpenOrCreate();
+    // The CREATE TABLE text CreateTable runs.
+    CString GetCreateTableSQL();
 
     // The last engine result of Open or Execute (S_OK, DB_E_NOTABLE, E_FAIL ...).
     HRESULT GetLastResult() const { return m_hrLast; }
     // Whether the last GetRow found a row.
     bool HasCurrentRow() const { return m_nCurrentRow >= 0; }
     int GetDatabase() const { return m_nDatabase; }
+    // The engine's message for the last failure.
+    CString GetLastError() const;
+    // The connection this object works on (its constructing thread's).
+    std::shared_ptr<CDbConnection> GetConnection() const;
 
     CString m_strSQL;
     int m_nBindings = 0;
@@ -80,7 +89,23 @@ public:
     int m_bNewRecord = 0;
 
 protected:
+    // Runs a statement; a failed write is reported when `report` is set.
+    HRESULT Run(const CString& sql, const CDbParams& params, bool report);
+    // Shows a failed write (ReportDataError) unless m_bReportErrors is off.
+    void ReportFailure(const CString& what);
+
     HRESULT m_hrLast = S_OK;
     int m_nCurrentRow = -1;
     int m_nDatabase;
+    // Set by a table class whose AddNew could not assign an identifier: the
+    // following Update inserts nothing. AddNew clears it.
+    bool m_bRefuseInsert = false;
+    // Classes that word their own failure messages turn this off.
+    bool m_bReportErrors = true;
+
+private:
+    void StoreColumn(const CColumnBinding& binding, const CDbValue& value);
+    bool ColumnValue(const CColumnBinding& binding, CDbValue& value);
+
+    std::vector<CDbValue> m_rowValues;
 };

@@ -1,0 +1,59 @@
+// An open SQLite database file, set up to behave as the handheld's engine:
+// opened read-write and never created, double-quoted texts are names (never
+// string literals), rollback journal, and a busy time-out longer than any
+// rebuild. Transactions nest as savepoints.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/database/DbStatement.h"
+#include "platform/database/DbValue.h"
+#include "platform/text/CString.h"
+
+struct sqlite3;
+
+class CDbConnection {
+public:
+    static constexpr int BUSY_TIMEOUT_MS = 60000;
+
+    // Opens an existing database file. On failure returns nothing and says
+    // why in `error` (missing, not a database, read-only ...).
+    static std::shared_ptr<CDbConnection> Open(const std::filesystem::path& file, CString& error);
+    ~CDbConnection();
+    CDbConnection(const CDbConnection&) = delete;
+    CDbConnection& operator=(const CDbConnection&) = delete;
+
+    const std::filesystem::path& GetPath() const { return m_path; }
+    sqlite3* Handle() const { return m_db; }
+
+    // Prepares one statement; CREATE TABLE and ALTER TABLE ... ADD get their
+    // text columns declared COLLATE NOCASE. The result code is S_OK,
+    // DB_E_NOTABLE or E_FAIL, with the engine's message in `error`.
+    HRESULT Prepare(const CString& sql, CDbStatement& statement, CString& error);
+    // Runs one statement that returns no rows.
+    HRESULT Run(const CString& sql, const CDbParams& params = {});
+    // The first column of the first row of a query; NULL when there is none.
+    HRESULT QueryValue(const CString& sql, const CDbParams& params, CDbValue& value);
+    // The engine's message of the last failure of Run or QueryValue.
+    const CString& GetLastError() const { return m_lastError; }
+
+    // Transactions: the outermost one takes the write lock at once (so two
+    // connections never deadlock on an upgrade), inner ones are savepoints.
+    bool BeginTransaction();
+    bool CommitTransaction();
+    void RollbackTransaction();
+    int GetTransactionDepth() const { return m_depth; }
+
+private:
+    CDbConnection(sqlite3* db, std::filesystem::path path) : m_db(db), m_path(std::move(path)) {}
+    bool RunControl(const char* sql);
+
+    sqlite3* m_db;
+    std::filesystem::path m_path;
+    CString m_lastError;
+    int m_depth = 0;
+};
+
+// The result code for an engine message: DB_E_NOTABLE for a missing table.
+HRESULT ResultOfEngineError(const CString& message);

@@ -1,0 +1,299 @@
+#include "platform/database/DbRecordset.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+#include "platform/database/DbTypes.h"
+#include "platform/database/KeysetQuery.h"
+
+namespace {
+
+// A column without a declared type (an expression) takes the type of its
+// first value.
+int FieldTypeOfValue(const CDbValue& value)
+{
+    if (value.IsInteger()) return DB_TYPE_INTEGER;
+    if (value.IsReal()) return DB_TYPE_DOUBLE;
+    if (value.IsText()) return DB_TYPE_TEXT;
+    if (value.IsBlob()) return DB_TYPE_LONG_BINARY;
+    return DB_TYPE_VARIANT;
+}
+
+}  // namespace
+
+CString QuoteSqlName(const CString& name)
+{
+    CString quoted = name;
+    quoted.Replace(L"\"", L"\"\"");
+    return L"\"" + quoted + L"\"";
+}
+
+CDbRecordset::CDbRecordset(std::shared_ptr<CDbConnection> connection) : m_connection(std::move(connection)) {}
+
+CDbRecordset::~CDbRecordset() = default;
+
+void CDbRecordset::Close()
+{
+    m_mode = Mode::Closed;
+    m_fields.clear();
+    m_table.Empty();
+    m_rowids.clear();
+    m_rows.clear();
+    m_fetch.Finalize();
+    m_update.Finalize();
+    m_updateFields.clear();
+    m_insert.Finalize();
+    m_insertFields.clear();
+}
+
+HRESULT CDbRecordset::Fail(HRESULT hr)
+{
+    Close();
+    return hr;
+}
+
+HRESULT CDbRecordset::FailWithEngineMessage()
+{
+    m_lastError = CString::FromUtf8(sqlite3_errmsg(m_connection->Handle()));
+    return Fail(ResultOfEngineError(m_lastError));
+}
+
+HRESULT CDbRecordset::Open(const CString& sql, const CDbParams& params)
+{
+    Close();
+    m_lastError.Empty();
+    KeysetQuery keyset;
+    if (FindKeysetQuery(sql, keyset)) {
+        const HRESULT hr = OpenKeyset(keyset.rowidSql, params);
+        if (hr != S_FALSE) return hr;  // S_FALSE: the table's rowid is not visible; read a snapshot
+    }
+    CDbStatement statement;
+    const HRESULT hr = m_connection->Prepare(sql, statement, m_lastError);
+    if (FAILED(hr)) return Fail(hr);
+    if (!statement.Bind(params, m_lastError)) return Fail();
+    if (statement.ColumnCount() > 0) return OpenSnapshot(statement);
+    int rc;
+    while ((rc = statement.Step()) == SQLITE_ROW) {
+    }
+    return rc == SQLITE_DONE ? S_OK : FailWithEngineMessage();
+}
+
+HRESULT CDbRecordset::OpenKeyset(const CString& rowidSql, const CDbParams& params)
+{
+    CDbStatement statement;
+    CString ignored;
+    if (FAILED(m_connection->Prepare(rowidSql, statement, ignored))) return S_FALSE;
+    const CString table = statement.ColumnTable(0);
+    if (table.IsEmpty() || FAILED(PrepareTable(table))) {
+        Close();
+        return S_FALSE;
+    }
+    if (!statement.Bind(params, m_lastError)) return Fail();
+    int rc;
+    while ((rc = statement.Step()) == SQLITE_ROW) m_rowids.push_back(statement.ColumnInteger(0));
+    if (rc != SQLITE_DONE) return FailWithEngineMessage();
+    m_mode = Mode::Keyset;
+    return S_OK;
+}
+
+HRESULT CDbRecordset::PrepareTable(const CString& table)
+{
+    const HRESULT hr = m_connection->Prepare(L"SELECT * FROM " + QuoteSqlName(table) + L" WHERE rowid = ?", m_fetch, m_lastError);
+    if (FAILED(hr)) return hr;
+    m_table = table;
+    m_fields.clear();
+    for (int i = 0; i < m_fetch.ColumnCount(); ++i)
+        m_fields.push_back(Field{m_fetch.ColumnName(i), FieldTypeOfDeclaredType(m_fetch.ColumnDeclaredType(i))});
+    return S_OK;
+}
+
+HRESULT CDbRecordset::OpenSnapshot(CDbStatement& statement)
+{
+    const int columns = statement.ColumnCount();
+    int rc;
+    while ((rc = statement.Step()) == SQLITE_ROW) {
+        std::vector<CDbValue> row(static_cast<size_t>(columns));
+        for (int i = 0; i < columns; ++i) row[static_cast<size_t>(i)] = statement.Column(i);
+        m_rows.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) return FailWithEngineMessage();
+    for (int i = 0; i < columns; ++i) {
+        const CString declared = statement.ColumnDeclaredType(i);
+        int type = FieldTypeOfDeclaredType(declared);
+        if (declared.IsEmpty() && !m_rows.empty()) type = FieldTypeOfValue(m_rows.front()[static_cast<size_t>(i)]);
+        m_fields.push_back(Field{statement.ColumnName(i), type});
+    }
+    m_mode = Mode::Snapshot;
+    return S_OK;
+}
+
+int CDbRecordset::GetRecordCount() const
+{
+    switch (m_mode) {
+    case Mode::Keyset:
+        return static_cast<int>(m_rowids.size());
+    case Mode::Snapshot:
+        return static_cast<int>(m_rows.size());
+    default:
+        return 0;
+    }
+}
+
+int CDbRecordset::GetFieldType(int field) const
+{
+    return field >= 0 && field < GetFieldCount() ? m_fields[static_cast<size_t>(field)].type : DB_TYPE_EMPTY;
+}
+
+CString CDbRecordset::GetFieldName(int field) const
+{
+    return field >= 0 && field < GetFieldCount() ? m_fields[static_cast<size_t>(field)].name : CString();
+}
+
+bool CDbRecordset::ReadRow(int row, std::vector<CDbValue>& values)
+{
+    if (row < 0 || row >= GetRecordCount()) return false;
+    if (m_mode == Mode::Snapshot) {
+        values = m_rows[static_cast<size_t>(row)];
+        return true;
+    }
+    m_fetch.BindInteger(0, m_rowids[static_cast<size_t>(row)]);
+    const int rc = m_fetch.Step();
+    if (rc == SQLITE_ROW) {
+        const int columns = m_fetch.ColumnCount();
+        values.resize(static_cast<size_t>(columns));
+        for (int i = 0; i < columns; ++i) values[static_cast<size_t>(i)] = m_fetch.Column(i);
+    } else if (rc != SQLITE_DONE) {
+        m_lastError = CString::FromUtf8(sqlite3_errmsg(m_connection->Handle()));
+    } else {
+        m_lastError = L"the row no longer exists";
+    }
+    m_fetch.Reset();
+    return rc == SQLITE_ROW;
+}
+
+bool CDbRecordset::ValidFields(const std::vector<int>& fields, const CDbParams& values)
+{
+    if (fields.size() != values.size()) {
+        m_lastError = L"the fields and values do not pair";
+        return false;
+    }
+    for (const int field : fields) {
+        if (field < 0 || field >= GetFieldCount()) {
+            m_lastError.Format(L"table %s has no column at position %d", m_table.GetString(), field);
+            return false;
+        }
+    }
+    return true;
+}
+
+CString CDbRecordset::ColumnList(const std::vector<int>& fields) const
+{
+    CString list;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) list += L",";
+        list += QuoteSqlName(m_fields[static_cast<size_t>(fields[i])].name);
+    }
+    return list;
+}
+
+bool CDbRecordset::UpdateRow(int row, const std::vector<int>& fields, const CDbParams& values)
+{
+    if (m_mode != Mode::Keyset) {
+        m_lastError = L"the result cannot be updated";
+        return false;
+    }
+    if (row < 0 || row >= GetRecordCount()) {
+        m_lastError = L"there is no current row";
+        return false;
+    }
+    if (!ValidFields(fields, values)) return false;
+    if (fields.empty()) return true;
+    if (!m_update.IsPrepared() || m_updateFields != fields) {
+        CString sql = L"UPDATE " + QuoteSqlName(m_table) + L" SET ";
+        for (size_t i = 0; i < fields.size(); ++i) {
+            if (i > 0) sql += L",";
+            sql += QuoteSqlName(m_fields[static_cast<size_t>(fields[i])].name) + L"=?";
+        }
+        sql += L" WHERE rowid = ?";
+        m_updateFields.clear();
+        if (FAILED(m_connection->Prepare(sql, m_update, m_lastError))) return false;
+        m_updateFields = fields;
+    }
+    for (size_t i = 0; i < values.size(); ++i) m_update.BindValue(static_cast<int>(i), values[i]);
+    m_update.BindInteger(static_cast<int>(values.size()), m_rowids[static_cast<size_t>(row)]);
+    const int rc = m_update.Step();
+    const bool written = rc == SQLITE_DONE && sqlite3_changes(m_connection->Handle()) > 0;
+    if (rc != SQLITE_DONE)
+        m_lastError = CString::FromUtf8(sqlite3_errmsg(m_connection->Handle()));
+    else if (!written)
+        m_lastError = L"the row no longer exists";
+    m_update.Reset();
+    return written;
+}
+
+bool CDbRecordset::DeleteRow(int row)
+{
+    if (m_mode != Mode::Keyset) {
+        m_lastError = L"the result cannot be updated";
+        return false;
+    }
+    if (row < 0 || row >= GetRecordCount()) {
+        m_lastError = L"there is no current row";
+        return false;
+    }
+    const std::int64_t rowid = m_rowids[static_cast<size_t>(row)];
+    CDbStatement statement;
+    if (FAILED(m_connection->Prepare(L"DELETE FROM " + QuoteSqlName(m_table) + L" WHERE rowid = ?", statement, m_lastError)))
+        return false;
+    statement.BindInteger(0, rowid);
+    if (statement.Step() != SQLITE_DONE) {
+        m_lastError = CString::FromUtf8(sqlite3_errmsg(m_connection->Handle()));
+        return false;
+    }
+    if (sqlite3_changes(m_connection->Handle()) == 0) {
+        m_lastError = L"the row no longer exists";
+        return false;
+    }
+    m_rowids.erase(std::remove(m_rowids.begin(), m_rowids.end(), rowid), m_rowids.end());
+    return true;
+}
+
+int CDbRecordset::InsertRow(const CString& table, const std::vector<int>& fields, const CDbParams& values)
+{
+    if (m_mode != Mode::Keyset || m_table.CompareNoCase(table) != 0) {
+        Close();
+        if (FAILED(PrepareTable(table))) {
+            Close();
+            return -1;
+        }
+        m_mode = Mode::Keyset;
+    }
+    if (!ValidFields(fields, values)) return -1;
+    if (!m_insert.IsPrepared() || m_insertFields != fields) {
+        CString sql = L"INSERT INTO " + QuoteSqlName(m_table);
+        if (fields.empty()) {
+            sql += L" DEFAULT VALUES";
+        } else {
+            sql += L" (" + ColumnList(fields) + L") VALUES (";
+            for (size_t i = 0; i < fields.size(); ++i) sql += i > 0 ? L",?" : L"?";
+            sql += L")";
+        }
+        sql += L" RETURNING rowid";
+        m_insertFields.clear();
+        if (FAILED(m_connection->Prepare(sql, m_insert, m_lastError))) return -1;
+        m_insertFields = fields;
+    }
+    for (size_t i = 0; i < values.size(); ++i) m_insert.BindValue(static_cast<int>(i), values[i]);
+    int rc = m_insert.Step();
+    std::int64_t rowid = 0;
+    if (rc == SQLITE_ROW) {
+        rowid = m_insert.ColumnInteger(0);
+        rc = m_insert.Step();
+    }
+    if (rc != SQLITE_DONE) m_lastError = CString::FromUtf8(sqlite3_errmsg(m_connection->Handle()));
+    m_insert.Reset();
+    if (rc != SQLITE_DONE) return -1;
+    m_rowids.push_back(rowid);
+    return static_cast<int>(m_rowids.size()) - 1;
+}

@@ -1,0 +1,85 @@
+// The result of one SQL text on one connection, as the handheld's keyset
+// cursor gave it. A query whose rows are rows of one table (see KeysetQuery.h)
+// fixes their rowids when it is opened; each read then gives the row's current
+// values, and rows can be updated and deleted. Any other query is a read-only
+// snapshot. A statement that returns no rows leaves the result closed.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/database/DbConnection.h"
+#include "platform/database/DbStatement.h"
+#include "platform/database/DbValue.h"
+#include "platform/text/CString.h"
+
+class CDbRecordset {
+public:
+    explicit CDbRecordset(std::shared_ptr<CDbConnection> connection);
+    ~CDbRecordset();
+    CDbRecordset(const CDbRecordset&) = delete;
+    CDbRecordset& operator=(const CDbRecordset&) = delete;
+
+    // Closes the previous result and runs `sql` with `params` bound to its
+    // "?" placeholders. S_OK, DB_E_NOTABLE or E_FAIL (message: GetLastError).
+    HRESULT Open(const CString& sql, const CDbParams& params = {});
+    void Close();
+
+    bool IsOpen() const { return m_mode != Mode::Closed; }
+    // Whether rows of this result can be written (a keyset over one table).
+    bool IsUpdatable() const { return m_mode == Mode::Keyset; }
+    // The table whose rows a keyset result holds.
+    const CString& GetSourceTable() const { return m_table; }
+
+    int GetRecordCount() const;
+    int GetFieldCount() const { return static_cast<int>(m_fields.size()); }
+    int GetFieldType(int field) const;  // DbTypes.h numbers
+    CString GetFieldName(int field) const;
+
+    // The current values of row `row` (from 0). False, `values` untouched,
+    // when the row is past the end or was deleted since the result opened.
+    bool ReadRow(int row, std::vector<CDbValue>& values);
+    // Writes `values` into the columns at positions `fields` of row `row`.
+    bool UpdateRow(int row, const std::vector<int>& fields, const CDbParams& values);
+    // Deletes row `row` from its table and from this result.
+    bool DeleteRow(int row);
+    // Inserts a row into `table` and makes it a row of this result (the
+    // result becomes a keyset of `table` when it was anything else); returns
+    // its row index, or -1.
+    int InsertRow(const CString& table, const std::vector<int>& fields, const CDbParams& values);
+
+    const CString& GetLastError() const { return m_lastError; }
+    const std::shared_ptr<CDbConnection>& GetConnection() const { return m_connection; }
+
+private:
+    enum class Mode { Closed, Keyset, Snapshot };
+    struct Field {
+        CString name;
+        int type;
+    };
+
+    HRESULT OpenKeyset(const CString& rowidSql, const CDbParams& params);
+    HRESULT OpenSnapshot(CDbStatement& statement);
+    HRESULT PrepareTable(const CString& table);
+    HRESULT Fail(HRESULT hr = E_FAIL);
+    HRESULT FailWithEngineMessage();
+    bool ValidFields(const std::vector<int>& fields, const CDbParams& values);
+    CString ColumnList(const std::vector<int>& fields) const;
+
+    std::shared_ptr<CDbConnection> m_connection;
+    Mode m_mode = Mode::Closed;
+    std::vector<Field> m_fields;
+    CString m_table;                       // keyset: the source table, as the engine names it
+    std::vector<std::int64_t> m_rowids;    // keyset rows
+    std::vector<std::vector<CDbValue>> m_rows;  // snapshot rows
+    CDbStatement m_fetch;                  // keyset: SELECT * FROM table WHERE rowid = ?
+    CDbStatement m_update;
+    std::vector<int> m_updateFields;
+    CDbStatement m_insert;
+    std::vector<int> m_insertFields;
+    CString m_lastError;
+};
+
+// A name for SQL text, in double quotes.
+CString QuoteSqlName(const CString& name);

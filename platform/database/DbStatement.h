@@ -1,0 +1,49 @@
+// One prepared SQLite statement, finalized when the object goes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/database/DbValue.h"
+#include "platform/text/CString.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class CDbStatement {
+public:
+    CDbStatement() = default;
+    ~CDbStatement();
+    CDbStatement(CDbStatement&& other) noexcept;
+    CDbStatement& operator=(CDbStatement&& other) noexcept;
+    CDbStatement(const CDbStatement&) = delete;
+    CDbStatement& operator=(const CDbStatement&) = delete;
+
+    // Prepares the first statement of `sql`. Fails, with `error` set, when
+    // the text does not compile or holds more than one statement.
+    bool Prepare(sqlite3* db, const CString& sql, CString& error);
+    bool IsPrepared() const { return m_stmt != nullptr; }
+    void Finalize();
+
+    // Binds the values to the "?" placeholders in order; the counts must agree.
+    bool Bind(const CDbParams& params, CString& error);
+    void BindValue(int index, const CDbValue& value);  // index from 0
+    void BindInteger(int index, std::int64_t value);
+
+    // SQLITE_ROW, SQLITE_DONE or an error code.
+    int Step();
+    void Reset();
+
+    int ColumnCount() const;
+    CDbValue Column(int column) const;
+    std::int64_t ColumnInteger(int column) const;
+    CString ColumnName(int column) const;
+    CString ColumnDeclaredType(int column) const;
+    // The table a result column is taken from; empty for expressions.
+    CString ColumnTable(int column) const;
+    // Whether the statement writes nothing (a SELECT).
+    bool IsReadOnly() const;
+
+private:
+    sqlite3_stmt* m_stmt = nullptr;
+};

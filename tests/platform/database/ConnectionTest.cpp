@@ -1,0 +1,85 @@
+// Opening database files and nesting transactions.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <unistd.h>
+
+#include "platform/database/DbConnection.h"
+#include "tests/platform/database/EngineFixture.h"
+
+namespace {
+
+class ConnectionTest : public EngineTest {};
+
+TEST_F(ConnectionTest, RefusesFilesItCannotUseAndNamesThem)
+{
+    CString error;
+    EXPECT_FALSE(CDbConnection::Open(File(), error));  // missing: never created
+    EXPECT_GE(error.Find(L"test.cdb"), 0);
+    EXPECT_FALSE(std::filesystem::exists(File()));
+
+    std::ofstream(File()) << "This is a text file, not a database. It is long enough to hold a header.";
+    error.Empty();
+    EXPECT_FALSE(CDbConnection::Open(File(), error));
+    EXPECT_GE(error.Find(L"not a usable database"), 0) << error.ToUtf8();
+}
+
+TEST_F(ConnectionTest, RefusesAReadOnlyFile)
+{
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes read-only files";
+    MakeDatabaseFile(File(), "CREATE TABLE T (a integer)");
+    std::filesystem::permissions(File(), std::filesystem::perms::owner_read);
+    CString error;
+    EXPECT_FALSE(CDbConnection::Open(File(), error));
+    EXPECT_GE(error.Find(L"read-only"), 0) << error.ToUtf8();
+}
+
+TEST_F(ConnectionTest, UsesARollbackJournal)
+{
+    auto connection = OpenWith("CREATE TABLE T (a integer)");
+    ASSERT_TRUE(connection);
+    CDbValue mode;
+    ASSERT_EQ(connection->QueryValue(L"PRAGMA journal_mode", {}, mode), S_OK);
+    EXPECT_EQ(mode.AsText().ToUtf8(), "delete");
+}
+
+int RowCount(CDbConnection& connection)
+{
+    CDbValue count;
+    EXPECT_EQ(connection.QueryValue(L"SELECT COUNT(*) FROM T", {}, count), S_OK);
+    return static_cast<int>(count.AsInteger());
+}
+
+TEST_F(ConnectionTest, TransactionsNest)
+{
+    auto connection = OpenWith("CREATE TABLE T (a integer)");
+    ASSERT_TRUE(connection);
+    ASSERT_TRUE(connection->BeginTransaction());
+    connection->Run(L"INSERT INTO T VALUES (1)");
+    ASSERT_TRUE(connection->BeginTransaction());
+    connection->Run(L"INSERT INTO T VALUES (2)");
+    connection->RollbackTransaction();  // the inner change only
+    EXPECT_EQ(RowCount(*connection), 1);
+    ASSERT_TRUE(connection->BeginTransaction());
+    connection->Run(L"INSERT INTO T VALUES (3)");
+    ASSERT_TRUE(connection->CommitTransaction());
+    EXPECT_EQ(connection->GetTransactionDepth(), 1);
+    connection->RollbackTransaction();  // takes the committed inner change with it
+    EXPECT_EQ(connection->GetTransactionDepth(), 0);
+    EXPECT_EQ(RowCount(*connection), 0);
+}
+
+TEST_F(ConnectionTest, ASecondConnectionSeesOnlyCommittedChanges)
+{
+    auto first = OpenWith("CREATE TABLE T (a integer)");
+    CString error;
+    auto second = CDbConnection::Open(File(), error);
+    ASSERT_TRUE(first && second);
+    ASSERT_TRUE(first->BeginTransaction());
+    first->Run(L"INSERT INTO T VALUES (1)");
+    EXPECT_EQ(RowCount(*second), 0);
+    ASSERT_TRUE(first->CommitTransaction());
+    EXPECT_EQ(RowCount(*second), 1);
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+// Keyset results, snapshots and writes through CDbRecordset.
+#include <gtest/gtest.h>
+
+#include "platform/database/DbRecordset.h"
+#include "platform/database/DbTypes.h"
+#include "tests/platform/database/EngineFixture.h"
+
+namespace {
+
+const char* const SCHEMA =
+    "CREATE TABLE Category (CategoryID integer, Title varchar(255) COLLATE NOCASE, InspectionID integer);"
+    "CREATE TABLE Step (StepID integer, CategoryID integer, Comments Text COLLATE NOCASE, Done bit, Width float,"
+    " Stamp datetime, Picture Long Varbinary);"
+    "CREATE TABLE Link (CategoryID integer, StepID integer);"
+    "INSERT INTO Category VALUES (1, 'Roof', 10), (2, 'Attic', 10), (3, 'Yard', 11);"
+    "INSERT INTO Step (StepID, CategoryID, Comments) VALUES (100, 1, 'a'), (101, 1, 'b'), (102, 2, 'c');"
+    "INSERT INTO Link VALUES (1, 100), (1, 101), (2, 102);";
+
+class RecordsetTest : public EngineTest {
+protected:
+    void SetUp() override { connection = OpenWith(SCHEMA); }
+
+    CString TextAt(CDbRecordset& result, int row, int column)
+    {
+        std::vector<CDbValue> values;
+        return result.ReadRow(row, values) ? values[static_cast<size_t>(column)].AsText() : CString(L"<none>");
+    }
+
+    std::shared_ptr<CDbConnection> connection;
+};
+
+TEST_F(RecordsetTest, KeysetReadsCurrentValuesOfItsRows)
+{
+    CDbRecordset steps(connection);
+    ASSERT_EQ(steps.Open(L"SELECT * FROM Step WHERE CategoryID = ? ORDER BY StepID", {1}), S_OK);
+    ASSERT_TRUE(steps.IsUpdatable());
+    ASSERT_EQ(steps.GetRecordCount(), 2);
+
+    CDbRecordset other(connection);
+    ASSERT_EQ(other.Open(L"SELECT * FROM Step WHERE StepID = ?", {101}), S_OK);
+    ASSERT_TRUE(other.UpdateRow(0, {2}, {CDbValue(L"changed")}));
+    // A row added since the open is not in the result; a changed one shows its new value.
+    ASSERT_EQ(connection->Run(L"INSERT INTO Step (StepID, CategoryID) VALUES (103, 1)"), S_OK);
+    EXPECT_EQ(steps.GetRecordCount(), 2);
+    EXPECT_EQ(TextAt(steps, 1, 2).ToUtf8(), "changed");
+}
+
+TEST_F(RecordsetTest, FieldTypesComeFromDeclaredTypesOnAnEmptyResult)
+{
+    CDbRecordset steps(connection);
+    ASSERT_EQ(steps.Open(L"SELECT * FROM Step WHERE StepID = -1"), S_OK);
+    EXPECT_EQ(steps.GetRecordCount(), 0);
+    ASSERT_EQ(steps.GetFieldCount(), 7);
+    const int expected[] = {DB_TYPE_INTEGER, DB_TYPE_INTEGER, DB_TYPE_LONG_TEXT, DB_TYPE_BOOLEAN,
+                            DB_TYPE_DOUBLE,  DB_TYPE_DATE,    DB_TYPE_LONG_BINARY};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(steps.GetFieldType(i), expected[i]) << i;
+}
+
+TEST_F(RecordsetTest, LeftNestedJoinIsAKeysetOfItsTable)
+{
+    CDbRecordset categories(connection);
+    ASSERT_EQ(categories.Open(L"SELECT Category.* FROM (Step INNER JOIN Category ON Step.CategoryID = "
+                              L"Category.CategoryID) WHERE Category.InspectionID = ? ORDER BY Category.CategoryID",
+                              {10}),
+              S_OK);
+    ASSERT_TRUE(categories.IsUpdatable());
+    EXPECT_EQ(categories.GetSourceTable().ToUtf8(), "Category");
+    ASSERT_EQ(categories.GetRecordCount(), 3);  // one row per step
+    EXPECT_EQ(categories.GetFieldCount(), 3);
+    EXPECT_EQ(TextAt(categories, 1, 1).ToUtf8(), "Roof");
+    ASSERT_TRUE(categories.UpdateRow(2, {1}, {CDbValue(L"Loft")}));
+    CDbValue title;
+    ASSERT_EQ(connection->QueryValue(L"SELECT Title FROM Category WHERE CategoryID = 2", {}, title), S_OK);
+    EXPECT_EQ(title.AsText().ToUtf8(), "Loft");
+}
+
+TEST_F(RecordsetTest, RightNestedJoinIsAReadOnlySnapshot)
+{
+    CDbRecordset steps(connection);
+    ASSERT_EQ(steps.Open(L"SELECT Step.* FROM Category INNER JOIN (Step INNER JOIN Link ON Step.StepID = Link.StepID) "
+                         L"ON Link.CategoryID = Category.CategoryID WHERE Category.CategoryID = ?",
+                         {1}),
+              S_OK);
+    EXPECT_FALSE(steps.IsUpdatable());
+    EXPECT_EQ(steps.GetRecordCount(), 2);
+    EXPECT_FALSE(steps.UpdateRow(0, {2}, {CDbValue(L"x")}));
+    EXPECT_FALSE(steps.DeleteRow(0));
+}
+
+TEST_F(RecordsetTest, InsertJoinsTheResultAndDeleteLeavesIt)
+{
+    CDbRecordset steps(connection);
+    ASSERT_EQ(steps.Open(L"SELECT * FROM Step WHERE CategoryID = 2"), S_OK);
+    const int row = steps.InsertRow(L"Step", {0, 1, 2}, {CDbValue(200), CDbValue(2), CDbValue(L"new")});
+    ASSERT_EQ(row, 1);
+    EXPECT_EQ(TextAt(steps, 1, 2).ToUtf8(), "new");
+    ASSERT_TRUE(steps.DeleteRow(0));
+    EXPECT_EQ(steps.GetRecordCount(), 1);
+    EXPECT_EQ(TextAt(steps, 0, 2).ToUtf8(), "new");
+    CDbValue count;
+    ASSERT_EQ(connection->QueryValue(L"SELECT COUNT(*) FROM Step WHERE CategoryID = 2", {}, count), S_OK);
+    EXPECT_EQ(count.AsInteger(), 1);
+}
+
+TEST_F(RecordsetTest, InsertIntoAnotherTableMakesTheResultThatTable)
+{
+    CDbRecordset result(connection);
+    ASSERT_EQ(result.Open(L"SELECT COUNT(*) FROM Step"), S_OK);
+    ASSERT_EQ(result.InsertRow(L"Category", {0, 1}, {CDbValue(4), CDbValue(L"Garage")}), 0);
+    EXPECT_TRUE(result.IsUpdatable());
+    EXPECT_EQ(result.GetRecordCount(), 1);
+    EXPECT_EQ(TextAt(result, 0, 1).ToUtf8(), "Garage");
+}
+
+TEST_F(RecordsetTest, ARowDeletedElsewhereReadsAsNone)
+{
+    CDbRecordset steps(connection);
+    ASSERT_EQ(steps.Open(L"SELECT * FROM Step ORDER BY StepID"), S_OK);
+    ASSERT_EQ(connection->Run(L"DELETE FROM Step WHERE StepID = 100"), S_OK);
+    std::vector<CDbValue> values;
+    EXPECT_FALSE(steps.ReadRow(0, values));
+    EXPECT_TRUE(values.empty());
+    EXPECT_FALSE(steps.UpdateRow(0, {2}, {CDbValue(L"x")}));
+    EXPECT_TRUE(steps.ReadRow(1, values));
+    EXPECT_FALSE(steps.ReadRow(3, values));
+}
+
+TEST_F(RecordsetTest, BoundTextRoundTripsExactly)
+{
+    const CString tricky = L"O'Brien \"quoted\" 100% back\\slash ; -- Ærøskøbing Łódź 東京";
+    CDbRecordset steps(connection);
+    ASSERT_EQ(steps.Open(L"SELECT * FROM Step WHERE StepID = ?", {100}), S_OK);
+    ASSERT_TRUE(steps.UpdateRow(0, {2}, {CDbValue(tricky)}));
+    ASSERT_EQ(steps.Open(L"SELECT * FROM Step WHERE Comments = ?", {tricky}), S_OK);
+    ASSERT_EQ(steps.GetRecordCount(), 1);
+    EXPECT_EQ(TextAt(steps, 0, 2), tricky);
+}
+
+TEST_F(RecordsetTest, TextComparesWithoutCase)
+{
+    CDbRecordset categories(connection);
+    ASSERT_EQ(categories.Open(L"SELECT * FROM Category WHERE Title = ?", {CString(L"ROOF")}), S_OK);
+    EXPECT_EQ(categories.GetRecordCount(), 1);
+}
+
+struct FailureCase {
+    const wchar_t* sql;
+    int params;
+    HRESULT expected;
+};
+
+class RecordsetFailureTest : public RecordsetTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(RecordsetFailureTest, FailsAndLeavesNothingOpen)
+{
+    CDbRecordset result(connection);
+    ASSERT_EQ(result.Open(L"SELECT * FROM Step"), S_OK);
+    CDbParams params(static_cast<size_t>(GetParam().params), CDbValue(1));
+    EXPECT_EQ(result.Open(GetParam().sql, params), GetParam().expected);
+    EXPECT_FALSE(result.IsOpen());
+    EXPECT_EQ(result.GetRecordCount(), 0);
+    EXPECT_FALSE(result.GetLastError().IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, RecordsetFailureTest,
+    ::testing::Values(FailureCase{L"SELECT * FROM Missing", 0, DB_E_NOTABLE},
+                      FailureCase{L"DELETE FROM Missing WHERE ID = 1", 0, DB_E_NOTABLE},
+                      FailureCase{L"SELEKT * FROM Step", 0, E_FAIL},
+                      FailureCase{L"SELECT * FROM Step WHERE StepID = ?", 0, E_FAIL},
+                      FailureCase{L"SELECT * FROM Step WHERE StepID = ?", 2, E_FAIL},
+                      FailureCase{L"DELETE FROM Step; DELETE FROM Category", 0, E_FAIL},
+                      // double quotes name a column, never a text
+                      FailureCase{L"SELECT * FROM Category WHERE Title = \"Roof\"", 0, E_FAIL}));
+
+TEST_F(RecordsetTest, StatementsWithoutRowsLeaveTheResultClosed)
+{
+    CDbRecordset result(connection);
+    ASSERT_EQ(result.Open(L"DELETE FROM Step WHERE CategoryID = ?", {1}), S_OK);
+    EXPECT_FALSE(result.IsOpen());
+    EXPECT_EQ(result.GetRecordCount(), 0);
+    EXPECT_EQ(result.GetFieldCount(), 0);
+}
+
+TEST_F(RecordsetTest, CreatedTextColumnsCompareWithoutCase)
+{
+    ASSERT_EQ(connection->Run(L"CREATE TABLE Pickers (PickerName varchar(255),PickerChoice Text,ID integer);"), S_OK);
+    ASSERT_EQ(connection->Run(L"ALTER TABLE Pickers ADD Extra varchar (255)"), S_OK);
+    ASSERT_EQ(connection->Run(L"INSERT INTO Pickers VALUES ('Realtor', 'Acme', 1, 'Xy')"), S_OK);
+    CDbValue count;
+    ASSERT_EQ(connection->QueryValue(L"SELECT COUNT(*) FROM Pickers WHERE PickerName = 'REALTOR' AND "
+                                     L"PickerChoice = 'acme' AND Extra = 'XY'",
+                                     {}, count),
+              S_OK);
+    EXPECT_EQ(count.AsInteger(), 1);
+}
+
+}  // namespace
