@@ -1,0 +1,42 @@
+#include "datastore/CategoryTableBase.h"
+
+#include "datastore/ColumnBinder.h"
+
+CCategoryTableBase::CCategoryTableBase(const wchar_t* tableName, const wchar_t* counterKey)
+    : CNumberedTable(INSPECTION_DATABASE, tableName, counterKey)
+{
+    m_strSQL.Format(L"SELECT * FROM %s ORDER BY CategoryNumber;", m_strTableName);
+    SetIdentifierMember(CategoryID);
+    CColumnBinder(*this)
+        .Integer(CategoryID, L"CategoryID")
+        .Text(CategoryTitle, L"CategoryTitle")
+        .Text(CategoryNumber, L"CategoryNumber")
+        .Text(CategoryField3, L"CategoryField3")
+        .Text(CategoryComments, L"CategoryComments", L"text")
+        .Flag(CompleteFlag, L"CompleteFlag")
+        .Flag(NotPresentFlag, L"NotPresentFlag")
+        .Integer(InspectionID, L"InspectionID")
+        .Integer(CategoryTemplateID, L"CategoryTemplateID")
+        .Integer(Type, L"Type");
+}
+
+BOOL CCategoryTableBase::SelectByInspection(int inspectionID)
+{
+    CString sql;
+    sql.Format(L"SELECT * FROM %s WHERE InspectionID = ? ORDER BY CategoryNumber, CategoryTitle", m_strTableName);
+    return Execute(sql, {inspectionID});
+}
+
+BOOL CCategoryTableBase::SelectByID(int categoryID)
+{
+    CString sql;
+    sql.Format(L"SELECT * FROM %s WHERE CategoryID = ?", m_strTableName);
+    return Execute(sql, {categoryID});
+}
+
+BOOL CCategoryTableBase::DeleteByInspection(int inspectionID)
+{
+    CString sql;
+    sql.Format(L"DELETE FROM %s WHERE InspectionID = ?", m_strTableName);
+    return Execute(sql, {inspectionID});
+}

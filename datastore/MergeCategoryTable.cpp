@@ -1,0 +1,3 @@
+#include "datastore/MergeCategoryTable.h"
+
+CMergeCategoryTable::CMergeCategoryTable() : CCategoryTableBase(L"MERGE_Category", L"MERGE_InspectionCategory") {}

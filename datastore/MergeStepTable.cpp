@@ -1,0 +1,3 @@
+#include "datastore/MergeStepTable.h"
+
+CMergeStepTable::CMergeStepTable() : CStepTableBase(L"MERGE_Step", L"MERGE_Step") {}
