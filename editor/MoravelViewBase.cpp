@@ -8,4 +8,12 @@ CMoravelViewBase::~CMoravelViewBase() = default;
 
 void CMoravelViewBase::OnActivateView(bool) {}
 
+int CMoravelViewBase::GetSelectedInspection(int& row) const
+{
+    row = -1;
+    return 0;
+}
+
+void CMoravelViewBase::OnInspectionsChanged() {}
+
 CMainFrame* CMoravelViewBase::GetParentFrame() const { return GetMainFrame(); }

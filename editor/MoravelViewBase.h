@@ -28,6 +28,12 @@ public:
     // The frame that shows this view (nullptr before the frame exists).
     CMainFrame* GetParentFrame() const;
 
+    // The inspection list answers how many of its rows are selected and the
+    // first of them (-1: none); every other view has none.
+    virtual int GetSelectedInspection(int& row) const;
+    // The document added or deleted inspections; a view listing them refills.
+    virtual void OnInspectionsChanged();
+
     // Whether the frame shows this view now.
     bool IsActiveView() const { return m_bActive; }
 
