@@ -1,0 +1,244 @@
+// Inspections, categories, steps and form fields: the queries every
+// subsystem reads them with, and where new rows take their identifiers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "datastore/CategoryTable.h"
+#include "datastore/FieldTable.h"
+#include "datastore/InspectionTable.h"
+#include "datastore/MergeInspectionTable.h"
+#include "datastore/StepTable.h"
+#include "tests/datastore/SchemaFixture.h"
+#include "tests/support/ScriptedUi.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+using Ints = std::vector<int>;
+
+class InspectionTablesTest : public SchemaTest {
+protected:
+    void Inspection(int id) { RunSql(INSPECTION_DATABASE, "INSERT INTO Inspection (InspectionID) VALUES (" + std::to_string(id) + ")"); }
+    void Category(int id, int inspection, const std::string& number, const std::string& title = "T")
+    {
+        RunSql(INSPECTION_DATABASE, "INSERT INTO Category (CategoryID, InspectionID, CategoryNumber, CategoryTitle) VALUES (" +
+                                        std::to_string(id) + ", " + std::to_string(inspection) + ", '" + number + "', '" +
+                                        title + "')");
+    }
+    // Rating, comments and materials as SQL values (NULL, '', ' ', 'x').
+    void Step(int id, int category, const std::string& number, const std::string& rating = "''",
+              const std::string& comments = "''", const std::string& materials = "''", const std::string& major = "''")
+    {
+        RunSql(INSPECTION_DATABASE,
+               "INSERT INTO Step (StepID, CategoryID, StepNumber, InspectResult, Comments, Materials, MajorSystem) VALUES (" +
+                   std::to_string(id) + ", " + std::to_string(category) + ", '" + number + "', " + rating + ", " + comments +
+                   ", " + materials + ", " + major + ")");
+    }
+    void Counter(const std::string& key, int value)
+    {
+        RunSql(INSPECTION_DATABASE, "INSERT INTO UniqueID VALUES ('" + key + "', " + std::to_string(value) + ")");
+    }
+    long long Stored(const std::string& key)
+    {
+        return QueryInteger(INSPECTION_DATABASE, "SELECT NextID FROM UniqueID WHERE TableName = '" + key + "'");
+    }
+};
+
+TEST_F(InspectionTablesTest, InspectionRowsGiveDateAndTimeTextsWithoutLeadingZeros)
+{
+    for (const char* table : {"Inspection", "MERGE_Inspection"})
+        RunSql(INSPECTION_DATABASE, std::string("INSERT INTO ") + table +
+                                        " (InspectionID, InspectionDate) VALUES (7, '2006-03-05 09:07:00')");
+    CInspectionTable live;
+    CMergeInspectionTable staged;
+    for (CInspectionTableBase* table : {static_cast<CInspectionTableBase*>(&live), static_cast<CInspectionTableBase*>(&staged)}) {
+        ASSERT_TRUE(table->SelectByID(7)) << table->m_strTableName.ToUtf8();
+        table->GetRow(0);
+        EXPECT_EQ(table->DateText.ToUtf8(), "3/5/2006") << table->m_strTableName.ToUtf8();
+        EXPECT_EQ(table->TimeText.ToUtf8(), "9:7") << table->m_strTableName.ToUtf8();
+    }
+}
+
+TEST_F(InspectionTablesTest, AllInspectionsComeInTheOrderTheyWereAdded)
+{
+    for (int id : {1005, 1001, 1009}) Inspection(id);
+    CInspectionTable inspections;
+    ASSERT_TRUE(inspections.Open());
+    EXPECT_EQ(Numbers(inspections, &CInspectionTable::InspectionID), (Ints{1005, 1001, 1009}));
+    ASSERT_TRUE(inspections.SelectByID(1001));
+    EXPECT_EQ(Numbers(inspections, &CInspectionTable::InspectionID), (Ints{1001}));
+}
+
+TEST_F(InspectionTablesTest, ANewInspectionTakesTheNextIdentifierAndIsWrittenWhole)
+{
+    Counter("Inspection", 1040);
+    CInspectionTable table;
+    table.AddNew();
+    EXPECT_EQ(table.InspectionID, 1041);
+    EXPECT_EQ(table.DocTypeID, 0);
+    table.DocType = L"4 Column";
+    table.MaterialVoids = L"25003;25007";
+    ASSERT_TRUE(table.Update());
+    EXPECT_EQ(QueryText(INSPECTION_DATABASE, "SELECT DocType || '|' || MaterialVoids FROM Inspection WHERE InspectionID = 1041"),
+              "4 Column|25003;25007");
+}
+
+TEST_F(InspectionTablesTest, ARowWhoseCounterCannotBeWrittenIsNotAdded)
+{
+    RunSql(INSPECTION_DATABASE,
+           "CREATE TRIGGER NoCounter BEFORE INSERT ON UniqueID BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
+    ScriptedUi ui;
+    CStepTable steps;
+    steps.AddNew();
+    steps.StepTitle = L"Roof covering";
+    EXPECT_FALSE(steps.Update());
+    EXPECT_EQ(QueryInteger(INSPECTION_DATABASE, "SELECT COUNT(*) FROM Step"), 0);
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_NE(ui.Messages()[0].text.Find(L"Step"), -1) << ui.Messages()[0].text.ToUtf8();
+}
+
+TEST_F(InspectionTablesTest, CategoriesOfAnInspectionSortByNumberAsTextThenTitle)
+{
+    Category(1, 100, "2", "Roof");
+    Category(2, 100, "10", "Exterior");
+    Category(3, 100, "2", "Attic");
+    Category(4, 200, "1", "Other inspection");
+    CCategoryTable categories;
+    ASSERT_TRUE(categories.SelectByInspection(100));
+    EXPECT_EQ(Texts(categories, &CCategoryTable::CategoryTitle), (Strings{"Exterior", "Attic", "Roof"}));
+}
+
+TEST_F(InspectionTablesTest, CategoryWithContentComesOncePerStepWithContent)
+{
+    Inspection(100);
+    Inspection(200);
+    Category(1, 100, "3", "Three rated");
+    Category(2, 100, "1", "One rated");
+    Category(3, 100, "2", "Blank only");
+    Category(4, 200, "0", "Other inspection");
+    for (int id : {10, 11, 12}) Step(id, 1, "1", "'Good'");
+    Step(20, 2, "1", "'Poor'");
+    Step(21, 2, "2");
+    Step(30, 3, "1", "' '", "' '", "NULL");
+    Step(40, 4, "1", "'Good'");
+    Step(41, 1, "9", "''", "''", "'Asphalt;'");
+    CCategoryTable categories;
+    ASSERT_TRUE(categories.SelectWithContent(100));
+    EXPECT_EQ(Texts(categories, &CCategoryTable::CategoryTitle),
+              (Strings{"One rated", "Three rated", "Three rated", "Three rated", "Three rated"}));
+}
+
+TEST_F(InspectionTablesTest, CategorySelectionsByNumberTemplateAndDeletion)
+{
+    Category(1, 100, "10");
+    Category(2, 200, "10");
+    Category(3, 100, "010");
+    RunSql(INSPECTION_DATABASE, "UPDATE Category SET CategoryTemplateID = 25001 WHERE CategoryID IN (1, 2)");
+    CCategoryTable categories;
+    ASSERT_TRUE(categories.SelectByCategoryNumber(10));
+    EXPECT_EQ(Numbers(categories, &CCategoryTable::CategoryID), (Ints{1, 2}));
+    ASSERT_TRUE(categories.SelectByTemplate(200, 25001));
+    EXPECT_EQ(Numbers(categories, &CCategoryTable::CategoryID), (Ints{2}));
+    ASSERT_TRUE(categories.SelectByID(3));
+    EXPECT_EQ(Texts(categories, &CCategoryTable::CategoryNumber), (Strings{"010"}));
+    ASSERT_TRUE(categories.DeleteByInspection(100));
+    ASSERT_TRUE(categories.Open());
+    EXPECT_EQ(Numbers(categories, &CCategoryTable::CategoryID), (Ints{2}));
+}
+
+TEST_F(InspectionTablesTest, StepsWithContentAndUnratedStepsOfACategory)
+{
+    Category(1, 100, "1");
+    Category(2, 100, "2");
+    Step(1, 1, "4", "'Good'");
+    Step(2, 1, "3", "''", "'Moss on the north side'");
+    Step(3, 1, "2", "''", "''", "'Asphalt;'");
+    Step(4, 1, "1", "' '");      // a blank rating: neither content nor unrated
+    Step(5, 1, "5", "NULL");     // no rating at all is no content either
+    Step(6, 1, "10", "''");      // an empty rating is unrated
+    Step(7, 2, "1", "'Good'");   // another category
+    CStepTable steps;
+    ASSERT_TRUE(steps.SelectWithContent(1));
+    EXPECT_EQ(Numbers(steps, &CStepTable::StepID), (Ints{3, 2, 1}));
+    ASSERT_TRUE(steps.SelectUnrated(1));
+    EXPECT_EQ(Numbers(steps, &CStepTable::StepID), (Ints{6, 3, 2}));
+    ASSERT_TRUE(steps.SelectByCategory(1));
+    EXPECT_EQ(Texts(steps, &CStepTable::StepNumber), (Strings{"1", "10", "2", "3", "4", "5"}));
+}
+
+TEST_F(InspectionTablesTest, CommentedStepsOfAnInspectionAndThoseWithOneRating)
+{
+    Inspection(100);
+    Inspection(200);
+    Category(1, 100, "1");
+    Category(2, 200, "1");
+    Step(1, 1, "3", "'Needs \"urgent\" repair'", "'Cracked'");
+    Step(2, 1, "1", "'Needs \"urgent\" repair'", "''");
+    Step(3, 1, "2", "'Good'", "' '");
+    Step(4, 1, "4", "'needs \"urgent\" REPAIR'", "'Loose'");
+    Step(5, 2, "1", "'Needs \"urgent\" repair'", "'Elsewhere'");
+    CStepTable steps;
+    ASSERT_TRUE(steps.SelectWithComments(100));
+    EXPECT_EQ(Numbers(steps, &CStepTable::StepID), (Ints{3, 1, 4}));
+    ASSERT_TRUE(steps.SelectWithCommentsRated(100, L"Needs \"urgent\" repair"));
+    EXPECT_EQ(Numbers(steps, &CStepTable::StepID), (Ints{1, 4}));  // ratings match without regard to case
+}
+
+TEST_F(InspectionTablesTest, StepsOfAWholeInspectionByMajorSystem)
+{
+    Inspection(100);
+    Category(1, 100, "1");
+    Category(2, 100, "2");
+    Category(3, 300, "1");
+    Step(1, 1, "2", "''", "''", "''", "'Roof'");
+    Step(2, 2, "1", "''", "''", "''", "'Electrical'");
+    Step(3, 1, "1", "''", "''", "''", "'Roof'");
+    Step(4, 3, "1", "''", "''", "''", "'Electrical'");
+    CStepTable steps;
+    ASSERT_TRUE(steps.SelectMajorSystems(100));
+    EXPECT_EQ(Numbers(steps, &CStepTable::StepID), (Ints{2, 3, 1}));
+    ASSERT_TRUE(steps.SelectByInspection(100));
+    Ints ids = Numbers(steps, &CStepTable::StepID);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (Ints{1, 2, 3}));
+    ASSERT_TRUE(steps.DeleteByCategory(1));
+    EXPECT_EQ(QueryText(INSPECTION_DATABASE, "SELECT group_concat(StepID) FROM (SELECT StepID FROM Step ORDER BY StepID)"),
+              "2,4");
+}
+
+TEST_F(InspectionTablesTest, FormFieldsComeInSequenceAndCountUnderTheirOwnKey)
+{
+    RunSql(INSPECTION_DATABASE, "INSERT INTO Field (ID, CategoryID, SequenceNumber, FieldLabel) VALUES "
+                                "(1, 5, 2, 'Second'), (2, 5, 1, 'First'), (3, 6, 0, 'Other category')");
+    CFieldTable fields;
+    ASSERT_TRUE(fields.SelectByCategory(5));
+    EXPECT_EQ(Texts(fields, &CFieldTable::FieldLabel), (Strings{"First", "Second"}));
+    fields.AddNew();
+    EXPECT_EQ(fields.ID, 1000);
+    EXPECT_EQ(Stored("Field"), 1000);
+}
+
+TEST_F(InspectionTablesTest, NewCategoriesAndStepsTakeAReservedBlockBeforeTheCounter)
+{
+    Counter("InspectionCategory", 1010);
+    Counter("Step", 1010);
+    CCategoryTable categories;
+    CStepTable steps;
+    categories.ReserveIDs(3);
+    steps.ReserveIDs(2);
+    steps.ReserveIDs(5);  // ignored while the first block lasts
+    Ints categoryIDs, stepIDs;
+    for (int i = 0; i < 4; ++i) {
+        categories.AddNew();
+        categoryIDs.push_back(categories.CategoryID);
+        steps.AddNew();
+        stepIDs.push_back(steps.StepID);
+    }
+    EXPECT_EQ(categoryIDs, (Ints{1011, 1012, 1013, 1015}));
+    EXPECT_EQ(stepIDs, (Ints{1011, 1012, 1014, 1015}));
+    EXPECT_EQ(Stored("InspectionCategory"), 1015);
+    EXPECT_EQ(Stored("Step"), 1015);
+}
+
+}  // namespace
