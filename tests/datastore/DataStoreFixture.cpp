@@ -12,6 +12,12 @@ namespace {
 const char* const TEMPLATE_FILE = "My Documents/Template_Data.cdb";
 const char* const INSPECTION_FILE = "My Documents/Inspection_Data.cdb";
 
+std::string SchemaFile(int database)
+{
+    return std::string(MORAVEL_SOURCE_DIR) + "/data/schema/" +
+           (database == TEMPLATE_DATABASE ? "template.sql" : "inspection.sql");
+}
+
 struct Database {
     explicit Database(const std::filesystem::path& file) { sqlite3_open(file.string().c_str(), &db); }
     ~Database() { sqlite3_close(db); }
@@ -53,12 +59,32 @@ void DataStoreTest::RunSql(int database, const std::string& sql)
 
 void DataStoreTest::LoadSchema(int database)
 {
-    const std::string name = database == TEMPLATE_DATABASE ? "template.sql" : "inspection.sql";
-    std::ifstream in(std::string(MORAVEL_SOURCE_DIR) + "/data/schema/" + name);
-    ASSERT_TRUE(in) << name;
+    std::ifstream in(SchemaFile(database));
+    ASSERT_TRUE(in) << SchemaFile(database);
     std::stringstream text;
     text << in.rdbuf();
     RunSql(database, text.str());
+}
+
+std::string DataStoreTest::OlderSchemaTable(int database, const std::string& table, int columns)
+{
+    std::ifstream in(SchemaFile(database));
+    const std::string start = "CREATE TABLE " + table + " (";
+    std::string line, sql = start;
+    bool inside = false;
+    int taken = 0;
+    while (std::getline(in, line) && taken < columns) {
+        if (!inside) {
+            inside = line.rfind(start, 0) == 0;
+            continue;
+        }
+        std::string column = line.substr(0, line.find("--"));
+        while (!column.empty() && (column.back() == ' ' || column.back() == ',')) column.pop_back();
+        if (column.find(')') == 0) break;
+        sql += (taken++ ? "," : "") + column;
+    }
+    EXPECT_EQ(taken, columns) << table;
+    return sql + ")";
 }
 
 CDbValue DataStoreTest::QueryValue(int database, const std::string& sql)

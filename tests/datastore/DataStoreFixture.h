@@ -25,4 +25,7 @@ protected:
     long long QueryInteger(int database, const std::string& sql) { return QueryValue(database, sql).AsInteger(); }
     std::string QueryText(int database, const std::string& sql) { return QueryValue(database, sql).AsText().ToUtf8(); }
     std::filesystem::path HostFile(int database) const;
+    // The schema's CREATE TABLE of `table` cut after its first `columns`
+    // columns: a table of an older structure.
+    static std::string OlderSchemaTable(int database, const std::string& table, int columns);
 };

@@ -1,9 +1,6 @@
 // The options record: structure check, corrections at load, the default row.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "datastore/OptionsTable.h"
 #include "tests/datastore/DataStoreFixture.h"
 
@@ -112,29 +109,9 @@ TEST_F(OptionsTableTest, ATableWithoutARowGetsADefaultRowWithoutAVersion)
     EXPECT_EQ(again.DataVersion.ToUtf8(), "5.0");
 }
 
-// The schema's Options table cut after its first `columns` columns.
-std::string OlderOptionsTable(int columns)
-{
-    std::ifstream in(std::string(MORAVEL_SOURCE_DIR) + "/data/schema/template.sql");
-    std::string line, sql = "CREATE TABLE Options (";
-    bool inside = false;
-    int taken = 0;
-    while (std::getline(in, line) && taken < columns) {
-        if (line.rfind("CREATE TABLE Options", 0) == 0) {
-            inside = true;
-            continue;
-        }
-        if (!inside) continue;
-        std::string column = line.substr(0, line.find("--"));
-        while (!column.empty() && (column.back() == ' ' || column.back() == ',')) column.pop_back();
-        sql += (taken++ ? "," : "") + column;
-    }
-    return sql + ")";
-}
-
 TEST_F(OptionsTableTest, AnOlderTableGainsTheMissingColumns)
 {
-    RunSql(TEMPLATE_DATABASE, "DROP TABLE Options;" + OlderOptionsTable(34) +
+    RunSql(TEMPLATE_DATABASE, "DROP TABLE Options;" + OlderSchemaTable(TEMPLATE_DATABASE, "Options", 34) +
                                   "; INSERT INTO Options (DataVersion, String25) VALUES ('4.0', 'Address')");
     COptionsTable options;
     EXPECT_EQ(QueryText(TEMPLATE_DATABASE, "SELECT group_concat(name, ',') FROM (SELECT name FROM "

@@ -1,0 +1,98 @@
+// The structure update over both databases.
+#include <gtest/gtest.h>
+
+#include "datastore/FieldTable.h"
+#include "datastore/StructureUpgrade.h"
+#include "tests/datastore/DataStoreFixture.h"
+#include "tests/support/ScriptedUi.h"
+
+namespace {
+
+class RecordedProgress : public CStructureProgress {
+public:
+    void SetStatus(const CString& tableName) override { statuses.push_back(tableName.ToUtf8()); }
+    void StepIt() override { ++steps; }
+
+    std::vector<std::string> statuses;
+    int steps = 0;
+};
+
+class StructureUpgradeTest : public DataStoreTest {
+protected:
+    void SetUp() override
+    {
+        LoadSchema(TEMPLATE_DATABASE);
+        LoadSchema(INSPECTION_DATABASE);
+    }
+    std::string Columns(int database, const std::string& table, int from = 0)
+    {
+        return QueryText(database, "SELECT group_concat(name || ' ' || lower(type), ',') FROM pragma_table_info('" +
+                                       table + "') WHERE cid >= " + std::to_string(from));
+    }
+};
+
+TEST_F(StructureUpgradeTest, ShowsEveryTableInOrderAndEndsAtTheLastStep)
+{
+    RecordedProgress progress;
+    EXPECT_TRUE(UpdateStructure(&progress));
+    EXPECT_EQ(progress.steps, STRUCTURE_UPDATE_STEPS);
+    const std::vector<std::string> expected = {
+        "Inspection",     "Category",          "Step",          "Field",           "CategoryComment",
+        "CategoryStep",   "CategoryTemplate",  "Comments",      "InspectionType",  "InspectionTypeCategory",
+        "InspectionTypeComment", "MaterialComment", "MaterialTemplate", "Pickers", "RatingChoices",
+        "RatingType",     "StepComment",       "StepTemplate",  "FieldTemplate",   "UniqueID",
+        "UniqueID",       "ExpandedText"};
+    EXPECT_EQ(progress.statuses, expected);
+}
+
+TEST_F(StructureUpgradeTest, CreatesAMissingFieldTable)
+{
+    EXPECT_EQ(CFieldTable().GetCreateTableSQL().ToUtf8(),
+              "CREATE TABLE Field (ID integer,CategoryID integer,AssignedValue Text,SequenceNumber integer,"
+              "FieldType integer,FieldLabel varchar(80));");
+    RunSql(INSPECTION_DATABASE, "DROP TABLE Field");
+    EXPECT_TRUE(UpdateStructure());
+    EXPECT_EQ(Columns(INSPECTION_DATABASE, "Field"),
+              "ID integer,CategoryID integer,AssignedValue text,SequenceNumber integer,FieldType integer,"
+              "FieldLabel varchar(80)");
+    RunSql(INSPECTION_DATABASE, "INSERT INTO Field (AssignedValue) VALUES ('Yes')");
+    EXPECT_EQ(QueryInteger(INSPECTION_DATABASE, "SELECT COUNT(*) FROM Field WHERE AssignedValue = 'YES'"), 1);
+}
+
+TEST_F(StructureUpgradeTest, ExtendsATwelveColumnStepTable)
+{
+    RunSql(INSPECTION_DATABASE, "DROP TABLE Step;" + OlderSchemaTable(INSPECTION_DATABASE, "Step", 12) +
+                                    "; INSERT INTO Step (StepID, StepTitle) VALUES (1001, 'Roof covering')");
+    EXPECT_TRUE(UpdateStructure());
+    EXPECT_EQ(Columns(INSPECTION_DATABASE, "Step", 12),
+              "MajorSystem text,StepInfoExists bit,SummaryComment text,BitmapPath text,PictureBefore bit");
+    EXPECT_EQ(QueryText(INSPECTION_DATABASE, "SELECT StepTitle FROM Step WHERE StepID = 1001"), "Roof covering");
+}
+
+TEST_F(StructureUpgradeTest, CreatesEveryTableOfEmptyDatabasesWithTheirCounters)
+{
+    RunSql(INSPECTION_DATABASE, "DROP TABLE UniqueID; INSERT INTO Inspection (InspectionID) VALUES (1400)");
+    RunSql(TEMPLATE_DATABASE, "DROP TABLE UniqueID; DROP TABLE ExpandedText");
+    EXPECT_TRUE(UpdateStructure());
+    EXPECT_EQ(QueryText(INSPECTION_DATABASE, "SELECT group_concat(TableName || '=' || NextID) FROM UniqueID"),
+              "Inspection=1400");
+    EXPECT_EQ(QueryInteger(TEMPLATE_DATABASE, "SELECT COUNT(*) FROM sqlite_master WHERE name IN "
+                                              "('UniqueID', 'ExpandedText')"),
+              2);
+}
+
+TEST_F(StructureUpgradeTest, AFailedTableRollsBackTheWholeUpdate)
+{
+    // A Step that is a view can be read but never extended.
+    RunSql(INSPECTION_DATABASE, "DROP TABLE Step;" + OlderSchemaTable(INSPECTION_DATABASE, "Step", 12) +
+                                    "; ALTER TABLE Step RENAME TO OldStep; CREATE VIEW Step AS SELECT * FROM OldStep;"
+                                    "DROP TABLE Field");
+    ScriptedUi ui;
+    RecordedProgress progress;
+    EXPECT_FALSE(UpdateStructure(&progress));
+    EXPECT_EQ(progress.steps, STRUCTURE_UPDATE_STEPS);  // every table was still checked
+    EXPECT_FALSE(ui.Messages().empty());
+    EXPECT_EQ(QueryInteger(INSPECTION_DATABASE, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'Field'"), 0);
+}
+
+}  // namespace
