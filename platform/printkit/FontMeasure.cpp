@@ -1,0 +1,18 @@
+#include "platform/printkit/FontMeasure.h"
+
+#include <cwchar>
+
+std::wstring FaceNameOf(const LOGFONT& font)
+{
+    return std::wstring(font.lfFaceName, wcsnlen(font.lfFaceName, LF_FACESIZE));
+}
+
+const FontMeasure& FontMeasureCache::Get(const LOGFONT& font)
+{
+    Key key{font.lfHeight,    font.lfWidth,     font.lfWeight,         font.lfItalic,
+            font.lfUnderline, font.lfStrikeOut, font.lfPitchAndFamily, FaceNameOf(font)};
+    auto found = m_measures.find(key);
+    if (found == m_measures.end())
+        found = m_measures.emplace(std::move(key), m_factory(font)).first;
+    return *found->second;
+}

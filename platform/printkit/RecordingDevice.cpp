@@ -1,0 +1,89 @@
+#include "platform/printkit/RecordingDevice.h"
+
+#include <algorithm>
+
+RecordingDevice::RecordingDevice(DeviceCaps caps)
+    : m_caps(caps), m_fonts([](const LOGFONT& font) { return std::make_unique<FixedFontMeasure>(font); })
+{
+}
+
+std::vector<KitCall> RecordingDevice::CallsOf(KitCallKind kind) const
+{
+    std::vector<KitCall> found;
+    std::copy_if(m_calls.begin(), m_calls.end(), std::back_inserter(found),
+                 [kind](const KitCall& call) { return call.kind == kind; });
+    return found;
+}
+
+std::vector<KitCall> RecordingDevice::DrawnTexts(int sheet) const
+{
+    std::vector<KitCall> found;
+    std::copy_if(m_calls.begin(), m_calls.end(), std::back_inserter(found), [sheet](const KitCall& call) {
+        return call.kind == KitCallKind::DrawText && call.sheet > 0 && (sheet == 0 || call.sheet == sheet);
+    });
+    return found;
+}
+
+int RecordingDevice::DrawingsOnSheet(int sheet) const
+{
+    return sheet >= 1 && sheet <= int(m_drawingsPerSheet.size()) ? m_drawingsPerSheet[sheet - 1] : 0;
+}
+
+bool RecordingDevice::BeginDocument(const std::wstring&)
+{
+    if (m_failNext) {
+        m_failNext = false;
+        return false;
+    }
+    m_open = true;
+    m_sheets = 0;
+    m_drawingsPerSheet.clear();
+    return true;
+}
+
+bool RecordingDevice::BeginSheet()
+{
+    ++m_sheets;
+    m_drawingsPerSheet.push_back(0);
+    return true;
+}
+
+void RecordingDevice::FinishDocument()
+{
+    if (m_open)
+        ++m_printed;
+    m_open = false;
+}
+
+void RecordingDevice::DiscardDocument()
+{
+    if (m_open)
+        ++m_discarded;
+    m_open = false;
+}
+
+void RecordingDevice::CountDrawing()
+{
+    if (!m_drawingsPerSheet.empty())
+        ++m_drawingsPerSheet.back();
+}
+
+void RecordingDevice::DrawText(const TextDrawing&)
+{
+    CountDrawing();
+}
+
+void RecordingDevice::DrawRectangle(const RECT&, const LOGPEN&, const LOGBRUSH&)
+{
+    CountDrawing();
+}
+
+void RecordingDevice::DrawPolyline(const std::vector<POINT>&, const LOGPEN&)
+{
+    CountDrawing();
+}
+
+void RecordingDevice::DrawPicture(const QImage&, const QRect&, const RECT&)
+{
+    CountDrawing();
+}

@@ -1,0 +1,58 @@
+// A page device for tests: keeps every kit call made on its contexts, counts
+// sheets and documents, and measures text with the fixed metrics of
+// FixedFontMeasure.h, so that every position and page break can be worked
+// out by hand. Its caps default to the printable area of the Qt device.
+#pragma once
+
+#include <vector>
+
+#include "platform/printkit/FixedFontMeasure.h"
+#include "platform/printkit/PageDevice.h"
+
+class RecordingDevice : public PageDevice {
+public:
+    explicit RecordingDevice(DeviceCaps caps = {});
+
+    // Every call, in order.
+    const std::vector<KitCall>& Calls() const { return m_calls; }
+    std::vector<KitCall> CallsOf(KitCallKind kind) const;
+    // The DrawText calls that drew (not the measuring ones), optionally of one sheet only.
+    std::vector<KitCall> DrawnTexts(int sheet = 0) const;
+    void ClearCalls() { m_calls.clear(); }
+
+    // Documents that reached the device and were finished or thrown away.
+    int DocumentsPrinted() const { return m_printed; }
+    int DocumentsDiscarded() const { return m_discarded; }
+    // The sheets of the last document that reached the device.
+    int SheetCount() const { return m_sheets; }
+    // Every drawing that reached a sheet: text lines, rectangles, polylines, pictures.
+    int DrawingsOnSheet(int sheet) const;
+
+    // Tests may ask for a device that cannot make its output.
+    void FailNextDocument() { m_failNext = true; }
+
+    DeviceCaps Caps() const override { return m_caps; }
+    const FontMeasure& MeasureFont(const LOGFONT& font) override { return m_fonts.Get(font); }
+    bool BeginDocument(const std::wstring& name) override;
+    bool BeginSheet() override;
+    void FinishDocument() override;
+    void DiscardDocument() override;
+    void DrawText(const TextDrawing& text) override;
+    void DrawRectangle(const RECT& corners, const LOGPEN& pen, const LOGBRUSH& brush) override;
+    void DrawPolyline(const std::vector<POINT>& points, const LOGPEN& pen) override;
+    void DrawPicture(const QImage& image, const QRect& source, const RECT& target) override;
+    void Trace(const KitCall& call) override { m_calls.push_back(call); }
+
+private:
+    void CountDrawing();
+
+    DeviceCaps m_caps;
+    FontMeasureCache m_fonts;
+    std::vector<KitCall> m_calls;
+    std::vector<int> m_drawingsPerSheet;
+    bool m_open = false;
+    bool m_failNext = false;
+    int m_sheets = 0;
+    int m_printed = 0;
+    int m_discarded = 0;
+};

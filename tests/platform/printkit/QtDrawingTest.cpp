@@ -1,0 +1,176 @@
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include "platform/printkit/PageMapping.h"
+#include "platform/printkit/QtFontMeasure.h"
+#include "platform/printkit/QtPagePainter.h"
+#include "platform/printkit/TextLayout.h"
+
+namespace {
+
+LOGFONT Font(const wchar_t* face, LONG height, LONG weight = FW_NORMAL)
+{
+    LOGFONT font;
+    font.lfHeight = height;
+    font.lfWeight = weight;
+    wcsncpy(font.lfFaceName, face, LF_FACESIZE - 1);
+    return font;
+}
+
+QImage WhitePage(int width, int height)
+{
+    QImage page(width, height, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    return page;
+}
+
+bool AnyDarkPixel(const QImage& page, const QRect& area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(page.pixel(x, y)) < 128)
+                return true;
+    return false;
+}
+
+TEST(QtFontTest, StandardFacesResolveToTheLiberationTwins)
+{
+    struct Case {
+        const wchar_t* face;
+        BYTE pitchAndFamily;
+        const char* family;
+    };
+    const Case cases[] = {
+        {L"Times New Roman", 0, "Liberation Serif"}, {L"arial", 0, "Liberation Sans"},
+        {L"Courier New", 0, "Liberation Mono"},      {L"", VARIABLE_PITCH | FF_ROMAN, "Liberation Serif"},
+        {L"", FIXED_PITCH, "Liberation Mono"},       {L"", 0, "Liberation Sans"},
+    };
+    for (const Case& c : cases) {
+        const QFont font = QFontFromLogFont([&] {
+            LOGFONT description = Font(c.face, -41);
+            description.lfPitchAndFamily = c.pitchAndFamily;
+            return description;
+        }());
+        EXPECT_EQ(QFontInfo(font).family(), QString::fromLatin1(c.family)) << QString::fromWCharArray(c.face).toStdString();
+    }
+}
+
+TEST(QtFontTest, HeightWeightAndSlantComeFromTheDescription)
+{
+    LOGFONT description = Font(L"Arial", -41, FW_BOLD);
+    description.lfItalic = 1;
+    description.lfUnderline = 1;
+    const QFont font = QFontFromLogFont(description);
+    EXPECT_EQ(font.pixelSize(), 41);
+    EXPECT_TRUE(QFontInfo(font).bold());
+    EXPECT_TRUE(QFontInfo(font).italic());
+    EXPECT_TRUE(font.underline());
+
+    // A positive height is the whole cell.
+    const QtFontMeasure cell(Font(L"Arial", 60));
+    EXPECT_NEAR(cell.Metrics().tmHeight, 60, 1);
+}
+
+TEST(QtFontTest, MetricsOfATenPointFontAtPrinterResolution)
+{
+    const QtFontMeasure times(Font(L"Times New Roman", -41));
+    const TEXTMETRIC& metrics = times.Metrics();
+    EXPECT_EQ(metrics.tmHeight, metrics.tmAscent + metrics.tmDescent);
+    EXPECT_GE(metrics.tmHeight, 41);
+    EXPECT_LT(metrics.tmHeight, 55);
+    EXPECT_LT(times.TextWidth(L"iiii"), times.TextWidth(L"MMMM"));
+    EXPECT_EQ(times.TextWidth(L""), 0);
+}
+
+class QtPagePainterTest : public ::testing::Test {
+protected:
+    // The text laid out single-line in the rectangle and painted.
+    void Paint(const wchar_t* text, const RECT& rect, UINT format)
+    {
+        const QtFontMeasure measure(Font(L"Arial", -40));
+        const TextLayout layout = LayoutText(text, rect, format, measure);
+        TextDrawing drawing;
+        drawing.lines = &layout.lines;
+        drawing.ascent = measure.Metrics().tmAscent;
+        if (!(format & DT_NOCLIP))
+            drawing.clip = rect;
+        QPainter painter(&page);
+        PaintText(painter, drawing, measure.Font());
+    }
+
+    QImage page = WhitePage(600, 100);
+};
+
+TEST_F(QtPagePainterTest, TextIsCutAtTheRectangleUnlessNoClip)
+{
+    Paint(L"MMMMMMMMMMMM", {10, 10, 110, 60}, DT_SINGLELINE);
+    EXPECT_TRUE(AnyDarkPixel(page, QRect(10, 10, 100, 50)));
+    EXPECT_FALSE(AnyDarkPixel(page, QRect(112, 0, 488, 100)));
+
+    page.fill(Qt::white);
+    Paint(L"MMMMMMMMMMMM", {10, 10, 110, 60}, DT_SINGLELINE | DT_NOCLIP);
+    EXPECT_TRUE(AnyDarkPixel(page, QRect(112, 0, 488, 100)));
+}
+
+TEST(QtPagePainter, HollowBrushKeepsWhatIsUnderTheBox)
+{
+    QImage page = WhitePage(100, 100);
+    {
+        QPainter painter(&page);
+        painter.fillRect(QRect(40, 40, 20, 20), Qt::black);
+        PaintRectangle(painter, {10, 10, 90, 90}, {PS_SOLID, 1, RGB(0, 0, 0)}, {BS_NULL, 0});
+    }
+    EXPECT_EQ(page.pixel(50, 50), qRgb(0, 0, 0));
+    EXPECT_EQ(page.pixel(20, 20), qRgb(255, 255, 255));
+    EXPECT_EQ(qGray(page.pixel(10, 50)), 0); // the outline
+
+    {
+        QPainter painter(&page);
+        PaintRectangle(painter, {10, 10, 90, 90}, {PS_NULL, 0, 0}, {BS_SOLID, RGB(0xC0, 0xC0, 0xC0)});
+    }
+    EXPECT_EQ(page.pixel(50, 50), qRgb(0xC0, 0xC0, 0xC0));
+}
+
+TEST(QtPagePainter, PictureLandsScaledInTheTarget)
+{
+    QImage picture(2, 1, QImage::Format_RGB32);
+    picture.setPixel(0, 0, qRgb(255, 0, 0));
+    picture.setPixel(1, 0, qRgb(0, 0, 255));
+    QImage page = WhitePage(100, 100);
+    {
+        QPainter painter(&page);
+        PaintPicture(painter, picture, picture.rect(), {20, 30, 60, 50});
+    }
+    EXPECT_EQ(page.pixel(25, 40), qRgb(255, 0, 0));
+    EXPECT_EQ(page.pixel(55, 40), qRgb(0, 0, 255));
+    EXPECT_EQ(page.pixel(65, 40), qRgb(255, 255, 255));
+    EXPECT_EQ(page.pixel(25, 55), qRgb(255, 255, 255));
+}
+
+TEST(PageMappingTest, PrintableAreaOnTheSheet)
+{
+    struct Case {
+        const char* what;
+        QSizeF paper;
+        double dpi;
+        QPointF topLeft, bottomRight;
+    };
+    const Case cases[] = {
+        {"Letter at 300", {2550, 3300}, 300, {75, 0}, {2475, 3300}},
+        {"Letter at 1200", {10200, 13200}, 1200, {300, 0}, {9900, 13200}},
+        {"A4 at 300, narrower: shrunk", {2480, 3508}, 300, {75 * 2480.0 / 2550, 0}, {2475 * 2480.0 / 2550, 3300 * 2480.0 / 2550}},
+    };
+    for (const Case& c : cases) {
+        const QTransform transform = PrintableAreaTransform(c.paper, c.dpi, c.dpi);
+        const QPointF topLeft = transform.map(QPointF(0, 0));
+        const QPointF bottomRight = transform.map(QPointF(kPrintableWidth, kPrintableHeight));
+        EXPECT_NEAR(topLeft.x(), c.topLeft.x(), 0.01) << c.what;
+        EXPECT_NEAR(topLeft.y(), c.topLeft.y(), 0.01) << c.what;
+        EXPECT_NEAR(bottomRight.x(), c.bottomRight.x(), 0.01) << c.what;
+        EXPECT_NEAR(bottomRight.y(), c.bottomRight.y(), 0.01) << c.what;
+    }
+}
+
+} // namespace

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "platform/printkit/FixedFontMeasure.h"
+#include "platform/printkit/TextLayout.h"
+
+namespace {
+
+// Characters 20 pixels wide, lines 40 pixels tall.
+LOGFONT Font40()
+{
+    LOGFONT font;
+    font.lfHeight = -40;
+    return font;
+}
+
+struct LineExpect {
+    std::wstring text;
+    int left;
+    int top;
+};
+
+struct LayoutCase {
+    const char* what;
+    std::wstring text;
+    RECT rect;
+    UINT format;
+    std::vector<LineExpect> lines;
+    int height;
+};
+
+class TextLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(TextLayoutTest, PlacesEveryLine)
+{
+    const LayoutCase& c = GetParam();
+    const FixedFontMeasure font(Font40());
+    const TextLayout layout = LayoutText(c.text, c.rect, c.format, font);
+    ASSERT_EQ(layout.lines.size(), c.lines.size()) << c.what;
+    for (size_t i = 0; i < c.lines.size(); ++i) {
+        EXPECT_EQ(layout.lines[i].Text(), c.lines[i].text) << c.what << " line " << i;
+        EXPECT_EQ(layout.lines[i].left, c.lines[i].left) << c.what << " line " << i;
+        EXPECT_EQ(layout.lines[i].top, c.lines[i].top) << c.what << " line " << i;
+    }
+    EXPECT_EQ(layout.height, c.height) << c.what;
+}
+
+const RECT kBox{100, 50, 300, 250}; // 200 wide: ten characters
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, TextLayoutTest,
+    ::testing::Values(
+        LayoutCase{"left", L"abc", kBox, DT_SINGLELINE, {{L"abc", 100, 50}}, 40},
+        LayoutCase{"centre", L"abc", kBox, DT_SINGLELINE | DT_CENTER, {{L"abc", 170, 50}}, 40},
+        LayoutCase{"right", L"abc", kBox, DT_SINGLELINE | DT_RIGHT, {{L"abc", 240, 50}}, 40},
+        LayoutCase{"vertical centre", L"abc", kBox, DT_SINGLELINE | DT_VCENTER, {{L"abc", 100, 130}}, 120},
+        LayoutCase{"bottom", L"abc", kBox, DT_SINGLELINE | DT_BOTTOM, {{L"abc", 100, 210}}, 200},
+        LayoutCase{"single line runs past the edge", L"abcdefghijklmno", kBox, DT_SINGLELINE,
+                   {{L"abcdefghijklmno", 100, 50}}, 40},
+        LayoutCase{"single line drops line breaks", L"ab\r\ncd", kBox, DT_SINGLELINE | DT_WORDBREAK,
+                   {{L"abcd", 100, 50}}, 40},
+        LayoutCase{"line breaks without wrapping", L"one\r\ntwo\nthree\rfour", kBox, 0,
+                   {{L"one", 100, 50}, {L"two", 100, 90}, {L"three", 100, 130}, {L"four", 100, 170}}, 160},
+        LayoutCase{"a break at the end adds no line", L"one\r\n", kBox, 0, {{L"one", 100, 50}}, 40},
+        LayoutCase{"empty lines count", L"one\r\n\r\ntwo", kBox, 0,
+                   {{L"one", 100, 50}, {L"", 100, 90}, {L"two", 100, 130}}, 120},
+        LayoutCase{"wrap at blanks, blanks at the wrap dropped", L"aaaa bbbb cccc dd", kBox, DT_WORDBREAK,
+                   {{L"aaaa bbbb", 100, 50}, {L"cccc dd", 100, 90}}, 80},
+        LayoutCase{"a word exactly the width fits", L"aaaaaaaaaa b", kBox, DT_WORDBREAK,
+                   {{L"aaaaaaaaaa", 100, 50}, {L"b", 100, 90}}, 80},
+        LayoutCase{"a word wider than the box is broken", L"x abcdefghijklmnopqrstuvw", kBox, DT_WORDBREAK,
+                   {{L"x", 100, 50}, {L"abcdefghij", 100, 90}, {L"klmnopqrst", 100, 130}, {L"uvw", 100, 170}},
+                   160},
+        LayoutCase{"wrapped lines centred each", L"aaaa bbbb cc", kBox, DT_WORDBREAK | DT_CENTER,
+                   {{L"aaaa bbbb", 110, 50}, {L"cc", 180, 90}}, 80},
+        LayoutCase{"wrapped block centred vertically", L"aaaa bbbb cc", kBox, DT_WORDBREAK | DT_VCENTER,
+                   {{L"aaaa bbbb", 100, 110}, {L"cc", 100, 150}}, 140},
+        LayoutCase{"hard breaks inside wrapping", L"aa\r\nbbbb cccc dddd", kBox, DT_WORDBREAK,
+                   {{L"aa", 100, 50}, {L"bbbb cccc", 100, 90}, {L"dddd", 100, 130}}, 120},
+        LayoutCase{"prefix: && shows &, & dropped", L"A&&B &C", kBox, DT_SINGLELINE, {{L"A&B C", 100, 50}}, 40},
+        LayoutCase{"no prefix keeps every &", L"A&&B &C", kBox, DT_SINGLELINE | DT_NOPREFIX,
+                   {{L"A&&B &C", 100, 50}}, 40},
+        LayoutCase{"empty text", L"", kBox, DT_WORDBREAK, {}, 0}));
+
+TEST(TextLayoutMeasure, CalcRectIsTheWidestLineAndAllLines)
+{
+    const FixedFontMeasure font(Font40());
+    const TextLayout layout = LayoutText(L"aaaa bbbb cc", kBox, DT_WORDBREAK | DT_CALCRECT | DT_VCENTER, font);
+    EXPECT_EQ(layout.needed.left, 100);
+    EXPECT_EQ(layout.needed.top, 50);
+    EXPECT_EQ(layout.needed.right, 100 + 9 * 20);
+    EXPECT_EQ(layout.needed.bottom, 50 + 80);
+    EXPECT_EQ(layout.height, 80); // measuring ignores the vertical placement
+}
+
+TEST(TextLayoutMeasure, TabsExpandToStopsOfEightCharacters)
+{
+    const FixedFontMeasure font(Font40()); // stops every 160 pixels
+    const TextLayout layout = LayoutText(L"ab\tc\t\td", kBox, DT_SINGLELINE | DT_EXPANDTABS, font);
+    ASSERT_EQ(layout.lines.size(), 1u);
+    const auto& runs = layout.lines[0].runs;
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].x, 100);
+    EXPECT_EQ(runs[1].x, 100 + 160);
+    EXPECT_EQ(runs[2].x, 100 + 480);
+    EXPECT_EQ(layout.lines[0].width, 480 + 20);
+}
+
+TEST(TextLayoutMeasure, WithoutExpandTabsATabIsOneCharacter)
+{
+    const FixedFontMeasure font(Font40());
+    const TextLayout layout = LayoutText(L"ab\tc", kBox, DT_SINGLELINE | DT_CALCRECT, font);
+    EXPECT_EQ(layout.needed.right - layout.needed.left, 80);
+}
+
+TEST(TextLayoutMeasure, WrappingCountsExpandedTabs)
+{
+    const FixedFontMeasure font(Font40());
+    // "a" + tab reaches 160; "a\tbbb" is 220 wide, past the 200 of the box.
+    const TextLayout layout = LayoutText(L"a\tbbb", kBox, DT_WORDBREAK | DT_EXPANDTABS, font);
+    ASSERT_EQ(layout.lines.size(), 2u);
+    EXPECT_EQ(layout.lines[0].Text(), L"a");
+    EXPECT_EQ(layout.lines[1].Text(), L"bbb");
+}
+
+TEST(FixedFontMeasureTest, MetricsFollowTheCharacterHeight)
+{
+    struct Case {
+        LONG lfHeight;
+        LONG height, ascent, descent, width;
+    };
+    const Case cases[] = {{-41, 41, 33, 8, 20}, {41, 41, 33, 8, 20}, {0, 50, 40, 10, 25}, {-1, 1, 1, 0, 1}};
+    for (const Case& c : cases) {
+        LOGFONT description;
+        description.lfHeight = c.lfHeight;
+        const FixedFontMeasure font(description);
+        EXPECT_EQ(font.Metrics().tmHeight, c.height) << c.lfHeight;
+        EXPECT_EQ(font.Metrics().tmAscent, c.ascent) << c.lfHeight;
+        EXPECT_EQ(font.Metrics().tmDescent, c.descent) << c.lfHeight;
+        EXPECT_EQ(font.TextWidth(L"abc"), 3 * c.width) << c.lfHeight;
+    }
+}
+
+} // namespace
