@@ -81,6 +81,10 @@ TEST_F(SuffixRulesTest, RuleExamples)
         {"multiplication", {{"multiply", kFlagN}}, true},
         {"wooden", {{"wood", kFlagN}}, true},
         {"keen", {{"ke", kFlagN}}, false},
+        // No letter before the root's last one counts as no vowel.
+        {"iness", {{"y", kFlagP}}, true},
+        {"iers", {{"y", kFlagZ}}, true},
+        {"yness", {{"y", kFlagP}}, false},
         // case and lengths
         {"Cats", {{"cat", kFlagS}}, true},
         {"CREATED", {{"create", kFlagD}}, true},
