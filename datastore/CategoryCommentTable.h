@@ -1,4 +1,4 @@
-// Table CategoryComment (template database): links the picklist of the categories' comments.
+// Table CategoryComment (template database): the comments offered for a category template.
 #pragma once
 
 #include "datastore/CommentLinkTable.h"

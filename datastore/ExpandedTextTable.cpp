@@ -5,5 +5,8 @@
 CExpandedTextTable::CExpandedTextTable() : CTableRecordset(TEMPLATE_DATABASE)
 {
     m_strTableName = L"ExpandedText";
-    CColumnBinder(*this).Text(ShortCut, L"ShortCut", L"varchar(80)").Text(Expanded, L"Expanded", L"Text").Integer(ID, L"ID");
+    CColumnBinder(*this)
+        .Text(ShortCut, L"ShortCut", L"varchar(80)")
+        .Text(Expanded, L"Expanded", L"Text")
+        .Integer(ID, L"ID");
 }

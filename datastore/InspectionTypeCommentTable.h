@@ -1,4 +1,4 @@
-// Table InspectionTypeComment (template database): links the picklist of the inspection types' general comments.
+// Table InspectionTypeComment (template database): the general comments offered for an inspection type.
 #pragma once
 
 #include "datastore/CommentLinkTable.h"

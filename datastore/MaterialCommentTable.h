@@ -1,4 +1,4 @@
-// Table MaterialComment (template database): links the picklist of the materials' comments.
+// Table MaterialComment (template database): the comments that come with a material template.
 #pragma once
 
 #include "datastore/CommentLinkTable.h"

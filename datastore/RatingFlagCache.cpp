@@ -24,8 +24,7 @@ PairList g_bold;
 PairList g_summary;
 PairList g_redFlag;
 
-void Fill(PairList& list, CRatingChoicesTable& choices, BOOL (CRatingChoicesTable::*select)(),
-          CRatingTypeTable& types)
+void Fill(PairList& list, CRatingChoicesTable& choices, BOOL (CRatingChoicesTable::*select)(), CRatingTypeTable& types)
 {
     list.names.RemoveAll();
     list.choices.RemoveAll();

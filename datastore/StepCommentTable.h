@@ -1,4 +1,4 @@
-// Table StepComment (template database): links the picklist of the steps' comments.
+// Table StepComment (template database): the comments offered for a step template.
 #pragma once
 
 #include "datastore/CommentLinkTable.h"

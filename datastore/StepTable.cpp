@@ -6,10 +6,11 @@ BOOL CStepTable::SelectWithContent(int categoryID)
 {
     const CString& t = m_strTableName;
     CString sql;
-    sql.Format(L"SELECT %s.* FROM %s INNER JOIN Category ON %s.CategoryID = Category.CategoryID"
-               L" WHERE ((((%s.Comments)>' ') OR ((%s.Materials)>' ') OR ((%s.InspectResult)>' ') )"
-               L"AND ((Category.CategoryID)=?)) ORDER BY StepNumber;",
-               t, t, t, t, t, t);
+    sql.Format(
+        L"SELECT %s.* FROM %s INNER JOIN Category ON %s.CategoryID = Category.CategoryID"
+        L" WHERE ((((%s.Comments)>' ') OR ((%s.Materials)>' ') OR ((%s.InspectResult)>' ') )"
+        L"AND ((Category.CategoryID)=?)) ORDER BY StepNumber;",
+        t, t, t, t, t, t);
     return Execute(sql, {categoryID});
 }
 
@@ -17,41 +18,46 @@ BOOL CStepTable::SelectUnrated(int categoryID)
 {
     const CString& t = m_strTableName;
     CString sql;
-    sql.Format(L"SELECT %s.* FROM %s INNER JOIN Category ON %s.CategoryID = Category.CategoryID"
-               L" WHERE ((  ((%s.InspectResult)<' ') )AND ((Category.CategoryID)=?)) ORDER BY StepNumber;",
-               t, t, t, t);
+    sql.Format(
+        L"SELECT %s.* FROM %s INNER JOIN Category ON %s.CategoryID = Category.CategoryID"
+        L" WHERE ((  ((%s.InspectResult)<' ') )AND ((Category.CategoryID)=?)) ORDER BY StepNumber;",
+        t, t, t, t);
     return Execute(sql, {categoryID});
 }
 
 BOOL CStepTable::SelectWithComments(int inspectionID)
 {
-    return Execute(L"SELECT Step.* FROM (Step INNER JOIN Category ON Step.CategoryID = Category.CategoryID)"
-                   L" INNER JOIN Inspection ON Category.InspectionID = Inspection.InspectionID"
-                   L" WHERE (((Step.Comments)>'') AND ((Inspection.InspectionID)= ?)) ORDER BY StepNumber;",
-                   {inspectionID});
+    return Execute(
+        L"SELECT Step.* FROM (Step INNER JOIN Category ON Step.CategoryID = Category.CategoryID)"
+        L" INNER JOIN Inspection ON Category.InspectionID = Inspection.InspectionID"
+        L" WHERE (((Step.Comments)>'') AND ((Inspection.InspectionID)= ?)) ORDER BY StepNumber;",
+        {inspectionID});
 }
 
 BOOL CStepTable::SelectWithCommentsRated(int inspectionID, const CString& rating)
 {
-    return Execute(L"SELECT Step.* FROM (Step INNER JOIN Category ON Step.CategoryID = Category.CategoryID)"
-                   L" INNER JOIN Inspection ON Category.InspectionID = Inspection.InspectionID"
-                   L" WHERE (((Step.Comments)>'') AND ((Inspection.InspectionID)= ?) AND ((Step.InspectResult)= ?))"
-                   L" ORDER BY StepNumber;",
-                   {inspectionID, rating});
+    return Execute(
+        L"SELECT Step.* FROM (Step INNER JOIN Category ON Step.CategoryID = Category.CategoryID)"
+        L" INNER JOIN Inspection ON Category.InspectionID = Inspection.InspectionID"
+        L" WHERE (((Step.Comments)>'') AND ((Inspection.InspectionID)= ?) AND ((Step.InspectResult)= ?))"
+        L" ORDER BY StepNumber;",
+        {inspectionID, rating});
 }
 
 BOOL CStepTable::SelectMajorSystems(int inspectionID)
 {
-    return Execute(L"SELECT Step.* FROM (Category INNER JOIN Inspection ON Category.InspectionID = Inspection.InspectionID)"
-                   L" INNER JOIN Step ON Category.CategoryID = Step.CategoryID"
-                   L" WHERE (((Inspection.InspectionID)= ?)) ORDER BY Step.MajorSystem, Step.StepNumber;",
-                   {inspectionID});
+    return Execute(
+        L"SELECT Step.* FROM (Category INNER JOIN Inspection ON Category.InspectionID = Inspection.InspectionID)"
+        L" INNER JOIN Step ON Category.CategoryID = Step.CategoryID"
+        L" WHERE (((Inspection.InspectionID)= ?)) ORDER BY Step.MajorSystem, Step.StepNumber;",
+        {inspectionID});
 }
 
 BOOL CStepTable::SelectByInspection(int inspectionID)
 {
-    return Execute(L"SELECT Step.* FROM (Category INNER JOIN Inspection ON Category.InspectionID = Inspection.InspectionID)"
-                   L" INNER JOIN Step ON Category.CategoryID = Step.CategoryID"
-                   L" WHERE (((Inspection.InspectionID)= ?));",
-                   {inspectionID});
+    return Execute(
+        L"SELECT Step.* FROM (Category INNER JOIN Inspection ON Category.InspectionID = Inspection.InspectionID)"
+        L" INNER JOIN Step ON Category.CategoryID = Step.CategoryID"
+        L" WHERE (((Inspection.InspectionID)= ?));",
+        {inspectionID});
 }

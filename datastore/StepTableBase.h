@@ -15,7 +15,7 @@ public:
     int CategoryID = 0;
     CString InspectResult;  // the rating, a choice name of ResultType; empty when unrated
     CString Comments;
-    CString Materials;  // a choice list
+    CString Materials;   // a choice list
     CString ResultType;  // the rating type's name
     CString StepField8;
     CString MaterialChoices;  // the materials offered; empty: no materials page

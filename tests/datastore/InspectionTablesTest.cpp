@@ -19,21 +19,25 @@ using Ints = std::vector<int>;
 
 class InspectionTablesTest : public SchemaTest {
 protected:
-    void Inspection(int id) { RunSql(INSPECTION_DATABASE, "INSERT INTO Inspection (InspectionID) VALUES (" + std::to_string(id) + ")"); }
+    void Inspection(int id)
+    {
+        RunSql(INSPECTION_DATABASE, "INSERT INTO Inspection (InspectionID) VALUES (" + std::to_string(id) + ")");
+    }
     void Category(int id, int inspection, const std::string& number, const std::string& title = "T")
     {
-        RunSql(INSPECTION_DATABASE, "INSERT INTO Category (CategoryID, InspectionID, CategoryNumber, CategoryTitle) VALUES (" +
-                                        std::to_string(id) + ", " + std::to_string(inspection) + ", '" + number + "', '" +
-                                        title + "')");
+        RunSql(INSPECTION_DATABASE,
+               "INSERT INTO Category (CategoryID, InspectionID, CategoryNumber, CategoryTitle) VALUES (" +
+                   std::to_string(id) + ", " + std::to_string(inspection) + ", '" + number + "', '" + title + "')");
     }
     // Rating, comments and materials as SQL values (NULL, '', ' ', 'x').
     void Step(int id, int category, const std::string& number, const std::string& rating = "''",
               const std::string& comments = "''", const std::string& materials = "''", const std::string& major = "''")
     {
         RunSql(INSPECTION_DATABASE,
-               "INSERT INTO Step (StepID, CategoryID, StepNumber, InspectResult, Comments, Materials, MajorSystem) VALUES (" +
-                   std::to_string(id) + ", " + std::to_string(category) + ", '" + number + "', " + rating + ", " + comments +
-                   ", " + materials + ", " + major + ")");
+               "INSERT INTO Step (StepID, CategoryID, StepNumber, InspectResult, Comments, Materials, MajorSystem) "
+               "VALUES (" +
+                   std::to_string(id) + ", " + std::to_string(category) + ", '" + number + "', " + rating + ", " +
+                   comments + ", " + materials + ", " + major + ")");
     }
     void Counter(const std::string& key, int value)
     {
@@ -52,7 +56,8 @@ TEST_F(InspectionTablesTest, InspectionRowsGiveDateAndTimeTextsWithoutLeadingZer
                                         " (InspectionID, InspectionDate) VALUES (7, '2006-03-05 09:07:00')");
     CInspectionTable live;
     CMergeInspectionTable staged;
-    for (CInspectionTableBase* table : {static_cast<CInspectionTableBase*>(&live), static_cast<CInspectionTableBase*>(&staged)}) {
+    for (CInspectionTableBase* table :
+         {static_cast<CInspectionTableBase*>(&live), static_cast<CInspectionTableBase*>(&staged)}) {
         ASSERT_TRUE(table->SelectByID(7)) << table->m_strTableName.ToUtf8();
         table->GetRow(0);
         EXPECT_EQ(table->DateText.ToUtf8(), "3/5/2006") << table->m_strTableName.ToUtf8();
@@ -80,7 +85,8 @@ TEST_F(InspectionTablesTest, ANewInspectionTakesTheNextIdentifierAndIsWrittenWho
     table.DocType = L"4 Column";
     table.MaterialVoids = L"25003;25007";
     ASSERT_TRUE(table.Update());
-    EXPECT_EQ(QueryText(INSPECTION_DATABASE, "SELECT DocType || '|' || MaterialVoids FROM Inspection WHERE InspectionID = 1041"),
+    EXPECT_EQ(QueryText(INSPECTION_DATABASE,
+                        "SELECT DocType || '|' || MaterialVoids FROM Inspection WHERE InspectionID = 1041"),
               "4 Column|25003;25007");
 }
 
@@ -154,10 +160,10 @@ TEST_F(InspectionTablesTest, StepsWithContentAndUnratedStepsOfACategory)
     Step(1, 1, "4", "'Good'");
     Step(2, 1, "3", "''", "'Moss on the north side'");
     Step(3, 1, "2", "''", "''", "'Asphalt;'");
-    Step(4, 1, "1", "' '");      // a blank rating: neither content nor unrated
-    Step(5, 1, "5", "NULL");     // no rating at all is no content either
-    Step(6, 1, "10", "''");      // an empty rating is unrated
-    Step(7, 2, "1", "'Good'");   // another category
+    Step(4, 1, "1", "' '");     // a blank rating: neither content nor unrated
+    Step(5, 1, "5", "NULL");    // no rating at all is no content either
+    Step(6, 1, "10", "''");     // an empty rating is unrated
+    Step(7, 2, "1", "'Good'");  // another category
     CStepTable steps;
     ASSERT_TRUE(steps.SelectWithContent(1));
     EXPECT_EQ(Numbers(steps, &CStepTable::StepID), (Ints{3, 2, 1}));
@@ -203,14 +209,16 @@ TEST_F(InspectionTablesTest, StepsOfAWholeInspectionByMajorSystem)
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(ids, (Ints{1, 2, 3}));
     ASSERT_TRUE(steps.DeleteByCategory(1));
-    EXPECT_EQ(QueryText(INSPECTION_DATABASE, "SELECT group_concat(StepID) FROM (SELECT StepID FROM Step ORDER BY StepID)"),
-              "2,4");
+    EXPECT_EQ(
+        QueryText(INSPECTION_DATABASE, "SELECT group_concat(StepID) FROM (SELECT StepID FROM Step ORDER BY StepID)"),
+        "2,4");
 }
 
 TEST_F(InspectionTablesTest, FormFieldsComeInSequenceAndCountUnderTheirOwnKey)
 {
-    RunSql(INSPECTION_DATABASE, "INSERT INTO Field (ID, CategoryID, SequenceNumber, FieldLabel) VALUES "
-                                "(1, 5, 2, 'Second'), (2, 5, 1, 'First'), (3, 6, 0, 'Other category')");
+    RunSql(INSPECTION_DATABASE,
+           "INSERT INTO Field (ID, CategoryID, SequenceNumber, FieldLabel) VALUES "
+           "(1, 5, 2, 'Second'), (2, 5, 1, 'First'), (3, 6, 0, 'Other category')");
     CFieldTable fields;
     ASSERT_TRUE(fields.SelectByCategory(5));
     EXPECT_EQ(Texts(fields, &CFieldTable::FieldLabel), (Strings{"First", "Second"}));

@@ -99,7 +99,8 @@ TEST_F(PicklistTablesTest, PickersAreFoundAndDeletedByNameInAnyLetterCase)
     // A picker named like a column is a name, not the column.
     ASSERT_TRUE(pickers.DeleteByName(L"PickerName"));
     ASSERT_TRUE(pickers.DeleteByName(L"label01"));
-    EXPECT_EQ(QueryText(TEMPLATE_DATABASE, "SELECT group_concat(ID) FROM (SELECT ID FROM Pickers ORDER BY ID)"), "1,3,5");
+    EXPECT_EQ(QueryText(TEMPLATE_DATABASE, "SELECT group_concat(ID) FROM (SELECT ID FROM Pickers ORDER BY ID)"),
+              "1,3,5");
 }
 
 class RatingTablesTest : public PicklistTablesTest {
@@ -108,7 +109,8 @@ protected:
     {
         Sql("INSERT INTO RatingType (ID, RatingType) VALUES (1, 'Condition'), (2, 'Present')");
         // ChoiceField0 tells the rows apart: flags are bold, summary, default, red.
-        Sql("INSERT INTO RatingChoices (ChoiceField0, RatingTypeID, ChoiceName, BoldFlag, SummaryFlag, DefaultFlag, RedFlag) VALUES "
+        Sql("INSERT INTO RatingChoices (ChoiceField0, RatingTypeID, ChoiceName, BoldFlag, SummaryFlag, DefaultFlag, "
+            "RedFlag) VALUES "
             "(1, 1, 'Poor', -1, -1, 0, -1), (2, 1, 'Good', 0, 0, 1, 0), (3, 2, 'Yes', 1, 0, -1, 0), "
             "(4, 1, 'Fair', 0, 1, 0, 1), (5, 2, 'Poor', 0, 0, 0, 0)");
     }

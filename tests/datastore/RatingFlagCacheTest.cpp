@@ -36,12 +36,9 @@ TEST_F(RatingFlagCacheTest, PairsMatchByTypeAndChoiceLetterForLetter)
         BOOL bold, summary, red;
     };
     const Case cases[] = {
-        {L"Condition", L"Poor", TRUE, TRUE, FALSE},
-        {L"Roof", L"Poor", FALSE, FALSE, TRUE},
-        {L"Condition", L"Safety", TRUE, FALSE, TRUE},
-        {L"Condition", L"poor", FALSE, FALSE, FALSE},
-        {L"condition", L"Poor", FALSE, FALSE, FALSE},
-        {L"Condition", L"Poor ", FALSE, FALSE, FALSE},
+        {L"Condition", L"Poor", TRUE, TRUE, FALSE},   {L"Roof", L"Poor", FALSE, FALSE, TRUE},
+        {L"Condition", L"Safety", TRUE, FALSE, TRUE}, {L"Condition", L"poor", FALSE, FALSE, FALSE},
+        {L"condition", L"Poor", FALSE, FALSE, FALSE}, {L"Condition", L"Poor ", FALSE, FALSE, FALSE},
         {L"Roof", L"Safety", FALSE, FALSE, FALSE},
     };
     for (const Case& c : cases) {

@@ -22,18 +22,18 @@ void CopyColumns(const CTableRecordset& from, CTableRecordset& to)
     for (CColumnBinding* target = to.m_pFirstBinding->m_pNext; source && target;
          source = source->m_pNext, target = target->m_pNext) {
         switch (source->m_vt) {
-        case VT_I4:
-        case VT_BOOL:
-            *static_cast<int*>(target->m_pMember) = *static_cast<const int*>(source->m_pMember);
-            break;
-        case VT_BSTR:
-            *static_cast<CString*>(target->m_pMember) = *static_cast<const CString*>(source->m_pMember);
-            break;
-        case VT_DATE:
-            *static_cast<SYSTEMTIME*>(target->m_pMember) = *static_cast<const SYSTEMTIME*>(source->m_pMember);
-            break;
-        default:
-            FAIL() << "unexpected column type " << source->m_vt;
+            case VT_I4:
+            case VT_BOOL:
+                *static_cast<int*>(target->m_pMember) = *static_cast<const int*>(source->m_pMember);
+                break;
+            case VT_BSTR:
+                *static_cast<CString*>(target->m_pMember) = *static_cast<const CString*>(source->m_pMember);
+                break;
+            case VT_DATE:
+                *static_cast<SYSTEMTIME*>(target->m_pMember) = *static_cast<const SYSTEMTIME*>(source->m_pMember);
+                break;
+            default:
+                FAIL() << "unexpected column type " << source->m_vt;
         }
     }
 }
@@ -42,9 +42,13 @@ class StagedMergeTest : public SchemaTest {
 protected:
     StagedMergeTest()
     {
-        RunSql(INSPECTION_DATABASE, "INSERT INTO UniqueID VALUES ('Inspection', 1040), ('InspectionCategory', 2000), ('Step', 3000)");
+        RunSql(INSPECTION_DATABASE,
+               "INSERT INTO UniqueID VALUES ('Inspection', 1040), ('InspectionCategory', 2000), ('Step', 3000)");
     }
-    long long Count(const std::string& table) { return QueryInteger(INSPECTION_DATABASE, "SELECT COUNT(*) FROM " + table); }
+    long long Count(const std::string& table)
+    {
+        return QueryInteger(INSPECTION_DATABASE, "SELECT COUNT(*) FROM " + table);
+    }
 
     // The import: an inspection, two categories, three steps.
     int Stage()
@@ -132,7 +136,8 @@ TEST_F(StagedMergeTest, StagedRowsCountApartFromLiveCategoriesAndSteps)
     EXPECT_EQ(Numbers(steps, &CMergeStepTable::StepID), (Ints{1000, 1001}));
     ASSERT_TRUE(steps.SelectByID(1002));
     EXPECT_EQ(Numbers(steps, &CMergeStepTable::CategoryID), (Ints{1001}));
-    EXPECT_EQ(QueryInteger(INSPECTION_DATABASE, "SELECT NextID FROM UniqueID WHERE TableName = 'InspectionCategory'"), 2000);
+    EXPECT_EQ(QueryInteger(INSPECTION_DATABASE, "SELECT NextID FROM UniqueID WHERE TableName = 'InspectionCategory'"),
+              2000);
 }
 
 TEST_F(StagedMergeTest, AMergedInspectionArrivesWholeAndLeavesNothingStaged)

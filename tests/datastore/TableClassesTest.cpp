@@ -58,7 +58,8 @@ protected:
             const std::filesystem::path starter =
                 documents / (database == TEMPLATE_DATABASE ? "Template_Data.cdb" : "Inspection_Data.cdb");
             std::error_code error;
-            std::filesystem::copy_file(starter, HostFile(database), std::filesystem::copy_options::overwrite_existing, error);
+            std::filesystem::copy_file(starter, HostFile(database), std::filesystem::copy_options::overwrite_existing,
+                                       error);
             EXPECT_FALSE(error) << starter << ": " << error.message();
         }
 #endif
@@ -89,7 +90,8 @@ TEST_F(StarterDatabasesTest, EveryTableClassFindsItsWholeStructure)
         // Columns of one type in the wrong order pass the type check; their names do not.
         for (const CColumnBinding* b = table->m_pFirstBinding; b; b = b->m_pNext) {
             if (b->m_strName.IsEmpty()) continue;
-            EXPECT_EQ(ColumnName(*table, b->m_nOrdinal), b->m_strName.ToUtf8()) << tableClass.name << " " << b->m_nOrdinal;
+            EXPECT_EQ(ColumnName(*table, b->m_nOrdinal), b->m_strName.ToUtf8())
+                << tableClass.name << " " << b->m_nOrdinal;
         }
     }
 #endif

@@ -40,7 +40,8 @@ TEST_F(TemplateTablesTest, TheFirstInspectionTypeIsTheFirstOneStored)
 TEST_F(TemplateTablesTest, CategoryTemplatesOfATypeComeInTheTypesOwnOrder)
 {
     Sql("INSERT INTO InspectionType (ID, InspectionType) VALUES (1, 'Buyer''s \"Full\" 100%'), (2, 'Other')");
-    Sql("INSERT INTO CategoryTemplate (ID, Title, Number) VALUES (30, 'Roof', 1), (10, 'Exterior', 2), (20, 'Garage', 3)");
+    Sql("INSERT INTO CategoryTemplate (ID, Title, Number) VALUES (30, 'Roof', 1), (10, 'Exterior', 2), (20, 'Garage', "
+        "3)");
     Sql("INSERT INTO InspectionTypeCategory (InspectionTypeID, CategoryID) VALUES (1, 20), (2, 30), (1, 10), (1, 30)");
     CCategoryTemplateTable templates;
     ASSERT_TRUE(templates.SelectByInspectionType(L"buyer's \"FULL\" 100%"));
@@ -146,10 +147,11 @@ TEST_P(CommentLinkTest, EveryWriteRewritesThePairKeyFromBothIdentifiers)
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, CommentLinkTest,
-    ::testing::Values(Linking<CInspectionTypeCommentTable, &CInspectionTypeCommentTable::InspectionTypeID>("InspectionTypeComment"),
-                      Linking<CCategoryCommentTable, &CCategoryCommentTable::CategoryID>("CategoryComment"),
-                      Linking<CStepCommentTable, &CStepCommentTable::StepID>("StepComment"),
-                      Linking<CMaterialCommentTable, &CMaterialCommentTable::MaterialID>("MaterialComment")),
+    ::testing::Values(
+        Linking<CInspectionTypeCommentTable, &CInspectionTypeCommentTable::InspectionTypeID>("InspectionTypeComment"),
+        Linking<CCategoryCommentTable, &CCategoryCommentTable::CategoryID>("CategoryComment"),
+        Linking<CStepCommentTable, &CStepCommentTable::StepID>("StepComment"),
+        Linking<CMaterialCommentTable, &CMaterialCommentTable::MaterialID>("MaterialComment")),
     [](const ::testing::TestParamInfo<LinkCase>& info) { return std::string(info.param.table); });
 
 }  // namespace
