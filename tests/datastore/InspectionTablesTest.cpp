@@ -249,4 +249,20 @@ TEST_F(InspectionTablesTest, NewCategoriesAndStepsTakeAReservedBlockBeforeTheCou
     EXPECT_EQ(Stored("Step"), 1015);
 }
 
+TEST_F(InspectionTablesTest, AReservationTheCounterCannotStoreReservesNothing)
+{
+    Counter("InspectionCategory", 1010);
+    RunSql(INSPECTION_DATABASE,
+           "CREATE TRIGGER NoCounter BEFORE UPDATE ON UniqueID BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
+    ScriptedUi ui;
+    CCategoryTable categories;
+    categories.ReserveIDs(3);
+    categories.AddNew();  // no block: the counter is asked, and fails too
+    EXPECT_EQ(categories.CategoryID, 0);
+    EXPECT_FALSE(categories.Update());
+    EXPECT_EQ(QueryInteger(INSPECTION_DATABASE, "SELECT COUNT(*) FROM Category"), 0);
+    EXPECT_EQ(Stored("InspectionCategory"), 1010);
+    EXPECT_EQ(ui.Messages().size(), 2u);
+}
+
 }  // namespace
