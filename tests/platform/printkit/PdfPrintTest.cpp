@@ -1,0 +1,184 @@
+// Prints through the Qt printer device into a PDF file, as "Print to File"
+// in the print dialog does, and reads the file back with the poppler tools.
+#include <QImage>
+#include <map>
+#include <cstdio>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <regex>
+
+#include "platform/printkit/PrintKit.h"
+#include "tests/support/ScriptedUi.h"
+#include "tests/support/TempDevice.h"
+
+namespace {
+
+std::string RunTool(const std::string& command)
+{
+    std::string output;
+    if (FILE* pipe = ::popen((command + " 2>/dev/null").c_str(), "r")) {
+        char buffer[4096];
+        while (size_t read = std::fread(buffer, 1, sizeof buffer, pipe))
+            output.append(buffer, read);
+        ::pclose(pipe);
+    }
+    return output;
+}
+
+bool HaveTool(const char* tool)
+{
+    return !RunTool(std::string("command -v ") + tool).empty();
+}
+
+class PdfPrintTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!HaveTool("pdftotext") || !HaveTool("pdfinfo"))
+            GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed; the PDF is not read back";
+    }
+
+    void TearDown() override { PDC_DeleteDC(PDC_GetPrinterDC()); }
+
+    HDC ChoosePdfPrinter()
+    {
+        ui.QueuePrintToPdf(pdf);
+        PRINTDLG dialog{68, nullptr, nullptr, 0x00040041};
+        EXPECT_TRUE(PDC_Init());
+        EXPECT_TRUE(PDC_PrintDlg(&dialog));
+        EXPECT_EQ(dialog.hDC, PDC_GetPrinterDC());
+        return dialog.hDC;
+    }
+
+    void Start(HDC dc)
+    {
+        DOCINFO document{20, L"Print Inspection", nullptr};
+        ASSERT_GT(PDC_StartDoc(dc, &document), 0);
+    }
+
+    void Text(HDC dc, const wchar_t* text, int left, int top)
+    {
+        RECT rect{left, top, 2364, 0};
+        PDC_DrawText(dc, text, -1, &rect, DT_NOPREFIX | DT_WORDBREAK | DT_NOCLIP);
+    }
+
+    HFONT TimesTenPoint(HDC dc)
+    {
+        LOGFONT description;
+        description.lfHeight = -(10 * 300) / 72;
+        description.lfWeight = FW_NORMAL;
+        description.lfClipPrecision = CLIP_STROKE_PRECIS;
+        description.lfPitchAndFamily = VARIABLE_PITCH | FF_ROMAN;
+        wcscpy(description.lfFaceName, L"Times New Roman");
+        const HFONT font = CreateFontIndirect(&description);
+        PDC_SelectObject(dc, font);
+        return font;
+    }
+
+    std::string Quoted() const { return "'" + pdf.string() + "'"; }
+
+    ScopedTempDevice device;
+    ScriptedUi ui;
+    std::filesystem::path pdf = device.Root() / "report.pdf";
+};
+
+TEST_F(PdfPrintTest, PagesTextAndPicturesReachTheFile)
+{
+    const HDC dc = ChoosePdfPrinter();
+    const HFONT font = TimesTenPoint(dc);
+    Start(dc);
+    ASSERT_NE(PDC_StartPage(dc), 0);
+    Text(dc, L"Roof covering is worn", 0, 300);
+    QImage image(200, 100, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    const HBITMAP bitmap = CreateBitmapFromPicture(CDecodedPicture(image));
+    const HDC memory = PDC_CreateCompatibleDC(dc);
+    PDC_SelectObject(memory, bitmap);
+    EXPECT_TRUE(PDC_StretchBlt(dc, 600, 600, 600, 300, memory, 0, 0, 200, 100, SRCCOPY));
+    PDC_EndPage(dc);
+    PDC_StartPage(dc);
+    Text(dc, L"Second sheet", 1200, 1500);
+    PDC_EndPage(dc);
+    EXPECT_FALSE(std::filesystem::exists(pdf)); // written only when the job ends
+    PDC_EndDoc(dc);
+    PDC_DeleteDC(memory);
+    DeleteObject(bitmap);
+    DeleteObject(font);
+
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    const std::string info = RunTool("pdfinfo " + Quoted());
+    EXPECT_TRUE(std::regex_search(info, std::regex(R"(Pages:\s+2\n)"))) << info;
+    EXPECT_NE(info.find("612 x 792 pts (letter)"), std::string::npos) << info;
+    EXPECT_NE(info.find("Print Inspection"), std::string::npos) << info;
+    EXPECT_NE(RunTool("pdftotext -f 1 -l 1 " + Quoted() + " -").find("Roof covering is worn"), std::string::npos);
+    EXPECT_NE(RunTool("pdftotext -f 2 -l 2 " + Quoted() + " -").find("Second sheet"), std::string::npos);
+    if (HaveTool("pdffonts")) {
+        EXPECT_NE(RunTool("pdffonts " + Quoted()).find("LiberationSerif"), std::string::npos);
+    }
+    if (HaveTool("pdfimages")) {
+        EXPECT_NE(RunTool("pdfimages -list " + Quoted()).find("200   100"), std::string::npos);
+    }
+}
+
+TEST_F(PdfPrintTest, PrintableAreaStartsAQuarterInchFromTheLeftEdge)
+{
+    const HDC dc = ChoosePdfPrinter();
+    const HFONT font = TimesTenPoint(dc);
+    Start(dc);
+    PDC_StartPage(dc);
+    Text(dc, L"Corner", 0, 300); // 0 in across, 1 in down
+    Text(dc, L"Middle", 1200, 1650);
+    PDC_EndDoc(dc);
+    DeleteObject(font);
+
+    // Word boxes in points: x 0 is 18 pt (0.25 in), 1200 px is 4.25 in = 306 pt.
+    const std::string boxes = RunTool("pdftotext -bbox " + Quoted() + " -");
+    const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>(\w+)</word>)re");
+    std::map<std::string, std::pair<double, double>> found;
+    for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), word); it != std::sregex_iterator(); ++it)
+        found[(*it)[3]] = {std::stod((*it)[1]), std::stod((*it)[2])};
+    ASSERT_EQ(found.count("Corner"), 1u) << boxes;
+    ASSERT_EQ(found.count("Middle"), 1u) << boxes;
+    EXPECT_NEAR(found["Corner"].first, 18.0, 1.0);
+    EXPECT_NEAR(found["Corner"].second, 72.0, 3.0);
+    EXPECT_NEAR(found["Middle"].first, 306.0, 1.0);
+    EXPECT_NEAR(found["Middle"].second, 396.0, 3.0);
+}
+
+TEST_F(PdfPrintTest, AJobWithNoPageLeavesNoFile)
+{
+    const HDC dc = ChoosePdfPrinter();
+    Start(dc);
+    RECT rect{0, 0, 1000, 0};
+    PDC_DrawText(dc, L"measured", -1, &rect, DT_CALCRECT);
+    PDC_EndDoc(dc);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    EXPECT_TRUE(std::filesystem::is_empty(device.Root()));
+}
+
+TEST_F(PdfPrintTest, AnAbortedJobLeavesTheEarlierFileUntouched)
+{
+    device.WriteFile("report.pdf", "earlier report");
+    const HDC dc = ChoosePdfPrinter();
+    Start(dc);
+    PDC_StartPage(dc);
+    Text(dc, L"half a report", 0, 0);
+    PDC_EndPage(dc);
+    EXPECT_NE(PDC_AbortDoc(dc), 0);
+    EXPECT_EQ(device.ReadFile("report.pdf"), "earlier report");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(device.Root()), {}), 1); // no temporary left
+}
+
+TEST_F(PdfPrintTest, AnOpenJobIsThrownAwayWhenTheNextPrinterIsChosen)
+{
+    const HDC first = ChoosePdfPrinter();
+    Start(first);
+    PDC_StartPage(first);
+    Text(first, L"never ended", 0, 0);
+    pdf = device.Root() / "second.pdf";
+    ChoosePdfPrinter();
+    EXPECT_EQ(PDC_GetDeviceCaps(first, HORZRES), 0); // the earlier context is gone
+    EXPECT_TRUE(std::filesystem::is_empty(device.Root()));
+}
+
+} // namespace
