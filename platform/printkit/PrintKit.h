@@ -1,7 +1,8 @@
 // The printing kit's device-context functions. Lengths are printer pixels of
 // the printable area: 2400 x 3300 at 300 per inch on the Qt printer device.
 // See DeviceContext.h for the page rules of a print job, TextLayout.h for
-// PDC_DrawText's layout and PrinterChoice.h for the printer dialog.
+// PDC_DrawText's layout and PrinterChoice.h for the printer dialog. All of it
+// is used from the user-interface thread only.
 #pragma once
 
 #include <memory>

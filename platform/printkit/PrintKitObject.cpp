@@ -45,6 +45,19 @@ LONG Pixels(double length, double pixelsPerUnit)
     return LONG(std::lround(length * pixelsPerUnit));
 }
 
+// Draws the call's drawing on the sheet open for it and traces the call;
+// E_FAIL when no sheet could be had.
+template <typename Draw>
+HRESULT DrawOnSheet(const Printer& printer, KitCall& call, Draw draw)
+{
+    call.sheet = printer.context->SheetForDrawing();
+    if (call.sheet)
+        draw(*printer.context->Device());
+    call.result = call.sheet ? S_OK : E_FAIL;
+    printer.context->Trace(call);
+    return call.result;
+}
+
 } // namespace
 
 double CPrintKitObject::PixelsPerUnit(int axisPixelsPerInch) const
@@ -85,23 +98,28 @@ HRESULT CPrintKitObject::GetVersion(int& version) const
     return S_OK;
 }
 
+CPrintKitObject::Scale CPrintKitObject::PixelScale(const DeviceCaps& caps) const
+{
+    return {PixelsPerUnit(caps.logPixelsX), PixelsPerUnit(caps.logPixelsY)};
+}
+
+LOGPEN CPrintKitObject::Pen(std::optional<COLORREF> colour) const
+{
+    return {PS_SOLID, LONG(std::lround(m_lineWidth)), colour.value_or(RGB(0, 0, 0))};
+}
+
 HRESULT CPrintKitObject::Line(float x1, float y1, float x2, float y2, std::optional<COLORREF> colour)
 {
     const Printer printer = ChosenPrinter();
     if (!printer.context)
         return E_FAIL;
-    const double perX = PixelsPerUnit(printer.caps.logPixelsX), perY = PixelsPerUnit(printer.caps.logPixelsY);
+    const Scale scale = PixelScale(printer.caps);
     KitCall call;
     call.kind = KitCallKind::ObjectLine;
-    call.rect = {Pixels(x1, perX), Pixels(y1, perY), Pixels(x2, perX), Pixels(y2, perY)};
-    call.pen = {PS_SOLID, LONG(std::lround(m_lineWidth)), colour.value_or(RGB(0, 0, 0))};
+    call.rect = {Pixels(x1, scale.x), Pixels(y1, scale.y), Pixels(x2, scale.x), Pixels(y2, scale.y)};
+    call.pen = Pen(colour);
     call.points = {{call.rect.left, call.rect.top}, {call.rect.right, call.rect.bottom}};
-    call.sheet = printer.context->SheetForDrawing();
-    if (call.sheet)
-        printer.context->Device()->DrawPolyline(call.points, call.pen);
-    call.result = call.sheet ? S_OK : E_FAIL;
-    printer.context->Trace(call);
-    return call.result;
+    return DrawOnSheet(printer, call, [&](PageDevice& device) { device.DrawPolyline(call.points, call.pen); });
 }
 
 HRESULT CPrintKitObject::Rectangle(float x1, float y1, float x2, float y2, std::optional<COLORREF> colour)
@@ -109,19 +127,15 @@ HRESULT CPrintKitObject::Rectangle(float x1, float y1, float x2, float y2, std::
     const Printer printer = ChosenPrinter();
     if (!printer.context)
         return E_FAIL;
-    const double perX = PixelsPerUnit(printer.caps.logPixelsX), perY = PixelsPerUnit(printer.caps.logPixelsY);
+    const Scale scale = PixelScale(printer.caps);
     KitCall call;
     call.kind = KitCallKind::ObjectRectangle;
-    call.rect = {Pixels(std::min(x1, x2), perX), Pixels(std::min(y1, y2), perY), Pixels(std::max(x1, x2), perX),
-                 Pixels(std::max(y1, y2), perY)};
-    call.pen = {PS_SOLID, LONG(std::lround(m_lineWidth)), colour.value_or(RGB(0, 0, 0))};
+    call.rect = {Pixels(std::min(x1, x2), scale.x), Pixels(std::min(y1, y2), scale.y),
+                 Pixels(std::max(x1, x2), scale.x), Pixels(std::max(y1, y2), scale.y)};
+    call.pen = Pen(colour);
     call.brush = m_fillStyle == kFillSolid ? LOGBRUSH{BS_SOLID, m_fillColour} : LOGBRUSH{BS_NULL, 0};
-    call.sheet = printer.context->SheetForDrawing();
-    if (call.sheet)
-        printer.context->Device()->DrawRectangle(call.rect, call.pen, call.brush);
-    call.result = call.sheet ? S_OK : E_FAIL;
-    printer.context->Trace(call);
-    return call.result;
+    return DrawOnSheet(printer, call,
+                       [&](PageDevice& device) { device.DrawRectangle(call.rect, call.pen, call.brush); });
 }
 
 HRESULT CPrintKitObject::Picture(const CString& path, float x, float y, float& width, float& height,
@@ -130,10 +144,11 @@ HRESULT CPrintKitObject::Picture(const CString& path, float x, float y, float& w
     if (mode == KitPictureMode::Draw)
         return DrawPicture(path, x, y, width, height);
     const Printer printer = ChosenPrinter();
+    const Scale scale = PixelScale(printer.caps);
     QSize size;
     const bool found = ReadPictureFileSize(path, size);
-    width = found ? float(size.width() / PixelsPerUnit(printer.caps.logPixelsX)) : 0.0f;
-    height = found ? float(size.height() / PixelsPerUnit(printer.caps.logPixelsY)) : 0.0f;
+    width = found ? float(size.width() / scale.x) : 0.0f;
+    height = found ? float(size.height() / scale.y) : 0.0f;
     if (printer.context) {
         KitCall call;
         call.kind = KitCallKind::ObjectPicture;
@@ -152,21 +167,23 @@ HRESULT CPrintKitObject::DrawPicture(const CString& path, float x, float y, floa
     if (!printer.context)
         return E_FAIL;
     const CDecodedPicture picture = DecodePictureFile(path);
-    const double perX = PixelsPerUnit(printer.caps.logPixelsX), perY = PixelsPerUnit(printer.caps.logPixelsY);
-    const LONG left = Pixels(x, perX), top = Pixels(y, perY);
+    const Scale scale = PixelScale(printer.caps);
+    const LONG left = Pixels(x, scale.x), top = Pixels(y, scale.y);
     const bool ownSize = width <= 0 || height <= 0;
     KitCall call;
     call.kind = KitCallKind::ObjectPicture;
     call.text = path.str();
     call.bitmapSize = picture.GetSize();
-    call.rect = {left, top, left + (ownSize ? picture.GetWidth() : Pixels(width, perX)),
-                 top + (ownSize ? picture.GetHeight() : Pixels(height, perY))};
-    call.sheet = picture.IsNull() ? 0 : printer.context->SheetForDrawing();
-    if (call.sheet)
-        printer.context->Device()->DrawPicture(picture.GetImage(), picture.GetImage().rect(), call.rect);
-    call.result = call.sheet ? S_OK : E_FAIL;
-    printer.context->Trace(call);
-    return call.result;
+    call.rect = {left, top, left + (ownSize ? picture.GetWidth() : Pixels(width, scale.x)),
+                 top + (ownSize ? picture.GetHeight() : Pixels(height, scale.y))};
+    if (picture.IsNull()) {
+        call.result = E_FAIL;
+        printer.context->Trace(call);
+        return call.result;
+    }
+    return DrawOnSheet(printer, call, [&](PageDevice& device) {
+        device.DrawPicture(picture.GetImage(), picture.GetImage().rect(), call.rect);
+    });
 }
 
 HRESULT CreatePrintKitObject(std::shared_ptr<CPrintKitObject>& object)

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/printkit/GdiTypes.h"
+#include "platform/printkit/PageDevice.h"
 #include "platform/text/CString.h"
 
 constexpr int kPrintKitVersion = 2711;
@@ -51,7 +52,12 @@ public:
     HRESULT GetVersion(int& version) const;
 
 private:
+    struct Scale {
+        double x, y; // printer pixels per length
+    };
     double PixelsPerUnit(int axisPixelsPerInch) const;
+    Scale PixelScale(const DeviceCaps& caps) const;
+    LOGPEN Pen(std::optional<COLORREF> colour) const;
     HRESULT DrawPicture(const CString& path, float x, float y, float width, float height);
 
     int m_version;
