@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 
+#include "editor/ViewFactory.h"
 #include "editor/ViewKinds.h"
 
 class QAction;
@@ -18,9 +19,9 @@ class CMoravelViewBase;
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
-    // The frame of the document; pFirstView (kind 1) is shown at once when
-    // given, else the first setup page is created.
-    explicit CMainFrame(CMoravelDoc* pDoc, CMoravelViewBase* pFirstView = nullptr);
+    // The frame of the document; it creates and shows the first setup page
+    // (kind 1) at once. Views come from the factory.
+    explicit CMainFrame(CMoravelDoc* pDoc, ViewFactory factory = CreateStandardView);
     ~CMainFrame() override;
 
     // Every menu item, button and accelerator ends here.
@@ -42,9 +43,10 @@ public:
     void PostUpdateViewMenu();
 
     void OnComment();
-    void OnExit();
-    // The first part of Exit: the shown view writes its fields and the
-    // document-type worker finishes. Exit then ends the process.
+    // Ends the process at once with exit code 0 after PrepareExit.
+    [[noreturn]] void OnExit();
+    // What Exit does before the process ends: the shown view writes its
+    // fields and the document-type worker finishes.
     void PrepareExit();
 
     CMoravelDoc* GetActiveDocument() const { return m_pDoc; }
@@ -52,23 +54,25 @@ public:
     // The view of that kind; nullptr while it was never shown.
     CMoravelViewBase* GetView(int kind) const;
     QMenu* GetViewMenu() const { return m_pViewMenu; }
+    QToolBar* GetCommandBar() const { return m_pCommandBar; }
     int m_nViewKind = VIEW_INSPECTION_SETUP;
 
 protected:
+    // The window's close button takes the way of Exit.
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildMenu();
     void BuildCommandBar();
-    void AddHiddenAccelerators();
-    QAction* MakeAction(int id, const QString& text);
+    void AddAccelerators();
+    QAction* CommandAction(int id, const QString& text);
+    // The view of that kind, created when its slot is empty.
+    CMoravelViewBase* ViewOfKind(int kind);
     void SwitchToView(int kind);
-    // Writes the current inspection row after making it current again.
-    void RepositionCurrentInspection();
-    // Whether a frame or document command waits for the worker first.
-    static bool CommandReadsInspection(int id);
+    void OnAppAbout();
 
     CMoravelDoc* m_pDoc;
+    ViewFactory m_factory;
     CMoravelViewBase* m_pViews[LAST_VIEW_KIND + 1] = {};
     QMenu* m_pViewMenu = nullptr;
     QToolBar* m_pCommandBar = nullptr;

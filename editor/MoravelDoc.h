@@ -13,7 +13,7 @@
 #include "platform/text/CString.h"
 
 class CDocTypeWorker;
-class CMoravelView;
+class CMoravelViewBase;
 class CNamedMutex;
 struct DocTypeChangeResult;
 
@@ -28,13 +28,11 @@ public:
     // The document's commands (File and Export menus); false for ids that
     // are not the document's.
     bool OnCommand(int id);
-    // Whether the document carries out that command in this build.
     static bool HandlesCommand(int id);
-    static bool IsCommandAvailable(int id);
 
     // Start-up and the framework's new command (57600). The first call binds
     // the setup view; later calls are OnFileNew.
-    BOOL OnNewDocument(CMoravelView* pSetupView = nullptr);
+    BOOL OnNewDocument(CMoravelViewBase* pSetupView = nullptr);
     void OnFileNew();
     void OnFileOpen() {}
     // From any view but the inspection list: the one-at-a-time notice.
@@ -59,6 +57,9 @@ public:
     void WaitForDocTypeChange();
     // Whether a change is started and not yet applied.
     bool IsDocTypeChangePending() const;
+    // The queued notice of the worker: applies what has finished and brings
+    // the View menu up to date.
+    void OnDocTypeChangeFinished();
 
     void DeleteInspectionContents(bool bShowProgress);
     void BuildCategoriesFromTemplates(const CString& docType);
@@ -67,6 +68,9 @@ public:
     void AddCategoryCopies(int iRow, const CString& name, int n, int count, const CString& baseTitle);
     void DuplicateCategory(int iRow, const CString& name, int n, int count, const CString& baseTitle);
 
+    // Writes the current inspection, reads the rows again up to it and
+    // writes it once more (the category list's re-positioning).
+    void RepositionInspection();
     // Selects the categories of the current inspection; m_nCurrentCategory = 0.
     void SelectCurrentCategories();
     int CurrentInspectionID() const { return m_pInspection->InspectionID; }
@@ -84,14 +88,21 @@ private:
     void AddEmptyInspection();
     // The rows of the Inspection table are read again; row i is current.
     void ReopenAt(int i);
-    void DeleteCurrentInspection(bool bShowProgress);
+    // Deletes the current inspection with its contents in one transaction.
+    bool DeleteCurrentInspection(bool bShowProgress);
+    // After a delete: the first inspection left becomes current, or a new
+    // empty one when none is left; the views that list them refill.
+    void SelectAfterDelete();
+    void FillSetupViewIfShown();
+    void CopyCategory(int iRow, const CString& name, int n, int count, const CString& baseTitle, bool bDuplicate);
+    void NotifyInspectionsChanged();
     // Applies the finished changes handed back by the worker, in order.
     void ApplyFinishedChanges();
     void ApplyChange(const DocTypeChangeResult& result);
 
     CNamedMutex* m_hDocTypeMutex = nullptr;
     std::unique_ptr<CDocTypeWorker> m_pWorker;
-    CMoravelView* m_pSetupView = nullptr;
+    CMoravelViewBase* m_pSetupView = nullptr;  // the first setup page
     bool m_bFirstCall = true;
 };
 

@@ -44,8 +44,5 @@ constexpr int DialogOk = 65500;
 
 }  // namespace cmd
 
-// Dialog results.
-#ifndef IDOK
-constexpr int IDOK = 1;
-constexpr int IDCANCEL = 2;
-#endif
+// Dialog results: IDOK, IDCANCEL ...
+#include "platform/ui/MessageBox.h"

@@ -1,0 +1,19 @@
+// The categories and steps of one inspection: deleting them and building
+// them from the category templates of a document type. Both use table
+// objects of the calling thread, so they run on the worker thread too.
+#pragma once
+
+#include "platform/text/CString.h"
+
+class CCategoryTable;
+class CProgressDlg;
+
+// Deletes the steps of every category of the inspection, then the
+// categories. With a progress window, its bar moves one category at a time.
+// False when a delete failed.
+bool DeleteInspectionContents(int inspectionID, CProgressDlg* pProgress);
+
+// Adds to `category` one row per category template of the document type,
+// each with the "[*" comments linked to its template. No steps: those are
+// made when the category is first shown. False when a row was not written.
+bool BuildCategoriesFromTemplates(CCategoryTable& category, int inspectionID, const CString& docType);

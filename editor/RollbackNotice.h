@@ -1,0 +1,7 @@
+// The notice after a multi-row change was rolled back.
+#pragma once
+
+#include "platform/text/CString.h"
+
+// "<what> Nothing was changed." and, when known, why.
+void ReportRolledBack(const CString& what, const CString& why);

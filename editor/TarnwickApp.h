@@ -1,0 +1,40 @@
+// The application: finds and opens the two databases, brings their
+// structure up to date, then makes the document, the main frame and the
+// first setup page and shows the main window.
+#pragma once
+
+#include <memory>
+
+#include "platform/text/CString.h"
+#include "platform/text/WinTypes.h"
+
+class CMainFrame;
+class CMoravelDoc;
+
+class CTarnwickApp {
+public:
+    CTarnwickApp();
+    ~CTarnwickApp();
+    CTarnwickApp(const CTarnwickApp&) = delete;
+    CTarnwickApp& operator=(const CTarnwickApp&) = delete;
+
+    // FALSE ends the program before any window is shown.
+    BOOL InitInstance();
+    // The data start-up; FALSE ends the program.
+    BOOL OpenDatabases();
+    int ExitInstance();
+    void OnAppAbout();
+
+    CMoravelDoc* GetDocument() const { return m_pDoc.get(); }
+    CMainFrame* GetMainFrame() const { return m_pFrame.get(); }
+
+    CString m_strInspectionPath;
+    CString m_strTemplatePath;
+
+private:
+    // The options row is "5.0", or the user agreed and the update worked.
+    BOOL BringStructureUpToDate();
+
+    std::unique_ptr<CMoravelDoc> m_pDoc;
+    std::unique_ptr<CMainFrame> m_pFrame;
+};

@@ -1,0 +1,48 @@
+#include "tests/editor/EditorFixture.h"
+
+#include "datastore/Connections.h"
+#include "datastore/OptionsTable.h"
+#include "platform/database/DbConnection.h"
+
+namespace fs = std::filesystem;
+
+fs::path BuildStarterFolder() { return fs::path(MORAVEL_STARTER_DIR); }
+
+EditorTest::EditorTest()
+{
+    const fs::path documents = device.HostPath("My Documents");
+    fs::create_directories(documents);
+    for (const char* name : {"Template_Data.cdb", "Inspection_Data.cdb"})
+        fs::copy_file(BuildStarterFolder() / "My Documents" / name, documents / name);
+    g_strTemplatePath = L"\\My Documents\\Template_Data.cdb";
+    g_strInspectionPath = L"\\My Documents\\Inspection_Data.cdb";
+}
+
+EditorTest::~EditorTest()
+{
+    DiscardOptions();
+    CloseThreadConnections();
+}
+
+// Statements end with ";"; the tests' texts hold none inside literals.
+void EditorTest::RunSql(int database, const std::string& sql)
+{
+    auto connection = GetConnection(database);
+    size_t start = 0;
+    while (start < sql.size()) {
+        size_t end = sql.find(';', start);
+        if (end == std::string::npos) end = sql.size();
+        const std::string statement = sql.substr(start, end - start);
+        start = end + 1;
+        if (statement.find_first_not_of(" \n\t") == std::string::npos) continue;
+        ASSERT_EQ(connection->Run(CString::FromUtf8(statement)), S_OK)
+            << connection->GetLastError().ToUtf8() << "\n" << statement;
+    }
+}
+
+CDbValue EditorTest::QueryValue(int database, const std::string& sql)
+{
+    CDbValue value;
+    GetConnection(database)->QueryValue(CString::FromUtf8(sql), {}, value);
+    return value;
+}
