@@ -1,0 +1,78 @@
+// Base of the program's small modal dialogs that come from a dialog
+// template: a caption, a font, a size in dialog units and controls placed
+// at their template rectangles, each named by its resource id.
+#pragma once
+
+#include <QDialog>
+#include <QRect>
+#include <QSize>
+
+#include "platform/text/CString.h"
+
+class QPushButton;
+
+class CHandheldDialog : public QDialog {
+    Q_OBJECT
+public:
+    // Data exchange to the controls (OnInitDialog), then the dialog modally
+    // through the dialog runner: IDOK or IDCANCEL.
+    int DoModal();
+
+    // The dialog's commands: IDOK runs OnOK, and so does command 65500 where
+    // the dialog takes it; IDCANCEL, 1000 and 1002 run OnCancel. False for
+    // any other id.
+    bool OnCommand(int id);
+
+    // Qt's accept (Enter, the OK button) and reject (Escape, the close
+    // button) take the same way as the commands.
+    void accept() override;
+    void reject() override;
+
+    // What a dialog template gives.
+    struct Template {
+        int id;  // the dialog's resource id, its objectName
+        const wchar_t* caption;
+        QSize size;  // in dialog units
+        const char* fontFamily;
+        int fontPoints;
+        bool acceptsDialogOk;  // whether command 65500 closes it as OK
+    };
+
+protected:
+    CHandheldDialog(const Template& dialogTemplate, QWidget* parent);
+
+    // Names the control by its id, gives it this dialog as parent and places
+    // it at its template rectangle (dialog units).
+    template <typename Control>
+    Control* AddControl(Control* control, int id, const QRect& dialogUnits)
+    {
+        PlaceControl(*control, id, dialogUnits);
+        return control;
+    }
+    // A push button that sends its id as a command when clicked.
+    QPushButton* AddCommandButton(int id, const QString& text, const QRect& dialogUnits);
+    // The visible OK button of a dialog the handheld accepted with the
+    // caption's OK; it sits in a strip below the template area.
+    void AddOkButton();
+
+    // Sets the caption; derived dialogs move their members to the controls.
+    virtual bool OnInitDialog();
+    // Closes as OK; derived dialogs take their members from the controls
+    // first and may refuse to close.
+    virtual void OnOK();
+    virtual void OnCancel();
+    // Any other command of the dialog's own buttons.
+    virtual bool OnDialogCommand(int id);
+
+    // Closes the dialog with IDOK or IDCANCEL.
+    void EndDialog(int result);
+
+    CString m_strCaption;
+
+private:
+    void PlaceControl(QWidget& control, int id, const QRect& dialogUnits);
+
+    QSize m_templateSize;
+    bool m_bAcceptsDialogOk;
+    bool m_bHasOkStrip = false;
+};
