@@ -143,11 +143,12 @@ void CTableRecordset::GetRow(int row)
 {
     m_bNewRecord = 0;
     m_nCurrentRow = -1;
-    if (!m_pRecordset->ReadRow(row, m_rowValues)) return;
+    const std::vector<CDbValue>* values = m_pRecordset->ReadRow(row);
+    if (!values) return;
     m_nCurrentRow = row;
     for (const CColumnBinding* binding = m_pFirstBinding; binding; binding = binding->m_pNext) {
-        if (binding->m_nOrdinal >= 0 && binding->m_nOrdinal < static_cast<int>(m_rowValues.size()))
-            StoreColumn(*binding, m_rowValues[static_cast<size_t>(binding->m_nOrdinal)]);
+        if (binding->m_nOrdinal >= 0 && binding->m_nOrdinal < static_cast<int>(values->size()))
+            StoreColumn(*binding, (*values)[static_cast<size_t>(binding->m_nOrdinal)]);
     }
 }
 
@@ -160,9 +161,14 @@ void CTableRecordset::StoreColumn(const CColumnBinding& binding, const CDbValue&
     case VT_R8:
         *static_cast<double*>(binding.m_pMember) = value.AsReal();
         break;
-    case VT_BSTR:
-        *static_cast<CString*>(binding.m_pMember) = value.AsText();
+    case VT_BSTR: {
+        CString& member = *static_cast<CString*>(binding.m_pMember);
+        if (const CString* text = value.GetText())
+            member = *text;  // reuses the member's buffer
+        else
+            member = value.AsText();
         break;
+    }
     case VT_BOOL: {
         const bool set = value.IsReal() ? value.AsReal() != 0.0 : value.AsInteger() != 0;
         *static_cast<int*>(binding.m_pMember) = set ? -1 : 0;

@@ -106,6 +106,4 @@ protected:
 private:
     void StoreColumn(const CColumnBinding& binding, const CDbValue& value);
     bool ColumnValue(const CColumnBinding& binding, CDbValue& value);
-
-    std::vector<CDbValue> m_rowValues;
 };

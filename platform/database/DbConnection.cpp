@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
+#include <map>
+#include <mutex>
 #include <string>
 
 #include "platform/database/DbTypes.h"
@@ -10,6 +13,23 @@
 namespace {
 
 CString EngineMessage(sqlite3* db) { return CString::FromUtf8(sqlite3_errmsg(db)); }
+
+// One change counter per database file, shared by its connections.
+std::shared_ptr<std::atomic<std::uint64_t>> ChangeCounterOf(const std::filesystem::path& file)
+{
+    static std::mutex guard;
+    static std::map<std::filesystem::path, std::weak_ptr<std::atomic<std::uint64_t>>> counters;
+    std::error_code ec;
+    std::filesystem::path key = std::filesystem::weakly_canonical(file, ec);
+    if (ec) key = file;
+    std::lock_guard lock(guard);
+    std::shared_ptr<std::atomic<std::uint64_t>> counter = counters[key].lock();
+    if (!counter) {
+        counter = std::make_shared<std::atomic<std::uint64_t>>(0);
+        counters[key] = counter;
+    }
+    return counter;
+}
 
 }  // namespace
 
@@ -50,12 +70,18 @@ std::shared_ptr<CDbConnection> CDbConnection::Open(const std::filesystem::path& 
     return connection;
 }
 
+CDbConnection::CDbConnection(sqlite3* db, std::filesystem::path path)
+    : m_db(db), m_path(std::move(path)), m_changes(ChangeCounterOf(m_path))
+{
+}
+
 CDbConnection::~CDbConnection() { sqlite3_close_v2(m_db); }
 
 HRESULT CDbConnection::Prepare(const CString& sql, CDbStatement& statement, CString& error)
 {
-    if (statement.Prepare(m_db, AddTextCollation(sql), error)) return S_OK;
-    return ResultOfEngineError(error);
+    if (!statement.Prepare(m_db, AddTextCollation(sql), error)) return ResultOfEngineError(error);
+    statement.CountChangesIn(m_changes.get());
+    return S_OK;
 }
 
 HRESULT CDbConnection::Run(const CString& sql, const CDbParams& params)
@@ -93,15 +119,20 @@ HRESULT CDbConnection::QueryValue(const CString& sql, const CDbParams& params, C
 
 bool CDbConnection::RunControl(const char* sql)
 {
-    if (sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-    m_lastError = EngineMessage(m_db);
-    return false;
+    const bool done = sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    m_changes->fetch_add(1, std::memory_order_acq_rel);  // a commit or rollback changes what others read
+    if (!done) m_lastError = EngineMessage(m_db);
+    return done;
 }
 
 bool CDbConnection::BeginTransaction()
 {
-    const std::string sql = m_depth == 0 ? "BEGIN IMMEDIATE" : "SAVEPOINT level" + std::to_string(m_depth);
-    if (!RunControl(sql.c_str())) return false;
+    char sql[40];
+    if (m_depth == 0)
+        std::snprintf(sql, sizeof sql, "BEGIN IMMEDIATE");
+    else
+        std::snprintf(sql, sizeof sql, "SAVEPOINT level%d", m_depth);
+    if (!RunControl(sql)) return false;
     ++m_depth;
     return true;
 }
@@ -109,8 +140,12 @@ bool CDbConnection::BeginTransaction()
 bool CDbConnection::CommitTransaction()
 {
     if (m_depth == 0) return false;
-    const std::string sql = m_depth == 1 ? "COMMIT" : "RELEASE level" + std::to_string(m_depth - 1);
-    if (!RunControl(sql.c_str())) {
+    char sql[40];
+    if (m_depth == 1)
+        std::snprintf(sql, sizeof sql, "COMMIT");
+    else
+        std::snprintf(sql, sizeof sql, "RELEASE level%d", m_depth - 1);
+    if (!RunControl(sql)) {
         RollbackTransaction();
         return false;
     }
@@ -124,9 +159,9 @@ void CDbConnection::RollbackTransaction()
     --m_depth;
     if (m_depth == 0) {
         RunControl("ROLLBACK");
-    } else {
-        const std::string name = "level" + std::to_string(m_depth);
-        RunControl(("ROLLBACK TO " + name).c_str());
-        RunControl(("RELEASE " + name).c_str());
+        return;
     }
+    char sql[64];
+    std::snprintf(sql, sizeof sql, "ROLLBACK TO level%d; RELEASE level%d", m_depth, m_depth);
+    RunControl(sql);
 }

@@ -4,6 +4,8 @@
 // rebuild. Transactions nest as savepoints.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -27,6 +29,11 @@ public:
     const std::filesystem::path& GetPath() const { return m_path; }
     sqlite3* Handle() const { return m_db; }
 
+    // Counts the writes, commits and rollbacks made through every connection
+    // of this process to the same file; a result that read rows ahead reads
+    // them again once it changed. Read it before reading rows.
+    std::uint64_t GetChangeCount() const { return m_changes->load(std::memory_order_acquire); }
+
     // Prepares one statement; CREATE TABLE and ALTER TABLE ... ADD get their
     // text columns declared COLLATE NOCASE. The result code is S_OK,
     // DB_E_NOTABLE or E_FAIL, with the engine's message in `error`.
@@ -46,11 +53,12 @@ public:
     int GetTransactionDepth() const { return m_depth; }
 
 private:
-    CDbConnection(sqlite3* db, std::filesystem::path path) : m_db(db), m_path(std::move(path)) {}
+    CDbConnection(sqlite3* db, std::filesystem::path path);
     bool RunControl(const char* sql);
 
     sqlite3* m_db;
     std::filesystem::path m_path;
+    std::shared_ptr<std::atomic<std::uint64_t>> m_changes;
     CString m_lastError;
     int m_depth = 0;
 };

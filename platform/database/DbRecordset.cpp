@@ -40,7 +40,7 @@ void CDbRecordset::Close()
     m_table.Empty();
     m_rowids.clear();
     m_rows.clear();
-    m_fetch.Finalize();
+    m_reader.Close();
     m_update.Finalize();
     m_updateFields.clear();
     m_insert.Finalize();
@@ -99,12 +99,13 @@ HRESULT CDbRecordset::OpenKeyset(const CString& rowidSql, const CDbParams& param
 
 HRESULT CDbRecordset::PrepareTable(const CString& table)
 {
-    const HRESULT hr = m_connection->Prepare(L"SELECT * FROM " + QuoteSqlName(table) + L" WHERE rowid = ?", m_fetch, m_lastError);
+    const HRESULT hr = m_reader.Prepare(*m_connection, table, m_lastError);
     if (FAILED(hr)) return hr;
     m_table = table;
     m_fields.clear();
-    for (int i = 0; i < m_fetch.ColumnCount(); ++i)
-        m_fields.push_back(Field{m_fetch.ColumnName(i), FieldTypeOfDeclaredType(m_fetch.ColumnDeclaredType(i))});
+    const CDbStatement& columns = m_reader.Columns();
+    for (int i = 1; i < columns.ColumnCount(); ++i)
+        m_fields.push_back(Field{columns.ColumnName(i), FieldTypeOfDeclaredType(columns.ColumnDeclaredType(i))});
     return S_OK;
 }
 
@@ -150,26 +151,18 @@ CString CDbRecordset::GetFieldName(int field) const
     return field >= 0 && field < GetFieldCount() ? m_fields[static_cast<size_t>(field)].name : CString();
 }
 
+const std::vector<CDbValue>* CDbRecordset::ReadRow(int row)
+{
+    if (row < 0 || row >= GetRecordCount()) return nullptr;
+    if (m_mode == Mode::Snapshot) return &m_rows[static_cast<size_t>(row)];
+    return m_reader.Read(m_rowids, row, m_lastError);
+}
+
 bool CDbRecordset::ReadRow(int row, std::vector<CDbValue>& values)
 {
-    if (row < 0 || row >= GetRecordCount()) return false;
-    if (m_mode == Mode::Snapshot) {
-        values = m_rows[static_cast<size_t>(row)];
-        return true;
-    }
-    m_fetch.BindInteger(0, m_rowids[static_cast<size_t>(row)]);
-    const int rc = m_fetch.Step();
-    if (rc == SQLITE_ROW) {
-        const int columns = m_fetch.ColumnCount();
-        values.resize(static_cast<size_t>(columns));
-        for (int i = 0; i < columns; ++i) values[static_cast<size_t>(i)] = m_fetch.Column(i);
-    } else if (rc != SQLITE_DONE) {
-        m_lastError = CString::FromUtf8(sqlite3_errmsg(m_connection->Handle()));
-    } else {
-        m_lastError = L"the row no longer exists";
-    }
-    m_fetch.Reset();
-    return rc == SQLITE_ROW;
+    const std::vector<CDbValue>* found = ReadRow(row);
+    if (found) values = *found;
+    return found != nullptr;
 }
 
 bool CDbRecordset::ValidFields(const std::vector<int>& fields, const CDbParams& values)
@@ -256,6 +249,7 @@ bool CDbRecordset::DeleteRow(int row)
         return false;
     }
     m_rowids.erase(std::remove(m_rowids.begin(), m_rowids.end(), rowid), m_rowids.end());
+    m_reader.Forget();
     return true;
 }
 

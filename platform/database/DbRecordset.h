@@ -1,7 +1,7 @@
 // The result of one SQL text on one connection, as the handheld's keyset
 // cursor gave it. A query whose rows are rows of one table (see KeysetQuery.h)
 // fixes their rowids when it is opened; each read then gives the row's current
-// values, and rows can be updated and deleted. Any other query is a read-only
+// values (see KeysetReader.h), and rows can be updated and deleted. Any other query is a read-only
 // snapshot. A statement that returns no rows leaves the result closed.
 #pragma once
 
@@ -12,6 +12,7 @@
 #include "platform/database/DbConnection.h"
 #include "platform/database/DbStatement.h"
 #include "platform/database/DbValue.h"
+#include "platform/database/KeysetReader.h"
 #include "platform/text/CString.h"
 
 class CDbRecordset {
@@ -37,8 +38,11 @@ public:
     int GetFieldType(int field) const;  // DbTypes.h numbers
     CString GetFieldName(int field) const;
 
-    // The current values of row `row` (from 0). False, `values` untouched,
-    // when the row is past the end or was deleted since the result opened.
+    // The current values of row `row` (from 0), valid until the next call.
+    // Nothing when the row is past the end or was deleted since the result
+    // opened.
+    const std::vector<CDbValue>* ReadRow(int row);
+    // The same into `values`; false, `values` untouched, when there is none.
     bool ReadRow(int row, std::vector<CDbValue>& values);
     // Writes `values` into the columns at positions `fields` of row `row`.
     bool UpdateRow(int row, const std::vector<int>& fields, const CDbParams& values);
@@ -73,7 +77,7 @@ private:
     CString m_table;                       // keyset: the source table, as the engine names it
     std::vector<std::int64_t> m_rowids;    // keyset rows
     std::vector<std::vector<CDbValue>> m_rows;  // snapshot rows
-    CDbStatement m_fetch;                  // keyset: SELECT * FROM table WHERE rowid = ?
+    CKeysetReader m_reader;                // keyset: the rows' current values
     CDbStatement m_update;
     std::vector<int> m_updateFields;
     CDbStatement m_insert;

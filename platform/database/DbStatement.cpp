@@ -21,13 +21,19 @@ bool OnlyBlanksAndSemicolons(const char* text)
 
 CDbStatement::~CDbStatement() { Finalize(); }
 
-CDbStatement::CDbStatement(CDbStatement&& other) noexcept : m_stmt(std::exchange(other.m_stmt, nullptr)) {}
+CDbStatement::CDbStatement(CDbStatement&& other) noexcept
+    : m_stmt(std::exchange(other.m_stmt, nullptr)), m_changes(std::exchange(other.m_changes, nullptr)),
+      m_bRunning(std::exchange(other.m_bRunning, false))
+{
+}
 
 CDbStatement& CDbStatement::operator=(CDbStatement&& other) noexcept
 {
     if (this != &other) {
         Finalize();
         m_stmt = std::exchange(other.m_stmt, nullptr);
+        m_changes = std::exchange(other.m_changes, nullptr);
+        m_bRunning = std::exchange(other.m_bRunning, false);
     }
     return *this;
 }
@@ -35,12 +41,26 @@ CDbStatement& CDbStatement::operator=(CDbStatement&& other) noexcept
 void CDbStatement::Finalize()
 {
     if (m_stmt) sqlite3_finalize(m_stmt);
+    if (m_bRunning) NoteChange();
     m_stmt = nullptr;
+    m_changes = nullptr;
+}
+
+void CDbStatement::CountChangesIn(std::atomic<std::uint64_t>* changes)
+{
+    m_changes = m_stmt && !sqlite3_stmt_readonly(m_stmt) ? changes : nullptr;
+}
+
+void CDbStatement::NoteChange()
+{
+    m_bRunning = false;
+    if (m_changes) m_changes->fetch_add(1, std::memory_order_acq_rel);
 }
 
 bool CDbStatement::Prepare(sqlite3* db, const CString& sql, CString& error)
 {
     Finalize();
+    m_changes = nullptr;
     const std::string utf8 = sql.ToUtf8();
     const char* tail = nullptr;
     if (sqlite3_prepare_v2(db, utf8.c_str(), static_cast<int>(utf8.size()), &m_stmt, &tail) != SQLITE_OK) {
@@ -94,13 +114,24 @@ void CDbStatement::BindValue(int index, const CDbValue& value)
 
 void CDbStatement::BindInteger(int index, std::int64_t value) { sqlite3_bind_int64(m_stmt, index + 1, value); }
 
-int CDbStatement::Step() { return sqlite3_step(m_stmt); }
+int CDbStatement::Step()
+{
+    const int rc = sqlite3_step(m_stmt);
+    if (m_changes) {
+        if (rc == SQLITE_ROW)
+            m_bRunning = true;  // RETURNING rows: the change ends with the statement
+        else
+            NoteChange();
+    }
+    return rc;
+}
 
 void CDbStatement::Reset()
 {
     if (!m_stmt) return;
     sqlite3_reset(m_stmt);
     sqlite3_clear_bindings(m_stmt);
+    if (m_bRunning) NoteChange();
 }
 
 int CDbStatement::ColumnCount() const { return m_stmt ? sqlite3_column_count(m_stmt) : 0; }

@@ -1,6 +1,7 @@
 // One prepared SQLite statement, finalized when the object goes.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -24,6 +25,8 @@ public:
     bool Prepare(sqlite3* db, const CString& sql, CString& error);
     bool IsPrepared() const { return m_stmt != nullptr; }
     void Finalize();
+    // A statement that writes counts each run in `changes` when it ends.
+    void CountChangesIn(std::atomic<std::uint64_t>* changes);
 
     // Binds the values to the "?" placeholders in order; the counts must agree.
     bool Bind(const CDbParams& params, CString& error);
@@ -45,5 +48,9 @@ public:
     bool IsReadOnly() const;
 
 private:
+    void NoteChange();
+
     sqlite3_stmt* m_stmt = nullptr;
+    std::atomic<std::uint64_t>* m_changes = nullptr;  // for statements that write
+    bool m_bRunning = false;                            // a write stepped but not ended
 };

@@ -45,6 +45,43 @@ TEST_F(RecordsetTest, KeysetReadsCurrentValuesOfItsRows)
     EXPECT_EQ(TextAt(steps, 1, 2).ToUtf8(), "changed");
 }
 
+TEST_F(RecordsetTest, RowsReadAheadAreReadAgainAfterAnyWrite)
+{
+    ASSERT_EQ(connection->Run(L"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) "
+                              L"INSERT INTO Step (StepID, Comments) SELECT 200 + i, 'old' FROM n"),
+              S_OK);
+    CString error;
+    auto otherThreads = CDbConnection::Open(File(), error);  // as another thread's connection
+    ASSERT_TRUE(otherThreads);
+    for (const bool sameConnection : {true, false}) {
+        CDbRecordset steps(connection);
+        ASSERT_EQ(steps.Open(L"SELECT * FROM Step WHERE StepID > 200 ORDER BY StepID"), S_OK);
+        ASSERT_EQ(steps.GetRecordCount(), 40);
+        for (int i = 0; i < 8; ++i) ASSERT_EQ(TextAt(steps, i, 2).ToUtf8(), "old");  // reading in order reads ahead
+        CDbRecordset writer(sameConnection ? connection : otherThreads);
+        ASSERT_EQ(writer.Open(L"SELECT * FROM Step WHERE StepID IN (209, 210)"), S_OK);
+        ASSERT_TRUE(writer.UpdateRow(0, {2}, {CDbValue(L"new")}));
+        ASSERT_TRUE(writer.DeleteRow(1));
+        EXPECT_EQ(TextAt(steps, 8, 2).ToUtf8(), "new") << sameConnection;
+        EXPECT_EQ(TextAt(steps, 9, 2).ToUtf8(), "<none>") << sameConnection;
+        EXPECT_EQ(TextAt(steps, 10, 2).ToUtf8(), "old");
+        ASSERT_EQ(connection->Run(L"UPDATE Step SET Comments = 'old' WHERE StepID = 209"), S_OK);
+        ASSERT_EQ(connection->Run(L"INSERT INTO Step (StepID, Comments) VALUES (210, 'old')"), S_OK);
+    }
+}
+
+TEST_F(RecordsetTest, RowsOfAJoinStandAtEachOfTheirPositions)
+{
+    ASSERT_EQ(connection->Run(L"INSERT INTO Link VALUES (1, 100), (1, 100)"), S_OK);
+    CDbRecordset steps(connection);
+    ASSERT_EQ(steps.Open(L"SELECT Step.* FROM Step INNER JOIN Link ON Step.StepID = Link.StepID "
+                         L"WHERE Link.CategoryID = 1 ORDER BY Step.StepID"),
+              S_OK);
+    ASSERT_EQ(steps.GetRecordCount(), 4);
+    const char* expected[] = {"a", "a", "a", "b"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(TextAt(steps, i, 2).ToUtf8(), expected[i]) << i;
+}
+
 TEST_F(RecordsetTest, FieldTypesComeFromDeclaredTypesOnAnEmptyResult)
 {
     CDbRecordset steps(connection);

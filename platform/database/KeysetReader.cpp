@@ -1,0 +1,114 @@
+#include "platform/database/KeysetReader.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "platform/database/DbRecordset.h"
+
+HRESULT CKeysetReader::Prepare(CDbConnection& connection, const CString& table, CString& error)
+{
+    Close();
+    m_connection = &connection;
+    m_table = table;
+    return m_connection->Prepare(L"SELECT rowid, * FROM " + QuoteSqlName(table) + L" WHERE rowid IN (?)",
+                                 m_statements[0], error);
+}
+
+void CKeysetReader::Close()
+{
+    for (CDbStatement& statement : m_statements) statement.Finalize();
+    m_range.Finalize();
+    m_rows.clear();
+    m_where.clear();
+    m_first = -1;
+    m_lastRow = -2;
+    m_batch = 1;
+}
+
+namespace {
+
+// Whether the rows lie in rowid order with few others between them, so that
+// one range scan reads them faster than a lookup each.
+bool StoredTogether(const std::vector<std::int64_t>& rowids, int row, int count)
+{
+    for (int i = row + 1; i < row + count; ++i)
+        if (rowids[static_cast<size_t>(i)] <= rowids[static_cast<size_t>(i - 1)]) return false;
+    return rowids[static_cast<size_t>(row + count - 1)] - rowids[static_cast<size_t>(row)] < 2 * count;
+}
+
+}  // namespace
+
+CDbStatement* CKeysetReader::StatementFor(const std::vector<std::int64_t>& rowids, int row, int count, CString& error)
+{
+    if (count > 1 && StoredTogether(rowids, row, count)) {
+        if (!m_range.IsPrepared() &&
+            FAILED(m_connection->Prepare(L"SELECT rowid, * FROM " + QuoteSqlName(m_table) +
+                                             L" WHERE rowid BETWEEN ? AND ?",
+                                         m_range, error)))
+            return nullptr;
+        m_range.BindInteger(0, rowids[static_cast<size_t>(row)]);
+        m_range.BindInteger(1, rowids[static_cast<size_t>(row + count - 1)]);
+        return &m_range;
+    }
+    size_t k = 0;
+    while ((1 << k) < count) ++k;
+    CDbStatement& statement = m_statements[k];
+    if (!statement.IsPrepared()) {
+        CString marks = L"?";
+        for (int i = 1; i < (1 << k); ++i) marks += L",?";
+        if (FAILED(m_connection->Prepare(L"SELECT rowid, * FROM " + QuoteSqlName(m_table) + L" WHERE rowid IN (" +
+                                             marks + L")",
+                                         statement, error)))
+            return nullptr;
+    }
+    for (int i = 0; i < count; ++i) statement.BindInteger(i, rowids[static_cast<size_t>(row + i)]);
+    return &statement;
+}
+
+bool CKeysetReader::Fetch(const std::vector<std::int64_t>& rowids, int row, int count, CString& error)
+{
+    m_first = -1;
+    CDbStatement* statement = StatementFor(rowids, row, count, error);
+    if (!statement) return false;
+    std::unordered_map<std::int64_t, int> index;
+    const int columns = statement->ColumnCount();
+    m_rows.clear();
+    int rc;
+    while ((rc = statement->Step()) == SQLITE_ROW) {
+        index[statement->ColumnInteger(0)] = static_cast<int>(m_rows.size());
+        std::vector<CDbValue>& values = m_rows.emplace_back(static_cast<size_t>(columns - 1));
+        for (int c = 1; c < columns; ++c) values[static_cast<size_t>(c - 1)] = statement->Column(c);
+    }
+    if (rc != SQLITE_DONE) error = CString::FromUtf8(sqlite3_errmsg(m_connection->Handle()));
+    statement->Reset();
+    if (rc != SQLITE_DONE) return false;
+    m_where.assign(static_cast<size_t>(count), -1);
+    for (int i = 0; i < count; ++i) {  // a row may stand at several positions (joins)
+        const auto it = index.find(rowids[static_cast<size_t>(row + i)]);
+        if (it != index.end()) m_where[static_cast<size_t>(i)] = it->second;
+    }
+    m_first = row;
+    return true;
+}
+
+const std::vector<CDbValue>* CKeysetReader::Read(const std::vector<std::int64_t>& rowids, int row, CString& error)
+{
+    const std::uint64_t changes = m_connection->GetChangeCount();
+    const bool ahead = m_first >= 0 && row >= m_first && row < m_first + static_cast<int>(m_where.size());
+    if (!ahead || changes != m_changeCount) {
+        // Reading in order fetches more rows each time; a jump fetches one.
+        m_batch = row == m_lastRow + 1 ? std::min(m_batch * 2, READ_AHEAD) : 1;
+        const int count = std::min(m_batch, static_cast<int>(rowids.size()) - row);
+        m_changeCount = changes;
+        if (!Fetch(rowids, row, count, error)) return nullptr;
+    }
+    m_lastRow = row;
+    const int at = m_where[static_cast<size_t>(row - m_first)];
+    if (at < 0) {
+        error = L"the row no longer exists";
+        return nullptr;
+    }
+    return &m_rows[static_cast<size_t>(at)];
+}

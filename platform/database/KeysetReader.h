@@ -1,0 +1,47 @@
+// Reads the current values of a table's rows by rowid for a keyset result.
+// Rows read in order are fetched a few at a time (up to READ_AHEAD in one
+// statement), and served from there until any write, commit or rollback
+// through a connection of this process to the file (CDbConnection's change
+// count); a write by another program is seen from the next fetch on.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/database/DbConnection.h"
+#include "platform/database/DbStatement.h"
+#include "platform/database/DbValue.h"
+
+class CKeysetReader {
+public:
+    static constexpr int READ_AHEAD = 64;
+
+    // Prepares the reads of `table`; `columns` then describes its columns.
+    HRESULT Prepare(CDbConnection& connection, const CString& table, CString& error);
+    void Close();
+    // The statement whose columns 1.. are the table's columns.
+    const CDbStatement& Columns() const { return m_statements[0]; }
+
+    // The values of position `row` of `rowids`, valid until the next call;
+    // nothing when that row no longer exists.
+    const std::vector<CDbValue>* Read(const std::vector<std::int64_t>& rowids, int row, CString& error);
+    // Forget what was read ahead (the positions of the rows changed).
+    void Forget() { m_first = -1; }
+
+private:
+    bool Fetch(const std::vector<std::int64_t>& rowids, int row, int count, CString& error);
+    CDbStatement* StatementFor(const std::vector<std::int64_t>& rowids, int row, int count, CString& error);
+
+    CDbConnection* m_connection = nullptr;
+    CString m_table;
+    // m_statements[k]: SELECT rowid, * FROM table WHERE rowid IN (2^k placeholders)
+    std::array<CDbStatement, 7> m_statements;
+    CDbStatement m_range;  // ... WHERE rowid BETWEEN ? AND ?, for rows stored close together
+    int m_first = -1;                       // position of m_where[0]; -1: nothing read ahead
+    std::vector<int> m_where;               // by position: index into m_rows, -1 for a row gone
+    std::vector<std::vector<CDbValue>> m_rows;
+    std::uint64_t m_changeCount = 0;
+    int m_lastRow = -2;
+    int m_batch = 1;
+};
