@@ -40,6 +40,12 @@ void EditorTest::RunSql(int database, const std::string& sql)
     }
 }
 
+void EditorTest::RunStatement(int database, const std::string& sql)
+{
+    auto connection = GetConnection(database);
+    ASSERT_EQ(connection->Run(CString::FromUtf8(sql)), S_OK) << connection->GetLastError().ToUtf8();
+}
+
 CDbValue EditorTest::QueryValue(int database, const std::string& sql)
 {
     CDbValue value;

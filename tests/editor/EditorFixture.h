@@ -20,6 +20,8 @@ protected:
 
     // Plain SQL on a database's file, outside the recordset layer.
     void RunSql(int database, const std::string& sql);
+    // One statement as it is (a trigger's body holds ";").
+    void RunStatement(int database, const std::string& sql);
     CDbValue QueryValue(int database, const std::string& sql);
     long long QueryInteger(int database, const std::string& sql) { return QueryValue(database, sql).AsInteger(); }
     std::string QueryText(int database, const std::string& sql) { return QueryValue(database, sql).AsText().ToUtf8(); }
