@@ -1,0 +1,76 @@
+// The "Export RTF" dialog: which report parts to write, the summary's rating
+// filter, pictures, the report name and whether to export every inspection.
+#pragma once
+
+#include <QDialog>
+
+#include "platform/text/CString.h"
+#include "platform/text/WinTypes.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+
+class CExportRTFDlg : public QDialog {
+    Q_OBJECT
+public:
+    enum { IDD = 180 };
+    enum ControlId {
+        IDC_INSPECTION_REPORT = 1119,
+        IDC_INCLUDE_PICTURES = 1104,
+        IDC_SUMMARY_REPORT = 1120,
+        IDC_RATING_FILTER = 1103,
+        IDC_MAJOR_SYSTEMS = 1121,
+        IDC_REPORT_NAME = 1109,
+        IDC_ALL_INSPECTIONS = 1110,
+    };
+
+    explicit CExportRTFDlg(QWidget* parent = nullptr);
+
+    // Fills the controls from the members, then runs the dialog through the
+    // dialog runner: IDOK or IDCANCEL.
+    int DoModal();
+    // OK (IDOK, 65500) and Cancel (IDCANCEL, 1000, 1002); false for others.
+    bool OnCommand(int id);
+
+    BOOL IsAllInspections() const { return m_bAllInspections != 0; }
+    BOOL IsIncludePictures() const { return m_bIncludePictures; }
+
+    CString m_strRatingFilter;
+    int m_bAllInspections = 0;
+    CString m_strReportName;
+    int m_bInspectionReport = 0;
+    int m_bSummaryReport = 0;
+    int m_bMajorSystems = 0;
+    BYTE m_bIncludePictures = FALSE;
+
+    void accept() override;
+    void reject() override;
+
+protected:
+    bool OnInitDialog();
+    void DoDataExchange(bool saveAndValidate);
+    void OnInspectionReport();
+    void OnSummaryReport();
+    void OnMajorSystems();
+    void OnOK();
+
+private:
+    void BuildControls();
+    // The summary ratings, each name once, and "<All Ratings>" selected.
+    void FillRatingFilter();
+    // Keeps the list sorted as the handheld's sorted combo did.
+    void AddSorted(const CString& text);
+
+    QCheckBox* m_inspectionReport = nullptr;
+    QCheckBox* m_includePictures = nullptr;
+    QCheckBox* m_summaryReport = nullptr;
+    QComboBox* m_ratingFilter = nullptr;
+    QCheckBox* m_majorSystems = nullptr;
+    QLineEdit* m_reportName = nullptr;
+    QCheckBox* m_allInspections = nullptr;
+};
+
+// The order of a sorted list: letter case aside, signs and blanks before
+// digits, digits before letters.
+bool ComboSortsBefore(const CString& a, const CString& b);

@@ -1,0 +1,74 @@
+// The report driver the writers share.
+#include <QWidget>
+#include <algorithm>
+#include <vector>
+
+#include "datastore/CategoryTable.h"
+#include "datastore/InspectionTable.h"
+#include "datastore/StepTable.h"
+#include "editor/shared/AppWindow.h"
+#include "editor/shared/ProgressDlg.h"
+#include "reportfiles/ReportRTFFile.h"
+
+bool CReportRTFFile::WritesCategory(const CCategoryTable&)
+{
+    return true;
+}
+
+void CReportRTFFile::BeginCategory(const CCategoryTable&) {}
+
+void CReportRTFFile::WriteCategoryStep(const CCategoryTable&, const CStepTable&, int) {}
+
+void CReportRTFFile::EndCategory(const CCategoryTable&) {}
+
+void CReportRTFFile::RunReportDriver(CInspectionTable& inspection)
+{
+    CProgressDlg progress;
+    if (!OpenReportFile()) return;
+    OnReportFileOpened();
+    ApplyReportOptions();
+
+    CCategoryTable categories;
+    categories.SelectWithContent(inspection.InspectionID);
+    const int count = categories.GetRecordCount();
+
+    if (QWidget* view = GetActiveView()) view->repaint();
+    progress.Create(GetAppMainWindow());
+    progress.SetRange(0, count);
+    progress.SetStep(1);
+    progress.SetWindowText(L"Exporting RTF...");
+    progress.repaint();
+
+    // A category comes once for each of its steps with content; its title is
+    // written once.
+    std::vector<CString> writtenTitles;
+    bool cancelled = false;
+    for (int i = 0; i < count && !cancelled && !HasWriteFailed(); ++i) {
+        categories.GetRow(i);
+        const bool seen = std::find(writtenTitles.begin(), writtenTitles.end(), categories.CategoryTitle) !=
+                          writtenTitles.end();
+        if (!seen && WritesCategory(categories)) {
+            writtenTitles.push_back(categories.CategoryTitle);
+            CStepTable steps;
+            steps.SelectWithContent(categories.CategoryID);
+            BeginCategory(categories);
+            for (int j = 0; j < steps.GetRecordCount() && !cancelled; ++j) {
+                steps.GetRow(j);
+                WriteCategoryStep(categories, steps, j);
+                cancelled = progress.CheckCancelButton();
+            }
+            EndCategory(categories);
+        }
+        progress.StepIt();
+        progress.repaint();
+        if (!cancelled) cancelled = progress.CheckCancelButton();
+    }
+
+    if (cancelled) {
+        DiscardReportFile();
+        return;
+    }
+    WriteClosing();
+    WriteTrailer();
+    CommitReportFile();
+}

@@ -1,0 +1,31 @@
+#include "reportfiles/ReportFileName.h"
+
+namespace {
+
+bool IsControl(wchar_t ch)
+{
+    return ch < 0x20 || (ch >= 0x7F && ch <= 0x9F);
+}
+
+bool IsDropped(wchar_t ch)
+{
+    return ch == L'\\' || ch == L'/' || ch == L':' || IsControl(ch);
+}
+
+}  // namespace
+
+CString FileNameSafeText(const CString& text)
+{
+    CString safe;
+    for (wchar_t ch : text.str()) {
+        if (!IsDropped(ch)) safe += ch;
+    }
+    // Removing one ".." can join two others ("...." stays dots), so repeat.
+    while (safe.Find(L"..") >= 0) safe.Replace(L"..", L"");
+    return safe;
+}
+
+CString ReportFileName(const CString& prefix, const CString& docNumber)
+{
+    return prefix + FileNameSafeText(docNumber) + L".rtf";
+}

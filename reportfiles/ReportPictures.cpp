@@ -1,0 +1,42 @@
+// Embedding picture files in a report.
+#include <algorithm>
+
+#include "editor/shared/Messages.h"
+#include "reportfiles/ReportRTFFile.h"
+#include "reportfiles/RtfPicture.h"
+#include "reportfiles/RtfText.h"
+
+namespace {
+
+constexpr qsizetype kHexBlock = 4096;
+
+}  // namespace
+
+bool CReportRTFFile::LoadReportPicture(const CString& path, RtfPicture& picture)
+{
+    switch (LoadRtfPicture(path, picture)) {
+    case PictureLoad::Loaded:
+        return true;
+    case PictureLoad::NotConverted:
+        Alert(FormatString(L"The picture %s could not be read; the report leaves it out.", path.GetString()));
+        return false;
+    case PictureLoad::NotOpened:
+        break;
+    }
+    return false;
+}
+
+void CReportRTFFile::WritePictureData(const RtfPicture& picture, int roomTwips)
+{
+    WriteBytes(PictureGoalWords(picture.pixels, roomTwips));
+    WriteBytes(picture.blip);
+    WriteBytes(" ");
+    std::string hex;
+    hex.reserve(2 * kHexBlock);
+    for (qsizetype at = 0; at < picture.bytes.size(); at += kHexBlock) {
+        hex.clear();
+        AppendLowerHex(picture.bytes.constData() + at,
+                       static_cast<size_t>(std::min(kHexBlock, picture.bytes.size() - at)), hex);
+        WriteBytes(hex);
+    }
+}

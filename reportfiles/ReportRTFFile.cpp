@@ -1,0 +1,222 @@
+#include "reportfiles/ReportRTFFile.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <system_error>
+
+#include "datastore/InspectionTable.h"
+#include "datastore/InspectionTypeTable.h"
+#include "datastore/OptionsTable.h"
+#include "editor/shared/Messages.h"
+#include "platform/codepage/CodePage.h"
+#include "platform/files/DeviceFolder.h"
+#include "platform/ui/FileChooser.h"
+#include "reportfiles/ReportLayout.h"
+#include "reportfiles/RtfText.h"
+
+namespace {
+
+constexpr size_t kOutputBlock = 1 << 16;
+
+std::filesystem::path TemporaryBeside(const std::filesystem::path& target)
+{
+    static std::atomic<unsigned> counter{0};
+    const std::string name = "." + target.filename().string() + ".part-" + std::to_string(::getpid()) + "-" +
+                             std::to_string(counter++);
+    return target.parent_path() / name;
+}
+
+}  // namespace
+
+CReportRTFFile::CReportRTFFile() = default;
+
+CReportRTFFile::~CReportRTFFile()
+{
+    if (!m_tempHost.empty()) DiscardReportFile();
+}
+
+void CReportRTFFile::SetReportKind(int kind)
+{
+    m_nKind = kind;
+}
+
+void CReportRTFFile::SetReportTitle(const CString& title)
+{
+    m_strTitle = title;
+}
+
+void CReportRTFFile::WriteString(const CString& text)
+{
+    if (text.IsEmpty()) return;
+    WriteBytes(m_textMode == TextMode::Plain ? WideToAnsi(text.str()) : RtfAnsiBytes(text));
+}
+
+void CReportRTFFile::WriteTrailer()
+{
+    BeginBareDocumentIfEmpty();
+    WriteString(L"}");
+}
+
+void CReportRTFFile::SetColumnWidths(double w1, double w2, double w3, double w4, double w5)
+{
+    m_cells = ComputeCellBoundaries(w1, w2, w3, w4, w5);
+}
+
+void CReportRTFFile::WritePageBreak()
+{
+    WriteString(L"\\pard \\nowidctlpar\\widctlpar\\adjustright {\\page \\par }");
+}
+
+void CReportRTFFile::WriteExportFile(CInspectionTable&) {}
+
+void CReportRTFFile::SetFontSize(int points)
+{
+    m_strFontSize.Format(L"fs%d", points * 2);
+}
+
+CString CReportRTFFile::EscapeRTF(const CString& text)
+{
+    return EscapeRtfText(text);
+}
+
+void CReportRTFFile::Setup(CInspectionTable& inspection)
+{
+    m_pInspection = &inspection;
+    CString reportStyle;
+    {
+        CInspectionTypeTable type;
+        if (type.SelectByID(inspection.DocTypeID) && type.GetRecordCount() > 0) {
+            type.GetRow(0);
+            reportStyle = type.ReportStyle;
+        }
+    }
+    m_strStyle.Empty();
+    m_Header = ReportHeaderOf(inspection, m_OwnerInfo);
+    const ReportLayout layout = LayoutOfReportStyle(reportStyle);
+    m_nColumns = layout.columns;
+    m_strStyle = layout.style;
+    m_bFrench = layout.french ? TRUE : FALSE;
+
+    COptionsTable& options = *GetOptions();
+    options.Open();
+    options.LoadRow(0);
+    m_Texts = ReportTextsOf(options, m_nKind);
+    SetColumnWidths(options.ColumnWidth1, options.ColumnWidth2, options.ColumnWidth3, options.ColumnWidth4,
+                    options.ColumnWidth5);
+}
+
+void CReportRTFFile::ApplyReportOptions()
+{
+    const COptionsTable& options = *GetOptions();
+    SetMaterialsDelimiter(options.MaterialsDelimiter);
+    SetFontSize(options.ReportFontSize);
+    SetColumnWidths(options.ColumnWidth1, options.ColumnWidth2, options.ColumnWidth3, options.ColumnWidth4,
+                    options.ColumnWidth5);
+}
+
+BOOL CReportRTFFile::OpenReportFileNamed(const CString& proposedName)
+{
+    FileChooserRequest request;
+    request.save = true;
+    request.title = L"Save As";
+    request.filter = L"Rich Text Format (*.rtf)|*.rtf|";
+    request.defaultExt = L"rtf";
+    request.initialName = proposedName;
+    request.overwritePrompt = true;
+    CString chosen;
+    if (!ChooseFile(request, chosen)) return FALSE;
+
+    CString error;
+    std::filesystem::path target;
+    if (!MapDevicePath(chosen, target, &error)) {
+        Alert(error);
+        return FALSE;
+    }
+    const std::filesystem::path temp = TemporaryBeside(target);
+    if (!OpenHost(temp, modeCreate | modeWrite)) {
+        Alert(FormatString(L"The report could not be written to %s.\n%s", chosen.GetString(),
+                           GetErrorText().GetString()));
+        return FALSE;
+    }
+    m_strReportPath = chosen;
+    m_targetHost = target;
+    m_tempHost = temp;
+    m_output.clear();
+    m_nBytesWritten = 0;
+    m_bWriteFailed = false;
+    m_strWriteError.Empty();
+    return TRUE;
+}
+
+void CReportRTFFile::WriteBytes(std::string_view bytes)
+{
+    if (bytes.empty() || m_bWriteFailed) return;
+    if (!IsOpen()) {
+        NoteWriteFailure(L"the file is not open");
+        return;
+    }
+    m_output.append(bytes);
+    m_nBytesWritten += bytes.size();
+    if (m_output.size() >= kOutputBlock) FlushOutput();
+}
+
+void CReportRTFFile::FlushOutput()
+{
+    if (m_output.empty() || m_bWriteFailed) return;
+    if (!Write(m_output.data(), static_cast<UINT>(m_output.size()))) NoteWriteFailure(GetErrorText());
+    m_output.clear();
+}
+
+void CReportRTFFile::NoteWriteFailure(const CString& reason)
+{
+    if (m_bWriteFailed) return;
+    m_bWriteFailed = true;
+    m_strWriteError = reason;
+}
+
+void CReportRTFFile::BeginBareDocumentIfEmpty()
+{
+    if (m_nBytesWritten == 0) WriteString(L"{\\rtf1\\ansi\\deff0 ");
+}
+
+BOOL CReportRTFFile::CommitReportFile()
+{
+    if (m_tempHost.empty()) return FALSE;
+    FlushOutput();
+    if (!m_bWriteFailed && !Flush()) NoteWriteFailure(GetErrorText());
+    Close();
+    std::error_code renamed;
+    if (!m_bWriteFailed) {
+        std::filesystem::rename(m_tempHost, m_targetHost, renamed);
+        if (renamed) NoteWriteFailure(CString::FromUtf8(renamed.message()));
+    }
+    if (m_bWriteFailed) {
+        RemoveTemporaryFile();
+        ShowWriteFailure();
+        return FALSE;
+    }
+    m_tempHost.clear();
+    return TRUE;
+}
+
+void CReportRTFFile::DiscardReportFile()
+{
+    m_output.clear();
+    Close();
+    RemoveTemporaryFile();
+}
+
+bool CReportRTFFile::RemoveTemporaryFile()
+{
+    std::error_code ignored;
+    const bool removed = std::filesystem::remove(m_tempHost, ignored);
+    m_tempHost.clear();
+    return removed;
+}
+
+void CReportRTFFile::ShowWriteFailure()
+{
+    Alert(FormatString(L"The report could not be written to %s.\n%s", m_strReportPath.GetString(),
+                       m_strWriteError.GetString()));
+}

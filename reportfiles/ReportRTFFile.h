@@ -1,0 +1,148 @@
+// Base of every RTF report writer. A writer is itself the output file; the
+// export command gives it a title and a kind, binds it to an inspection with
+// Setup and runs WriteReport, which asks for the file name, writes the whole
+// file and puts it in place.
+//
+// The file is written to a temporary file beside the chosen name and renamed
+// over it only when complete: a cancelled or failed report leaves any earlier
+// file of that name as it was.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "editor/shared/OwnerInfo.h"
+#include "platform/files/CFile.h"
+#include "platform/text/CString.h"
+#include "reportfiles/CellBoundaries.h"
+#include "reportfiles/ReportHeader.h"
+#include "reportfiles/ReportKinds.h"
+
+struct RtfPicture;
+class CCategoryTable;
+class CInspectionTable;
+class CStepTable;
+
+class CReportRTFFile : public CFile {
+public:
+    // How WriteString turns text into bytes.
+    enum class TextMode {
+        Rtf,    // what Windows-1252 cannot hold is written "\uN?"
+        Plain,  // Windows-1252 as it is, "?" for what it cannot hold
+    };
+
+    // Reads the device owner's information; no file is open yet.
+    CReportRTFFile();
+    ~CReportRTFFile() override;
+
+    // The writer protocol, in its fixed order.
+    virtual void WriteSummaryPrologue(const CString& text) = 0;
+    virtual void WriteSummarySectionHeader(const CString& text) = 0;
+    virtual void SetReportKind(int kind);
+    // Proposes the writer's file name in the save dialog and opens the
+    // chosen file; FALSE when the dialog was cancelled or no file opened.
+    virtual BOOL OpenReportFile() = 0;
+    // Appends the text in the writer's text mode; nothing for empty text.
+    virtual void WriteString(const CString& text);
+    virtual void WritePrologue(const CString& title, const CString& comments) = 0;
+    virtual void WriteTrailer();
+    // Five column widths in inches to five cell boundaries in twips.
+    virtual void SetColumnWidths(double w1, double w2, double w3, double w4, double w5);
+    virtual void WriteRowDefinition() = 0;
+    virtual void WriteSectionHeader(const CString& title, const CString& comments) = 0;
+    virtual void WriteStepRow(const CString& number, const CString& title, const CString& rating,
+                              const CString& materials, const CString& comments, BOOL bold, BOOL red) = 0;
+    virtual void WritePicture(const CString& path, const CString& scaleX, const CString& scaleY) = 0;
+    virtual void WritePageBreak();
+    virtual void WriteReport(CInspectionTable& inspection) = 0;
+    // Only the franchise writer writes the inspection export file.
+    virtual void WriteExportFile(CInspectionTable& inspection);
+    virtual void SetReportTitle(const CString& title);
+
+    void SetMaterialsDelimiter(const CString& delimiter) { m_strDelimiter = delimiter; }
+    // "fs" and twice the points: 12 gives "fs24".
+    void SetFontSize(int points);
+    static CString EscapeRTF(const CString& text);
+
+    // Binds the inspection (the record stands on its row) and fills the
+    // header, the layout of its inspection type and the options' texts.
+    void Setup(CInspectionTable& inspection);
+
+    void SetTextMode(TextMode mode) { m_textMode = mode; }
+    // The name chosen in the save dialog (a handheld path); empty before.
+    CString GetFilePath() const { return m_strReportPath; }
+    // Puts the finished file in place of the chosen name. On a failed write
+    // or rename the temporary file is removed, the reason shown, and FALSE
+    // returned.
+    BOOL CommitReportFile();
+    // Removes the temporary file; the chosen name is left as it was.
+    void DiscardReportFile();
+    bool HasWriteFailed() const { return m_bWriteFailed; }
+
+    int GetColumnCount() const { return m_nColumns; }
+    int GetReportKind() const { return m_nKind; }
+    BOOL IsFrench() const { return m_bFrench; }
+    const CString& GetStyle() const { return m_strStyle; }
+    const CString& GetFontSizeWord() const { return m_strFontSize; }
+    const CellBoundaries& GetCellBoundaries() const { return m_cells; }
+    const ReportHeader& GetHeader() const { return m_Header; }
+    const ReportTexts& GetTexts() const { return m_Texts; }
+
+protected:
+    // The save dialog of every writer, proposing the name; then the
+    // temporary file beside the chosen one is created.
+    BOOL OpenReportFileNamed(const CString& proposedName);
+    // Bytes that need no conversion (hexadecimal picture data).
+    void WriteBytes(std::string_view bytes);
+    // A file the writer made no opening for still becomes a valid document.
+    void BeginBareDocumentIfEmpty();
+    // Reads the picture file for embedding; false when there is none to
+    // embed. A file that holds no readable picture is named in a message.
+    bool LoadReportPicture(const CString& path, RtfPicture& picture);
+    // The size words when the picture is wider than the room, the blip word
+    // and the picture's bytes as lowercase hexadecimal pairs.
+    void WritePictureData(const RtfPicture& picture, int roomTwips);
+
+    // The driver most writers share: the save dialog, the options, every
+    // category with content once per title, its steps with content, the
+    // progress window and Cancel, the closing and the commit.
+    void RunReportDriver(CInspectionTable& inspection);
+    // Its writer-specific steps.
+    virtual void OnReportFileOpened() {}
+    virtual bool WritesCategory(const CCategoryTable& category);
+    virtual void BeginCategory(const CCategoryTable& category);
+    virtual void WriteCategoryStep(const CCategoryTable& category, const CStepTable& step, int index);
+    virtual void EndCategory(const CCategoryTable& category);
+    virtual void WriteClosing() {}
+
+    CString m_strDelimiter;
+    CString m_strFontSize;
+    CInspectionTable* m_pInspection = nullptr;
+    ReportHeader m_Header;
+    COwnerInfo m_OwnerInfo;
+    ReportTexts m_Texts;
+    int m_nColumns = 0;
+    int m_nKind = 0;
+    BOOL m_bFrench = FALSE;
+    CString m_strStyle;
+    CString m_strTitle;
+    CellBoundaries m_cells;
+
+private:
+    // The options handed to the writer before it writes.
+    void ApplyReportOptions();
+    void FlushOutput();
+    void NoteWriteFailure(const CString& reason);
+    void ShowWriteFailure();
+    bool RemoveTemporaryFile();
+
+    TextMode m_textMode = TextMode::Rtf;
+    CString m_strReportPath;
+    std::filesystem::path m_targetHost;
+    std::filesystem::path m_tempHost;
+    std::string m_output;  // written to the file in large blocks
+    unsigned long long m_nBytesWritten = 0;
+    bool m_bWriteFailed = false;
+    CString m_strWriteError;
+};

@@ -1,0 +1,85 @@
+#include "reportfiles/RtfText.h"
+
+#include "platform/codepage/CodePage.h"
+
+namespace {
+
+const wchar_t kParagraph[] = L"\\par ";
+
+bool EndsParagraph(const CString& text, int i)
+{
+    switch (text[i]) {
+    case L'\r':
+    case 0x00AC:
+    case 0x2029:
+        return true;
+    case L'\n':
+        return i == 0 || text[i - 1] != L'\r';
+    default:
+        return false;
+    }
+}
+
+void AppendUnicodeWord(long unit, std::string& out)
+{
+    const auto signedUnit = static_cast<short>(static_cast<unsigned short>(unit));
+    out += "\\u";
+    out += std::to_string(signedUnit);
+    out += '?';
+}
+
+}  // namespace
+
+CString EscapeRtfText(const CString& text)
+{
+    CString out;
+    out.str().reserve(static_cast<size_t>(text.GetLength()) + 16);
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const wchar_t ch = text[i];
+        if (ch == L'\\' || ch == L'{' || ch == L'}') {
+            out += L'\\';
+            out += ch;
+        } else if (EndsParagraph(text, i)) {
+            out += kParagraph;
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
+
+std::string RtfAnsiBytes(const CString& text)
+{
+    std::string out;
+    out.reserve(static_cast<size_t>(text.GetLength()));
+    for (wchar_t ch : text.str()) {
+        const int byte = AnsiByteOf(ch);
+        if (byte >= 0) {
+            out += static_cast<char>(byte);
+            continue;
+        }
+        const auto code = static_cast<unsigned long>(ch);
+        if (code > 0x10FFFF) {
+            out += '?';
+        } else if (code > 0xFFFF) {
+            AppendUnicodeWord(0xD800 + ((code - 0x10000) >> 10), out);
+            AppendUnicodeWord(0xDC00 + ((code - 0x10000) & 0x3FF), out);
+        } else {
+            AppendUnicodeWord(static_cast<long>(code), out);
+        }
+    }
+    return out;
+}
+
+void AppendLowerHex(const char* bytes, size_t count, std::string& out)
+{
+    static const char kDigits[] = "0123456789abcdef";
+    const size_t start = out.size();
+    out.resize(start + 2 * count);
+    char* at = out.data() + start;
+    for (size_t i = 0; i < count; ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        *at++ = kDigits[byte >> 4];
+        *at++ = kDigits[byte & 0x0F];
+    }
+}

@@ -1,0 +1,46 @@
+// The standard writer's pictures: step pictures in rows of their own, the
+// logo of the page header and the house photo of the first page. Nothing is
+// written while pictures are not included, nor for a file that cannot be
+// read.
+#include "reportfiles/RtfPicture.h"
+#include "reportfiles/StandardRTFFile.h"
+
+void CStandardRTFFile::WritePictureEnd(const RtfPicture& picture, int roomTwips)
+{
+    WriteString(L"\\piccropl0\\piccropr0\\piccropt0\\piccropb0");
+    WritePictureData(picture, roomTwips);
+    WriteString(L"}}");
+}
+
+// The picture stands at 100 percent; the scale arguments are not used.
+void CStandardRTFFile::WritePicture(const CString& path, const CString&, const CString&)
+{
+    RtfPicture picture;
+    if (!m_bIncludePictures || !LoadReportPicture(path, picture)) return;
+    WriteString(L"\\trowd\\trgaph108\\trleft-108\\trhdr\\cellx8747\\intbl\\ql");
+    WriteString(L"{\\*\\shppict {\\pict\\picscalex100\\picscaley100");
+    WritePictureEnd(picture, kPictureCellTwips);
+    WriteString(L"\\cell\\row");
+    WriteString(L" ");
+}
+
+void CStandardRTFFile::WriteScaledPicture(const CString& path, const CString& scaleX, const CString& scaleY)
+{
+    RtfPicture picture;
+    if (!m_bIncludePictures || !LoadReportPicture(path, picture)) return;
+    WriteString(L"\\ql");
+    WriteString(L"{\\*\\shppict {\\pict");
+    WriteString(L"\\picscalex" + scaleX);
+    WriteString(L"\\picscaley" + scaleY);
+    WritePictureEnd(picture, kPageTextTwips);
+    WriteString(L" ");
+}
+
+void CStandardRTFFile::WriteHousePhoto(const CString& path)
+{
+    RtfPicture picture;
+    if (!m_bIncludePictures || !LoadReportPicture(path, picture)) return;
+    WriteString(L"{\\*\\shppict {\\pict\\picscalex100\\picscaley100");
+    WritePictureEnd(picture, kPageTextTwips);
+    WriteString(L" ");
+}
