@@ -13,7 +13,7 @@ namespace {
 
 struct ThreadConnection {
     CString path;
-    std::filesystem::path hostPath;
+    std::filesystem::path deviceRoot;
     std::shared_ptr<CDbConnection> connection;
 };
 
@@ -33,18 +33,19 @@ std::shared_ptr<CDbConnection> TryGetConnection(int database, CString& error)
         return nullptr;
     }
     const CString path = GetDatabasePath(database);
-    std::filesystem::path hostPath;
+    const std::filesystem::path root = GetDeviceRoot();
+    ThreadConnection& slot = t_connections[static_cast<size_t>(database)];
+    if (slot.connection && slot.path == path && slot.deviceRoot == root) return slot.connection;
+    slot = ThreadConnection{};
     if (path.IsEmpty()) {
         error = database == INSPECTION_DATABASE ? L"No inspection data file is set." : L"No template data file is set.";
         return nullptr;
     }
+    std::filesystem::path hostPath;
     if (!MapDevicePath(path, hostPath, &error)) return nullptr;
-    ThreadConnection& slot = t_connections[static_cast<size_t>(database)];
-    if (slot.connection && slot.path == path && slot.hostPath == hostPath) return slot.connection;
-    slot = ThreadConnection{};
     std::shared_ptr<CDbConnection> connection = CDbConnection::Open(hostPath, error);
     if (!connection) return nullptr;
-    slot = ThreadConnection{path, hostPath, connection};
+    slot = ThreadConnection{path, root, connection};
     return connection;
 }
 
