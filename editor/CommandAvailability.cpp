@@ -1,10 +1,22 @@
 #include "editor/CommandAvailability.h"
 
+#include "editor/ViewFactory.h"
+#include "editor/ViewKinds.h"
 #include "resources/CommandIds.h"
 
 bool IsCommandBuilt(int id)
 {
     switch (id) {
+    case cmd::ViewInspectionList:
+        return IsStandardViewBuilt(VIEW_INSPECTION_LIST);
+    case cmd::ViewInspectionSetup:
+        return IsStandardViewBuilt(VIEW_INSPECTION_SETUP);
+    case cmd::ViewInspectionSetup2:
+        return IsStandardViewBuilt(VIEW_INSPECTION_SETUP2);
+    case cmd::ViewCategoryList:
+        return IsStandardViewBuilt(VIEW_CATEGORY_LIST);
+    case cmd::ViewReviewComments:
+        return IsStandardViewBuilt(VIEW_REVIEW_COMMENTS);
     case cmd::Print:             // printed reports
     case cmd::PrintCommand:
     case cmd::FilePrint:
@@ -15,9 +27,6 @@ bool IsCommandBuilt(int id)
     case cmd::ConnectToServer:
     case cmd::SpellCheck:        // spelling checker
     case cmd::Comment:           // comment editor
-    case cmd::ViewInspectionList:
-    case cmd::ViewCategoryList:
-    case cmd::ViewReviewComments:
     case cmd::EditUndo:          // no handler of the program: the focused
     case cmd::EditCut:           // editor keeps its own keys for these
     case cmd::EditCopy:

@@ -1,11 +1,7 @@
 #include "editor/SetupViewAccess.h"
 
-#if __has_include("editor/MoravelView.h")
 #include "editor/MoravelView.h"
-#define MORAVEL_HAS_SETUP_VIEW 1
-#endif
 
-#ifdef MORAVEL_HAS_SETUP_VIEW
 namespace {
 CMoravelView* AsSetupView(CMoravelViewBase* pView) { return dynamic_cast<CMoravelView*>(pView); }
 }  // namespace
@@ -26,9 +22,3 @@ void EditGeneralComment(CMoravelViewBase* pView)
 {
     if (CMoravelView* pPage = AsSetupView(pView)) pPage->EditGeneralComment();
 }
-#else
-bool IsSetupView(const CMoravelViewBase*) { return false; }
-void FillSetupView(CMoravelViewBase*, CInspectionTable*) {}
-void GiveSetupViewDocument(CMoravelViewBase*, CMoravelDoc*) {}
-void EditGeneralComment(CMoravelViewBase*) {}
-#endif
