@@ -20,11 +20,16 @@ CSetupPage::CSetupPage(const wchar_t* title, QWidget* parent) : CMoravelViewBase
     pageFont.setPointSize(10);
     setFont(pageFont);
 
-    m_pLayout = new QVBoxLayout(this);
+    // The fields stay at the top of the page, whatever its height.
+    auto* page = new QVBoxLayout(this);
+    m_pLayout = new QVBoxLayout;
+    page->addLayout(m_pLayout);
+    page->addStretch(1);
     auto* heading = new QLabel(QString::fromWCharArray(title), this);
     heading->setTextFormat(Qt::PlainText);
     heading->setAlignment(Qt::AlignHCenter);
     m_pLayout->addWidget(heading);
+    m_pLayout->addSpacing(heading->sizeHint().height() / 2);
 }
 
 void CSetupPage::OnActivateView(bool bActivate)
