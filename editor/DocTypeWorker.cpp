@@ -59,6 +59,14 @@ DocTypeChangeResult RebuildCategoriesForDocType(const DocTypeChangeRequest& requ
     result.inspectionID = request.inspectionID;
     result.newDocType = request.newDocType;
     TakeLastDataError();  // a report left by earlier work is not this change's
+    // This thread's connections are opened here, so a file that cannot be
+    // opened fails the change instead of stopping the program from a thread
+    // that must show nothing.
+    CString why;
+    if (!TryGetConnection(TEMPLATE_DATABASE, why) || !TryGetConnection(INSPECTION_DATABASE, why)) {
+        result.error = FailureText(request.newDocType, why);
+        return result;
+    }
     result.docTypeID = request.oldDocTypeID;
     result.typeFound = FindDocTypeID(request.newDocType, result.docTypeID);
     result.commentTexts = StarCommentsOfType(result.docTypeID);

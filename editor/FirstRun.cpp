@@ -5,6 +5,7 @@
 #include "editor/DatabasePaths.h"
 #include "editor/OwnerRecord.h"
 #include "platform/files/DeviceFolder.h"
+#include "platform/registry/Registry.h"
 
 namespace fs = std::filesystem;
 
@@ -56,7 +57,12 @@ bool SeedDeviceFolder(const fs::path& root, const fs::path& starter, CString& er
     }
 
     SetDeviceRoot(root);
-    if (!WriteSeedRegistry()) {
+    // The new folder has no registry file yet; that is no news here, and a
+    // failed write is reported below.
+    RegistryReportHook previous = SetRegistryReportHook([](const CString&) {});
+    const bool written = WriteSeedRegistry();
+    SetRegistryReportHook(previous);
+    if (!written) {
         fs::remove_all(root, ec);
         error = L"The registry of the new device folder " + HostText(root) + L" could not be written.";
         return false;

@@ -259,11 +259,6 @@ void CMainFrame::UpdateViewMenu()
     }
 }
 
-void CMainFrame::PostUpdateViewMenu()
-{
-    QMetaObject::invokeMethod(this, [this] { UpdateViewMenu(); }, Qt::QueuedConnection);
-}
-
 void CMainFrame::OnComment()
 {
     if (m_nViewKind == VIEW_INSPECTION_SETUP) EditGeneralComment(GetActiveView());

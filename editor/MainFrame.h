@@ -38,9 +38,8 @@ public:
     void ShowCategoryForm();
 
     // Checks and greys the View items for the shown view and the document.
+    // GUI thread only; the document-type worker's notice is queued to it.
     void UpdateViewMenu();
-    // The same from any thread: queued to the GUI thread.
-    void PostUpdateViewMenu();
 
     void OnComment();
     // Ends the process at once with exit code 0 after PrepareExit.

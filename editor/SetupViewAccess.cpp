@@ -6,8 +6,6 @@ namespace {
 CMoravelView* AsSetupView(CMoravelViewBase* pView) { return dynamic_cast<CMoravelView*>(pView); }
 }  // namespace
 
-bool IsSetupView(const CMoravelViewBase* pView) { return dynamic_cast<const CMoravelView*>(pView) != nullptr; }
-
 void FillSetupView(CMoravelViewBase* pView, CInspectionTable* pInspection)
 {
     if (CMoravelView* pPage = AsSetupView(pView)) pPage->FillSetupView(pInspection);

@@ -5,8 +5,6 @@ class CInspectionTable;
 class CMoravelDoc;
 class CMoravelViewBase;
 
-// True when the view is the first setup page.
-bool IsSetupView(const CMoravelViewBase* pView);
 // CMoravelView::FillSetupView on the page; nothing for other views.
 void FillSetupView(CMoravelViewBase* pView, CInspectionTable* pInspection);
 // CMoravelView::SetDocument on the page; nothing for other views.

@@ -3,6 +3,8 @@
 // databases.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include "datastore/InspectionTable.h"
 #include "editor/MoravelDoc.h"
 #include "tests/editor/EditorFixture.h"
@@ -199,6 +201,17 @@ TEST_F(DocumentTest, OfTwoChangesTheLastTypeStays)
     EXPECT_EQ(CategoriesOf(id), 1);
     EXPECT_EQ(QueryText(INSPECTION_DATABASE, "SELECT CategoryTitle FROM Category"), "Roof");
     // Each change added its own texts; the second type has none.
+    EXPECT_EQ(doc.m_pInspection->GeneralComment, CString(kResidentialTexts));
+}
+
+TEST_F(DocumentTest, WithoutAWaitTheWorkersQueuedNoticeAppliesTheChangeOnce)
+{
+    CMoravelDoc doc;
+    doc.StartDocTypeChange(L"Residential 4 Column");
+    while (doc.IsDocTypeChangePending()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_EQ(doc.m_pInspection->DocType, CString(L"Residential 4 Column"));
+    EXPECT_EQ(doc.m_pCategory->GetRecordCount(), 15);
+    doc.WaitForDocTypeChange();  // finds nothing left to do
     EXPECT_EQ(doc.m_pInspection->GeneralComment, CString(kResidentialTexts));
 }
 
