@@ -1,0 +1,188 @@
+#include "tests/reportfiles/ReportFixture.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+
+#include "datastore/OptionsTable.h"
+#include "datastore/RatingFlagCache.h"
+#include "editor/shared/ProgressDlg.h"
+#include "platform/registry/Registry.h"
+#include "reportfiles/StandardRTFFile.h"
+#include "tests/platform/imaging/PictureFixtures.h"
+
+namespace {
+
+// The owner record: UTF-16LE fields at fixed places of a 768-byte block.
+void StoreOwner()
+{
+    std::vector<BYTE> record(768, 0);
+    auto put = [&record](size_t offset, const wchar_t* text) {
+        const std::vector<BYTE> bytes = RegistryValue::Text(text).data;
+        std::copy(bytes.begin(), bytes.end(), record.begin() + static_cast<long>(offset));
+    };
+    put(0, L"Jo Smith#TX1234");
+    put(72, L"Smith {Inspections}");
+    put(144, L"1 Main St\r\nSuite 2\r\nBox 3\r\nSpringfield");
+    put(516, L"555-0100");
+    RegistryWrite(RegRoot::CurrentUser, L"\\ControlPanel\\Owner", L"Owner", RegistryValue::Binary(record));
+}
+
+}  // namespace
+
+ReportTest::ReportTest()
+{
+    LoadSchema(TEMPLATE_DATABASE);
+    LoadSchema(INSPECTION_DATABASE);
+    RunSql(TEMPLATE_DATABASE,
+           "INSERT INTO Options (YesNo0, String4, String5, String6, String7, DataVersion, SummaryDisclaimer, "
+           "ColumnWidth1, ColumnWidth2, ColumnWidth3, ColumnWidth4, ColumnWidth5, ReportFontSize, StepSpacing, "
+           "HideRatings, YesNo35, ReportFontName) VALUES (-1, 'Footer text', 'Legal text', '', ',', '5.0', "
+           "'Summary disclaimer', 0.5, 1.5, 1.0, 1.0, 3.0, 12, 1, 0, 0, 'Times New Roman')");
+    RunSql(TEMPLATE_DATABASE,
+           "INSERT INTO RatingType (ID, RatingType) VALUES (1, 'Standard');"
+           "INSERT INTO RatingChoices (RatingTypeID, ChoiceName, BoldFlag, SummaryFlag, RedFlag) VALUES "
+           "(1, 'Functional', 0, 0, 0), (1, 'Marginal', -1, -1, 0), (1, 'Hazardous', -1, -1, -1), "
+           "(1, 'Omit', 0, 0, 0), (1, 'Comments', 0, 0, 0), (1, 'Data', 0, 0, 0)");
+    RunSql(TEMPLATE_DATABASE,
+           "INSERT INTO InspectionType (ID, InspectionType, ReportStyle) VALUES "
+           "(1, 'Four', '4 Column'), (2, 'Three', '3 Column'), (3, 'Two', '2 Column'), "
+           "(4, 'French', '2 Column French'), (5, 'Story', 'Narrative'), (6, 'Full', 'Full Narrative')");
+    StoreOwner();
+    ClearRatingFlags();
+    DiscardOptions();
+}
+
+ReportTest::~ReportTest()
+{
+    ClearRatingFlags();
+    DiscardOptions();
+}
+
+std::string ReportTest::Sql(const std::string& utf8)
+{
+    std::string quoted = "'";
+    for (char ch : utf8) {
+        quoted += ch;
+        if (ch == '\'') quoted += '\'';
+    }
+    return quoted + "'";
+}
+
+void ReportTest::SetOption(const std::string& column, const std::string& sqlValue)
+{
+    RunSql(TEMPLATE_DATABASE, "UPDATE Options SET " + column + " = " + sqlValue);
+}
+
+void ReportTest::AddInspection(int id, int style, const std::string& docNumber, const std::string& docType)
+{
+    RunSql(INSPECTION_DATABASE,
+           "INSERT INTO Inspection (InspectionID, DwellingAddress, ClientName, ClientsAgent, GeneralComment, "
+           "InspectionDate, DocType, InspectionNum, DwellingCSZ, ClientAddress, ClientCSZ, DocTypeID, "
+           "RealEstateCompany) VALUES (" +
+               std::to_string(id) + ", '12 Elm St', 'Jo {Client}', 'Pat Agent', " +
+               Sql("General \u00E9 notes ***Picture-3;Scaling=100*** end") + ", '2006-03-05 09:07:00', " +
+               Sql(docType) + ", " + Sql(docNumber) + ", 'Springfield, IL', '9 Oak Ave', 'Salem', " +
+               std::to_string(style) + ", 'Acme Realty')");
+}
+
+void ReportTest::AddCategory(int id, int inspection, int number, const std::string& title, const std::string& comments,
+                             bool notPresent)
+{
+    RunSql(INSPECTION_DATABASE,
+           "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, CategoryComments, NotPresentFlag, "
+           "InspectionID) VALUES (" +
+               std::to_string(id) + ", " + Sql(title) + ", '" + std::to_string(number) + "', " + Sql(comments) +
+               ", " + (notPresent ? "-1" : "0") + ", " + std::to_string(inspection) + ")");
+}
+
+void ReportTest::AddStep(int id, int category, const std::string& number, const std::string& title,
+                         const std::string& rating, const std::string& comments, const std::string& materials,
+                         const std::string& picture)
+{
+    RunSql(INSPECTION_DATABASE,
+           "INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, InspectResult, Comments, Materials, "
+           "ResultType, BitmapPath) VALUES (" +
+               std::to_string(id) + ", " + Sql(number) + ", " + Sql(title) + ", " + std::to_string(category) + ", " +
+               Sql(rating) + ", " + Sql(comments) + ", " + Sql(materials) + ", 'Standard', " + Sql(picture) + ")");
+}
+
+void ReportTest::AddFixtureInspection(int style)
+{
+    AddInspection(42, style, "A/42");
+    AddCategory(10, 42, 1, "Roof", "Roof {comments}");
+    AddStep(101, 10, "1.1", "Covering", "Marginal", "Worn {edge} near C:\\temp\\new\r\nsecond line",
+            "Asphalt;Other:Slate;", "\\My Documents\\roof.jpg");
+    AddStep(102, 10, "1.2", "flashing", "Functional", "2 storey \u00E9 \u20AC \u65E5\nlone line");
+    AddCategory(20, 42, 2, "Exterior", "Exterior notes");
+    AddStep(201, 20, "2.1", "Siding", "Hazardous", "Loose panel --- see photo", "", "\\My Documents\\siding.gif");
+    AddStep(202, 20, "2.2", "Trim", "Comments", "Painted");
+    AddCategory(30, 42, 3, "Roof", "");
+    AddStep(301, 30, "3.1", "Gutters", "Marginal", "DUPLICATE TITLE TEXT");
+    AddCategory(40, 42, 4, "Basement", "", true);
+    AddStep(401, 40, "4.1", "Walls", "Marginal", "NOT PRESENT TEXT");
+    AddCategory(50, 42, 5, "Attic", "Attic notes");
+    AddStep(501, 50, "5.1", "Vents", "Omit", "OMITTED TEXT", "", "\\My Documents\\roof.jpg");
+    WriteJpeg("My Documents/roof.jpg", 40, 30);
+    WriteGif("My Documents/siding.gif");
+}
+
+QByteArray ReportTest::WriteJpeg(const std::string& relative, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(qRgb(200, 120, 40));
+    const QByteArray bytes = SaveImage(image, "JPG");
+    device.WriteFile(relative, std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
+    return bytes;
+}
+
+QByteArray ReportTest::WriteGif(const std::string& relative)
+{
+    const QByteArray bytes =
+        MakeGif(3, 2, {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 255)}, {0, 1, 2, 3, 2, 1});
+    device.WriteFile(relative, std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
+    return bytes;
+}
+
+std::unique_ptr<CInspectionTable> ReportTest::LoadInspection(int id)
+{
+    auto inspection = std::make_unique<CInspectionTable>();
+    EXPECT_TRUE(inspection->SelectByID(id));
+    inspection->GetRow(0);
+    return inspection;
+}
+
+std::string ReportTest::RunWriter(CReportRTFFile& writer, int id, int kind, const std::string& fileName,
+                                  const CString& title)
+{
+    ui.QueueFile(L"\\My Documents\\" + CString::FromUtf8(fileName));
+    const std::unique_ptr<CInspectionTable> inspection = LoadInspection(id);
+    writer.SetReportTitle(title);
+    writer.SetReportKind(kind);
+    writer.Setup(*inspection);
+    writer.WriteReport(*inspection);
+    return device.ReadFile("My Documents/" + fileName);
+}
+
+std::string ReportTest::RunStandard(int id, int kind, const std::string& fileName)
+{
+    CStandardRTFFile writer;
+    writer.SetIncludePictures(TRUE);
+    writer.SetRatingFilter(L"<All Ratings>");
+    return RunWriter(writer, id, kind, fileName);
+}
+
+void CancelProgressWhenShown()
+{
+    QTimer::singleShot(0, [] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* progress = qobject_cast<CProgressDlg*>(window);
+            if (!progress || !progress->isVisible()) continue;
+            FindControl<QPushButton>(*progress, CProgressDlg::IDC_CANCEL)->click();
+            return;
+        }
+        CancelProgressWhenShown();
+    });
+}

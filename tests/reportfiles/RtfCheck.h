@@ -1,0 +1,38 @@
+// A small RTF reader for the writer tests: checks that a file is a sound RTF
+// document and hands back its visible text and its pictures.
+#pragma once
+
+#include <QByteArray>
+#include <string>
+#include <vector>
+
+struct RtfPictureFound {
+    std::string blip;   // "jpegblip" or "pngblip"
+    QByteArray bytes;   // the hexadecimal data decoded
+    int widthGoal = 0;  // \picwgoal, 0 without
+    int heightGoal = 0;
+};
+
+struct RtfCheck {
+    // Empty when the file is sound: it starts with "{\rtf1", its groups
+    // balance (escaped braces and picture data aside), the root group closes
+    // exactly at its end, picture data are even runs of lowercase hexadecimal
+    // digits, every "\u" word is followed by its "?" and every byte above
+    // 0x7F is a character of Windows-1252 in text.
+    std::string problem;
+    // Text outside the font, colour and style tables and the "\*" groups;
+    // "\par" gives LF, "\tab" TAB, "\cell" "|", "\row" LF.
+    std::wstring text;
+    std::vector<RtfPictureFound> pictures;
+    // Every control word in order, with its number ("fs24", "cellx612").
+    std::vector<std::string> words;
+
+    bool Ok() const { return problem.empty(); }
+    bool HasText(const std::wstring& part) const { return text.find(part) != std::wstring::npos; }
+    int CountWord(const std::string& word) const;
+};
+
+RtfCheck CheckRtf(const std::string& rtf);
+
+// Occurrences of a fragment in the raw file.
+int CountOf(const std::string& haystack, const std::string& fragment);

@@ -1,0 +1,67 @@
+// Escaping user text and encoding it as the bytes of an RTF file.
+#include <gtest/gtest.h>
+
+#include "tests/reportfiles/PrintCases.h"
+
+#include "reportfiles/ReportRTFFile.h"
+#include "reportfiles/RtfText.h"
+
+namespace {
+
+struct EscapeCase {
+    const wchar_t* text;
+    const wchar_t* escaped;
+};
+
+void PrintTo(const EscapeCase& c, std::ostream* os) { *os << CaseText(c.text); }
+
+class EscapeRtfTest : public ::testing::TestWithParam<EscapeCase> {};
+
+TEST_P(EscapeRtfTest, UserTextCannotChangeTheStructure)
+{
+    EXPECT_EQ(CReportRTFFile::EscapeRTF(GetParam().text).str(), GetParam().escaped);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EscapeRtfTest,
+    ::testing::Values(EscapeCase{L"", L""}, EscapeCase{L"plain text", L"plain text"},
+                      EscapeCase{L"{a}", L"\\{a\\}"}, EscapeCase{L"{{b}}", L"\\{\\{b\\}\\}"},
+                      EscapeCase{L"{x", L"\\{x"}, EscapeCase{L"C:\\temp\\new", L"C:\\\\temp\\\\new"},
+                      EscapeCase{L"\\par", L"\\\\par"}, EscapeCase{L"line1\r\nline2", L"line1\\par \nline2"},
+                      EscapeCase{L"a\rb", L"a\\par b"}, EscapeCase{L"a\nb", L"a\\par b"},
+                      EscapeCase{L"\n\n", L"\\par \\par "}, EscapeCase{L"a\x2029" L"b", L"a\\par b"},
+                      EscapeCase{L"a\x00AC" L"b", L"a\\par b"}, EscapeCase{L"\r\n\r\n", L"\\par \n\\par \n"},
+                      EscapeCase{L"caf\x00E9 \x65E5", L"caf\x00E9 \x65E5"}));
+
+struct AnsiCase {
+    const wchar_t* text;
+    std::string bytes;
+};
+
+void PrintTo(const AnsiCase& c, std::ostream* os) { *os << CaseText(c.text); }
+
+class RtfAnsiTest : public ::testing::TestWithParam<AnsiCase> {};
+
+TEST_P(RtfAnsiTest, WhatTheCodePageCannotHoldBecomesUnicodeWords)
+{
+    EXPECT_EQ(RtfAnsiBytes(GetParam().text), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RtfAnsiTest,
+                         ::testing::Values(AnsiCase{L"abc", "abc"}, AnsiCase{L"\x00E9", "\xE9"},
+                                           AnsiCase{L"\x20AC", "\x80"}, AnsiCase{L"\x2022", "\x95"},
+                                           AnsiCase{L"\x65E5", "\\u26085?"},
+                                           // Above 0x7FFF the 16-bit unit is written signed.
+                                           AnsiCase{L"\xFF21", "\\u-223?"},
+                                           AnsiCase{L"\x1F600", "\\u-10179?\\u-8704?"},
+                                           AnsiCase{L"a\x0100" L"b", "a\\u256?b"}));
+
+TEST(RtfHexTest, BytesBecomeLowercasePairs)
+{
+    std::string out = "x";
+    const char bytes[] = {'\x00', '\x0f', '\xAB', '\xff', '\x7e'};
+    AppendLowerHex(bytes, sizeof bytes, out);
+    EXPECT_EQ(out, "x000fabff7e");
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+// The standard inspection report in each layout, written from the fixture
+// inspection: a sound document whose texts read back as stored, in the
+// structure of its layout.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "reportfiles/ReportKinds.h"
+#include "tests/reportfiles/PrintCases.h"
+#include "tests/reportfiles/ReportFixture.h"
+
+namespace {
+
+struct LayoutCase {
+    const char* name;
+    int style;
+    std::vector<std::string> fragments;  // in the raw file
+    std::vector<std::string> absentFragments;
+    std::vector<std::wstring> texts;  // in the visible text
+    std::vector<std::wstring> absentTexts;
+    bool pictures;
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const std::string kFourColumnRow =
+    "\\trowd\\trgaph108\\trleft-108\\fs24\\trhdr\\cellx612\\cellx2772\\cellx4212\\cellx5652\\cellx9972\\intbl\\ql ";
+const std::string kThreeColumnRow =
+    "\\trowd\\trgaph108\\trleft-108\\fs24\\trhdr\\cellx612\\cellx2772\\cellx4212\\cellx5652\\intbl\\ql ";
+const std::string kTwoColumnRow = "\\trowd\\trgaph108\\trleft-108\\fs24\\trhdr\\cellx612\\cellx2772\\cellx4212\\intbl\\ql ";
+const std::string kFourColumnHeader =
+    "\\trowd\\trgaph108\\trleft-108\\trhdr\\fs24\\cellx612\\cellx2772\\cellx4212\\cellx5652\\cellx9972\\intbl"
+    "\\b Step #\\cell Item\\cell Materials\\par\\cell Rating\\cell Remarks\\cell\\b0\\row";
+const std::string kThreeColumnHeader =
+    "\\trowd\\trgaph108\\trleft-108\\trhdr\\fs24\\cellx612\\cellx2772\\cellx4212\\cellx5652\\intbl"
+    "\\b Step #\\cell Component\\par\\cell Rating\\cell Comments\\cell\\b0\\row";
+const std::string kTwoColumnHeader = "\\b Step #\\cell Component\\par\\cell Comments\\cell\\b0\\row";
+const std::string kFrenchHeader = "\\b Etape\\cell Composante\\par\\cell Commentaires\\cell\\b0\\row";
+const std::string kPictureRow = "\\trowd\\trgaph108\\trleft-108\\trhdr\\cellx8747\\intbl\\ql{\\*\\shppict {\\pict"
+                                "\\picscalex100\\picscaley100\\piccropl0\\piccropr0\\piccropt0\\piccropb0";
+
+const std::wstring kCommentOne = L"Worn {edge} near C:\\temp\\new\nsecond line";
+const std::wstring kCommentTwo = L"2 storey \u00E9 \u20AC \u65E5\nlone line";
+
+const LayoutCase kLayouts[] = {
+    {"FourColumn",
+     STYLE_4_COLUMN,
+     {kFourColumnRow, "\\cell \\b Marginal", "\\cell \\b \\cf6 Hazardous", "\\b GENERAL INFORMATION \\b0", kPictureRow},
+     {"GENERAL CONDITIONS"},
+     {L"1.1|Covering|Asphalt, Slate.  |Marginal|" + kCommentOne, L"1.2|flashing|", kCommentTwo,
+      L"Step #|Item|Materials\n|Rating|Remarks|", L"Exterior notes", L"Attic notes", L"Lacks Maintenance",
+      L"***Picture-3;Scaling=100***", L"Smith {Inspections}"},
+     {L"Roof", L"DUPLICATE TITLE TEXT", L"NOT PRESENT TEXT", L"OMITTED TEXT", L"Basement"},
+     true},
+    {"ThreeColumn",
+     STYLE_3_COLUMN,
+     {kThreeColumnRow, kThreeColumnHeader, "\\b GENERAL INFORMATION \\b0"},
+     {kFourColumnRow},
+     {L"1.1|Covering|Marginal|Asphalt, Slate.  " + kCommentOne, L"Step #|Component\n|Rating|Comments|"},
+     {L"Roof", L"DUPLICATE TITLE TEXT", L"NOT PRESENT TEXT", L"OMITTED TEXT"},
+     true},
+    {"TwoColumn",
+     STYLE_2_COLUMN,
+     {kTwoColumnRow, kTwoColumnHeader, "\\fs28\\qc\\b GENERAL CONDITIONS \\b0"},
+     {kThreeColumnRow, "Lacks Maintenance"},
+     {L"1.1|Covering|Marginal. Asphalt, Slate.  " + kCommentOne, L"2.2|Trim|Painted|", L"GENERAL INFORMATION",
+      L"General \u00E9 notes  end", L"Inspector: \tJo Smith#TX1234", L"Dwelling Address: \t12 Elm St"},
+     {L"Roof", L"OMITTED TEXT", L"Comments. "},
+     true},
+    {"TwoColumnFrench",
+     STYLE_2_COLUMN_FRENCH,
+     {kTwoColumnRow, kFrenchHeader, "CONDITIONS GENERALES", "\\b INFORMATION GENERALE"},
+     {kTwoColumnHeader, "GENERAL CONDITIONS", "GENERAL INFORMATION"},
+     {L"Inspecteur: \tJo Smith#TX1234", L"Adresse: \t12 Elm St", L"Client Name: \tJo {Client}"},
+     {L"Inspector:", L"Dwelling Address:"},
+     true},
+    {"Narrative",
+     STYLE_NARRATIVE,
+     {"\\par\\par\\fs28\\qc\\b Roof \\b0", "\\i Marginal\\i0 ", kPictureRow},
+     {kTwoColumnRow, "\\cellx612"},
+     {L"Covering\nMarginal\nAsphalt, Slate.   " + kCommentOne, L"flashing\nFunctional\n" + kCommentTwo,
+      L"Exterior\n\nExterior notes"},
+     {L"DUPLICATE TITLE TEXT", L"NOT PRESENT TEXT", L"OMITTED TEXT"},
+     true},
+    {"FullNarrative",
+     STYLE_FULL_NARRATIVE,
+     {"\\fs32 \\b Roof\\b0\\par \\fs24 \\ql \\par "},
+     {"\\trowd", "WriteHeader", "\\fs28\\qc\\b "},
+     {L"Roof\n\n" + kCommentOne + L" " + kCommentTwo, L"Attic\n\nOMITTED TEXT", L"Exterior\n\nLoose panel"},
+     {L"DUPLICATE TITLE TEXT", L"NOT PRESENT TEXT"},
+     false},
+};
+
+class StandardLayoutTest : public ReportTest, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(StandardLayoutTest, WritesTheFixtureInItsLayout)
+{
+    const LayoutCase& c = GetParam();
+    AddFixtureInspection(c.style);
+    const std::string rtf = RunStandard(42, RTF_KIND_INSPECTION);
+    const RtfCheck check = CheckRtf(rtf);
+    ASSERT_TRUE(check.Ok()) << check.problem;
+    for (const std::string& fragment : c.fragments) EXPECT_NE(CountOf(rtf, fragment), 0) << fragment;
+    for (const std::string& fragment : c.absentFragments) EXPECT_EQ(CountOf(rtf, fragment), 0) << fragment;
+    for (const std::wstring& text : c.texts) EXPECT_TRUE(check.HasText(text)) << CString(text).ToUtf8();
+    for (const std::wstring& text : c.absentTexts) EXPECT_FALSE(check.HasText(text)) << CString(text).ToUtf8();
+    // Every layout: the prologue tables, the header texts escaped, the texts
+    // with a leading digit or lower-case letter kept whole.
+    EXPECT_EQ(CountOf(rtf, "{\\colortbl;\\red0\\green0\\blue0;"), 1);
+    EXPECT_TRUE(check.HasText(L"Jo {Client}"));
+    EXPECT_TRUE(check.HasText(L"Footer text"));
+    EXPECT_TRUE(check.HasText(L"Legal text"));
+    EXPECT_TRUE(check.HasText(L"2 storey"));
+    EXPECT_EQ(check.CountWord("fs242"), 0);
+
+    if (!c.pictures) {
+        EXPECT_TRUE(check.pictures.empty());
+        return;
+    }
+    // The JPEG as it is, the GIF as a PNG of its size; "Omit" has none.
+    ASSERT_EQ(check.pictures.size(), 2u);
+    EXPECT_EQ(check.pictures[0].blip, "jpegblip");
+    EXPECT_EQ(check.pictures[0].bytes.toStdString(), device.ReadFile("My Documents/roof.jpg"));
+    EXPECT_EQ(check.pictures[1].blip, "pngblip");
+    const QImage png = QImage::fromData(check.pictures[1].bytes, "PNG");
+    EXPECT_EQ(png.size(), QSize(3, 2));
+    EXPECT_EQ(QColor(png.pixel(1, 0)), QColor(0, 255, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, StandardLayoutTest, ::testing::ValuesIn(kLayouts));
+
+}  // namespace
