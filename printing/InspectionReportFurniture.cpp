@@ -1,0 +1,196 @@
+// The fixed parts of the general report's pages: the cover, the logo header
+// of page 2, the header of later pages and every page's footer.
+#include <QDate>
+
+#include "datastore/InspectionTable.h"
+#include "datastore/OptionsTable.h"
+#include "printing/InspectionReport.h"
+#include "printing/PictureFile.h"
+#include "printing/PrintPage.h"
+
+namespace {
+
+struct LogoFile {
+    const wchar_t* path;
+    int scaling;
+};
+
+// Tried in this order; the first that opens is printed.
+const LogoFile kLogoFiles[] = {
+    {L"C:\\images\\logos\\logo1.jpg", 100},
+    {L"\\Program Files\\Velmora\\Logos\\logo1.jpg", 200},
+    {L"\\Program Files\\Ombrell Moravel v5\\Logos\\logo1.jpg", 200},
+    {L"\\Program Files\\Kestrune\\Logos\\logo1.jpg", 200},
+};
+
+const wchar_t* const kDefaultLabels[8] = {L"Dwelling Address", L"Client Address", L"Client's Agent",
+                                          L"Doc Type",         L"Real Estate Company", L"Doc #",
+                                          L"Client Name",      L"Date"};
+enum Label { DWELLING, CLIENT_ADDRESS, AGENT, DOC_TYPE, REAL_ESTATE, DOC_NUMBER, CLIENT_NAME, DATE };
+
+bool AboveBlank(const CString& text)
+{
+    return text.Compare(L" ") > 0;
+}
+
+CString PrintDate()
+{
+    const QDate today = QDate::currentDate();
+    return FormatString(L"%d/%d/%d", today.month(), today.day(), today.year());
+}
+
+// A row of the cover: the label with ":" and the value, in the columns given.
+void PrintCoverField(CPrintPage& page, double y, double labelLeft, double valueLeft, double valueRight,
+                     const CString& label, const CString& value)
+{
+    page.PrintStringInRect(y, labelLeft, 0, valueLeft, PT_PLAIN, 12, label + L":");
+    page.PrintStringInRect(y, valueLeft, 0, valueRight, PT_PLAIN, 12, value);
+}
+
+} // namespace
+
+CString CInspectionReport::FindLogo(int& scaling)
+{
+    for (const LogoFile& logo : kLogoFiles) {
+        if (PictureFileOpens(logo.path)) {
+            scaling = logo.scaling;
+            return logo.path;
+        }
+    }
+    return CString();
+}
+
+CString CInspectionReport::ReportTitle() const
+{
+    return options.reportName.IsEmpty() ? m_pInspection->DocType : options.reportName;
+}
+
+CString CInspectionReport::PageNumberText(int shownNumber) const
+{
+    return FormatString(L"Page: %d of %d ", shownNumber, TotalPages());
+}
+
+void CInspectionReport::PrintCoverPage(CPrintPage& page)
+{
+    const COptionsTable* settings = GetOptions();
+    const CInspectionTable& inspection = *m_pInspection;
+    CString labels[8];
+    const CString* custom[8] = {&settings->CustomLabel1, &settings->CustomLabel2, &settings->CustomLabel3,
+                                &settings->CustomLabel4, &settings->CustomLabel5, &settings->CustomLabel6,
+                                &settings->CustomLabel7, &settings->CustomLabel8};
+    for (int i = 0; i < 8; ++i)
+        labels[i] = settings->CustomLabel1.IsEmpty() ? CString(kDefaultLabels[i]) : *custom[i];
+
+    double y = page.PrintString(0, kTextLeft, PT_ITALIC | PT_RIGHT, 10, PageNumberText(m_nStartPageNumber));
+
+    if (settings->PrintCompanyInfo) {
+        int scaling = 100;
+        const CString logo = FindLogo(scaling);
+        if (!logo.IsEmpty())
+            y = PrintPictureFile(page, logo, 0, 0.1, L"UpperLeft", scaling, L"Print");
+        const auto line = [&](int size, const CString& text) {
+            y = NextY(page.PrintString(y, kTextLeft, PT_BOLD | PT_CENTER, size, text), y);
+        };
+        line(14, m_owner.m_Company);
+        line(12, m_owner.m_Address1);
+        if (AboveBlank(m_owner.m_Address2))
+            line(12, m_owner.m_Address2);
+        line(12, m_owner.m_Address);
+        line(12, m_owner.m_Phone);
+    } else {
+        for (int size : {14, 12, 12, 12})
+            y = NextY(page.PrintString(y, kTextLeft, PT_BOLD | PT_CENTER, size, L" "), y);
+    }
+
+    y += 0.5;
+    PrintReportRule(page, y - 0.22);
+
+    PrintCoverField(page, y, 0.5, 1.75, 4.0, labels[DOC_NUMBER], inspection.InspectionNum);
+    PrintCoverField(page, y, 4.0, 5.25, 7.5, L"Inspector", m_owner.m_Name);
+    y += 0.5;
+    const SYSTEMTIME& date = inspection.InspectionDate;
+    PrintCoverField(page, y, 0.5, 1.75, 4.0, labels[DATE],
+                    FormatString(L"%d/%d/%d", date.wMonth, date.wDay, date.wYear));
+    if (AboveBlank(inspection.ClientAddress)) {
+        PrintCoverField(page, y, 4.0, 5.25, 7.5, labels[CLIENT_ADDRESS], inspection.ClientAddress);
+        page.PrintStringInRect(y + 0.25, 5.25, 0, 7.5, PT_PLAIN, 12, inspection.ClientCSZ);
+    }
+    y += 0.5;
+    PrintCoverField(page, y, 0.5, 1.75, 4.0, labels[CLIENT_NAME], inspection.ClientName);
+    if (AboveBlank(inspection.ClientsAgent))
+        PrintCoverField(page, y, 4.0, 5.25, 7.5, labels[AGENT], inspection.ClientsAgent);
+    y += 0.5;
+    PrintCoverField(page, y, 0.5, 1.75, 7.0, labels[DWELLING], inspection.DwellingAddress);
+    page.PrintStringInRect(y + 0.25, 1.75, 0, 7.0, PT_PLAIN, 12, inspection.DwellingCSZ);
+    y += 0.5;
+    if (AboveBlank(inspection.RealEstateCompany))
+        PrintCoverField(page, y, 0.5, 1.75, 7.0, labels[REAL_ESTATE], inspection.RealEstateCompany);
+    y += 0.75;
+
+    double scaling = 100.0;
+    const CString photo = TagPicture(inspection.GeneralComment, scaling, L"Unknown embedded tag found.");
+    if (PictureFileOpens(photo)) {
+        // The photo keeps to the room above the footer.
+        const double room = double(FooterBase(page)) / page.GetPixelsPerInchY() - y;
+        const PicturePlace place{kTextRight - kTextLeft, room > 0.5 ? room : 0.5};
+        y = PrintPictureFile(page, photo, kTextLeft, y, L"UpperLeft", int(scaling), L"Print", place);
+    }
+    page.PrintString(y, kTextLeft, PT_PLAIN, 10, settings->LegalText);
+    PrintPageFooter(page, 1);
+}
+
+void CInspectionReport::PrintLogoHeader(CPrintPage& page)
+{
+    int scaling = 100;
+    const CString logo = FindLogo(scaling);
+    if (!logo.IsEmpty())
+        PrintPictureFile(page, logo, 0, 0.1, L"UpperLeft", scaling, L"Print");
+    page.PrintString(0, kTextLeft, PT_ITALIC, 10, PrintDate());
+    double y = page.PrintString(0, kTextLeft, PT_ITALIC | PT_CENTER, 10, m_pInspection->DwellingAddress);
+    page.PrintString(y, kTextLeft, PT_BOLD | PT_CENTER, 14, ReportTitle());
+    y = page.PrintString(0, kTextLeft, PT_ITALIC | PT_RIGHT, 10, PageNumberText(m_nStartPageNumber + 1));
+    m_y = y + 0.55;
+}
+
+void CInspectionReport::PrintPageHeader(CPrintPage& page, int pageNumber)
+{
+    page.PrintString(0, kTextLeft, PT_ITALIC | PT_RIGHT, 10, PageNumberText(m_nStartPageNumber + pageNumber - 1));
+    page.PrintString(0, kTextLeft, PT_ITALIC, 10, PrintDate());
+    double y = page.PrintString(0, kTextLeft, PT_ITALIC | PT_CENTER, 10, m_pInspection->DwellingAddress);
+    y = NextY(page.PrintString(y, kTextLeft, PT_BOLD | PT_CENTER, 14, ReportTitle()), y);
+    const int entry = pageNumber - 2;
+    if (entry >= 0 && entry < m_pageTitles.GetSize()) {
+        y += 0.1;
+        PrintReportRule(page, y);
+        y += 0.1;
+        y = NextY(page.PrintString(y, kTextLeft, PT_BOLD | PT_CENTER, 14, m_pageTitles.GetAt(entry)), y);
+        const CString picture = m_pagePictures.GetAt(entry);
+        if (PictureFileOpens(picture)) {
+            const int scaling = int(m_pageScalings[size_t(entry)]);
+            PrintPictureFile(page, picture, 0.45, y + 0.16, L"LowerLeft", scaling, L"Print");
+            PrintPictureFile(page, picture, 7.45, y + 0.16, L"LowerLeft", scaling, L"Print");
+        }
+    }
+    y += 0.132;
+    PrintReportRule(page, y);
+    m_y = 1.15;
+}
+
+int CInspectionReport::FooterBase(const CPrintPage& page) const
+{
+    return m_nPageHeightPx - int(page.GetPixelsPerInchY() * 1.25);
+}
+
+void CInspectionReport::PrintPageFooter(CPrintPage& page, int pageNumber)
+{
+    const int r = page.GetPixelsPerInchY();
+    const int b = FooterBase(page);
+    const double footerLine = double(b) / r;
+    PrintReportRule(page, footerLine);
+    if (options.printBorders) {
+        const double top = pageNumber == 1 ? 1.55 : pageNumber == 2 ? 0.75 : 0.55;
+        uPPC_PrintRule(InspectionReportUnit(), page, kRuleLeft, top, kRuleLeft, footerLine, kRuleWidth);
+        uPPC_PrintRule(InspectionReportUnit(), page, kRuleRight, top, kRuleRight, footerLine, kRuleWidth);
+    }
+    page.PrintString(double(b + 15) / r, kTextLeft, PT_CENTER, 10, GetOptions()->FooterText);
+}

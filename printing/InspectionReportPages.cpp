@@ -1,0 +1,292 @@
+// The general report's page builder: which categories and steps print, their
+// items, and how many items go on each body page.
+#include <algorithm>
+
+#include "datastore/InspectionTable.h"
+#include "datastore/OptionsTable.h"
+#include "datastore/StepTable.h"
+#include "editor/shared/Conversions.h"
+#include "editor/shared/Messages.h"
+#include "editor/shared/PictureTags.h"
+#include "printing/ColumnHeaders.h"
+#include "printing/InspectionReport.h"
+#include "printing/PictureFile.h"
+#include "printing/PrintPage.h"
+#include "printing/SectionTitleItem.h"
+#include "printing/StepRows.h"
+#include "printing/TextBlockItem.h"
+#include "reportfiles/text/ChoiceList.h"
+
+namespace {
+
+// Sums of measured heights that should reach the limit exactly may fall
+// short of it by a rounding error.
+constexpr double kLimitTolerance = 1e-9;
+
+bool Contains(const CStringArray& names, const CString& name)
+{
+    return std::any_of(names.begin(), names.end(), [&](const CString& each) { return each == name; });
+}
+
+} // namespace
+
+struct CInspectionReport::Builder {
+    bool hideRatings = false;
+    double h = 0.0;
+    double y = 0.0;
+    int count = 0;
+    bool firstPrinted = true;
+    bool firstStep = true;
+    CStringArray seenTitles;
+    // The category being built.
+    CString title;
+    CString comments;
+    CString picture;
+    double scaling = 0.0;
+    int headItems = 0;
+    bool hasCommentBlock = false;
+};
+
+double CInspectionReport::AddItem(CPrintPage& page, std::unique_ptr<CReportItem> item)
+{
+    const double h = item->CalcHeight(page, 0);
+    m_items.Append(std::move(item));
+    return h;
+}
+
+void CInspectionReport::SetPageEntry(int bodyIndex, const CString& title, const CString& picture, double scaling)
+{
+    if (bodyIndex < 0)
+        return;
+    if (bodyIndex >= m_pageTitles.GetSize()) {
+        m_pageTitles.Add(title);
+        m_pagePictures.Add(picture);
+        m_pageScalings.push_back(scaling);
+        return;
+    }
+    m_pageTitles.SetAt(bodyIndex, title);
+    m_pagePictures.SetAt(bodyIndex, picture);
+    m_pageScalings[size_t(bodyIndex)] = scaling;
+}
+
+CString CInspectionReport::TagPicture(const CString& text, double& scaling, const CString& unknownMessage)
+{
+    const CString tag = FirstTag(text);
+    if (tag.IsEmpty())
+        return CString();
+    CString path;
+    int percent = 100;
+    if (!TaggedPictureFile(tag, path, percent)) {
+        Alert(unknownMessage.IsEmpty() ? CString(L"Unknown embedded tag found: \r\nvtTagType = ") + TagKind(tag) +
+                                             L"\r\nvtFoundTag = " + tag
+                                       : unknownMessage);
+        return CString();
+    }
+    scaling = percent;
+    return path;
+}
+
+std::unique_ptr<CReportItem> CInspectionReport::MakeColumnHeader() const
+{
+    const ColumnWidths widths = OptionsColumnWidths();
+    switch (GetColumnCount()) {
+    case 4: return std::make_unique<CFourColumnHeader>(widths);
+    case 3: return std::make_unique<CThreeColumnHeader>(widths);
+    default: return std::make_unique<CTwoColumnHeader>(widths, IsFrenchStyle());
+    }
+}
+
+std::unique_ptr<CReportItem> CInspectionReport::MakeStepRow(const CStepTable& step, bool hideRatings) const
+{
+    const ColumnWidths widths = OptionsColumnWidths();
+    const CString label = step.StepNumber + L".";
+    const bool bold = IsBoldRating(step.ResultType, step.InspectResult);
+    const bool red = IsRedRating(step.ResultType, step.InspectResult);
+    const bool before = step.PictureBefore != 0;
+    const CString materials = FormatChoiceList(step.Materials, GetOptions()->MaterialsDelimiter);
+    const CString& rating = step.InspectResult;
+    switch (GetColumnCount()) {
+    case 4:
+        return std::make_unique<CFourColumnStepRow>(label, step.StepTitle, materials, rating, step.Comments,
+                                                    step.BitmapPath, before, bold, red, widths);
+    case 3:
+        return std::make_unique<CThreeColumnStepRow>(label, step.StepTitle, rating, materials + step.Comments,
+                                                     step.BitmapPath, before, bold, red, widths);
+    default: break;
+    }
+    CString paragraph;
+    if (rating.IsEmpty() || rating == L"Comments" || rating == L"Data")
+        paragraph = materials + step.Comments;
+    else if (step.Comments.IsEmpty() && step.Materials.IsEmpty())
+        paragraph = hideRatings ? CString() : rating;
+    else
+        paragraph = (hideRatings ? CString() : rating + L". ") + materials + step.Comments;
+    return std::make_unique<CTwoColumnStepRow>(label, step.StepTitle, paragraph, step.BitmapPath, before, bold, red,
+                                               widths);
+}
+
+BOOL CInspectionReport::BuildPages(CPrintPage& page, bool continuous)
+{
+    const COptionsTable* settings = GetOptions();
+    Builder b;
+    b.hideRatings = settings->HideRatings != 0;
+    m_items.Clear();
+    m_pageTitles.RemoveAll();
+    m_pagePictures.RemoveAll();
+    m_pageScalings.clear();
+    m_pageItemCounts.clear();
+    m_nPageCount = 1;
+    m_y = 0.0;
+    if (CheckCancel())
+        return FALSE;
+
+    const CString definitions = settings->DefinitionOfTerms;
+    if (definitions.GetLength() > 2) {
+        b.h = AddItem(page, std::make_unique<CSectionTitleItem>(L"DEFINITION OF TERMS", CString(), 0.0));
+        ++b.count;
+        b.y = b.h + 0.1;
+    }
+    b.h = AddItem(page, std::make_unique<CTextBlockItem>(definitions));
+    ++b.count;
+    b.y += b.h + 0.1;
+    const CString general = m_pInspection->GeneralComment;
+    if (general.GetLength() > 2) {
+        b.h = AddItem(page, std::make_unique<CSectionTitleItem>(L"GENERAL INFORMATION", CString(), 0.0));
+        ++b.count;
+        b.y += b.h + 0.1;
+    }
+    b.h = AddItem(page, std::make_unique<CTextBlockItem>(general));
+    ++b.count;
+    b.y += b.h + 0.1;
+
+    const int rows = m_categories.GetRecordCount();
+    for (int i = 0; i < rows; ++i) {
+        if (CheckCancel())
+            return FALSE;
+        m_categories.GetRow(i);
+        if (!AddCategory(page, b, continuous))
+            return FALSE;
+        SetProgress(i * 50 / rows);
+        if (CheckCancel())
+            return FALSE;
+    }
+    SetItemCount(m_nPageCount - 1, b.count);
+    if (b.count > 0)
+        ++m_nPageCount;
+    m_pageItemCounts.resize(size_t(m_nPageCount - 1), 0);
+    return TRUE;
+}
+
+void CInspectionReport::SetItemCount(int bodyIndex, int count)
+{
+    if (bodyIndex < 0)
+        return;
+    if (bodyIndex >= int(m_pageItemCounts.size()))
+        m_pageItemCounts.resize(size_t(bodyIndex) + 1, 0);
+    m_pageItemCounts[size_t(bodyIndex)] = count;
+}
+
+BOOL CInspectionReport::AddCategory(CPrintPage& page, Builder& b, bool continuous)
+{
+    b.comments = m_categories.CategoryComments;
+    b.scaling = 0.0;
+    b.picture = TagPicture(b.comments, b.scaling, CString());
+    b.title = m_categories.CategoryTitle;
+    if (Contains(b.seenTitles, b.title) || !Contains(m_selectedCategories, b.title) ||
+        m_categories.NotPresentFlag != 0)
+        return TRUE;
+
+    b.seenTitles.Add(b.title);
+    m_pageTitles.Add(b.title);
+    m_pagePictures.Add(b.picture);
+    m_pageScalings.push_back(b.scaling);
+    b.headItems = 0;
+    b.hasCommentBlock = false;
+
+    if ((continuous || b.firstPrinted) && b.count > 0) {
+        b.h = AddItem(page, std::make_unique<CSectionTitleItem>(b.title, b.picture, b.scaling));
+        ++b.count;
+        ++b.headItems;
+        b.y += b.h + 0.1;
+        if (!b.firstPrinted) {
+            // The category runs on: its page's header keeps the title it has.
+            m_pageTitles.RemoveAt(m_pageTitles.GetUpperBound());
+            m_pagePictures.RemoveAt(m_pagePictures.GetUpperBound());
+            m_pageScalings.pop_back();
+        }
+    }
+    if (b.comments.GetLength() > 1) {
+        b.h = AddItem(page, std::make_unique<CTextBlockItem>(b.comments));
+        ++b.count;
+        ++b.headItems;
+        b.hasCommentBlock = true;
+        b.y += b.h + 0.1;
+    }
+    if (!b.firstPrinted) {
+        b.h = AddItem(page, MakeColumnHeader());
+        ++b.count;
+        ++b.headItems;
+        b.y += b.h;
+    }
+    if (!AddStepRows(page, b, continuous))
+        return FALSE;
+    if (!continuous || (b.firstPrinted && m_nPageCount == 1)) {
+        SetItemCount(m_nPageCount - 1, b.count);
+        b.count = 0;
+        b.y = 0.0;
+        ++m_nPageCount;
+    }
+    b.firstPrinted = false;
+    return TRUE;
+}
+
+BOOL CInspectionReport::AddStepRows(CPrintPage& page, Builder& b, bool continuous)
+{
+    b.firstStep = true;
+    CStepTable steps;
+    steps.SelectWithContent(m_categories.CategoryID);
+    for (int j = 0, n = steps.GetRecordCount(); j < n; ++j) {
+        steps.GetRow(j);
+        if (steps.InspectResult == L"Omit")
+            continue;
+        std::unique_ptr<CReportItem> row = MakeStepRow(steps, b.hideRatings);
+        b.h = row->CalcHeight(page, 0);
+        ++b.count;
+        b.y += b.h;
+        if (b.y >= kInspectionBodyLimit - kLimitTolerance)
+            BreakPage(page, b, continuous);
+        m_items.Append(std::move(row));
+        if (CheckCancel())
+            return FALSE;
+        b.firstStep = false;
+    }
+    return TRUE;
+}
+
+void CInspectionReport::BreakPage(CPrintPage& page, Builder& b, bool continuous)
+{
+    int closing = b.count - 1;
+    b.count = 1;
+    CString title = b.title + L" (Continued)";
+    if (continuous && b.firstStep) {
+        // The category's head moves to the new page with its first row.
+        for (int k = 0; k < b.headItems; ++k)
+            m_items.RemoveLastItem();
+        closing -= b.headItems;
+        if (b.hasCommentBlock) {
+            b.h += AddItem(page, std::make_unique<CTextBlockItem>(b.comments)) + 0.1;
+            b.count = 2;
+        }
+        title = b.title;
+    }
+    if (closing > 0) {
+        SetItemCount(m_nPageCount - 1, closing);
+        SetPageEntry(m_nPageCount, title, b.picture, b.scaling);
+        ++m_nPageCount;
+    } else {
+        // Nothing is left on this page: the rows begin here instead of on an empty page.
+        SetPageEntry(m_nPageCount - 1, title, b.picture, b.scaling);
+    }
+    b.y = AddItem(page, MakeColumnHeader()) + b.h;
+    ++b.count;
+}

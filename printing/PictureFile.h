@@ -1,0 +1,30 @@
+// The pictures of the general and rated reports: JPEG files printed or
+// measured through the kit object at a point in inches, and the scaling
+// written in a picture tag.
+#pragma once
+
+#include "platform/text/CString.h"
+#include "printing/PrinterCE.h"
+
+class CPrintPage;
+
+// Mode "Print" draws, any other mode measures. Returns the y below the
+// picture (y itself for a drawn "LowerLeft" picture); y when the file cannot
+// be opened. Without a place the picture fits between x and the page's right
+// edge and is never taller than a body page allows.
+double PrintPictureFile(CPrintPage& page, const CString& path, double x, double y, const CString& anchor,
+                        int scaling, const CString& mode);
+double PrintPictureFile(CPrintPage& page, const CString& path, double x, double y, const CString& anchor,
+                        int scaling, const CString& mode, const PicturePlace& place);
+
+// Whether the file can be opened for reading.
+bool PictureFileOpens(const CString& path);
+
+// The picture file a picture tag names and its scaling: the tag's path for a
+// known picture, the n-th JPEG of the options' picture-card folder for a
+// generic one. False, with nothing set, for a tag of another kind.
+bool TaggedPictureFile(const CString& tag, CString& path, int& scaling);
+
+// The percent after ";Scaling=" in the tag; 100 when it has none, 0 when it
+// does not start with a number.
+int ParseScaling(const CString& tag);

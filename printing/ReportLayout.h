@@ -1,0 +1,43 @@
+// Measures shared by the narrative reports' items and page furniture, in
+// inches.
+#pragma once
+
+#include "printing/PrinterCE.h"
+
+class CPrintPage;
+
+// The left text margin of every item and the right end of report texts.
+constexpr double kTextLeft = 0.5;
+constexpr double kTextRight = 7.75;
+// Rules run across the page between these.
+constexpr double kRuleLeft = 0.25;
+constexpr double kRuleRight = 7.75;
+constexpr double kRuleWidth = 0.02;
+constexpr double kThinRuleWidth = 0.01;
+// A picture is never taller than this, so that it always fits a body page.
+constexpr double kMaxPictureHeight = 8.0;
+
+// The options' column widths, copied when an item is made.
+struct ColumnWidths {
+    double w1 = 0.0;
+    double w2 = 0.0;
+    double w3 = 0.0;
+    double w4 = 0.0;
+};
+ColumnWidths OptionsColumnWidths();
+
+// The y after a text call: a refused text (0.0, the page is full) leaves the
+// chain where it was instead of starting again at the top of the page.
+inline double NextY(double result, double y)
+{
+    return result > 0.0 ? result : y;
+}
+
+// The height a measuring text call at y gives (0 for a refused one).
+inline double MeasuredHeight(double result, double y)
+{
+    return result > y ? result - y : 0.0;
+}
+
+// A rule across the page at y through the general report's kit object.
+void PrintReportRule(CPrintPage& page, double y, double width = kRuleWidth);

@@ -1,0 +1,17 @@
+#include "printing/TextBlockItem.h"
+
+#include "editor/shared/PictureTags.h"
+#include "printing/PrintPage.h"
+#include "printing/ReportLayout.h"
+
+double CTextBlockItem::CalcHeight(CPrintPage& page, double y)
+{
+    height = MeasuredHeight(page.PrintString(y, kTextLeft, PT_MEASURE | PT_PLAIN, page.m_nReportFontSize, text), y);
+    return height;
+}
+
+double CTextBlockItem::Print(CPrintPage& page, double y)
+{
+    page.PrintString(y, kTextLeft, PT_PLAIN, page.m_nReportFontSize, StripAllTags(text));
+    return y + height;
+}
