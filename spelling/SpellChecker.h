@@ -9,6 +9,8 @@
 #include "platform/text/CString.h"
 #include "platform/text/WinTypes.h"
 
+class CStepTable;
+
 class CSpellChecker {
 public:
     // Loads the engine's tables; nothing is reported when no file loads.
@@ -24,6 +26,13 @@ public:
     // dictionary loaded (or of the first edition folder, made when missing)
     // and to m_ignoreList; when the file does not open, neither happens.
     void AddWord(const CString& word);
+
+    // Checks the words of the step's Comments, the record positioned on the
+    // step, with the Spelling Error dialog for each unknown word; writes the
+    // row when the text changed. TRUE when the user chose Stop or Edit...,
+    // which ends the whole spell check. Built with the dialog in spelling/ui,
+    // which links the data store.
+    BOOL CheckStep(CStepTable& step);
 
     // The edition folder whose dictionary loaded, -1 when none did.
     int GetDictionaryFolder() const { return m_dictionaryFolder; }

@@ -1,0 +1,47 @@
+// Dialog 154, the comment editor: one comment text of the inspection edited
+// in a multi-line box and written into its record when closed with OK; any
+// other way of closing it writes nothing.
+//
+// So far it edits the comment of a step (mode 3), which is what the spelling
+// checker's "Edit..." opens. The pick list, the punctuation, "Add->" and
+// "Pict #" buttons and the category and general-comment modes are still to
+// come with the views that open the editor.
+#pragma once
+
+#include <QDialog>
+
+#include "platform/text/CString.h"
+#include "platform/text/WinTypes.h"
+
+class CStepTable;
+class QPlainTextEdit;
+
+class CCommentDlg : public QDialog {
+    Q_OBJECT
+public:
+    enum { IDD = 154 };
+    enum ControlId { IDC_COMMENT_EDIT = 1031 };
+    enum Mode { STEP_COMMENT = 3 };
+
+    // Made with no parent window.
+    CCommentDlg();
+
+    // Caption and text from the record of the mode, then the dialog modally
+    // through the dialog runner: IDOK when the text was written, else IDCANCEL.
+    int DoModal();
+
+    int m_nMode = 0;
+    CStepTable* m_pStepRecord = nullptr;  // mode 3: positioned at the step to edit
+    CString m_strText;                    // the comment, with CR LF line ends
+
+    // OK, and Enter when the dialog takes it: the text into the record's
+    // comment column, the row written, the dialog closed.
+    void accept() override;
+
+protected:
+    virtual BOOL OnInitDialog();
+    virtual void OnOK();
+
+private:
+    QPlainTextEdit* m_pEdit;
+};

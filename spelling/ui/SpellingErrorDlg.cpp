@@ -1,0 +1,167 @@
+#include "spelling/ui/SpellingErrorDlg.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <algorithm>
+#include <string>
+
+#include "editor/shared/LineEnds.h"
+#include "platform/ui/DialogRunner.h"
+#include "platform/ui/DialogUnits.h"
+#include "platform/ui/MessageBox.h"
+
+namespace {
+
+// The template: 137 by 154 dialog units in "System" 8.
+constexpr QSize kTemplateSize(137, 154);
+const char kDialogFont[] = "System";
+constexpr int kDialogFontPoints = 8;
+// The static text with the title and the comment; the viewer covers it.
+const QRect kTitleRect(0, 7, 136, 49);
+
+// User text in HTML: markup characters as entities, and every character
+// outside ASCII as a numeric reference.
+CString EscapeHtml(const CString& text)
+{
+    CString escaped;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const wchar_t ch = text[i];
+        switch (ch) {
+        case L'&': escaped += L"&amp;"; break;
+        case L'<': escaped += L"&lt;"; break;
+        case L'>': escaped += L"&gt;"; break;
+        case L'"': escaped += L"&quot;"; break;
+        default:
+            if (static_cast<unsigned long>(ch) < 0x80) escaped += ch;
+            else escaped += L"&#" + CString(std::to_wstring(static_cast<unsigned long>(ch))) + L";";
+        }
+    }
+    return escaped;
+}
+
+// The list box sorts its entries without regard to case.
+bool SortsBefore(const QString& a, const QString& b)
+{
+    const int order = a.compare(b, Qt::CaseInsensitive);
+    return order != 0 ? order < 0 : a < b;
+}
+
+}  // namespace
+
+CSpellingErrorDlg::CSpellingErrorDlg(QWidget* parent, const CString& title, const CString& text,
+                                     const CStringArray* suggestions, int wordStart, int wordEnd)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_strTitle(title),
+      m_strText(text),
+      m_pSuggestions(suggestions),
+      m_nWordStart(wordStart),
+      m_nWordEnd(wordEnd)
+{
+    setObjectName(QString::number(IDD));
+    setWindowTitle(QStringLiteral("Spelling Error"));
+    QFont dialogFont(QString::fromLatin1(kDialogFont));
+    dialogFont.setPointSize(kDialogFontPoints);
+    setFont(dialogFont);
+    const DialogBaseUnits base = DialogBaseUnitsOf(font());
+    setFixedSize(DialogXToPixels(kTemplateSize.width(), base), DialogYToPixels(kTemplateSize.height(), base));
+
+    m_pTitle = new QLabel(QStringLiteral("Title"), this);
+    m_pTitle->setObjectName(QString::number(IDC_TITLE));
+    m_pTitle->setTextFormat(Qt::PlainText);
+    m_pTitle->setWordWrap(true);
+    m_pTitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PlaceInDialogUnits(*m_pTitle, kTitleRect);
+
+    // The comment with the word in bold, over the static text.
+    m_pViewer = new QTextBrowser(this);
+    m_pViewer->setObjectName(QStringLiteral("CommentViewer"));
+    m_pViewer->setOpenLinks(false);
+    m_pViewer->setFrameShape(QFrame::Box);
+    PlaceInDialogUnits(*m_pViewer, kTitleRect);
+
+    auto* possibilities = new QLabel(QStringLiteral("Possibilities:"), this);
+    possibilities->setTextFormat(Qt::PlainText);
+    PlaceInDialogUnits(*possibilities, QRect(0, 58, 126, 10));
+
+    m_pList = new QListWidget(this);
+    m_pList->setObjectName(QString::number(IDC_SUGGESTIONS));
+    m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
+    PlaceInDialogUnits(*m_pList, QRect(0, 68, 137, 37));
+    connect(m_pList, &QListWidget::itemDoubleClicked, this, [this] { OnChange(); });
+
+    AddButton(IDC_CHANGE, QStringLiteral("Change"), QRect(0, 114, 40, 14), &CSpellingErrorDlg::OnChange);
+    AddButton(IDC_IGNORE, QStringLiteral("Ignore"), QRect(47, 114, 40, 14), &CSpellingErrorDlg::OnIgnore);
+    AddButton(IDC_IGNORE_ALL, QStringLiteral("Ignore All"), QRect(95, 114, 42, 14), &CSpellingErrorDlg::OnIgnoreAll);
+    AddButton(IDC_ADD, QStringLiteral("Add"), QRect(0, 133, 41, 14), &CSpellingErrorDlg::OnAdd);
+    AddButton(IDC_EDIT, QStringLiteral("Edit..."), QRect(48, 133, 40, 14), &CSpellingErrorDlg::OnEdit);
+    AddButton(IDC_STOP, QStringLiteral("Stop"), QRect(95, 133, 42, 14), &CSpellingErrorDlg::OnStop);
+}
+
+void CSpellingErrorDlg::AddButton(int id, const QString& text, const QRect& dialogUnits,
+                                  void (CSpellingErrorDlg::*handler)())
+{
+    auto* button = new QPushButton(text, this);
+    button->setObjectName(QString::number(id));
+    button->setAutoDefault(false);
+    PlaceInDialogUnits(*button, dialogUnits);
+    connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+}
+
+int CSpellingErrorDlg::DoModal()
+{
+    OnInitDialog();
+    return RunModalDialog(*this);
+}
+
+CString CSpellingErrorDlg::MakeCommentHtml(const CString& text, int wordStart, int wordEnd)
+{
+    const int wordLength = wordEnd - wordStart + 1;
+    // Qt's viewer drops text that follows the head outside a body.
+    return L"<html><head><title>Comment</title></head><body>" + EscapeHtml(text.Left(wordStart)) + L"<B>" +
+           EscapeHtml(text.Mid(wordStart, wordLength)) + L"</B>" + EscapeHtml(text.Mid(wordEnd + 1)) +
+           L"</body></html>";
+}
+
+BOOL CSpellingErrorDlg::OnInitDialog()
+{
+    const int wordLength = m_nWordEnd - m_nWordStart + 1;
+    const CString shown = m_strTitle + L"\n\n" + m_strText.Left(m_nWordStart) + L"** " +
+                          m_strText.Mid(m_nWordStart, wordLength) + L" **" + m_strText.Mid(m_nWordEnd + 1);
+    m_pTitle->setText(StoredToEditorText(shown));
+    m_pViewer->setHtml(MakeCommentHtml(m_strText, m_nWordStart, m_nWordEnd).ToQString());
+
+    QStringList suggestions;
+    if (m_pSuggestions) {
+        for (const CString& suggestion : *m_pSuggestions) suggestions.append(suggestion.ToQString());
+    }
+    std::stable_sort(suggestions.begin(), suggestions.end(), SortsBefore);
+    m_pList->clear();
+    m_pList->addItems(suggestions);
+    return TRUE;
+}
+
+void CSpellingErrorDlg::Answer(int action, int result)
+{
+    m_nAction = action;
+    QDialog::done(result == IDOK ? QDialog::Accepted : QDialog::Rejected);
+}
+
+void CSpellingErrorDlg::OnChange()
+{
+    const QList<QListWidgetItem*> selected = m_pList->selectedItems();
+    if (!selected.isEmpty()) m_strReplacement = CString::FromQString(selected.front()->text());
+    Answer(SPELL_CHANGE, IDOK);
+}
+
+void CSpellingErrorDlg::OnIgnore() { Answer(SPELL_IGNORE, IDOK); }
+void CSpellingErrorDlg::OnIgnoreAll() { Answer(SPELL_IGNORE_ALL, IDOK); }
+void CSpellingErrorDlg::OnEdit() { Answer(SPELL_EDIT, IDOK); }
+void CSpellingErrorDlg::OnAdd() { Answer(SPELL_ADD, IDOK); }
+void CSpellingErrorDlg::OnStop() { Answer(SPELL_STOP, IDCANCEL); }
+
+void CSpellingErrorDlg::reject()
+{
+    OnStop();
+}
