@@ -21,6 +21,7 @@
 #include "editor/shared/Messages.h"
 #include "resources/CommandIds.h"
 #include "resources/Icons.h"
+#include "spelling/ui/SpellCheckCommand.h"
 
 namespace {
 
@@ -171,6 +172,9 @@ void CMainFrame::OnCommand(int id)
     case cmd::Comment:
         OnComment();
         return;
+    case cmd::SpellCheck:
+        OnSpellCheck();
+        return;
     case cmd::Exit:
     case cmd::AppExit:
         OnExit();
@@ -263,6 +267,11 @@ void CMainFrame::OnComment()
 {
     if (m_nViewKind == VIEW_INSPECTION_SETUP) EditGeneralComment(GetActiveView());
     // The category list and the step list bring their own comment editors.
+}
+
+void CMainFrame::OnSpellCheck()
+{
+    if (m_pDoc) SpellCheckInspection(GetSpellChecker(), m_pDoc->CurrentInspectionID());
 }
 
 void CMainFrame::OnAppAbout() { RunAboutBox(); }

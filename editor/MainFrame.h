@@ -42,6 +42,8 @@ public:
     void UpdateViewMenu();
 
     void OnComment();
+    // Every step comment of the current inspection through the process's speller.
+    void OnSpellCheck();
     // Ends the process at once with exit code 0 after PrepareExit.
     [[noreturn]] void OnExit();
     // What Exit does before the process ends: the shown view writes its

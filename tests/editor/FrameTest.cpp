@@ -106,12 +106,35 @@ TEST_F(FrameTest, CommandBarAndAccelerators)
 TEST_F(FrameTest, CommandsOfLaterSubsystemsAreGreyed)
 {
     for (int id : {cmd::Print, cmd::ExportRTF, cmd::Options, cmd::ImportInspection, cmd::ExportInspection,
-                   cmd::SpellCheck, cmd::Comment, cmd::ViewInspectionList, cmd::ViewCategoryList,
+                   cmd::Comment, cmd::ViewInspectionList, cmd::ViewCategoryList,
                    cmd::ViewReviewComments})
         EXPECT_FALSE(frame.GetCommandAction(id)->isEnabled()) << id;
     for (int id : {cmd::FileNew, cmd::DeleteInspection, cmd::DeleteAllInspections, cmd::Exit, cmd::AppAbout,
-                   cmd::ViewInspectionSetup, cmd::ViewInspectionSetup2})
+                   cmd::SpellCheck, cmd::ViewInspectionSetup, cmd::ViewInspectionSetup2})
         EXPECT_TRUE(frame.GetCommandAction(id)->isEnabled()) << id;
+}
+
+TEST_F(FrameTest, SpellCheckOverAnInspectionWithoutStepCommentsIsCompleteAtOnce)
+{
+    frame.GetCommandAction(cmd::SpellCheck)->trigger();
+    const std::vector<RecordedMessage> messages = ui.Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, CString(L"Spell checking is complete."));
+    EXPECT_EQ(messages[0].caption, CString(L"Spell Check Complete"));
+    EXPECT_EQ(messages[0].owner, &frame);
+    EXPECT_TRUE(ui.DialogTitles().empty());
+}
+
+TEST_F(FrameTest, SpellCheckWalksTheCurrentInspectionsStepComments)
+{
+    const std::string id = std::to_string(doc.CurrentInspectionID());
+    RunSql(INSPECTION_DATABASE, "INSERT INTO Category (CategoryID, CategoryNumber, InspectionID) VALUES (900, '1', " + id +
+                                    "); INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, Comments)"
+                                    " VALUES (901, '1', 'Roof', 900, 'Xqzv')");
+    ui.QueueDialog(PressCancel);  // the Spelling Error dialog closed: the check stops
+    frame.OnCommand(cmd::SpellCheck);
+    EXPECT_EQ(ui.DialogTitles(), std::vector<CString>{L"Spelling Error"});
+    EXPECT_TRUE(ui.Messages().empty());
 }
 
 TEST_F(FrameTest, TheSwitchKeepsEachViewAndTellsOldAndNew)
