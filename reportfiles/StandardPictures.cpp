@@ -20,8 +20,9 @@ void CStandardRTFFile::WritePicture(const CString& path, const CString&, const C
     WriteString(L"\\trowd\\trgaph108\\trleft-108\\trhdr\\cellx8747\\intbl\\ql");
     WriteString(L"{\\*\\shppict {\\pict\\picscalex100\\picscaley100");
     WritePictureEnd(picture, kPictureCellTwips);
+    // The paragraphs after the row stand outside the table.
     WriteString(L"\\cell\\row");
-    WriteString(L" ");
+    WriteString(L"\\pard ");
 }
 
 void CStandardRTFFile::WriteScaledPicture(const CString& path, const CString& scaleX, const CString& scaleY)

@@ -185,7 +185,7 @@ void CStandardRTFFile::WriteFirstPictureTag()
     const CString tag = GetFirstTag(m_Header.GeneralComment);
     if (tag.IsEmpty()) return;
     WriteEscaped(tag);
-    WriteString(L"\\par\\par");
+    WriteString(L"\\par\\par ");
 }
 
 // 3 and 4 columns: the legal text ends the first page; the definitions and

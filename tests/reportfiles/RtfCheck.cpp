@@ -100,8 +100,14 @@ private:
             m_groupStart = false;
             return;
         }
+        // Readers take letters of either case into a control word, so text
+        // that follows a word without a blank runs into it.
         std::string word;
-        while (m_at < m_rtf.size() && std::islower(static_cast<unsigned char>(m_rtf[m_at]))) word += m_rtf[m_at++];
+        while (m_at < m_rtf.size() && std::isalpha(static_cast<unsigned char>(m_rtf[m_at]))) word += m_rtf[m_at++];
+        if (std::any_of(word.begin(), word.end(), [](char c) { return std::isupper(static_cast<unsigned char>(c)); })) {
+            Fail("text runs into the control word \\" + word);
+            return;
+        }
         std::string number;
         if (m_at < m_rtf.size() && m_rtf[m_at] == '-') number += m_rtf[m_at++];
         while (m_at < m_rtf.size() && std::isdigit(static_cast<unsigned char>(m_rtf[m_at]))) number += m_rtf[m_at++];

@@ -1,0 +1,85 @@
+// Where LibreOffice is installed, every layout and the summary are converted
+// to PDF by it and read back: the texts are there, and the pictures.
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include "reportfiles/ReportKinds.h"
+#include "tests/reportfiles/ReportFixture.h"
+
+namespace {
+
+struct ConvertedFile {
+    std::string name;
+    int style;
+    int kind;
+    std::vector<std::string> texts;
+    int pictures;
+};
+
+// Runs a program to its end; its standard output.
+std::string RunProgram(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(-1);
+    return process.readAllStandardOutput().toStdString();
+}
+
+int PictureCount(const QString& popplerDir, const std::string& pdf)
+{
+    const std::string list = RunProgram(popplerDir + "/pdfimages", {"-list", QString::fromStdString(pdf)});
+    int lines = 0;
+    for (char ch : list) lines += ch == '\n';
+    return std::max(0, lines - 2);  // two heading lines
+}
+
+class LibreOfficeSmokeTest : public ReportTest {};
+
+TEST_F(LibreOfficeSmokeTest, EveryLayoutOpensWithItsTextsAndPictures)
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (soffice.isEmpty() || pdftotext.isEmpty())
+        GTEST_SKIP() << "LibreOffice (soffice) or pdftotext is not installed: the RTF smoke test is skipped";
+    const QString popplerDir = QFileInfo(pdftotext).absolutePath();
+
+    AddFixtureInspection(STYLE_4_COLUMN);
+    // Short texts: a narrow cell wraps longer ones.
+    const std::vector<std::string> rowTexts = {"Worn {edge}", "C:\\", "second line", "lone line", "Jo {Client}",
+                                               "Asphalt,", "Legal text", "Footer text", "Covering"};
+    const std::vector<ConvertedFile> files = {
+        {"four", STYLE_4_COLUMN, RTF_KIND_INSPECTION, rowTexts, 2},
+        {"three", STYLE_3_COLUMN, RTF_KIND_INSPECTION, rowTexts, 2},
+        {"two", STYLE_2_COLUMN, RTF_KIND_INSPECTION, rowTexts, 2},
+        {"french", STYLE_2_COLUMN_FRENCH, RTF_KIND_INSPECTION, {"CONDITIONS GENERALES", "Inspecteur", "Worn {edge}"}, 2},
+        {"narrative", STYLE_NARRATIVE, RTF_KIND_INSPECTION, rowTexts, 2},
+        {"full", STYLE_FULL_NARRATIVE, RTF_KIND_INSPECTION, {"Worn {edge} near C:\\temp\\new", "OMITTED TEXT", "Legal text"}, 0},
+        {"summary", STYLE_4_COLUMN, RTF_KIND_SUMMARY, {"SUMMARY REPORT", "Worn {edge}", "see photo", "Summary disclaimer"}, 0},
+    };
+    QTemporaryDir work;
+    QStringList arguments = {"-env:UserInstallation=file://" + work.path() + "/profile", "--headless",
+                             "--convert-to", "pdf", "--outdir", work.path()};
+    for (const ConvertedFile& file : files) {
+        RunSql(INSPECTION_DATABASE, "UPDATE Inspection SET DocTypeID = " + std::to_string(file.style));
+        const std::string rtf = RunStandard(42, file.kind, file.name + ".rtf");
+        ASSERT_TRUE(CheckRtf(rtf).Ok()) << file.name;
+        arguments << QString::fromStdString(device.HostPath("My Documents/" + file.name + ".rtf").string());
+    }
+    RunProgram(soffice, arguments);
+
+    for (const ConvertedFile& file : files) {
+        const std::string pdf = (work.path() + "/" + QString::fromStdString(file.name) + ".pdf").toStdString();
+        const std::string text = RunProgram(pdftotext, {QString::fromStdString(pdf), "-"});
+        ASSERT_FALSE(text.empty()) << file.name << ": no PDF came out";
+        for (const std::string& expected : file.texts)
+            EXPECT_NE(text.find(expected), std::string::npos) << file.name << " lacks " << expected;
+        EXPECT_EQ(PictureCount(popplerDir, pdf), file.pictures) << file.name;
+    }
+}
+
+}  // namespace
