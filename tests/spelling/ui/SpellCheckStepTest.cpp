@@ -4,6 +4,8 @@
 
 #include <QPlainTextEdit>
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "datastore/StepTable.h"
 #include "editor/shared/CommentDlg.h"
@@ -253,6 +255,22 @@ TEST_F(SpellCheckStepTest, AnInspectionWithoutStepCommentsIsCompleteAtOnce)
     SpellCheckInspection(speller, kInspectionID);
     EXPECT_TRUE(ui.DialogTitles().empty());
     EXPECT_TRUE(CompletionShown());
+}
+
+TEST_F(SpellCheckStepTest, TheStarterDictionaryFindsTyposAndOffersTheRightWords)
+{
+    std::ifstream starter(std::string(MORAVEL_STARTER_DIR) + "/Program Files/Velmora/spell.dct", std::ios::binary);
+    ASSERT_TRUE(starter);
+    device.WriteFile("Program Files/Velmora/spell.dct",
+                     std::string(std::istreambuf_iterator<char>(starter), std::istreambuf_iterator<char>()));
+    AddStep(1, "1", "Roof", "Shingles seperate at the ridges; the leak occured where they recieve water.");
+    CSpellChecker speller;
+    ui.QueueDialog(Answer(kChange, QStringLiteral("separate")));
+    ui.QueueDialog(Answer(kChange, QStringLiteral("occurred")));
+    ui.QueueDialog(Answer(kChange, QStringLiteral("receive")));
+    EXPECT_FALSE(CheckOne(speller, 1));
+    EXPECT_EQ(FlaggedWords(), (std::vector<std::string>{"seperate", "occured", "recieve"}));
+    EXPECT_EQ(StoredComments(1), "Shingles separate at the ridges; the leak occurred where they receive water.");
 }
 
 TEST_F(SpellCheckStepTest, TheProcessHasOneSpeller)
