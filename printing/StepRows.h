@@ -7,6 +7,7 @@
 #include "printing/ReportItem.h"
 #include "printing/ReportLayout.h"
 #include "printing/StepPicture.h"
+#include "printing/TextState.h"
 
 // What every step row holds: the number label ("12."), the title, the
 // picture, the bold and red flags of its rating and the column widths.

@@ -1,0 +1,115 @@
+// The general report printed to a real PDF file through the Qt backend, one
+// inspection per column layout, read back with pdfinfo and pdftotext.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include "datastore/OptionsTable.h"
+#include "platform/printkit/PrinterChoice.h"
+#include "printing/InspectionReport.h"
+#include "printing/PrintJob.h"
+#include "printing/PrintPage.h"
+#include "tests/printing/ReportFixture.h"
+
+namespace {
+
+class PdfSmokeTest : public ReportTest {
+protected:
+    // Chooses "print to this PDF file" instead of the recording device.
+    std::filesystem::path ChoosePdf(const std::string& name)
+    {
+        const std::filesystem::path pdf = device.Root() / name;
+        SetPrintDeviceOverride(nullptr);
+        ui.QueuePrintToPdf(pdf);
+        PRINTDLG dialog = MakePrinterDialogBlock(nullptr);
+        EXPECT_TRUE(SelectPrinter(dialog));
+        return pdf;
+    }
+
+    int FixtureInspection(int docTypeID)
+    {
+        const int id = AddInspection(docTypeID, L"Two-storey house, occupied, dry weather.");
+        const int roof = AddCategory(id, L"1", L"Roof", L"Viewed from the ground.");
+        StepRow covering(L"01", L"Roof Covering", L"Poor", L"Several shingles are missing on the north slope.");
+        covering.materials = L"Asphalt shingles;Other:Metal flashing;";
+        covering.picture = L"\\My Documents\\roof.jpg";
+        AddStep(roof, covering);
+        AddStep(roof, StepRow(L"02", L"Gutters", L"Satisfactory", L"Clean and well attached."));
+        const int heating = AddCategory(id, L"2", L"Heating");
+        for (int i = 1; i <= 60; ++i)
+            AddStep(heating, StepRow((i < 10 ? L"0" : L"") + std::to_wstring(i), L"Furnace part " + std::to_wstring(i),
+                                     L"Marginal", L"Service is recommended before the heating season."));
+        return id;
+    }
+
+    static QString Run(const QString& program, const QStringList& arguments)
+    {
+        QProcess process;
+        process.start(program, arguments);
+        process.waitForFinished(60000);
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+};
+
+TEST_F(PdfSmokeTest, EachLayoutPrintsAReadablePdf)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty() || QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
+    WritePicture("My Documents/roof.jpg", 640, 480);
+    const struct {
+        int docTypeID;
+        const char* file;
+        const char* header;
+    } layouts[] = {{1, "four.pdf", "Remarks"}, {2, "three.pdf", "Comment"}, {3, "two.pdf", "Step#"}};
+    for (const auto& layout : layouts) {
+        const std::filesystem::path pdf = ChoosePdf(layout.file);
+        CInspectionReport report(Options(FixtureInspection(layout.docTypeID)));
+        report.Print();
+        ASSERT_TRUE(std::filesystem::exists(pdf)) << layout.file;
+
+        const QString info = Run("pdfinfo", {QString::fromStdString(pdf.string())});
+        EXPECT_TRUE(info.contains(QRegularExpression(QString("Pages:\\s+%1\\b").arg(report.GetPageCount()))))
+            << info.toStdString();
+        const QString text = Run("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"}).simplified();
+        for (const QString& expected :
+             {QString("Dwelling"), QString("12 Elm Street"), QString("Client Name:"), QString("Dana Client"), QString("Doc #:"),
+              QString("DEFINITION OF TERMS"), QString("Roof Covering"), QString("Poor"),
+              QString("Several shingles are missing"), QString("Heating (Continued)"), QString(layout.header),
+              QString("Page: 1 of %1").arg(report.GetPageCount()),
+              GetOptions()->FooterText.ToQString()})
+            EXPECT_TRUE(text.contains(expected)) << layout.file << ": " << expected.toStdString();
+    }
+}
+
+// Says Cancel on the n-th poll.
+class CancelAtPoll : public CInspectionReport {
+public:
+    CancelAtPoll(PrintOptions& options, int n) : CInspectionReport(options), m_n(n) {}
+    int polls = 0;
+
+protected:
+    BOOL CheckCancel() override { return ++polls == m_n; }
+
+private:
+    int m_n;
+};
+
+TEST_F(PdfSmokeTest, ACancelledJobLeavesNoFile)
+{
+    const std::filesystem::path pdf = ChoosePdf("cancelled.pdf");
+    PrintOptions& options = Options(FixtureInspection(3));
+    CancelAtPoll counting(options, 0);
+    CPrintPage canvas(0, 0, 2364, 3300, PDC_GetPrinterDC());
+    ASSERT_TRUE(counting.BuildPages(canvas, false));
+    ASSERT_GT(counting.GetPageCount(), 2);
+    // Two pages print, then Cancel.
+    CancelAtPoll report(options, counting.polls + 2);
+    report.Print();
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    for (const auto& entry : std::filesystem::directory_iterator(device.Root()))
+        EXPECT_NE(entry.path().filename().string().rfind("cancelled", 0), 0u) << entry.path();
+}
+
+} // namespace
