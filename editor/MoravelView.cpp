@@ -13,6 +13,7 @@
 #include "editor/MoravelDoc.h"
 #include "editor/PickerCombo.h"
 #include "editor/SetupLabels.h"
+#include "editor/shared/CommentDlg.h"
 #include "platform/ui/MessageBox.h"
 
 namespace {
@@ -141,6 +142,9 @@ void CMoravelView::OnNextPage()
 void CMoravelView::EditGeneralComment()
 {
     SaveAndWriteRow();
-    // The general comment itself is edited in the comment editor, which the
-    // frame's Comment command opens once that editor is part of the program.
+    if (!GetDocument()) return;
+    CCommentDlg dlg;
+    dlg.m_nMode = CCommentDlg::GENERAL_COMMENT;
+    dlg.m_pInspectionRecord = GetDocument()->m_pInspection.get();
+    dlg.DoModal();
 }

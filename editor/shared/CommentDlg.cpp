@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "datastore/InspectionTable.h"
 #include "datastore/StepTable.h"
 #include "editor/shared/LineEnds.h"
 #include "platform/ui/DialogRunner.h"
@@ -62,6 +63,9 @@ BOOL CCommentDlg::OnInitDialog()
     if (m_nMode == STEP_COMMENT && m_pStepRecord) {
         setWindowTitle((m_pStepRecord->StepNumber + L". " + m_pStepRecord->StepTitle).ToQString());
         m_strText = m_pStepRecord->Comments;
+    } else if (m_nMode == GENERAL_COMMENT && m_pInspectionRecord) {
+        setWindowTitle(QStringLiteral("General Comment"));
+        m_strText = m_pInspectionRecord->GeneralComment;
     }
     m_pEdit->setPlainText(StoredToEditorText(m_strText));
     m_pEdit->setFocus();
@@ -79,6 +83,9 @@ void CCommentDlg::OnOK()
     if (m_nMode == STEP_COMMENT && m_pStepRecord) {
         m_pStepRecord->Comments = m_strText;
         m_pStepRecord->Update();
+    } else if (m_nMode == GENERAL_COMMENT && m_pInspectionRecord) {
+        m_pInspectionRecord->GeneralComment = m_strText;
+        m_pInspectionRecord->Update();
     }
     QDialog::done(QDialog::Accepted);
 }

@@ -2,10 +2,11 @@
 // in a multi-line box and written into its record when closed with OK; any
 // other way of closing it writes nothing.
 //
-// So far it edits the comment of a step (mode 3), which is what the spelling
-// checker's "Edit..." opens. The pick list, the punctuation, "Add->" and
-// "Pict #" buttons and the category and general-comment modes are still to
-// come with the views that open the editor.
+// So far it edits the general comment of the inspection (mode 2, opened by
+// the Comment command on the first setup page) and the comment of a step
+// (mode 3, the spelling checker's "Edit..."). The pick list, the punctuation,
+// "Add->" and "Pict #" buttons and the category mode are still to come with
+// the views that open the editor.
 #pragma once
 
 #include <QDialog>
@@ -13,6 +14,7 @@
 #include "platform/text/CString.h"
 #include "platform/text/WinTypes.h"
 
+class CInspectionTable;
 class CStepTable;
 class QPlainTextEdit;
 
@@ -21,7 +23,7 @@ class CCommentDlg : public QDialog {
 public:
     enum { IDD = 154 };
     enum ControlId { IDC_COMMENT_EDIT = 1031 };
-    enum Mode { STEP_COMMENT = 3 };
+    enum Mode { GENERAL_COMMENT = 2, STEP_COMMENT = 3 };
 
     // Made with no parent window.
     CCommentDlg();
@@ -31,7 +33,8 @@ public:
     int DoModal();
 
     int m_nMode = 0;
-    CStepTable* m_pStepRecord = nullptr;  // mode 3: positioned at the step to edit
+    CInspectionTable* m_pInspectionRecord = nullptr;  // mode 2: positioned at the inspection
+    CStepTable* m_pStepRecord = nullptr;              // mode 3: positioned at the step to edit
     CString m_strText;                    // the comment, with CR LF line ends
 
     // OK, and Enter when the dialog takes it: the text into the record's

@@ -106,11 +106,11 @@ TEST_F(FrameTest, CommandBarAndAccelerators)
 TEST_F(FrameTest, CommandsOfLaterSubsystemsAreGreyed)
 {
     for (int id : {cmd::Print, cmd::ExportRTF, cmd::Options, cmd::ImportInspection, cmd::ExportInspection,
-                   cmd::Comment, cmd::ViewInspectionList, cmd::ViewCategoryList,
+                   cmd::ViewInspectionList, cmd::ViewCategoryList,
                    cmd::ViewReviewComments})
         EXPECT_FALSE(frame.GetCommandAction(id)->isEnabled()) << id;
     for (int id : {cmd::FileNew, cmd::DeleteInspection, cmd::DeleteAllInspections, cmd::Exit, cmd::AppAbout,
-                   cmd::SpellCheck, cmd::ViewInspectionSetup, cmd::ViewInspectionSetup2})
+                   cmd::SpellCheck, cmd::Comment, cmd::ViewInspectionSetup, cmd::ViewInspectionSetup2})
         EXPECT_TRUE(frame.GetCommandAction(id)->isEnabled()) << id;
 }
 

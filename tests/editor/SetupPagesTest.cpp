@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <memory>
 
 #include "datastore/Connections.h"
@@ -420,3 +421,31 @@ TEST_F(SetupPageTest, APageReloadsOnlyForAnotherInspection)
 }
 
 }  // namespace
+
+TEST_F(SetupPageTest, TheGeneralCommentIsEditedInTheCommentEditorAndOnlyItIsWritten)
+{
+    Open();
+    page1->OnActivateView(true);
+    Store([](CInspectionTable& row) { row.GeneralComment = L"Dry day."; });
+    ASSERT_TRUE(ReplaceText(*page1, CMoravelView::IDC_DWELLING_ADDRESS, QStringLiteral("12 Elm St")));
+
+    QString caption;
+    ui.QueueDialog([&](QDialog& dlg) {
+        caption = dlg.windowTitle();
+        auto* edit = FindControl<QPlainTextEdit>(dlg, 1031);
+        EXPECT_EQ(edit->toPlainText(), QStringLiteral("Dry day."));
+        edit->setPlainText(QStringLiteral("Dry day.\nRoof was wet."));
+        return PressOk(dlg);
+    });
+    page1->EditGeneralComment();
+    EXPECT_EQ(caption, QStringLiteral("General Comment"));
+    EXPECT_EQ(Column("GeneralComment"), "Dry day.\r\nRoof was wet.");
+    EXPECT_EQ(Column("DwellingAddress"), "12 Elm St");
+
+    ui.QueueDialog([](QDialog& dlg) {
+        FindControl<QPlainTextEdit>(dlg, 1031)->setPlainText(QStringLiteral("discarded"));
+        return PressCancel(dlg);
+    });
+    page1->EditGeneralComment();
+    EXPECT_EQ(Column("GeneralComment"), "Dry day.\r\nRoof was wet.");
+}
