@@ -20,7 +20,6 @@ bool IsCommandBuilt(int id)
     case cmd::Print:             // printed reports
     case cmd::PrintCommand:
     case cmd::FilePrint:
-    case cmd::ExportRTF:         // report files
     case cmd::Options:           // options sheet
     case cmd::ImportInspection:  // inspection exchange
     case cmd::ExportInspection:

@@ -20,6 +20,7 @@
 #include "editor/shared/ProgressDlg.h"
 #include "platform/threads/NamedMutex.h"
 #include "platform/ui/MessageBox.h"
+#include "reportfiles/ExportRTF.h"
 #include "resources/CommandIds.h"
 
 namespace {
@@ -114,9 +115,12 @@ bool CMoravelDoc::OnCommand(int id)
     case cmd::DeleteAllInspections:
         OnDeleteAllInspections();
         return true;
+    case cmd::ExportRTF:
+        OnExportRTF();
+        return true;
     default:
-        // Export RTF, Export Inspection, Import and Options come with the
-        // report writers, the exchange and the options sheet.
+        // Export Inspection, Import and Options come with the exchange and
+        // the options sheet.
         return false;
     }
 }
@@ -379,4 +383,15 @@ void CMoravelDoc::ApplyChange(const DocTypeChangeResult& result)
         pOther->Update();
     else
         SelectCurrentCategories();
+}
+
+void CMoravelDoc::OnExportRTF()
+{
+    ExportRTF(*m_pInspection);
+}
+
+void CMoravelDoc::ExportInspectionRTF(const CString& reportName, int i, int kind, const CString& ratingFilter,
+                                      BOOL includePictures, int layoutCode)
+{
+    ::ExportInspectionRTF(reportName, i, kind, ratingFilter, includePictures, layoutCode);
 }

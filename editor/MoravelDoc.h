@@ -41,6 +41,11 @@ public:
     // first of them at selectedRow (-1: none).
     void DeleteSelectedInspection(int selectedCount, int selectedRow);
     void OnDeleteAllInspections();
+    // File > Export RTF, for the current inspection or for all; and one
+    // report part of the inspection at row i of the Inspection table.
+    void OnExportRTF();
+    void ExportInspectionRTF(const CString& reportName, int i, int kind, const CString& ratingFilter,
+                             BOOL includePictures, int layoutCode);
 
     // Writes the current inspection row.
     void UpdateInspection();

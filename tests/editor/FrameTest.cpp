@@ -105,13 +105,21 @@ TEST_F(FrameTest, CommandBarAndAccelerators)
 
 TEST_F(FrameTest, CommandsOfLaterSubsystemsAreGreyed)
 {
-    for (int id : {cmd::Print, cmd::ExportRTF, cmd::Options, cmd::ImportInspection, cmd::ExportInspection,
+    for (int id : {cmd::Print, cmd::Options, cmd::ImportInspection, cmd::ExportInspection,
                    cmd::ViewInspectionList, cmd::ViewCategoryList,
                    cmd::ViewReviewComments})
         EXPECT_FALSE(frame.GetCommandAction(id)->isEnabled()) << id;
-    for (int id : {cmd::FileNew, cmd::DeleteInspection, cmd::DeleteAllInspections, cmd::Exit, cmd::AppAbout,
-                   cmd::SpellCheck, cmd::Comment, cmd::ViewInspectionSetup, cmd::ViewInspectionSetup2})
+    for (int id : {cmd::FileNew, cmd::DeleteInspection, cmd::DeleteAllInspections, cmd::ExportRTF, cmd::Exit,
+                   cmd::AppAbout, cmd::SpellCheck, cmd::Comment, cmd::ViewInspectionSetup, cmd::ViewInspectionSetup2})
         EXPECT_TRUE(frame.GetCommandAction(id)->isEnabled()) << id;
+}
+
+TEST_F(FrameTest, ExportRtfGoesToTheDocumentsExportDialog)
+{
+    ui.QueueDialog([](QDialog& dialog) { return PressCancel(dialog); });
+    frame.GetCommandAction(cmd::ExportRTF)->trigger();
+    EXPECT_EQ(ui.DialogTitles(), std::vector<CString>{CString(L"Export RTF")});
+    EXPECT_TRUE(ui.FileRequests().empty());
 }
 
 TEST_F(FrameTest, SpellCheckOverAnInspectionWithoutStepCommentsIsCompleteAtOnce)
