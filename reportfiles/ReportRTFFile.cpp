@@ -91,7 +91,6 @@ void CReportRTFFile::Setup(CInspectionTable& inspection)
             reportStyle = type.ReportStyle;
         }
     }
-    m_strStyle.Empty();
     m_Header = ReportHeaderOf(inspection, m_OwnerInfo);
     const ReportLayout layout = LayoutOfReportStyle(reportStyle);
     m_nColumns = layout.columns;

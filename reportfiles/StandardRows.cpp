@@ -6,17 +6,16 @@
 
 namespace {
 
+// Only the 2-column header rows have French texts.
 struct HeaderRowTexts {
     const wchar_t* english;
     const wchar_t* french;
 };
 
 const HeaderRowTexts kFourColumnHeader{
-    L"\\b Step #\\cell Item\\cell Materials\\par\\cell Rating\\cell Remarks\\cell\\b0\\row",
-    L"\\b Step #\\cell Item\\cell Materials\\par\\cell Rating\\cell Remarks\\cell\\b0\\row"};
+    L"\\b Step #\\cell Item\\cell Materials\\par\\cell Rating\\cell Remarks\\cell\\b0\\row", nullptr};
 const HeaderRowTexts kThreeColumnHeader{
-    L"\\b Step #\\cell Component\\par\\cell Rating\\cell Comments\\cell\\b0\\row",
-    L"\\b Step #\\cell Component\\par\\cell Rating\\cell Comments\\cell\\b0\\row"};
+    L"\\b Step #\\cell Component\\par\\cell Rating\\cell Comments\\cell\\b0\\row", nullptr};
 const HeaderRowTexts kTwoColumnHeader{L"\\b Step #\\cell Component\\par\\cell Comments\\cell\\b0\\row",
                                       L"\\b Etape\\cell Composante\\par\\cell Commentaires\\cell\\b0\\row"};
 const HeaderRowTexts kTwoColumnHeaderWithoutNumbers{
@@ -102,7 +101,7 @@ void CStandardRTFFile::WriteColumnHeaderRow()
         texts = &kThreeColumnHeader;
     else if (m_cells.x[0] > 0)
         texts = &kTwoColumnHeader;
-    WriteString(m_bFrench ? texts->french : texts->english);
+    WriteString(m_bFrench && texts->french ? texts->french : texts->english);
 }
 
 void CStandardRTFFile::WriteRowDefinition()

@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include "reportfiles/ReportKinds.h"
+#include "reportfiles/StandardRTFFile.h"
 #include "tests/reportfiles/PrintCases.h"
 #include "tests/reportfiles/ReportFixture.h"
 
@@ -131,5 +132,36 @@ TEST_P(StandardLayoutTest, WritesTheFixtureInItsLayout)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, StandardLayoutTest, ::testing::ValuesIn(kLayouts));
+
+}  // namespace
+
+namespace {
+
+class BracedTitlesTest : public ReportTest, public ::testing::WithParamInterface<int> {};
+
+// Titles, step numbers and the names given to the export are escaped in
+// every layout; the first category's title heads the narrative.
+TEST_P(BracedTitlesTest, BracesAndBackslashesInTitlesAreEscaped)
+{
+    AddInspection(7, GetParam(), "7");
+    AddCategory(70, 7, 1, "Roof {main}", "");
+    AddStep(701, 70, "{1}", "Cover\\ing}", "Marginal", "text one");
+    AddCategory(71, 7, 2, "Yard \\ {back}", "");
+    AddStep(711, 71, "2}", "Fence{", "Functional", "text two");
+    SetOption("YesNo35", "-1");
+    CStandardRTFFile writer;
+    const RtfCheck check = CheckRtf(RunWriter(writer, 7, RTF_KIND_INSPECTION, "braces.rtf", L"Title {x}"));
+    ASSERT_TRUE(check.Ok()) << check.problem;
+    EXPECT_TRUE(check.HasText(L"Yard \\ {back}"));
+    if (GetParam() != STYLE_FULL_NARRATIVE) EXPECT_TRUE(check.HasText(L"Fence{"));
+    if (GetParam() == STYLE_NARRATIVE || GetParam() == STYLE_FULL_NARRATIVE) EXPECT_TRUE(check.HasText(L"Roof {main}"));
+    if (GetParam() == STYLE_2_COLUMN || GetParam() == STYLE_4_COLUMN) {
+        EXPECT_TRUE(check.HasText(L"{1}|Cover\\ing}|"));
+        EXPECT_TRUE(check.HasText(L"Title {x}"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, BracedTitlesTest,
+                         ::testing::Values(STYLE_4_COLUMN, STYLE_2_COLUMN, STYLE_NARRATIVE, STYLE_FULL_NARRATIVE));
 
 }  // namespace
