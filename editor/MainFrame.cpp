@@ -15,10 +15,12 @@
 #include "editor/MenuLayout.h"
 #include "editor/MoravelDoc.h"
 #include "editor/MoravelViewBase.h"
+#include "editor/PrintedReports.h"
 #include "editor/SetupViewAccess.h"
 #include "editor/ViewMenuRules.h"
 #include "editor/shared/AppWindow.h"
 #include "editor/shared/Messages.h"
+#include "printing/PrintCommand.h"
 #include "resources/CommandIds.h"
 #include "resources/Icons.h"
 #include "spelling/ui/SpellCheckCommand.h"
@@ -172,6 +174,11 @@ void CMainFrame::OnCommand(int id)
     case cmd::Comment:
         OnComment();
         return;
+    case cmd::Print:
+    case cmd::PrintCommand:
+    case cmd::FilePrint:
+        OnPrint();
+        return;
     case cmd::SpellCheck:
         OnSpellCheck();
         return;
@@ -248,6 +255,16 @@ void CMainFrame::OnViewCategoryList()
         m_pDoc->RepositionInspection();
     }
     SwitchToView(VIEW_CATEGORY_LIST);
+}
+
+void CMainFrame::OnPrint()
+{
+    if (!m_pDoc) return;
+    RunPrintCommand(this, *m_pDoc->m_pInspection, *m_pDoc->m_pCategory,
+                    [this](PrintOptions& options, const CString& reportStyle) {
+                        return MakePrintedReport(
+                            ChooseReport(options.reportKind, m_pDoc->m_pInspection->DocType, reportStyle), options);
+                    });
 }
 
 void CMainFrame::UpdateViewMenu()

@@ -42,6 +42,8 @@ public:
     void UpdateViewMenu();
 
     void OnComment();
+    // The printed report of the current inspection.
+    void OnPrint();
     // Every step comment of the current inspection through the process's speller.
     void OnSpellCheck();
     // Ends the process at once with exit code 0 after PrepareExit.

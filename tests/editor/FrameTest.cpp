@@ -105,12 +105,13 @@ TEST_F(FrameTest, CommandBarAndAccelerators)
 
 TEST_F(FrameTest, CommandsOfLaterSubsystemsAreGreyed)
 {
-    for (int id : {cmd::Print, cmd::Options, cmd::ImportInspection, cmd::ExportInspection,
+    for (int id : {cmd::Options, cmd::ImportInspection, cmd::ExportInspection,
                    cmd::ViewInspectionList, cmd::ViewCategoryList,
                    cmd::ViewReviewComments})
         EXPECT_FALSE(frame.GetCommandAction(id)->isEnabled()) << id;
     for (int id : {cmd::FileNew, cmd::DeleteInspection, cmd::DeleteAllInspections, cmd::ExportRTF, cmd::Exit,
-                   cmd::AppAbout, cmd::SpellCheck, cmd::Comment, cmd::ViewInspectionSetup, cmd::ViewInspectionSetup2})
+                   cmd::Print, cmd::AppAbout, cmd::SpellCheck, cmd::Comment, cmd::ViewInspectionSetup,
+                   cmd::ViewInspectionSetup2})
         EXPECT_TRUE(frame.GetCommandAction(id)->isEnabled()) << id;
 }
 
