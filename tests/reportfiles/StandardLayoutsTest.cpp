@@ -153,8 +153,9 @@ TEST_P(BracedTitlesTest, BracesAndBackslashesInTitlesAreEscaped)
     const RtfCheck check = CheckRtf(RunWriter(writer, 7, RTF_KIND_INSPECTION, "braces.rtf", L"Title {x}"));
     ASSERT_TRUE(check.Ok()) << check.problem;
     EXPECT_TRUE(check.HasText(L"Yard \\ {back}"));
-    if (GetParam() != STYLE_FULL_NARRATIVE) EXPECT_TRUE(check.HasText(L"Fence{"));
-    if (GetParam() == STYLE_NARRATIVE || GetParam() == STYLE_FULL_NARRATIVE) EXPECT_TRUE(check.HasText(L"Roof {main}"));
+    const bool narrative = GetParam() == STYLE_NARRATIVE || GetParam() == STYLE_FULL_NARRATIVE;
+    EXPECT_EQ(check.HasText(L"Fence{"), GetParam() != STYLE_FULL_NARRATIVE);
+    EXPECT_EQ(check.HasText(L"Roof {main}"), narrative);
     if (GetParam() == STYLE_2_COLUMN || GetParam() == STYLE_4_COLUMN) {
         EXPECT_TRUE(check.HasText(L"{1}|Cover\\ing}|"));
         EXPECT_TRUE(check.HasText(L"Title {x}"));
