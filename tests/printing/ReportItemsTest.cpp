@@ -61,6 +61,19 @@ TEST_F(ReportItemsTest, AColumnHeadersHeightDoesNotDependOnTheWidths)
     EXPECT_EQ(recorder->CallsOf(KitCallKind::ObjectLine).back().rect.top, 360);
 }
 
+TEST_F(ReportItemsTest, AChainOfTextsStopsAtTheFullPageInsteadOfStartingAtTheTop)
+{
+    double y = 10.0;
+    for (int line = 0; line < 40; ++line)
+        y = NextY(page->PrintString(y, kTextLeft, PT_PLAIN, 10, L"One line"), y);
+    EXPECT_GT(y, 11.0);
+    const auto drawn = recorder->DrawnTexts();
+    ASSERT_FALSE(drawn.empty());
+    for (size_t i = 1; i < drawn.size(); ++i)
+        EXPECT_GT(drawn[i].rect.top, drawn[i - 1].rect.top) << i;
+    EXPECT_GE(drawn.front().rect.top, 3000);
+}
+
 TEST_F(ReportItemsTest, ParseScalingReadsTheNumberAfterTheScalingMark)
 {
     const struct {
