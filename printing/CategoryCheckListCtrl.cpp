@@ -27,14 +27,16 @@ public:
         initStyleOption(&item, index);
         const QString text = item.text;
         item.text.clear();
+        // The selection shows on the highlight colours only while the list has the focus.
+        const bool highlighted = (option.state & QStyle::State_Selected) && option.widget && option.widget->hasFocus();
+        if (!highlighted)
+            item.state &= ~QStyle::State_Selected;
         QStyledItemDelegate::paint(painter, item, index);
         painter->save();
-        const bool selected = option.state & QStyle::State_Selected;
-        painter->setPen(option.palette.color(selected && (option.state & QStyle::State_HasFocus)
-                                                 ? QPalette::HighlightedText
-                                                 : QPalette::Text));
+        painter->setPen(option.palette.color(highlighted ? QPalette::HighlightedText : QPalette::Text));
         if (index.column() == kCheckColumn) {
-            const QRect box(option.rect.center() - QPoint(kCheckSize / 2, kCheckSize / 2), QSize(kCheckSize, kCheckSize));
+            const QPoint corner = option.rect.center() - QPoint(kCheckSize / 2, kCheckSize / 2);
+            const QRect box(corner, QSize(kCheckSize, kCheckSize));
             painter->drawRect(box.adjusted(0, 0, -1, -1));
             if (text == kTrue) {
                 painter->drawLine(box.left() + 2, box.center().y(), box.center().x() - 1, box.bottom() - 2);

@@ -74,7 +74,8 @@ TEST_F(PdfSmokeTest, EachLayoutPrintsAReadablePdf)
             << info.toStdString();
         const QString text = Run("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"}).simplified();
         for (const QString& expected :
-             {QString("Dwelling"), QString("12 Elm Street"), QString("Client Name:"), QString("Dana Client"), QString("Doc #:"),
+             {QString("Dwelling"), QString("12 Elm Street"), QString("Client Name:"), QString("Dana Client"),
+              QString("Doc #:"),
               QString("DEFINITION OF TERMS"), QString("Roof Covering"), QString("Poor"),
               QString("Several shingles are missing"), QString("Heating (Continued)"), QString(layout.header),
               QString("Page: 1 of %1").arg(report.GetPageCount()),
