@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
+#include "bench/support/BenchDevice.h"
+#include "bench/support/BenchSql.h"
 #include "datastore/Connections.h"
 #include "datastore/DbTransaction.h"
 #include "datastore/StepTable.h"
@@ -33,28 +33,17 @@ void Check(int rc, sqlite3* db)
 // A device folder holding an inspection database of WALK_ROWS steps.
 void MakeDevice()
 {
-    char pattern[] = "/tmp/moravel-bench-XXXXXX";
-    const std::filesystem::path root = ::mkdtemp(pattern);
-    std::filesystem::create_directories(root / "My Documents");
-    SetDeviceRoot(root);
+    const std::filesystem::path root = MakeBenchDevice();
     g_database = root / "My Documents" / "Inspection_Data.cdb";
     g_strInspectionPath = L"\\My Documents\\Inspection_Data.cdb";
     g_strTemplatePath = g_strInspectionPath;  // only the inspection database is used
 
-    std::ifstream schema(std::string(MORAVEL_SOURCE_DIR) + "/data/schema/inspection.sql");
-    std::stringstream sql;
-    sql << schema.rdbuf();
-    sqlite3* db = nullptr;
-    sqlite3_open(g_database.string().c_str(), &db);
-    Check(sqlite3_exec(db, sql.str().c_str(), nullptr, nullptr, nullptr), db);
-    Check(sqlite3_exec(db,
-                       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
-                       "INSERT INTO Step SELECT 1000 + i, '1.' || i, 'Step title ' || i, i % 40, 'Satisfactory',"
-                       " 'A comment of moderate length about what was seen at step ' || i, 'Asphalt;Wood;',"
-                       " 'Condition', '', 'Asphalt;Wood;Metal;', 2000 + i, 0, 'Roof', -1, '', '', 0 FROM n",
-                       nullptr, nullptr, nullptr),
-          db);
-    sqlite3_close(db);
+    RunSql(g_database, SchemaText("inspection.sql"));
+    RunSql(g_database,
+           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
+           "INSERT INTO Step SELECT 1000 + i, '1.' || i, 'Step title ' || i, i % 40, 'Satisfactory',"
+           " 'A comment of moderate length about what was seen at step ' || i, 'Asphalt;Wood;',"
+           " 'Condition', '', 'Asphalt;Wood;Metal;', 2000 + i, 0, 'Roof', -1, '', '', 0 FROM n");
 }
 
 void BM_WalkWithGetRow(benchmark::State& state)
@@ -164,8 +153,7 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("Walk of 10,000 rows", "BM_WalkWithGetRow", "BM_WalkRaw");
     reporter.PrintRatio("Insert of 1,000 rows", "BM_InsertWithAddNew", "BM_InsertRaw");
-    CloseThreadConnections();
-    std::filesystem::remove_all(GetDeviceRoot());
+    RemoveBenchDevice(GetDeviceRoot());
     benchmark::Shutdown();
     return 0;
 }

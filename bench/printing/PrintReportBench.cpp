@@ -2,26 +2,20 @@
 // file: 40 categories of 25 steps each, 20 of them with a 1600 x 1200 camera
 // photo. Prints the pages per second and the peak memory of the process.
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 #include <sys/resource.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPrinter>
 #include <QRandomGenerator>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "bench/support/BenchDevice.h"
+#include "bench/support/BenchSql.h"
+#include "bench/support/BenchUi.h"
+#include "bench/support/QtBenchMain.h"
 #include "datastore/CategoryTable.h"
-#include "datastore/Connections.h"
 #include "datastore/InspectionTable.h"
-#include "platform/files/DeviceFolder.h"
-#include "platform/ui/MessageBox.h"
-#include "platform/ui/UiHook.h"
 #include "printing/InspectionReport.h"
 #include "printing/PrintJob.h"
 
@@ -31,59 +25,23 @@ constexpr int PICTURES = 20;
 
 std::filesystem::path g_root;
 
-// The print dialog prints to the bench's PDF file; message boxes answer OK.
-class BenchUi : public UiHook {
+// The print dialog prints to the bench's PDF file.
+class PrintToPdfUi : public BenchUi {
 public:
-    int MessageBox(QWidget*, const CString& text, const CString&, UINT) override
-    {
-        std::fprintf(stderr, "message: %s\n", text.ToUtf8().c_str());
-        return IDOK;
-    }
-    bool ChooseFile(const FileChooserRequest&, CString&) override { return false; }
     bool ExecPrintDialog(QPrinter& printer, QWidget*) override
     {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromStdString((g_root / "bench.pdf").string()));
         return true;
     }
-    int RunDialog(QDialog&) override { return IDCANCEL; }
 };
 
-void RunSql(const std::filesystem::path& file, const std::string& sql)
+std::filesystem::path MakeDevice()
 {
-    sqlite3* db = nullptr;
-    sqlite3_open(file.string().c_str(), &db);
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        std::fprintf(stderr, "%s\n", error ? error : "SQL failed");
-        std::exit(1);
-    }
-    sqlite3_close(db);
-}
-
-std::string SchemaText(const char* name)
-{
-    std::ifstream in(std::string(MORAVEL_SOURCE_DIR) + "/data/schema/" + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void MakeDevice()
-{
-    char pattern[] = "/tmp/moravel-bench-XXXXXX";
-    g_root = ::mkdtemp(pattern);
+    g_root = MakeBenchDevice();
     const std::filesystem::path documents = g_root / "My Documents";
-    std::filesystem::create_directories(documents);
-    SetDeviceRoot(g_root);
-    g_strTemplatePath = L"\\My Documents\\Template_Data.cdb";
-    g_strInspectionPath = L"\\My Documents\\Inspection_Data.cdb";
-
-    const std::filesystem::path templates = documents / "Template_Data.cdb";
-    const std::filesystem::path inspections = documents / "Inspection_Data.cdb";
-    RunSql(templates, SchemaText("template.sql"));
-    RunSql(inspections, SchemaText("inspection.sql"));
-    RunSql(templates,
+    const BenchDatabases databases = MakeSchemaDatabases(g_root);
+    RunSql(databases.templates,
            "INSERT INTO Options (YesNo0, String4, String5, String6, String7, DataVersion, ColumnWidth1, "
            "ColumnWidth2, ColumnWidth3, ColumnWidth4, ColumnWidth5, ReportFontSize, StepSpacing, ReportFontName) "
            "VALUES (-1, 'Footer text', 'Legal text', 'Definitions of the ratings used in this report.', ',', "
@@ -92,7 +50,7 @@ void MakeDevice()
            "INSERT INTO RatingType (ID, RatingType) VALUES (1, 'Standard');"
            "INSERT INTO RatingChoices (RatingTypeID, ChoiceName, BoldFlag, SummaryFlag, RedFlag) VALUES "
            "(1, 'Marginal', -1, -1, 0)");
-    RunSql(inspections,
+    RunSql(databases.inspections,
            "INSERT INTO Inspection (InspectionID, InspectionNum, DocType, DocTypeID, GeneralComment, "
            "DwellingAddress, InspectionDate) VALUES (1, '2024-17', 'Home', 1, 'General comments.', "
            "'12 Elm Street', '2024-03-05 09:30:00');"
@@ -113,6 +71,7 @@ void MakeDevice()
             photo.setPixel(x, y, qRgb(random.bounded(256), x % 256, y % 256));
     for (int i = 0; i < PICTURES; ++i)
         photo.save(QString::fromStdString((documents / ("photo" + std::to_string(i) + ".jpg")).string()), "JPG", 80);
+    return g_root;
 }
 
 double PeakMegabytes()
@@ -124,7 +83,7 @@ double PeakMegabytes()
 
 void BM_PrintInspectionReport(benchmark::State& state)
 {
-    BenchUi ui;
+    PrintToPdfUi ui;
     UiHook* previous = SetUiHook(&ui);
     PRINTDLG dialog = MakePrinterDialogBlock(nullptr);
     SelectPrinter(dialog);
@@ -157,16 +116,4 @@ BENCHMARK(BM_PrintInspectionReport)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    MakeDevice();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    CloseThreadConnections();
-    std::error_code ignored;
-    std::filesystem::remove_all(g_root, ignored);
-    return 0;
-}
+int main(int argc, char** argv) { return RunQtBenchmarks(argc, argv, MakeDevice); }

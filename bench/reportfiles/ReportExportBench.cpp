@@ -2,24 +2,19 @@
 // categories of 25 steps each and 20 pictures of about 200 KB. Prints the
 // time of one export and the bytes written per second.
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
-#include <QApplication>
 #include <QBuffer>
 #include <QImage>
 #include <QRandomGenerator>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
-#include "datastore/Connections.h"
+#include "bench/support/BenchDevice.h"
+#include "bench/support/BenchSql.h"
+#include "bench/support/BenchUi.h"
+#include "bench/support/QtBenchMain.h"
 #include "datastore/InspectionTable.h"
-#include "platform/files/DeviceFolder.h"
-#include "platform/ui/MessageBox.h"
-#include "platform/ui/UiHook.h"
 #include "reportfiles/StandardRTFFile.h"
 
 namespace {
@@ -31,42 +26,15 @@ constexpr int PICTURE_BYTES = 200 * 1024;
 
 std::filesystem::path g_root;
 
-// Every save dialog answers the report file; every message box OK.
-class BenchUi : public UiHook {
+// Every save dialog answers the report file.
+class SaveReportUi : public BenchUi {
 public:
-    int MessageBox(QWidget*, const CString& text, const CString&, UINT) override
-    {
-        std::fprintf(stderr, "message: %s\n", text.ToUtf8().c_str());
-        return IDOK;
-    }
     bool ChooseFile(const FileChooserRequest&, CString& answer) override
     {
         answer = L"\\My Documents\\Bench.rtf";
         return true;
     }
-    bool ExecPrintDialog(QPrinter&, QWidget*) override { return false; }
-    int RunDialog(QDialog&) override { return IDCANCEL; }
 };
-
-void RunSql(const std::filesystem::path& file, const std::string& sql)
-{
-    sqlite3* db = nullptr;
-    sqlite3_open(file.string().c_str(), &db);
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        std::fprintf(stderr, "%s\n", error ? error : "SQL failed");
-        std::exit(1);
-    }
-    sqlite3_close(db);
-}
-
-std::string SchemaText(const char* name)
-{
-    std::ifstream in(std::string(MORAVEL_SOURCE_DIR) + "/data/schema/" + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // A noisy photo, saved at the quality that brings it near the wanted size.
 QByteArray CameraPhoto()
@@ -86,21 +54,12 @@ QByteArray CameraPhoto()
     return bytes;
 }
 
-void MakeDevice()
+std::filesystem::path MakeDevice()
 {
-    char pattern[] = "/tmp/moravel-bench-XXXXXX";
-    g_root = ::mkdtemp(pattern);
+    g_root = MakeBenchDevice();
     const std::filesystem::path documents = g_root / "My Documents";
-    std::filesystem::create_directories(documents);
-    SetDeviceRoot(g_root);
-    g_strTemplatePath = L"\\My Documents\\Template_Data.cdb";
-    g_strInspectionPath = L"\\My Documents\\Inspection_Data.cdb";
-
-    const std::filesystem::path templates = documents / "Template_Data.cdb";
-    const std::filesystem::path inspections = documents / "Inspection_Data.cdb";
-    RunSql(templates, SchemaText("template.sql"));
-    RunSql(inspections, SchemaText("inspection.sql"));
-    RunSql(templates,
+    const BenchDatabases databases = MakeSchemaDatabases(g_root);
+    RunSql(databases.templates,
            "INSERT INTO Options (String7, DataVersion, ColumnWidth1, ColumnWidth2, ColumnWidth3, ColumnWidth4, "
            "ColumnWidth5, ReportFontSize, StepSpacing, ReportFontName, String5) VALUES (',', '5.0', 0.6, 1.28, "
            "1.12, 1.0, 1.75, 12, 1, 'Times New Roman', 'Legal text');"
@@ -108,7 +67,7 @@ void MakeDevice()
            "INSERT INTO RatingType (ID, RatingType) VALUES (1, 'Standard');"
            "INSERT INTO RatingChoices (RatingTypeID, ChoiceName, BoldFlag, SummaryFlag, RedFlag) VALUES "
            "(1, 'Marginal', -1, -1, 0)");
-    RunSql(inspections,
+    RunSql(databases.inspections,
            "INSERT INTO Inspection (InspectionID, InspectionNum, DocType, DocTypeID, GeneralComment) "
            "VALUES (1, '2024-17', 'Home', 1, 'General comments of the inspection.');"
            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) "
@@ -127,11 +86,12 @@ void MakeDevice()
     }
     static_assert(CATEGORIES * STEPS_PER_CATEGORY == 1000, "the SQL above makes 1000 steps");
     static_assert(PICTURES * 50 == CATEGORIES * STEPS_PER_CATEGORY, "a picture every 50 steps");
+    return g_root;
 }
 
 void BM_ExportStandardReport(benchmark::State& state)
 {
-    BenchUi ui;
+    SaveReportUi ui;
     UiHook* previous = SetUiHook(&ui);
     CInspectionTable inspection;
     inspection.SelectByID(1);
@@ -154,16 +114,4 @@ BENCHMARK(BM_ExportStandardReport)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    MakeDevice();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    CloseThreadConnections();
-    std::error_code ignored;
-    std::filesystem::remove_all(g_root, ignored);
-    return 0;
-}
+int main(int argc, char** argv) { return RunQtBenchmarks(argc, argv, MakeDevice); }

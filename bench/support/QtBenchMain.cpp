@@ -1,0 +1,20 @@
+#include "bench/support/QtBenchMain.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdlib>
+
+#include "bench/support/BenchDevice.h"
+
+int RunQtBenchmarks(int argc, char** argv, std::filesystem::path (*makeDevice)())
+{
+    if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    const std::filesystem::path root = makeDevice();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    RemoveBenchDevice(root);
+    return 0;
+}

@@ -1,0 +1,9 @@
+// The main of a bench that needs Qt: an application on the offscreen platform
+// (unless QT_QPA_PLATFORM names another), the device folder makeDevice makes
+// (returning its root), the benchmarks the command line asks for, then the
+// device folder removed.
+#pragma once
+
+#include <filesystem>
+
+int RunQtBenchmarks(int argc, char** argv, std::filesystem::path (*makeDevice)());
