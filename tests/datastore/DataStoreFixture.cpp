@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "datastore/Connections.h"
+#include "tests/support/DeviceDatabases.h"
 
 namespace {
 
@@ -31,8 +32,7 @@ DataStoreTest::DataStoreTest()
     device.MakeFolder("My Documents");
     RunSql(TEMPLATE_DATABASE, "PRAGMA user_version = 1");  // a database file with no tables
     RunSql(INSPECTION_DATABASE, "PRAGMA user_version = 1");
-    g_strTemplatePath = L"\\My Documents\\Template_Data.cdb";
-    g_strInspectionPath = L"\\My Documents\\Inspection_Data.cdb";
+    PointAtDeviceDatabases();
 }
 
 DataStoreTest::~DataStoreTest()

@@ -4,18 +4,9 @@
 #include "datastore/OptionsTable.h"
 #include "platform/database/DbConnection.h"
 
-namespace fs = std::filesystem;
-
-fs::path BuildStarterFolder() { return fs::path(MORAVEL_STARTER_DIR); }
-
 EditorTest::EditorTest()
 {
-    const fs::path documents = device.HostPath("My Documents");
-    fs::create_directories(documents);
-    for (const char* name : {"Template_Data.cdb", "Inspection_Data.cdb"})
-        fs::copy_file(BuildStarterFolder() / "My Documents" / name, documents / name);
-    g_strTemplatePath = L"\\My Documents\\Template_Data.cdb";
-    g_strInspectionPath = L"\\My Documents\\Inspection_Data.cdb";
+    InstallStarterDatabases(device);
 }
 
 EditorTest::~EditorTest()

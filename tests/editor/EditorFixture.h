@@ -2,16 +2,13 @@
 // the program's paths pointing at them and a scripted ui.
 #pragma once
 
-#include <filesystem>
 #include <string>
 
 #include "datastore/TableRecordset.h"
 #include "platform/database/DbValue.h"
+#include "tests/support/DeviceDatabases.h"
 #include "tests/support/ScriptedUi.h"
 #include "tests/support/TempDevice.h"
-
-// The starter folder this build made.
-std::filesystem::path BuildStarterFolder();
 
 class EditorTest : public TempDeviceTest {
 protected:

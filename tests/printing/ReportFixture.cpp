@@ -9,17 +9,13 @@
 #include "platform/printkit/PrintKit.h"
 #include "platform/printkit/PrinterChoice.h"
 #include "printing/PrintJob.h"
+#include "tests/support/DeviceDatabases.h"
 
 namespace fs = std::filesystem;
 
 ReportTest::ReportTest()
 {
-    const fs::path documents = device.HostPath("My Documents");
-    fs::create_directories(documents);
-    for (const char* name : {"Template_Data.cdb", "Inspection_Data.cdb"})
-        fs::copy_file(fs::path(MORAVEL_STARTER_DIR) / "My Documents" / name, documents / name);
-    g_strTemplatePath = L"\\My Documents\\Template_Data.cdb";
-    g_strInspectionPath = L"\\My Documents\\Inspection_Data.cdb";
+    InstallStarterDatabases(device);
 
     SetPrintDeviceOverride(recorder);
     ui.QueuePrint([](QPrinter&) { return true; });

@@ -2,25 +2,18 @@
 
 #include <QLabel>
 #include <QListWidget>
-#include <filesystem>
 
 #include "datastore/Connections.h"
 #include "datastore/TableRecordset.h"
 #include "spelling/ui/SpellingErrorDlg.h"
-
-namespace fs = std::filesystem;
+#include "tests/support/DeviceDatabases.h"
 
 const std::vector<std::string> kFixtureWords = {"the", "roof", "is", "worn", "gutter", "word", "words",
                                                 "don't", "tea", "and", "loose"};
 
 SpellerTest::SpellerTest()
 {
-    const fs::path documents = device.HostPath("My Documents");
-    fs::create_directories(documents);
-    for (const char* name : {"Template_Data.cdb", "Inspection_Data.cdb"})
-        fs::copy_file(fs::path(MORAVEL_STARTER_DIR) / "My Documents" / name, documents / name);
-    g_strTemplatePath = L"\\My Documents\\Template_Data.cdb";
-    g_strInspectionPath = L"\\My Documents\\Inspection_Data.cdb";
+    InstallStarterDatabases(device);
     for (const char* statement : {
              "INSERT INTO Inspection (InspectionID, DocType) VALUES (1, 'Residential')",
              "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, InspectionID) VALUES (10, 'Exterior', '1', 1)",

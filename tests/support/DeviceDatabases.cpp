@@ -1,0 +1,22 @@
+#include "tests/support/DeviceDatabases.h"
+
+#include "datastore/Connections.h"
+
+namespace fs = std::filesystem;
+
+fs::path BuildStarterFolder() { return fs::path(MORAVEL_STARTER_DIR); }
+
+void PointAtDeviceDatabases()
+{
+    g_strTemplatePath = L"\\My Documents\\Template_Data.cdb";
+    g_strInspectionPath = L"\\My Documents\\Inspection_Data.cdb";
+}
+
+void InstallStarterDatabases(const ScopedTempDevice& device)
+{
+    const fs::path documents = device.HostPath("My Documents");
+    fs::create_directories(documents);
+    for (const char* name : {"Template_Data.cdb", "Inspection_Data.cdb"})
+        fs::copy_file(BuildStarterFolder() / "My Documents" / name, documents / name);
+    PointAtDeviceDatabases();
+}

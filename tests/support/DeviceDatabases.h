@@ -1,0 +1,18 @@
+// The two databases of a test's device folder: the program's paths to them,
+// and copies of the starter databases this build made.
+#pragma once
+
+#include <filesystem>
+
+#include "tests/support/TempDevice.h"
+
+// The starter folder this build made.
+std::filesystem::path BuildStarterFolder();
+
+// The program's database paths set to "\My Documents\Template_Data.cdb" and
+// "\My Documents\Inspection_Data.cdb".
+void PointAtDeviceDatabases();
+
+// Copies of the starter Template_Data.cdb and Inspection_Data.cdb in the
+// device's "My Documents", with the program's paths pointing at them.
+void InstallStarterDatabases(const ScopedTempDevice& device);
