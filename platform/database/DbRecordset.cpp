@@ -190,7 +190,7 @@ CString CDbRecordset::ColumnList(const std::vector<int>& fields) const
     return list;
 }
 
-bool CDbRecordset::UpdateRow(int row, const std::vector<int>& fields, const CDbParams& values)
+bool CDbRecordset::ChangeableRow(int row)
 {
     if (m_mode != Mode::Keyset) {
         m_lastError = L"the result cannot be updated";
@@ -200,6 +200,12 @@ bool CDbRecordset::UpdateRow(int row, const std::vector<int>& fields, const CDbP
         m_lastError = L"there is no current row";
         return false;
     }
+    return true;
+}
+
+bool CDbRecordset::UpdateRow(int row, const std::vector<int>& fields, const CDbParams& values)
+{
+    if (!ChangeableRow(row)) return false;
     if (!ValidFields(fields, values)) return false;
     if (fields.empty()) return true;
     if (!m_update.IsPrepared() || m_updateFields != fields) {
@@ -227,14 +233,7 @@ bool CDbRecordset::UpdateRow(int row, const std::vector<int>& fields, const CDbP
 
 bool CDbRecordset::DeleteRow(int row)
 {
-    if (m_mode != Mode::Keyset) {
-        m_lastError = L"the result cannot be updated";
-        return false;
-    }
-    if (row < 0 || row >= GetRecordCount()) {
-        m_lastError = L"there is no current row";
-        return false;
-    }
+    if (!ChangeableRow(row)) return false;
     const std::int64_t rowid = m_rowids[static_cast<size_t>(row)];
     CDbStatement statement;
     if (FAILED(m_connection->Prepare(L"DELETE FROM " + QuoteSqlName(m_table) + L" WHERE rowid = ?", statement, m_lastError)))

@@ -69,6 +69,9 @@ private:
     HRESULT Fail(HRESULT hr = E_FAIL);
     HRESULT FailWithEngineMessage();
     bool ValidFields(const std::vector<int>& fields, const CDbParams& values);
+    // True when the result is a keyset and row one of its rows; else false
+    // with the reason in m_lastError.
+    bool ChangeableRow(int row);
     CString ColumnList(const std::vector<int>& fields) const;
 
     std::shared_ptr<CDbConnection> m_connection;
