@@ -7,6 +7,18 @@ namespace {
 // The right edge of the text call of the reports.
 constexpr double kStringRightEdge = 7.75;
 
+// A positive limit is taken as given, -1 puts it back at the page's edge and
+// anything else leaves it; the limit before.
+int ReplaceLimit(int& limit, int pixels, int pageEdge)
+{
+    const int previous = limit;
+    if (pixels > 0)
+        limit = pixels;
+    else if (pixels == -1)
+        limit = pageEdge;
+    return previous;
+}
+
 } // namespace
 
 CPrintPage::CPrintPage(int x, int y, int width, int height, HDC dc)
@@ -218,25 +230,9 @@ int CPrintPage::SetFontSize(int points)
     return previous;
 }
 
-int CPrintPage::SetRightLimitPx(int pixels)
-{
-    const int previous = m_state.rightLimit;
-    if (pixels > 0)
-        m_state.rightLimit = pixels;
-    else if (pixels == -1)
-        m_state.rightLimit = m_state.pageWidth;
-    return previous;
-}
+int CPrintPage::SetRightLimitPx(int pixels) { return ReplaceLimit(m_state.rightLimit, pixels, m_state.pageWidth); }
 
-int CPrintPage::SetBottomLimitPx(int pixels)
-{
-    const int previous = m_state.bottomLimit;
-    if (pixels > 0)
-        m_state.bottomLimit = pixels;
-    else if (pixels == -1)
-        m_state.bottomLimit = m_state.pageHeight;
-    return previous;
-}
+int CPrintPage::SetBottomLimitPx(int pixels) { return ReplaceLimit(m_state.bottomLimit, pixels, m_state.pageHeight); }
 
 double CPrintPage::SetRightLimit(double inches)
 {
