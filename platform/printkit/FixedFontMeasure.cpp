@@ -21,11 +21,7 @@ FixedFontMeasure::FixedFontMeasure(const LOGFONT& font)
     m_metrics.tmAveCharWidth = std::max(1, height / 2);
     m_metrics.tmMaxCharWidth = m_metrics.tmAveCharWidth;
     m_metrics.tmWeight = font.lfWeight == FW_DONTCARE ? FW_NORMAL : font.lfWeight;
-    m_metrics.tmItalic = font.lfItalic;
-    m_metrics.tmUnderlined = font.lfUnderline;
-    m_metrics.tmStruckOut = font.lfStrikeOut;
-    m_metrics.tmPitchAndFamily = font.lfPitchAndFamily;
-    m_metrics.tmCharSet = font.lfCharSet;
+    CopyRequestedStyle(font, m_metrics);
 }
 
 int FixedFontMeasure::TextWidth(std::wstring_view text) const

@@ -7,6 +7,15 @@ std::wstring FaceNameOf(const LOGFONT& font)
     return std::wstring(font.lfFaceName, wcsnlen(font.lfFaceName, LF_FACESIZE));
 }
 
+void CopyRequestedStyle(const LOGFONT& font, TEXTMETRIC& metrics)
+{
+    metrics.tmItalic = font.lfItalic;
+    metrics.tmUnderlined = font.lfUnderline;
+    metrics.tmStruckOut = font.lfStrikeOut;
+    metrics.tmPitchAndFamily = font.lfPitchAndFamily;
+    metrics.tmCharSet = font.lfCharSet;
+}
+
 const FontMeasure& FontMeasureCache::Get(const LOGFONT& font)
 {
     Key key{font.lfHeight,    font.lfWidth,     font.lfWeight,         font.lfItalic,

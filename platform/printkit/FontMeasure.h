@@ -21,6 +21,10 @@ public:
 // The face as the caller named it, cut at its terminator.
 std::wstring FaceNameOf(const LOGFONT& font);
 
+// The metrics every measure takes from the request as it stands: italic,
+// underline, strike-out, pitch and family, character set.
+void CopyRequestedStyle(const LOGFONT& font, TEXTMETRIC& metrics);
+
 // One measure per distinct font description, made on first use.
 class FontMeasureCache {
 public:

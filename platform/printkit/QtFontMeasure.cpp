@@ -83,11 +83,7 @@ QtFontMeasure::QtFontMeasure(const LOGFONT& font) : m_font(QFontFromLogFont(font
     m_textMetrics.tmAveCharWidth = std::max<LONG>(1, LONG(std::lround(m_metrics.averageCharWidth())));
     m_textMetrics.tmMaxCharWidth = std::max<LONG>(1, Up(m_metrics.maxWidth()));
     m_textMetrics.tmWeight = m_font.weight();
-    m_textMetrics.tmItalic = font.lfItalic;
-    m_textMetrics.tmUnderlined = font.lfUnderline;
-    m_textMetrics.tmStruckOut = font.lfStrikeOut;
-    m_textMetrics.tmPitchAndFamily = font.lfPitchAndFamily;
-    m_textMetrics.tmCharSet = font.lfCharSet;
+    CopyRequestedStyle(font, m_textMetrics);
 }
 
 int QtFontMeasure::TextWidth(std::wstring_view text) const
