@@ -174,6 +174,16 @@ std::string ReportTest::RunStandard(int id, int kind, const std::string& fileNam
     return RunWriter(writer, id, kind, fileName);
 }
 
+void ExpectInRtf(const std::string& rtf, const RtfCheck& check, const std::vector<std::string>& fragments,
+                 const std::vector<std::string>& absentFragments, const std::vector<std::wstring>& texts,
+                 const std::vector<std::wstring>& absentTexts)
+{
+    for (const std::string& fragment : fragments) EXPECT_NE(CountOf(rtf, fragment), 0) << fragment;
+    for (const std::string& fragment : absentFragments) EXPECT_EQ(CountOf(rtf, fragment), 0) << fragment;
+    for (const std::wstring& text : texts) EXPECT_TRUE(check.HasText(text)) << CString(text).ToUtf8();
+    for (const std::wstring& text : absentTexts) EXPECT_FALSE(check.HasText(text)) << CString(text).ToUtf8();
+}
+
 void CancelProgressWhenShown()
 {
     QTimer::singleShot(0, [] {

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "datastore/InspectionTable.h"
 #include "tests/datastore/DataStoreFixture.h"
@@ -63,6 +64,12 @@ protected:
 
     ScriptedUi ui;
 };
+
+// Each fragment in the raw file and each absent one not; each text in the
+// visible text the check read and each absent one not.
+void ExpectInRtf(const std::string& rtf, const RtfCheck& check, const std::vector<std::string>& fragments,
+                 const std::vector<std::string>& absentFragments, const std::vector<std::wstring>& texts,
+                 const std::vector<std::wstring>& absentTexts);
 
 // Presses Cancel in the progress window at its first message pump.
 void CancelProgressWhenShown();

@@ -104,10 +104,7 @@ TEST_P(StandardLayoutTest, WritesTheFixtureInItsLayout)
     const std::string rtf = RunStandard(42, RTF_KIND_INSPECTION);
     const RtfCheck check = CheckRtf(rtf);
     ASSERT_TRUE(check.Ok()) << check.problem;
-    for (const std::string& fragment : c.fragments) EXPECT_NE(CountOf(rtf, fragment), 0) << fragment;
-    for (const std::string& fragment : c.absentFragments) EXPECT_EQ(CountOf(rtf, fragment), 0) << fragment;
-    for (const std::wstring& text : c.texts) EXPECT_TRUE(check.HasText(text)) << CString(text).ToUtf8();
-    for (const std::wstring& text : c.absentTexts) EXPECT_FALSE(check.HasText(text)) << CString(text).ToUtf8();
+    ExpectInRtf(rtf, check, c.fragments, c.absentFragments, c.texts, c.absentTexts);
     // Every layout: the prologue tables, the header texts escaped, the texts
     // with a leading digit or lower-case letter kept whole.
     EXPECT_EQ(CountOf(rtf, "{\\colortbl;\\red0\\green0\\blue0;"), 1);

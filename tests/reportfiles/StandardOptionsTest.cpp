@@ -149,10 +149,7 @@ TEST_P(StandardOptionsTest, ChangesTheReportAsTheOptionSays)
     const std::string rtf = RunWriter(writer, 42, RTF_KIND_INSPECTION, "out.rtf", c.title);
     const RtfCheck check = CheckRtf(rtf);
     ASSERT_TRUE(check.Ok()) << check.problem;
-    for (const std::string& fragment : c.fragments) EXPECT_NE(CountOf(rtf, fragment), 0) << fragment;
-    for (const std::string& fragment : c.absentFragments) EXPECT_EQ(CountOf(rtf, fragment), 0) << fragment;
-    for (const std::wstring& text : c.texts) EXPECT_TRUE(check.HasText(text)) << CString(text).ToUtf8();
-    for (const std::wstring& text : c.absentTexts) EXPECT_FALSE(check.HasText(text)) << CString(text).ToUtf8();
+    ExpectInRtf(rtf, check, c.fragments, c.absentFragments, c.texts, c.absentTexts);
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, StandardOptionsTest, ::testing::ValuesIn(kOptionCases),
