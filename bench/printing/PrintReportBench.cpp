@@ -6,13 +6,13 @@
 
 #include <QImage>
 #include <QPrinter>
-#include <QRandomGenerator>
 #include <filesystem>
 #include <string>
 
 #include "bench/support/BenchDevice.h"
 #include "bench/support/BenchSql.h"
 #include "bench/support/BenchUi.h"
+#include "bench/support/NoisyPhoto.h"
 #include "bench/support/QtBenchMain.h"
 #include "datastore/CategoryTable.h"
 #include "datastore/InspectionTable.h"
@@ -64,11 +64,7 @@ std::filesystem::path MakeDevice()
            "'A comment of moderate length about what was seen at this step of the inspection, number ' || i, "
            "'Asphalt;Other:Wood;Metal;', 'Standard', "
            "CASE WHEN i % 50 = 0 THEN '\\My Documents\\photo' || (i / 50) || '.jpg' ELSE '' END, 0 FROM n");
-    QImage photo(1600, 1200, QImage::Format_RGB32);
-    QRandomGenerator random(7);
-    for (int y = 0; y < photo.height(); ++y)
-        for (int x = 0; x < photo.width(); ++x)
-            photo.setPixel(x, y, qRgb(random.bounded(256), x % 256, y % 256));
+    const QImage photo = NoisyPhoto(1600, 1200);
     for (int i = 0; i < PICTURES; ++i)
         photo.save(QString::fromStdString((documents / ("photo" + std::to_string(i) + ".jpg")).string()), "JPG", 80);
     return g_root;

@@ -5,7 +5,6 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <QRandomGenerator>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,6 +12,7 @@
 #include "bench/support/BenchDevice.h"
 #include "bench/support/BenchSql.h"
 #include "bench/support/BenchUi.h"
+#include "bench/support/NoisyPhoto.h"
 #include "bench/support/QtBenchMain.h"
 #include "datastore/InspectionTable.h"
 #include "reportfiles/StandardRTFFile.h"
@@ -39,10 +39,7 @@ public:
 // A noisy photo, saved at the quality that brings it near the wanted size.
 QByteArray CameraPhoto()
 {
-    QImage image(640, 480, QImage::Format_RGB32);
-    QRandomGenerator random(7);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(random.bounded(256), x % 256, y % 256));
+    const QImage image = NoisyPhoto(640, 480);
     QByteArray bytes;
     for (int quality = 95; quality > 10; quality -= 5) {
         bytes.clear();
