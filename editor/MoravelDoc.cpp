@@ -351,10 +351,15 @@ void CMoravelDoc::OnDocTypeChangeFinished()
 
 void CMoravelDoc::ApplyFinishedChanges()
 {
-    for (const DocTypeChangeResult& result : m_pWorker->TakeFinished()) ApplyChange(result);
+    bool currentChanged = false;
+    for (const DocTypeChangeResult& result : m_pWorker->TakeFinished())
+        currentChanged = ApplyChange(result) || currentChanged;
+    // The first page shows the type it started last; once none runs any more,
+    // it shows the one the record kept.
+    if (currentChanged && !m_pWorker->HasPending()) ShowSetupDocType(m_pSetupView, *m_pInspection);
 }
 
-void CMoravelDoc::ApplyChange(const DocTypeChangeResult& result)
+bool CMoravelDoc::ApplyChange(const DocTypeChangeResult& result)
 {
     // Every command that changes the current inspection waits first, so a
     // change normally belongs to it; one that does not is written at once.
@@ -363,7 +368,7 @@ void CMoravelDoc::ApplyChange(const DocTypeChangeResult& result)
     if (result.inspectionID != m_pInspection->InspectionID) {
         pOther = std::make_unique<CInspectionTable>();
         pOther->SelectByID(result.inspectionID);
-        if (pOther->GetRecordCount() == 0) return;
+        if (pOther->GetRecordCount() == 0) return false;
         pOther->GetRow(0);
         pTarget = pOther.get();
     }
@@ -379,10 +384,12 @@ void CMoravelDoc::ApplyChange(const DocTypeChangeResult& result)
         Alert(result.error);
     }
 
-    if (pOther)
+    if (pOther) {
         pOther->Update();
-    else
-        SelectCurrentCategories();
+        return false;
+    }
+    SelectCurrentCategories();
+    return true;
 }
 
 void CMoravelDoc::OnExportRTF()

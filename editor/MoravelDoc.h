@@ -103,7 +103,8 @@ private:
     void NotifyInspectionsChanged();
     // Applies the finished changes handed back by the worker, in order.
     void ApplyFinishedChanges();
-    void ApplyChange(const DocTypeChangeResult& result);
+    // True when the change was the current inspection's.
+    bool ApplyChange(const DocTypeChangeResult& result);
 
     CNamedMutex* m_hDocTypeMutex = nullptr;
     std::unique_ptr<CDocTypeWorker> m_pWorker;

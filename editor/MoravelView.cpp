@@ -94,6 +94,13 @@ void CMoravelView::ShowDocType(const CString& docType)
     m_docType->setCurrentIndex(FindWholeText(*m_docType, docType));
 }
 
+void CMoravelView::ShowStoredDocType(const CInspectionTable& inspection)
+{
+    if (!ShowsInspection(inspection)) return;
+    m_strDocType = inspection.DocType;
+    ShowDocType(m_strDocType);
+}
+
 void CMoravelView::SaveSetupView(CInspectionTable* pInspection)
 {
     if (pInspection) SavePage(*pInspection);

@@ -30,6 +30,10 @@ public:
     // document type is the stored one until the user chooses an entry.
     void SaveSetupView(CInspectionTable* pInspection);
     void SetDocument(CMoravelDoc* pDoc);
+    // After the document-type changes have reached the record: the page takes
+    // the record's type (a failed change left the earlier one), when it shows
+    // that inspection.
+    void ShowStoredDocType(const CInspectionTable& inspection);
     // The Comment command while this page is shown.
     void EditGeneralComment();
 

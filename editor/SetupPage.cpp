@@ -47,9 +47,14 @@ void CSetupPage::OnActivateView(bool bActivate)
 
 bool CSetupPage::TakeInspection(const CInspectionTable& inspection)
 {
-    if (m_nShownInspectionID == inspection.InspectionID) return false;
+    if (ShowsInspection(inspection)) return false;
     m_nShownInspectionID = inspection.InspectionID;
     return true;
+}
+
+bool CSetupPage::ShowsInspection(const CInspectionTable& inspection) const
+{
+    return m_nShownInspectionID == inspection.InspectionID;
 }
 
 CInspectionTable* CSetupPage::Inspection() const

@@ -34,6 +34,8 @@ protected:
 
     // Whether the page must load this inspection; remembers it when so.
     bool TakeInspection(const CInspectionTable& inspection);
+    // Whether the page shows this inspection.
+    bool ShowsInspection(const CInspectionTable& inspection) const;
     // Saves the page into the document's inspection and writes the row.
     void SaveAndWriteRow();
     // The document's inspection record; nullptr without a document.

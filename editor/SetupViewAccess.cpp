@@ -20,3 +20,8 @@ void EditGeneralComment(CMoravelViewBase* pView)
 {
     if (CMoravelView* pPage = AsSetupView(pView)) pPage->EditGeneralComment();
 }
+
+void ShowSetupDocType(CMoravelViewBase* pView, const CInspectionTable& inspection)
+{
+    if (CMoravelView* pPage = AsSetupView(pView)) pPage->ShowStoredDocType(inspection);
+}

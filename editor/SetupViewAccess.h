@@ -11,3 +11,5 @@ void FillSetupView(CMoravelViewBase* pView, CInspectionTable* pInspection);
 void GiveSetupViewDocument(CMoravelViewBase* pView, CMoravelDoc* pDoc);
 // CMoravelView::EditGeneralComment on the page; nothing for other views.
 void EditGeneralComment(CMoravelViewBase* pView);
+// CMoravelView::ShowStoredDocType on the page; nothing for other views.
+void ShowSetupDocType(CMoravelViewBase* pView, const CInspectionTable& inspection);

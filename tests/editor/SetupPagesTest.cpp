@@ -402,6 +402,32 @@ TEST_F(SetupPageTest, ChangingTheTypeWithOkRebuildsAndTheSameTypeDoesNothing)
     EXPECT_EQ(Categories(), kStarterCategories);
 }
 
+TEST_F(SetupPageTest, AFailedTypeChangeShowsTheKeptTypeAndTheNextEditKeepsIt)
+{
+    Open();
+    doc->OnNewDocument(page1.get());
+    page1->OnActivateView(true);
+    ASSERT_TRUE(ChooseEntry(*page1, CMoravelView::IDC_DOC_TYPE, QStringLiteral("Residential 4 Column")));
+    page1->OnActivateView(false);
+    page1->OnActivateView(true);
+
+    RunStatement(INSPECTION_DATABASE, "CREATE TRIGGER NoNewCategories BEFORE INSERT ON Category "
+                                      "BEGIN SELECT RAISE(ABORT, 'no new categories'); END");
+    ui.QueueAnswer(IDOK);
+    ASSERT_TRUE(ChooseEntry(*page1, CMoravelView::IDC_DOC_TYPE, QStringLiteral("Residential 3 Column")));
+    page1->OnActivateView(false);  // the wait brings the failure
+    EXPECT_NE(ui.Messages().back().text.Find(L"Residential 3 Column"), -1);
+    EXPECT_EQ(Column("DocType"), "Residential 4 Column");
+
+    // The same inspection: the page is not loaded again, yet shows the type
+    // the categories were built for, and writes that one with the next edit.
+    page1->OnActivateView(true);
+    EXPECT_EQ(Combo(*page1, CMoravelView::IDC_DOC_TYPE).currentText(), QStringLiteral("Residential 4 Column"));
+    ASSERT_TRUE(TypeCharacters(*page1, CMoravelView::IDC_DWELLING_ADDRESS, QStringLiteral("1")));
+    EXPECT_EQ(Column("DocType"), "Residential 4 Column");
+    EXPECT_EQ(Column("DwellingAddress"), "1");
+}
+
 TEST_F(SetupPageTest, APageReloadsOnlyForAnotherInspection)
 {
     Open();
