@@ -22,15 +22,9 @@ int UnusedCategoryNumber(int start)
     return number;
 }
 
-CString RatingTypeName(int ratingTypeID)
-{
-    CRatingTypeTable ratingTypes;
-    ratingTypes.OpenAll();
-    return ratingTypes.GetNameByID(ratingTypeID);
-}
-
-// One fresh step per step template of the category template.
-bool AddTemplateSteps(int categoryTemplateID, int newCategoryID, int n)
+// One fresh step per step template of the category template; ratingTypes
+// holds every rating type.
+bool AddTemplateSteps(CRatingTypeTable& ratingTypes, int categoryTemplateID, int newCategoryID, int n)
 {
     CStepTemplateTable templates;
     templates.SelectByCategoryTemplate(categoryTemplateID);
@@ -45,7 +39,7 @@ bool AddTemplateSteps(int categoryTemplateID, int newCategoryID, int n)
         step.StepTemplateID = templates.ID;
         step.CategoryID = newCategoryID;
         step.StepNumber = CopyStepNumber(templates.Number, n);
-        step.ResultType = RatingTypeName(templates.RatingTypeID);
+        step.ResultType = ratingTypes.GetNameByID(templates.RatingTypeID);
         step.MajorSystem = major.majorSystem;
         step.StepInfoExists = templates.HasStepInfo() ? -1 : 0;
         ok = step.Update() && ok;
@@ -55,7 +49,7 @@ bool AddTemplateSteps(int categoryTemplateID, int newCategoryID, int n)
 
 // Each step of the source category again, renumbered for copy n; a step
 // whose template is gone is left out, with a notice.
-bool CopySourceSteps(int sourceCategoryID, int newCategoryID, int n)
+bool CopySourceSteps(CRatingTypeTable& ratingTypes, int sourceCategoryID, int newCategoryID, int n)
 {
     CStepTable source;
     source.SelectByCategory(sourceCategoryID);
@@ -73,7 +67,7 @@ bool CopySourceSteps(int sourceCategoryID, int newCategoryID, int n)
         step.AddNew();
         step.StepNumber = CopyStepNumber(stepTemplate.Number, n);
         step.CategoryID = newCategoryID;
-        step.ResultType = RatingTypeName(stepTemplate.RatingTypeID);
+        step.ResultType = ratingTypes.GetNameByID(stepTemplate.RatingTypeID);
         step.StepTitle = source.StepTitle;
         step.InspectResult = source.InspectResult;
         step.Comments = source.Comments;
@@ -119,6 +113,8 @@ void CMoravelDoc::CopyCategory(int iRow, const CString& name, int n, int count, 
     const int complete = m_pCategory->CompleteFlag;
     const int notPresent = m_pCategory->NotPresentFlag;
 
+    CRatingTypeTable ratingTypes;
+    ratingTypes.OpenAll();
     CDbTransaction transaction(INSPECTION_DATABASE);
     CCategoryTable copy;
     CString title = name;
@@ -136,8 +132,8 @@ void CMoravelDoc::CopyCategory(int iRow, const CString& name, int n, int count, 
             copy.CompleteFlag = complete;
             copy.NotPresentFlag = notPresent;
         }
-        ok = copy.Update() && (bDuplicate ? CopySourceSteps(sourceID, copy.CategoryID, n)
-                                          : AddTemplateSteps(templateID, copy.CategoryID, n));
+        ok = copy.Update() && (bDuplicate ? CopySourceSteps(ratingTypes, sourceID, copy.CategoryID, n)
+                                          : AddTemplateSteps(ratingTypes, templateID, copy.CategoryID, n));
         ++n;
         title = NumberedCopyTitle(baseTitle, n);
     }

@@ -302,6 +302,17 @@ TEST_F(CategoryCopyTest, CopiesTakeUnusedNumbersAndNumberedNames)
     EXPECT_EQ(QueryText(INSPECTION_DATABASE, "SELECT CategoryComments || '/' || CompleteFlag FROM Category "
                                              "WHERE CategoryNumber = '6'"),
               "/0");
+    // Each step is rated by its template's rating type, by name.
+    const std::string templateRatings = QueryText(
+        TEMPLATE_DATABASE, "SELECT group_concat(RatingType, ',') FROM (SELECT RatingType.RatingType FROM CategoryStep"
+                           " JOIN StepTemplate ON StepTemplate.ID = CategoryStep.StepID"
+                           " JOIN RatingType ON RatingType.ID = StepTemplate.RatingTypeID"
+                           " WHERE CategoryStep.CategoryID = 102 ORDER BY CategoryStep.rowid)");
+    ASSERT_FALSE(templateRatings.empty());
+    EXPECT_EQ(QueryText(INSPECTION_DATABASE, "SELECT group_concat(ResultType, ',') FROM (SELECT ResultType FROM Step"
+                                             " JOIN Category USING (CategoryID) WHERE CategoryNumber = '7'"
+                                             " ORDER BY StepID)"),
+              templateRatings);
     EXPECT_EQ(doc.m_pCategory->GetRecordCount(), 3);
 }
 
@@ -314,6 +325,10 @@ TEST_F(CategoryCopyTest, DuplicatesCarryTheStepsAndSkipOnesWithoutTemplate)
            " (701, '2', 'Gone', 70, 99999)");
     const std::string templateNumber =
         QueryText(TEMPLATE_DATABASE, "SELECT Number FROM StepTemplate WHERE ID = 10201");
+    const std::string templateRating =
+        QueryText(TEMPLATE_DATABASE, "SELECT RatingType.RatingType FROM StepTemplate JOIN RatingType"
+                                     " ON RatingType.ID = StepTemplate.RatingTypeID WHERE StepTemplate.ID = 10201");
+    ASSERT_FALSE(templateRating.empty());
     CMoravelDoc doc;
     doc.DuplicateCategory(0, L"Roof #2", 2, 1, L"Roof");
 
@@ -328,6 +343,9 @@ TEST_F(CategoryCopyTest, DuplicatesCarryTheStepsAndSkipOnesWithoutTemplate)
                         "SELECT StepNumber || '|' || StepTitle || '|' || InspectResult || '|' || Comments || '|' ||"
                         " MajorSystem FROM Step JOIN Category USING (CategoryID) WHERE CategoryNumber = '6'"),
               templateNumber + ".2|Covering|Good|Some wear.|3 Roof");
+    EXPECT_EQ(QueryText(INSPECTION_DATABASE,
+                        "SELECT ResultType FROM Step JOIN Category USING (CategoryID) WHERE CategoryNumber = '6'"),
+              templateRating);
 }
 
 }  // namespace
