@@ -12,8 +12,6 @@
 
 namespace {
 
-CString EngineMessage(sqlite3* db) { return CString::FromUtf8(sqlite3_errmsg(db)); }
-
 // One change counter per database file, shared by its connections.
 std::shared_ptr<std::atomic<std::uint64_t>> ChangeCounterOf(const std::filesystem::path& file)
 {
@@ -49,7 +47,8 @@ std::shared_ptr<CDbConnection> CDbConnection::Open(const std::filesystem::path& 
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX;
     if (sqlite3_open_v2(file.string().c_str(), &db, flags, nullptr) != SQLITE_OK) {
-        error = L"The file " + name + L" cannot be opened: " + (db ? EngineMessage(db) : CString(L"out of memory"));
+        const CString reason = db ? CString::FromUtf8(sqlite3_errmsg(db)) : CString(L"out of memory");
+        error = L"The file " + name + L" cannot be opened: " + reason;
         sqlite3_close(db);
         return nullptr;
     }
@@ -77,6 +76,8 @@ CDbConnection::CDbConnection(sqlite3* db, std::filesystem::path path)
 
 CDbConnection::~CDbConnection() { sqlite3_close_v2(m_db); }
 
+CString CDbConnection::EngineMessage() const { return CString::FromUtf8(sqlite3_errmsg(m_db)); }
+
 HRESULT CDbConnection::Prepare(const CString& sql, CDbStatement& statement, CString& error)
 {
     if (!statement.Prepare(m_db, AddTextCollation(sql), error)) return ResultOfEngineError(error);
@@ -94,7 +95,7 @@ HRESULT CDbConnection::Run(const CString& sql, const CDbParams& params)
     while ((rc = statement.Step()) == SQLITE_ROW) {
     }
     if (rc != SQLITE_DONE) {
-        m_lastError = EngineMessage(m_db);
+        m_lastError = EngineMessage();
         return ResultOfEngineError(m_lastError);
     }
     return S_OK;
@@ -113,7 +114,7 @@ HRESULT CDbConnection::QueryValue(const CString& sql, const CDbParams& params, C
         return S_OK;
     }
     if (rc == SQLITE_DONE) return S_OK;
-    m_lastError = EngineMessage(m_db);
+    m_lastError = EngineMessage();
     return ResultOfEngineError(m_lastError);
 }
 
@@ -121,7 +122,7 @@ bool CDbConnection::RunControl(const char* sql)
 {
     const bool done = sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
     m_changes->fetch_add(1, std::memory_order_acq_rel);  // a commit or rollback changes what others read
-    if (!done) m_lastError = EngineMessage(m_db);
+    if (!done) m_lastError = EngineMessage();
     return done;
 }
 

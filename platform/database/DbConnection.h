@@ -28,6 +28,8 @@ public:
 
     const std::filesystem::path& GetPath() const { return m_path; }
     sqlite3* Handle() const { return m_db; }
+    // The engine's message for the last call that failed on this connection.
+    CString EngineMessage() const;
 
     // Counts the writes, commits and rollbacks made through every connection
     // of this process to the same file; a result that read rows ahead reads

@@ -55,7 +55,7 @@ HRESULT CDbRecordset::Fail(HRESULT hr)
 
 HRESULT CDbRecordset::FailWithEngineMessage()
 {
-    m_lastError = CString::FromUtf8(sqlite3_errmsg(m_connection->Handle()));
+    m_lastError = m_connection->EngineMessage();
     return Fail(ResultOfEngineError(m_lastError));
 }
 
@@ -224,7 +224,7 @@ bool CDbRecordset::UpdateRow(int row, const std::vector<int>& fields, const CDbP
     const int rc = m_update.Step();
     const bool written = rc == SQLITE_DONE && sqlite3_changes(m_connection->Handle()) > 0;
     if (rc != SQLITE_DONE)
-        m_lastError = CString::FromUtf8(sqlite3_errmsg(m_connection->Handle()));
+        m_lastError = m_connection->EngineMessage();
     else if (!written)
         m_lastError = L"the row no longer exists";
     m_update.Reset();
@@ -240,7 +240,7 @@ bool CDbRecordset::DeleteRow(int row)
         return false;
     statement.BindInteger(0, rowid);
     if (statement.Step() != SQLITE_DONE) {
-        m_lastError = CString::FromUtf8(sqlite3_errmsg(m_connection->Handle()));
+        m_lastError = m_connection->EngineMessage();
         return false;
     }
     if (sqlite3_changes(m_connection->Handle()) == 0) {
@@ -284,7 +284,7 @@ int CDbRecordset::InsertRow(const CString& table, const std::vector<int>& fields
         rowid = m_insert.ColumnInteger(0);
         rc = m_insert.Step();
     }
-    if (rc != SQLITE_DONE) m_lastError = CString::FromUtf8(sqlite3_errmsg(m_connection->Handle()));
+    if (rc != SQLITE_DONE) m_lastError = m_connection->EngineMessage();
     m_insert.Reset();
     if (rc != SQLITE_DONE) return -1;
     m_rowids.push_back(rowid);

@@ -81,7 +81,7 @@ bool CKeysetReader::Fetch(const std::vector<std::int64_t>& rowids, int row, int 
         std::vector<CDbValue>& values = m_rows.emplace_back(static_cast<size_t>(columns - 1));
         for (int c = 1; c < columns; ++c) values[static_cast<size_t>(c - 1)] = statement->Column(c);
     }
-    if (rc != SQLITE_DONE) error = CString::FromUtf8(sqlite3_errmsg(m_connection->Handle()));
+    if (rc != SQLITE_DONE) error = m_connection->EngineMessage();
     statement->Reset();
     if (rc != SQLITE_DONE) return false;
     m_where.assign(static_cast<size_t>(count), -1);
