@@ -265,11 +265,7 @@ void CMoravelDoc::DeleteSelectedInspection(int selectedCount, int selectedRow)
 
 bool CMoravelDoc::DeleteCurrentInspection(bool bShowProgress)
 {
-    CProgressDlg progress;
-    if (bShowProgress) progress.Create(GetAppMainWindow());
-    const bool deleted = ::DeleteInspectionContents(m_pInspection->InspectionID, bShowProgress ? &progress : nullptr);
-    if (bShowProgress) progress.DestroyWindow();
-    return deleted && m_pInspection->Delete();
+    return DeleteInspectionContents(bShowProgress) && m_pInspection->Delete();
 }
 
 void CMoravelDoc::SelectAfterDelete()
@@ -309,12 +305,13 @@ void CMoravelDoc::OnDeleteAllInspections()
     SelectInspection(0);
 }
 
-void CMoravelDoc::DeleteInspectionContents(bool bShowProgress)
+bool CMoravelDoc::DeleteInspectionContents(bool bShowProgress)
 {
     CProgressDlg progress;
     if (bShowProgress) progress.Create(GetAppMainWindow());
-    ::DeleteInspectionContents(m_pInspection->InspectionID, bShowProgress ? &progress : nullptr);
+    const bool deleted = ::DeleteInspectionContents(m_pInspection->InspectionID, bShowProgress ? &progress : nullptr);
     if (bShowProgress) progress.DestroyWindow();
+    return deleted;
 }
 
 void CMoravelDoc::BuildCategoriesFromTemplates(const CString& docType)

@@ -66,7 +66,9 @@ public:
     // the View menu up to date.
     void OnDocTypeChangeFinished();
 
-    void DeleteInspectionContents(bool bShowProgress);
+    // The current inspection's steps and categories; false when a delete
+    // failed (the caller's transaction then rolls back).
+    bool DeleteInspectionContents(bool bShowProgress);
     void BuildCategoriesFromTemplates(const CString& docType);
     // Copies of the category at row index iRow of m_pCategory: fresh steps
     // from the templates, or the source's steps with their contents.
