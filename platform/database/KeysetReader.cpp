@@ -7,13 +7,22 @@
 
 #include "platform/database/DbRecordset.h"
 
+namespace {
+
+// The rows of the table that meet the condition, each with its rowid first.
+CString RowsWhere(const CString& table, const CString& condition)
+{
+    return L"SELECT rowid, * FROM " + QuoteSqlName(table) + L" WHERE " + condition;
+}
+
+}  // namespace
+
 HRESULT CKeysetReader::Prepare(CDbConnection& connection, const CString& table, CString& error)
 {
     Close();
     m_connection = &connection;
     m_table = table;
-    return m_connection->Prepare(L"SELECT rowid, * FROM " + QuoteSqlName(table) + L" WHERE rowid IN (?)",
-                                 m_statements[0], error);
+    return m_connection->Prepare(RowsWhere(table, L"rowid IN (?)"), m_statements[0], error);
 }
 
 void CKeysetReader::Close()
@@ -44,9 +53,7 @@ CDbStatement* CKeysetReader::StatementFor(const std::vector<std::int64_t>& rowid
 {
     if (count > 1 && StoredTogether(rowids, row, count)) {
         if (!m_range.IsPrepared() &&
-            FAILED(m_connection->Prepare(L"SELECT rowid, * FROM " + QuoteSqlName(m_table) +
-                                             L" WHERE rowid BETWEEN ? AND ?",
-                                         m_range, error)))
+            FAILED(m_connection->Prepare(RowsWhere(m_table, L"rowid BETWEEN ? AND ?"), m_range, error)))
             return nullptr;
         m_range.BindInteger(0, rowids[static_cast<size_t>(row)]);
         m_range.BindInteger(1, rowids[static_cast<size_t>(row + count - 1)]);
@@ -58,9 +65,7 @@ CDbStatement* CKeysetReader::StatementFor(const std::vector<std::int64_t>& rowid
     if (!statement.IsPrepared()) {
         CString marks = L"?";
         for (int i = 1; i < (1 << k); ++i) marks += L",?";
-        if (FAILED(m_connection->Prepare(L"SELECT rowid, * FROM " + QuoteSqlName(m_table) + L" WHERE rowid IN (" +
-                                             marks + L")",
-                                         statement, error)))
+        if (FAILED(m_connection->Prepare(RowsWhere(m_table, L"rowid IN (" + marks + L")"), statement, error)))
             return nullptr;
     }
     for (int i = 0; i < count; ++i) statement.BindInteger(i, rowids[static_cast<size_t>(row + i)]);
