@@ -70,6 +70,12 @@ QVector<QRgb> ColourTable(const QByteArray& bytes, const TwoBitHeader& header)
     return table;
 }
 
+// Whether the bytes hold every pixel row the header promises.
+bool HoldsAllRows(const QByteArray& bytes, const TwoBitHeader& header)
+{
+    return header.dataOffset + header.stride * header.height <= bytes.size();
+}
+
 } // namespace
 
 bool IsTwoBitPicture(const QByteArray& head)
@@ -89,13 +95,13 @@ bool ReadTwoBitPictureSize(const QByteArray& head, QSize& size, const PictureDec
 bool IsCompleteTwoBitPicture(const QByteArray& bytes)
 {
     const auto header = ParseHeader(bytes);
-    return header && header->dataOffset + header->stride * header->height <= bytes.size();
+    return header && HoldsAllRows(bytes, *header);
 }
 
 QImage DecodeTwoBitPicture(const QByteArray& bytes, const PictureDecodeLimits& limits)
 {
     const auto header = ParseHeader(bytes);
-    if (!header || !IsCompleteTwoBitPicture(bytes))
+    if (!header || !HoldsAllRows(bytes, *header))
         return {};
     const QSize size = BoundedPictureSize(QSize(header->width, header->height), limits);
     QImage image(size, QImage::Format_Indexed8);
