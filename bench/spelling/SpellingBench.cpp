@@ -1,17 +1,28 @@
 // Speed of the spelling engine on the starter dictionary: loading it through
 // the device folder, checking a 100,000-word text, and suggestions for 1,000
-// misspellings. Aims: loading under 50 ms, checking at the speed of a lookup.
+// misspellings. Aims: loading under 50 ms, checking at least as fast as
+// hunspell. When hunspell and its en_US dictionary are installed the same
+// three run through it too, and the ratios are printed at the end.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/files/DeviceFolder.h"
+#include "platform/text/Utf8.h"
 #include "spelling/SpellEngine.h"
 #include "spelling/WordListFile.h"
+
+#ifdef MORAVEL_HUNSPELL_DICTIONARY
+#include <hunspell.hxx>
+#include <map>
+
+#include "platform/codepage/CodePage.h"
+#endif
 
 namespace {
 
@@ -73,14 +84,25 @@ void BM_CheckText(benchmark::State& state)
 }
 BENCHMARK(BM_CheckText)->Unit(benchmark::kMillisecond);
 
+// Misspelt list words that the engine does not know.
+const std::vector<std::string>& Misspellings()
+{
+    static std::vector<std::string> wrong = [] {
+        Load();
+        std::vector<std::string> words;
+        for (size_t i = 0; words.size() < kMisspellings; ++i) {
+            const std::string candidate = Misspelt(g_words[(i * 104729) % g_words.size()], i);
+            if (!CheckWord(candidate.c_str(), static_cast<int>(candidate.size()), 0)) words.push_back(candidate);
+        }
+        return words;
+    }();
+    return wrong;
+}
+
 void BM_Suggestions(benchmark::State& state)
 {
+    const std::vector<std::string>& wrong = Misspellings();
     Load();
-    std::vector<std::string> wrong;
-    for (size_t i = 0; wrong.size() < kMisspellings; ++i) {
-        const std::string candidate = Misspelt(g_words[(i * 104729) % g_words.size()], i);
-        if (!CheckWord(candidate.c_str(), static_cast<int>(candidate.size()), 0)) wrong.push_back(candidate);
-    }
     for (auto _ : state) {
         for (const std::string& word : wrong) MakeSuggestions(word.c_str());
         benchmark::DoNotOptimize(g_nSuggestions);
@@ -88,6 +110,85 @@ void BM_Suggestions(benchmark::State& state)
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * wrong.size()));
 }
 BENCHMARK(BM_Suggestions)->Unit(benchmark::kMillisecond);
+
+
+#ifdef MORAVEL_HUNSPELL_DICTIONARY
+// The word lists are in the ANSI code page; hunspell's dictionary is UTF-8.
+std::vector<std::string> ToUtf8(const std::vector<std::string>& words)
+{
+    std::vector<std::string> utf8;
+    utf8.reserve(words.size());
+    for (const std::string& word : words) utf8.push_back(WideToUtf8(AnsiToWide(word)));
+    return utf8;
+}
+
+std::unique_ptr<Hunspell> LoadHunspell()
+{
+    const std::string base = MORAVEL_HUNSPELL_DICTIONARY;
+    return std::make_unique<Hunspell>((base + ".aff").c_str(), (base + ".dic").c_str());
+}
+
+void BM_HunspellLoadDictionary(benchmark::State& state)
+{
+    for (auto _ : state) benchmark::DoNotOptimize(LoadHunspell());
+}
+BENCHMARK(BM_HunspellLoadDictionary)->Unit(benchmark::kMillisecond);
+
+void BM_HunspellCheckText(benchmark::State& state)
+{
+    const std::unique_ptr<Hunspell> hunspell = LoadHunspell();
+    const std::vector<std::string> text = ToUtf8(Text());
+    for (auto _ : state) {
+        int good = 0;
+        for (const std::string& word : text) good += hunspell->spell(word);
+        benchmark::DoNotOptimize(good);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_HunspellCheckText)->Unit(benchmark::kMillisecond);
+
+void BM_HunspellSuggestions(benchmark::State& state)
+{
+    const std::unique_ptr<Hunspell> hunspell = LoadHunspell();
+    const std::vector<std::string> wrong = ToUtf8(Misspellings());
+    for (auto _ : state) {
+        size_t offered = 0;
+        for (const std::string& word : wrong) offered += hunspell->suggest(word).size();
+        benchmark::DoNotOptimize(offered);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * wrong.size()));
+}
+BENCHMARK(BM_HunspellSuggestions)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The console output, then our time over hunspell's for each pair.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        for (const char* name : {"LoadDictionary", "CheckText", "Suggestions"}) {
+            const auto ours = FindTime(std::string("BM_") + name);
+            const auto theirs = FindTime(std::string("BM_Hunspell") + name);
+            if (ours > 0 && theirs > 0)
+                std::printf("%-15s time ratio, ours / hunspell: %.3f\n", name, ours / theirs);
+        }
+    }
+
+private:
+    double FindTime(const std::string& prefix) const
+    {
+        for (const auto& [name, time] : m_times)
+            if (name.rfind(prefix, 0) == 0 && (name.size() == prefix.size() || name[prefix.size()] == '/')) return time;
+        return 0.0;
+    }
+    std::map<std::string, double> m_times;
+};
+#endif
 
 }  // namespace
 
@@ -100,7 +201,13 @@ int main(int argc, char** argv)
     }
     SetDeviceRoot(MORAVEL_STARTER_DIR);
     benchmark::Initialize(&argc, argv);
+#ifdef MORAVEL_HUNSPELL_DICTIONARY
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+#else
+    std::printf("hunspell is not installed (scripts/install-bench-deps): no comparison\n");
     benchmark::RunSpecifiedBenchmarks();
+#endif
     benchmark::Shutdown();
     return 0;
 }
