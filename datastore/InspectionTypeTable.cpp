@@ -21,3 +21,11 @@ BOOL CInspectionTypeTable::SelectByID(int id)
 {
     return Execute(L"SELECT * FROM InspectionType WHERE ID = ?", {id});
 }
+
+CString CInspectionTypeTable::ReportStyleOfID(int id)
+{
+    CInspectionTypeTable type;
+    if (!type.SelectByID(id) || type.GetRecordCount() <= 0) return CString();
+    type.GetRow(0);
+    return type.ReportStyle;
+}

@@ -10,6 +10,8 @@ public:
     CInspectionTypeTable();
 
     BOOL SelectByID(int id);
+    // The report style of the type with this identifier; empty when none has it.
+    static CString ReportStyleOfID(int id);
 
     int ID = 0;
     CString InspectionType;

@@ -7,20 +7,6 @@
 #include "printing/PrintJob.h"
 #include "printing/PrintPropertyDlg.h"
 
-namespace {
-
-CString ReportStyleOf(const CInspectionTable& inspection)
-{
-    CInspectionTypeTable type;
-    type.SelectByID(inspection.DocTypeID);
-    if (type.GetRecordCount() <= 0)
-        return CString();
-    type.GetRow(0);
-    return type.ReportStyle;
-}
-
-} // namespace
-
 void RunPrintCommand(QWidget* frame, CInspectionTable& inspection, CCategoryTable& categories,
                      const ReportMaker& makeReport)
 {
@@ -40,6 +26,6 @@ void RunPrintCommand(QWidget* frame, CInspectionTable& inspection, CCategoryTabl
     options.printerDC = printer.hDC;
     options.inspection = &inspection;
 
-    if (std::unique_ptr<CReportPrinter> report = makeReport(options, ReportStyleOf(inspection)))
+    if (std::unique_ptr<CReportPrinter> report = makeReport(options, CInspectionTypeTable::ReportStyleOfID(inspection.DocTypeID)))
         report->Print();
 }

@@ -83,16 +83,8 @@ CString CReportRTFFile::EscapeRTF(const CString& text)
 void CReportRTFFile::Setup(CInspectionTable& inspection)
 {
     m_pInspection = &inspection;
-    CString reportStyle;
-    {
-        CInspectionTypeTable type;
-        if (type.SelectByID(inspection.DocTypeID) && type.GetRecordCount() > 0) {
-            type.GetRow(0);
-            reportStyle = type.ReportStyle;
-        }
-    }
     m_Header = ReportHeaderOf(inspection, m_OwnerInfo);
-    const ReportLayout layout = LayoutOfReportStyle(reportStyle);
+    const ReportLayout layout = LayoutOfReportStyle(CInspectionTypeTable::ReportStyleOfID(inspection.DocTypeID));
     m_nColumns = layout.columns;
     m_strStyle = layout.style;
     m_bFrench = layout.french ? TRUE : FALSE;

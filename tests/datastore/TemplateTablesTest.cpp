@@ -35,6 +35,8 @@ TEST_F(TemplateTablesTest, TheFirstInspectionTypeIsTheFirstOneStored)
     EXPECT_EQ(Texts(types, &CInspectionTypeTable::InspectionType), (Strings{"Zeta", "Alpha"}));
     ASSERT_TRUE(types.SelectByID(25001));
     EXPECT_EQ(Texts(types, &CInspectionTypeTable::ReportStyle), (Strings{"Narrative"}));
+    EXPECT_EQ(CInspectionTypeTable::ReportStyleOfID(25009), CString(L"4 Column"));
+    EXPECT_EQ(CInspectionTypeTable::ReportStyleOfID(-1), CString());
 }
 
 TEST_F(TemplateTablesTest, CategoryTemplatesOfATypeComeInTheTypesOwnOrder)
