@@ -12,8 +12,8 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include "datastore/RatingChoicesTable.h"
 #include "editor/shared/Conversions.h"
+#include "editor/shared/RatingFilterCombo.h"
 #include "printing/PrintOptions.h"
 
 namespace {
@@ -116,27 +116,7 @@ void CReportPropertyPage::OnSetActive()
     if (m_bShown)
         return;
     m_bShown = true;
-    FillRatingList();
-}
-
-void CReportPropertyPage::FillRatingList()
-{
-    QStringList names;
-    CRatingChoicesTable choices;
-    choices.SelectSummary();
-    for (int i = 0, n = choices.GetRecordCount(); i < n; ++i) {
-        choices.GetRow(i);
-        const QString name = choices.ChoiceName.ToQString();
-        if (!names.contains(name, Qt::CaseInsensitive))
-            names.append(name);
-    }
-    names.append(QString::fromWCharArray(kAllRatings));
-    // The list sorts its entries as the handheld's did: without regard to case.
-    std::sort(names.begin(), names.end(),
-              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    m_ratings->clear();
-    m_ratings->addItems(names);
-    m_ratings->setCurrentIndex(int(names.indexOf(QString::fromWCharArray(kAllRatings))));
+    FillRatingFilterCombo(*m_ratings);
 }
 
 void CReportPropertyPage::SaveToOptions()

@@ -31,7 +31,6 @@ public:
         IDC_REPORT_NAME = 1312,
         IDC_RATING_FILTER = 1313,
     };
-    static constexpr const wchar_t* kAllRatings = L"<All Ratings>";
 
     explicit CReportPropertyPage(PrintOptions& options, QWidget* parent = nullptr);
 
@@ -55,7 +54,6 @@ public:
     CString m_strRatingFilter;
 
 private:
-    void FillRatingList();
     QLineEdit* AddNumberBox(int id);
 
     PrintOptions& m_options;

@@ -7,28 +7,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
-#include <cwctype>
 
-#include "datastore/RatingChoicesTable.h"
+#include "editor/shared/RatingFilterCombo.h"
 #include "platform/ui/DialogRunner.h"
 #include "platform/ui/DialogUnits.h"
 #include "platform/ui/MessageBox.h"
 
 namespace {
 
-const wchar_t kAllRatings[] = L"<All Ratings>";
 constexpr int kDialogOkCommand = 65500;
 constexpr int kTemplateWidth = 130;
 constexpr int kTemplateHeight = 139;
 constexpr int kButtonStrip = 20;  // below the template: OK and Cancel
 constexpr int kDropDownExtraPixels = 200;
-
-int SortClass(wchar_t ch)
-{
-    if (std::iswdigit(static_cast<wint_t>(ch))) return 1;
-    if (std::iswalpha(static_cast<wint_t>(ch))) return 2;
-    return 0;
-}
 
 template <typename Control>
 Control* Named(Control* control, int id)
@@ -38,20 +29,6 @@ Control* Named(Control* control, int id)
 }
 
 }  // namespace
-
-bool ComboSortsBefore(const CString& a, const CString& b)
-{
-    const int common = std::min(a.GetLength(), b.GetLength());
-    for (int i = 0; i < common; ++i) {
-        const wchar_t x = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(a[i])));
-        const wchar_t y = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(b[i])));
-        if (x == y) continue;
-        const int cx = SortClass(x);
-        const int cy = SortClass(y);
-        return cx != cy ? cx < cy : x < y;
-    }
-    return a.GetLength() < b.GetLength();
-}
 
 CExportRTFDlg::CExportRTFDlg(QWidget* parent) : QDialog(parent)
 {
@@ -111,33 +88,11 @@ int CExportRTFDlg::DoModal()
 bool CExportRTFDlg::OnInitDialog()
 {
     DoDataExchange(false);
-    FillRatingFilter();
+    FillRatingFilterCombo(*m_ratingFilter);
     // A taller drop-down list shows more ratings at once.
     const int rowHeight = std::max(1, m_ratingFilter->fontMetrics().height());
     m_ratingFilter->setMaxVisibleItems(std::max(1, kDropDownExtraPixels / rowHeight));
     return true;
-}
-
-void CExportRTFDlg::FillRatingFilter()
-{
-    CRatingChoicesTable choices;
-    if (choices.SelectSummary()) {
-        for (int i = 0; i < choices.GetRecordCount(); ++i) {
-            choices.GetRow(i);
-            if (m_ratingFilter->findText(choices.ChoiceName.ToQString(), Qt::MatchFixedString) < 0)
-                AddSorted(choices.ChoiceName);
-        }
-    }
-    AddSorted(kAllRatings);
-    m_ratingFilter->setCurrentIndex(m_ratingFilter->findText(QString::fromWCharArray(kAllRatings)));
-}
-
-void CExportRTFDlg::AddSorted(const CString& text)
-{
-    int at = 0;
-    while (at < m_ratingFilter->count() && !ComboSortsBefore(text, CString::FromQString(m_ratingFilter->itemText(at))))
-        ++at;
-    m_ratingFilter->insertItem(at, text.ToQString());
 }
 
 void CExportRTFDlg::DoDataExchange(bool saveAndValidate)

@@ -57,10 +57,6 @@ protected:
 
 private:
     void BuildControls();
-    // The summary ratings, each name once, and "<All Ratings>" selected.
-    void FillRatingFilter();
-    // Keeps the list sorted as the handheld's sorted combo did.
-    void AddSorted(const CString& text);
 
     QCheckBox* m_inspectionReport = nullptr;
     QCheckBox* m_includePictures = nullptr;
@@ -71,6 +67,3 @@ private:
     QCheckBox* m_allInspections = nullptr;
 };
 
-// The order of a sorted list: letter case aside, signs and blanks before
-// digits, digits before letters.
-bool ComboSortsBefore(const CString& a, const CString& b);

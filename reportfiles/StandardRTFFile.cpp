@@ -7,12 +7,12 @@
 #include "datastore/OptionsTable.h"
 #include "datastore/RatingFlagCache.h"
 #include "datastore/StepTable.h"
+#include "editor/shared/RatingFilterCombo.h"
 #include "reportfiles/ReportFileName.h"
 #include "reportfiles/text/ChoiceList.h"
 
 namespace {
 
-const wchar_t kAllRatings[] = L"<All Ratings>";
 const wchar_t kOmit[] = L"Omit";
 
 }  // namespace

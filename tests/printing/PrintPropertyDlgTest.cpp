@@ -8,6 +8,7 @@
 #include <QTabWidget>
 
 #include "datastore/CategoryTable.h"
+#include "editor/shared/RatingFilterCombo.h"
 #include "printing/CategoryCheckListCtrl.h"
 #include "printing/PrintPropertyDlg.h"
 #include "printing/ReportPropertyPage.h"
@@ -51,7 +52,7 @@ TEST_F(PrintPropertyDlgTest, OkWithAllPagesStoresMinusOneInBothPageFields)
     EXPECT_EQ(options.startPageNumber, 1);
     EXPECT_EQ(options.copies, 1);
     EXPECT_EQ(options.reportName, L"Residential 4 Column");
-    EXPECT_EQ(options.ratingFilter, Page::kAllRatings);
+    EXPECT_EQ(options.ratingFilter, kAllRatings);
     EXPECT_FALSE(options.continuous);
     EXPECT_FALSE(options.printBorders);
 }

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "reportfiles/ExportRTF.h"
+#include "editor/shared/RatingFilterCombo.h"
 #include "reportfiles/ExportRTFDlg.h"
 #include "tests/reportfiles/ReportFixture.h"
 
