@@ -3,8 +3,8 @@
 
 #include <QApplication>
 
-#include "editor/FirstRun.h"
-#include "editor/TarnwickApp.h"
+#include "editor/frame/FirstRun.h"
+#include "editor/frame/TarnwickApp.h"
 #include "platform/files/DeviceFolder.h"
 #include "platform/ui/FatalStop.h"
 

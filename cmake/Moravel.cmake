@@ -1,21 +1,33 @@
-# moravel_library(<name> [DEPS <targets>...])
-# A static library of every .cpp in the calling folder. Headers are included
-# from the repository root: #include "platform/text/CString.h".
+# moravel_library(<name> [RECURSE] [DEPS <targets>...])
+# A static library of every .cpp in the calling folder (with RECURSE, in its
+# feature folders too). Headers are included from the repository root:
+# #include "platform/text/CString.h".
 function(moravel_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  cmake_parse_arguments(ARG "RECURSE" "" "DEPS" ${ARGN})
+  if(ARG_RECURSE)
+    set(glob GLOB_RECURSE)
+  else()
+    set(glob GLOB)
+  endif()
+  file(${glob} sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(${glob} headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${name} STATIC ${sources} ${headers})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# moravel_test(<name> LIBS <targets>...)
-# One GoogleTest binary of every .cpp in the calling folder, with the shared
-# test main (QApplication on the offscreen platform) and the test support.
+# moravel_test(<name> [RECURSE] LIBS <targets>...)
+# One GoogleTest binary of every .cpp in the calling folder (with RECURSE, in
+# its subfolders too), with the shared test main (QApplication on the
+# offscreen platform) and the test support.
 function(moravel_test name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "RECURSE" "" "LIBS" ${ARGN})
+  if(ARG_RECURSE)
+    set(glob GLOB_RECURSE)
+  else()
+    set(glob GLOB)
+  endif()
+  file(${glob} sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE ${ARG_LIBS} moravel_test_support GTest::gtest GTest::gmock)
   gtest_discover_tests(test_${name}

@@ -7,7 +7,7 @@
 #include "datastore/OptionsTable.h"
 #include "datastore/RatingChoicesTable.h"
 #include "datastore/RatingTypeTable.h"
-#include "editor/shared/AppWindow.h"
+#include "common/ui/AppWindow.h"
 #include "printing/PrintJob.h"
 #include "printing/PrintPage.h"
 

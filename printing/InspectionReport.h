@@ -10,8 +10,8 @@
 
 #include "datastore/CategoryTable.h"
 #include "datastore/InspectionTypeTable.h"
-#include "editor/shared/OwnerInfo.h"
-#include "editor/shared/ProgressDlg.h"
+#include "common/OwnerInfo.h"
+#include "common/ui/ProgressDlg.h"
 #include "printing/ReportItemList.h"
 #include "printing/ReportLayout.h"
 #include "printing/ReportPrinter.h"

@@ -2,6 +2,7 @@
 // of page 2, the header of later pages and every page's footer.
 #include <QDate>
 
+#include "common/EditionFolders.h"
 #include "datastore/InspectionTable.h"
 #include "datastore/OptionsTable.h"
 #include "printing/InspectionReport.h"
@@ -10,18 +11,9 @@
 
 namespace {
 
-struct LogoFile {
-    const wchar_t* path;
-    int scaling;
-};
-
-// Tried in this order; the first that opens is printed.
-const LogoFile kLogoFiles[] = {
-    {L"C:\\images\\logos\\logo1.jpg", 100},
-    {L"\\Program Files\\Velmora\\Logos\\logo1.jpg", 200},
-    {L"\\Program Files\\Ombrell Moravel v5\\Logos\\logo1.jpg", 200},
-    {L"\\Program Files\\Kestrune\\Logos\\logo1.jpg", 200},
-};
+// Tried first, at its own size; then the logo of each edition folder, at
+// double size. The first that opens is printed.
+const wchar_t kImagesLogo[] = L"C:\\images\\logos\\logo1.jpg";
 
 const wchar_t* const kDefaultLabels[8] = {L"Dwelling Address", L"Client Address", L"Client's Agent",
                                           L"Doc Type",         L"Real Estate Company", L"Doc #",
@@ -51,10 +43,15 @@ void PrintCoverField(CPrintPage& page, double y, double labelLeft, double valueL
 
 CString CInspectionReport::FindLogo(int& scaling)
 {
-    for (const LogoFile& logo : kLogoFiles) {
-        if (PictureFileOpens(logo.path)) {
-            scaling = logo.scaling;
-            return logo.path;
+    if (PictureFileOpens(kImagesLogo)) {
+        scaling = 100;
+        return kImagesLogo;
+    }
+    for (size_t folder = 0; folder < kEditionFolders.size(); ++folder) {
+        const CString path = EditionFile(folder, L"Logos\\logo1.jpg");
+        if (PictureFileOpens(path)) {
+            scaling = 200;
+            return path;
         }
     }
     return CString();

@@ -5,9 +5,9 @@
 #include "datastore/InspectionTable.h"
 #include "datastore/OptionsTable.h"
 #include "datastore/StepTable.h"
-#include "editor/shared/Conversions.h"
-#include "editor/shared/Messages.h"
-#include "editor/shared/PictureTags.h"
+#include "common/Conversions.h"
+#include "common/ui/Messages.h"
+#include "common/PictureTags.h"
 #include "printing/ColumnHeaders.h"
 #include "printing/InspectionReport.h"
 #include "printing/PictureFile.h"
@@ -15,7 +15,7 @@
 #include "printing/SectionTitleItem.h"
 #include "printing/StepRows.h"
 #include "printing/TextBlockItem.h"
-#include "reportfiles/text/ChoiceList.h"
+#include "common/ChoiceList.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "datastore/OptionsTable.h"
-#include "editor/shared/Conversions.h"
-#include "editor/shared/PictureFiles.h"
-#include "editor/shared/PictureTags.h"
+#include "common/Conversions.h"
+#include "common/PictureFiles.h"
+#include "common/PictureTags.h"
 #include "platform/files/CFile.h"
 #include "printing/PrintPage.h"
 #include "printing/ReportLayout.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "editor/shared/Messages.h"
+#include "common/ui/Messages.h"
 #include "platform/ui/MessageBox.h"
 #include "printing/PrintPage.h"
 

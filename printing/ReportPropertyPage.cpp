@@ -12,8 +12,8 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include "editor/shared/Conversions.h"
-#include "editor/shared/RatingFilterCombo.h"
+#include "common/Conversions.h"
+#include "common/ui/RatingFilterCombo.h"
 #include "printing/PrintOptions.h"
 
 namespace {

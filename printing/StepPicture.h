@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "editor/shared/PictureBitmap.h"
+#include "common/PictureBitmap.h"
 #include "platform/text/CString.h"
 
 class CPrintPage;

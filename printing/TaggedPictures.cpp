@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "editor/shared/Messages.h"
-#include "editor/shared/PictureTags.h"
+#include "common/ui/Messages.h"
+#include "common/PictureTags.h"
 #include "printing/PictureFile.h"
 
 namespace {

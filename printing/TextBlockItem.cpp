@@ -1,6 +1,6 @@
 #include "printing/TextBlockItem.h"
 
-#include "editor/shared/PictureTags.h"
+#include "common/PictureTags.h"
 #include "printing/PrintPage.h"
 #include "printing/ReportLayout.h"
 

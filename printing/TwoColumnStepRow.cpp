@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "editor/shared/PictureTags.h"
+#include "common/PictureTags.h"
 #include "printing/PrintPage.h"
 #include "printing/StepRows.h"
 #include "printing/TaggedPictures.h"

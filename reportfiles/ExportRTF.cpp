@@ -1,7 +1,7 @@
 #include "reportfiles/ExportRTF.h"
 
 #include "datastore/InspectionTable.h"
-#include "editor/shared/Messages.h"
+#include "common/ui/Messages.h"
 #include "platform/ui/MessageBox.h"
 #include "reportfiles/ExportRTFDlg.h"
 #include "reportfiles/ReportKinds.h"

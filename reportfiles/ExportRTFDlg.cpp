@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "editor/shared/RatingFilterCombo.h"
+#include "common/ui/RatingFilterCombo.h"
 #include "platform/ui/DialogRunner.h"
 #include "platform/ui/DialogUnits.h"
 #include "platform/ui/MessageBox.h"

@@ -6,8 +6,8 @@
 #include "datastore/CategoryTable.h"
 #include "datastore/InspectionTable.h"
 #include "datastore/StepTable.h"
-#include "editor/shared/AppWindow.h"
-#include "editor/shared/ProgressDlg.h"
+#include "common/ui/AppWindow.h"
+#include "common/ui/ProgressDlg.h"
 #include "reportfiles/ReportRTFFile.h"
 
 bool CReportRTFFile::WritesCategory(const CCategoryTable&)

@@ -2,7 +2,7 @@
 
 #include "datastore/InspectionTableBase.h"
 #include "datastore/OptionsTable.h"
-#include "editor/shared/OwnerInfo.h"
+#include "common/OwnerInfo.h"
 #include "reportfiles/ReportKinds.h"
 
 ReportHeader ReportHeaderOf(const CInspectionTableBase& inspection, const COwnerInfo& owner)

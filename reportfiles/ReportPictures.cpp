@@ -1,7 +1,7 @@
 // Embedding picture files in a report.
 #include <algorithm>
 
-#include "editor/shared/Messages.h"
+#include "common/ui/Messages.h"
 #include "reportfiles/ReportRTFFile.h"
 #include "reportfiles/RtfPicture.h"
 #include "reportfiles/RtfText.h"

@@ -8,7 +8,7 @@
 #include "datastore/InspectionTable.h"
 #include "datastore/InspectionTypeTable.h"
 #include "datastore/OptionsTable.h"
-#include "editor/shared/Messages.h"
+#include "common/ui/Messages.h"
 #include "platform/codepage/CodePage.h"
 #include "platform/files/DeviceFolder.h"
 #include "platform/ui/FileChooser.h"

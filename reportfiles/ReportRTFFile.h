@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/shared/OwnerInfo.h"
+#include "common/OwnerInfo.h"
 #include "platform/files/CFile.h"
 #include "platform/text/CString.h"
 #include "reportfiles/CellBoundaries.h"

@@ -1,20 +1,15 @@
 // The opening of the standard inspection report: document tables, page
 // header and footer, the inspection details, the house photo, the legal and
 // definitions page and the general information.
+#include "common/EditionFolders.h"
+#include "common/PictureTags.h"
 #include "datastore/OptionsTable.h"
-#include "editor/shared/PictureTags.h"
 #include "platform/files/CFile.h"
 #include "reportfiles/ReportCaptions.h"
 #include "reportfiles/ReportFileName.h"
 #include "reportfiles/StandardRTFFile.h"
 
 namespace {
-
-const wchar_t* const kLogoFiles[] = {
-    L"\\Program Files\\Velmora\\Logos\\logo1.jpg",
-    L"\\Program Files\\Ombrell Moravel v5\\Logos\\logo1.jpg",
-    L"\\Program Files\\Kestrune\\Logos\\logo1.jpg",
-};
 
 // Written when the options hold no definitions of their own.
 const wchar_t kBuiltInDefinitions[] =
@@ -117,7 +112,8 @@ void CStandardRTFFile::WriteCompanyPageHeader()
 // The first logo file of the edition folders that can be read.
 void CStandardRTFFile::WriteLogo()
 {
-    for (const wchar_t* path : kLogoFiles) {
+    for (size_t folder = 0; folder < kEditionFolders.size(); ++folder) {
+        const CString path = EditionFile(folder, L"Logos\\logo1.jpg");
         if (!CanBeRead(path)) continue;
         WriteScaledPicture(path, L"100", L"100");
         WriteString(L"{\\cs17 \\par} ");

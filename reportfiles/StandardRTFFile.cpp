@@ -7,9 +7,9 @@
 #include "datastore/OptionsTable.h"
 #include "datastore/RatingFlagCache.h"
 #include "datastore/StepTable.h"
-#include "editor/shared/RatingFilterCombo.h"
+#include "common/ui/RatingFilterCombo.h"
 #include "reportfiles/ReportFileName.h"
-#include "reportfiles/text/ChoiceList.h"
+#include "common/ChoiceList.h"
 
 namespace {
 

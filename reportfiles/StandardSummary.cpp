@@ -1,10 +1,10 @@
 // The summary report of the standard writer: its opening, the category
 // headings and the two-cell rows of the chosen steps.
 #include "datastore/OptionsTable.h"
-#include "editor/shared/PictureTags.h"
+#include "common/PictureTags.h"
 #include "reportfiles/ReportCaptions.h"
 #include "reportfiles/StandardRTFFile.h"
-#include "reportfiles/text/ReportText.h"
+#include "common/ReportText.h"
 
 namespace {
 

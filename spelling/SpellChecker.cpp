@@ -4,12 +4,12 @@
 #include <QString>
 #include <string>
 
+#include "common/EditionFolders.h"
 #include "platform/codepage/CodePage.h"
 #include "platform/files/CFile.h"
 #include "platform/files/DeviceFileOps.h"
 #include "platform/files/DeviceFolder.h"
 #include "spelling/DictionaryLoader.h"
-#include "spelling/EditionFolders.h"
 #include "spelling/PersonalWords.h"
 #include "spelling/Suggestions.h"
 #include "spelling/WordCheck.h"
@@ -31,7 +31,7 @@ std::string LoadingPath(int folder, const char* fileName)
 
 CString AppendingPath(int folder, const char* fileName)
 {
-    return CString(kEditionFolders[static_cast<size_t>(folder)]) + L"\\" + CString(fileName);
+    return EditionFile(static_cast<size_t>(folder), CString(fileName));
 }
 
 // The first edition folder and its parents, for a personal word file that

@@ -1,7 +1,7 @@
 #include "spelling/ui/SpellCheckCommand.h"
 
 #include "datastore/StepTable.h"
-#include "editor/shared/AppWindow.h"
+#include "common/ui/AppWindow.h"
 #include "platform/ui/MessageBox.h"
 #include "spelling/SpellChecker.h"
 

@@ -1,8 +1,8 @@
 // The speller's walk over one step comment: each word that the engine and the
 // ignore list do not accept goes to the Spelling Error dialog.
 #include "datastore/StepTable.h"
-#include "editor/shared/AppWindow.h"
-#include "editor/shared/CommentDlg.h"
+#include "common/ui/AppWindow.h"
+#include "common/ui/CommentDlg.h"
 #include "platform/ui/MessageBox.h"
 #include "spelling/SpellChecker.h"
 #include "spelling/ui/SpellingErrorDlg.h"

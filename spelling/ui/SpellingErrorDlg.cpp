@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "editor/shared/LineEnds.h"
+#include "common/LineEnds.h"
 #include "platform/ui/DialogRunner.h"
 #include "platform/ui/DialogUnits.h"
 #include "platform/ui/MessageBox.h"

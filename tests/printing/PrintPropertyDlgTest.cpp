@@ -8,7 +8,7 @@
 #include <QTabWidget>
 
 #include "datastore/CategoryTable.h"
-#include "editor/shared/RatingFilterCombo.h"
+#include "common/ui/RatingFilterCombo.h"
 #include "printing/CategoryCheckListCtrl.h"
 #include "printing/PrintPropertyDlg.h"
 #include "printing/ReportPropertyPage.h"

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "reportfiles/ExportRTF.h"
-#include "editor/shared/RatingFilterCombo.h"
+#include "common/ui/RatingFilterCombo.h"
 #include "reportfiles/ExportRTFDlg.h"
 #include "tests/reportfiles/ReportFixture.h"
 

@@ -8,7 +8,7 @@
 
 #include "datastore/OptionsTable.h"
 #include "datastore/RatingFlagCache.h"
-#include "editor/shared/ProgressDlg.h"
+#include "common/ui/ProgressDlg.h"
 #include "platform/registry/Registry.h"
 #include "reportfiles/StandardRTFFile.h"
 #include "tests/platform/imaging/PictureFixtures.h"

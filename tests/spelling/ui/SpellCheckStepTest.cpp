@@ -8,7 +8,7 @@
 #include <iterator>
 
 #include "datastore/StepTable.h"
-#include "editor/shared/CommentDlg.h"
+#include "common/ui/CommentDlg.h"
 #include "spelling/SpellChecker.h"
 #include "spelling/ui/SpellCheckCommand.h"
 #include "spelling/ui/SpellingErrorDlg.h"

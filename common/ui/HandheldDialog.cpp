@@ -1,0 +1,118 @@
+#include "common/ui/HandheldDialog.h"
+
+#include <QPushButton>
+
+#include "platform/ui/DialogRunner.h"
+#include "platform/ui/DialogUnits.h"
+#include "resources/CommandIds.h"  // also IDOK and IDCANCEL
+
+namespace {
+
+// Buttons with these ids close a dialog as cancel.
+constexpr int kCancelButton1000 = 1000;
+constexpr int kCancelButton1002 = 1002;
+
+// The strip below the template that holds the OK button (dialog units).
+constexpr int kOkStripHeight = 16;
+constexpr QSize kOkButtonSize(40, 12);
+
+}  // namespace
+
+CHandheldDialog::CHandheldDialog(const Template& dialogTemplate, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_strCaption(dialogTemplate.caption),
+      m_templateSize(dialogTemplate.size),
+      m_bAcceptsDialogOk(dialogTemplate.acceptsDialogOk)
+{
+    setObjectName(QString::number(dialogTemplate.id));
+    QFont templateFont(QString::fromLatin1(dialogTemplate.fontFamily));
+    templateFont.setPointSize(dialogTemplate.fontPoints);
+    setFont(templateFont);
+    setWindowTitle(m_strCaption.ToQString());
+    const DialogBaseUnits base = DialogBaseUnitsOf(font());
+    setFixedSize(DialogXToPixels(m_templateSize.width(), base), DialogYToPixels(m_templateSize.height(), base));
+}
+
+int CHandheldDialog::DoModal()
+{
+    OnInitDialog();
+    return RunModalDialog(*this);
+}
+
+bool CHandheldDialog::OnCommand(int id)
+{
+    if (id == IDOK || (id == cmd::DialogOk && m_bAcceptsDialogOk)) {
+        OnOK();
+        return true;
+    }
+    if (id == IDCANCEL || id == kCancelButton1000 || id == kCancelButton1002) {
+        OnCancel();
+        return true;
+    }
+    return OnDialogCommand(id);
+}
+
+void CHandheldDialog::accept()
+{
+    OnOK();
+}
+
+void CHandheldDialog::reject()
+{
+    OnCancel();
+}
+
+QPushButton* CHandheldDialog::AddCommandButton(int id, const QString& text, const QRect& dialogUnits)
+{
+    auto* button = AddControl(new QPushButton(text, this), id, dialogUnits);
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, [this, id] { OnCommand(id); });
+    return button;
+}
+
+void CHandheldDialog::AddOkButton()
+{
+    if (m_bHasOkStrip) return;
+    m_bHasOkStrip = true;
+    const int width = m_templateSize.width();
+    const int height = m_templateSize.height();
+    const QRect okRect(width - kOkButtonSize.width() - 4, height + (kOkStripHeight - kOkButtonSize.height()) / 2,
+                       kOkButtonSize.width(), kOkButtonSize.height());
+    QPushButton* ok = AddCommandButton(IDOK, QStringLiteral("OK"), okRect);
+    ok->setDefault(true);
+    const DialogBaseUnits base = DialogBaseUnitsOf(font());
+    setFixedSize(DialogXToPixels(width, base), DialogYToPixels(height + kOkStripHeight, base));
+}
+
+bool CHandheldDialog::OnInitDialog()
+{
+    setWindowTitle(m_strCaption.ToQString());
+    return true;
+}
+
+void CHandheldDialog::OnOK()
+{
+    EndDialog(IDOK);
+}
+
+void CHandheldDialog::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
+
+bool CHandheldDialog::OnDialogCommand(int)
+{
+    return false;
+}
+
+void CHandheldDialog::EndDialog(int result)
+{
+    QDialog::done(result == IDOK ? QDialog::Accepted : QDialog::Rejected);
+}
+
+void CHandheldDialog::PlaceControl(QWidget& control, int id, const QRect& dialogUnits)
+{
+    control.setObjectName(QString::number(id));
+    if (control.parentWidget() != this) control.setParent(this);
+    PlaceInDialogUnits(control, dialogUnits);
+}

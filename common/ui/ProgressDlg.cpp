@@ -1,0 +1,234 @@
+#include "common/ui/ProgressDlg.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
+
+#include "common/ui/AppWindow.h"
+#include "platform/ui/DialogUnits.h"
+
+namespace {
+
+CString CaptionText(UINT captionId)
+{
+    return captionId == CProgressDlg::IDS_PROGRESS_CAPTION ? CString(L"Updating Structure...") : CString();
+}
+
+bool IsEnterKey(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// The bar takes its bounds as 16-bit values.
+int BarBound(int bound)
+{
+    return static_cast<WORD>(bound);
+}
+
+template <typename Control>
+Control* Named(Control* control, int id)
+{
+    control->setObjectName(QString::number(id));
+    return control;
+}
+
+}  // namespace
+
+CProgressDlg::CProgressDlg(UINT captionId)
+    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_nCaptionID(captionId == 0 ? IDS_PROGRESS_CAPTION : captionId)
+{
+    setObjectName(QString::number(IDD));
+    setModal(false);
+    BuildControls();
+}
+
+CProgressDlg::~CProgressDlg()
+{
+    if (m_bCreated) DestroyWindow();
+}
+
+void CProgressDlg::BuildControls()
+{
+    m_status = Named(new QLabel(this), IDC_STATUS);
+    m_status->setTextFormat(Qt::PlainText);
+    m_status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    PlaceInDialogUnits(*m_status, QRect(0, 7, 154, 8));
+
+    // Kept from the template; nothing shows it.
+    m_percent = Named(new QLabel(QStringLiteral(" 0 %"), this), IDC_PERCENT);
+    m_percent->setTextFormat(Qt::PlainText);
+    m_percent->setEnabled(false);
+    m_percent->hide();
+    PlaceInDialogUnits(*m_percent, QRect(71, 23, 18, 8));
+
+    m_Progress = Named(new QProgressBar(this), IDC_PROGDLG_PROGRESS);
+    m_Progress->setTextVisible(false);
+    PlaceInDialogUnits(*m_Progress, QRect(0, 34, 154, 13));
+
+    m_cancel = Named(new QPushButton(QStringLiteral("Cancel"), this), IDC_CANCEL);
+    m_cancel->setDefault(true);
+    m_cancel->installEventFilter(this);
+    PlaceInDialogUnits(*m_cancel, QRect(45, 58, 50, 14));
+    connect(m_cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
+
+    const DialogBaseUnits base = DialogBaseUnitsOf(font());
+    setFixedSize(DialogXToPixels(154, base), DialogYToPixels(79, base));
+}
+
+bool CProgressDlg::Create(QWidget* parent)
+{
+    QWidget* owner = parent ? parent->window() : GetAppMainWindow();
+    if (owner) owner = owner->window();
+    m_pParentWnd = owner;
+    if (owner && owner->isEnabled()) {
+        owner->setEnabled(false);
+        m_bParentDisabled = true;
+    }
+
+    // Not a child of the owner: a disabled parent would disable this window
+    // too. The transient parent keeps it above the owner all the same.
+    OnInitDialog();
+    winId();
+    if (owner && owner->windowHandle() && windowHandle()) windowHandle()->setTransientParent(owner->windowHandle());
+    const QRect area = owner ? owner->frameGeometry()
+                             : (screen() ? screen()->availableGeometry() : QRect(QPoint(0, 0), size()));
+    move(area.center() - rect().center());
+    show();
+    activateWindow();
+    m_bCreated = true;
+    return true;
+}
+
+bool CProgressDlg::OnInitDialog()
+{
+    m_nPos = m_nLower;
+    ShowPosition();
+    setWindowTitle(CaptionText(m_nCaptionID).ToQString());
+    return true;
+}
+
+bool CProgressDlg::DestroyWindow()
+{
+    if (m_bParentDisabled && m_pParentWnd) m_pParentWnd->setEnabled(true);
+    m_bParentDisabled = false;
+    const bool existed = m_bCreated;
+    hide();
+    m_bCreated = false;
+    return existed;
+}
+
+void CProgressDlg::SetRange(int lower, int upper)
+{
+    m_nLower = lower;
+    m_nUpper = upper;
+    ShowPosition();
+}
+
+void CProgressDlg::SetStep(int step)
+{
+    m_nStep = step;
+}
+
+int CProgressDlg::SetPos(int position)
+{
+    PumpMessages();
+    const int previous = m_nPos;
+    m_nPos = position;
+    ShowPosition();
+    return previous;
+}
+
+int CProgressDlg::StepIt()
+{
+    PumpMessages();
+    const int previous = m_nPos;
+    m_nPos += m_nStep;
+    ShowPosition();
+    return previous;
+}
+
+// The position stays inside the bar's range, as the handheld's bar keeps it.
+void CProgressDlg::ShowPosition()
+{
+    const int lower = BarBound(m_nLower);
+    const int upper = std::max(BarBound(m_nUpper), lower);
+    m_nPos = std::clamp(m_nPos, lower, upper);
+    // An empty range would make Qt's bar a busy indicator; show it empty.
+    m_Progress->setRange(lower, upper == lower ? lower + 1 : upper);
+    m_Progress->setValue(m_nPos);
+}
+
+void CProgressDlg::SetStatus(const CString& text)
+{
+    m_status->setText(text.ToQString());
+}
+
+void CProgressDlg::SetWindowText(const CString& caption)
+{
+    setWindowTitle(caption.ToQString());
+}
+
+bool CProgressDlg::CheckCancelButton()
+{
+    PumpMessages();
+    const bool cancelled = m_bCancel;
+    m_bCancel = false;
+    return cancelled;
+}
+
+void CProgressDlg::PumpMessages()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void CProgressDlg::OnCancel()
+{
+    m_bCancel = true;
+}
+
+void CProgressDlg::OnOK() {}
+
+void CProgressDlg::accept()
+{
+    OnOK();
+}
+
+void CProgressDlg::reject()
+{
+    OnCancel();
+}
+
+void CProgressDlg::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    OnCancel();
+}
+
+void CProgressDlg::keyPressEvent(QKeyEvent* event)
+{
+    if (IsEnterKey(event)) {
+        OnOK();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+// Enter on the focused Cancel button would press it; it does nothing here.
+bool CProgressDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_cancel && IsEnterKey(event)) {
+        OnOK();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}

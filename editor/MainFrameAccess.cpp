@@ -1,9 +1,0 @@
-#include "editor/MainFrameAccess.h"
-
-namespace {
-CMainFrame* g_pMainFrame = nullptr;
-}
-
-CMainFrame* GetMainFrame() { return g_pMainFrame; }
-
-void SetMainFrame(CMainFrame* pFrame) { g_pMainFrame = pFrame; }

@@ -1,0 +1,54 @@
+// Dialog 167: asks for a name, with suggestions from a picker and a count;
+// used to duplicate and rename categories, steps and inspections.
+#pragma once
+
+#include "common/ui/HandheldDialog.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+class CNamePromptDlg : public CHandheldDialog {
+    Q_OBJECT
+public:
+    enum { IDD = 167 };
+    enum ControlId {
+        IDC_PROMPT = 1074,
+        IDC_NAME = 1063,
+        IDC_CHOICE_COMBO = 1029,
+        IDC_WITH_DATA = 1111,
+        IDC_HOW_MANY_LABEL = 1137,
+        IDC_COUNT = 1101,
+        IDC_CANCEL_BUTTON = 1002,
+    };
+    static constexpr int kMaxNameLength = 50;
+
+    explicit CNamePromptDlg(QWidget* parent = nullptr);
+
+    // Sets the prompt and the caption, and the count back to 1.
+    void SetPrompt(const CString& prompt, const CString& caption);
+
+    CString m_strPickerName;  // suggestions come from this picker; none when empty
+    CString m_strName;
+    CString m_strPrompt;
+    int m_nCount = 1;
+    BOOL m_bWithData = FALSE;
+
+protected:
+    bool OnInitDialog() override;
+    void OnOK() override;
+    // The chosen suggestion, without a bracketed prefix, replaces the name.
+    void OnSelchangeChoiceCombo(int index);
+
+private:
+    // To the controls, or (bSaveAndValidate) from them; false when the count
+    // is not an integer.
+    bool DoDataExchange(bool bSaveAndValidate);
+
+    QLabel* m_prompt;
+    QLineEdit* m_name;
+    QComboBox* m_choices;
+    QCheckBox* m_withData;
+    QLineEdit* m_count;
+};

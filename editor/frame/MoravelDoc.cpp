@@ -1,0 +1,401 @@
+#include "editor/frame/MoravelDoc.h"
+
+#include <QApplication>
+#include <QPointer>
+
+#include "datastore/DataError.h"
+#include "datastore/DbTransaction.h"
+#include "datastore/InspectionTypeTable.h"
+#include "editor/frame/DocTypeWorker.h"
+#include "editor/frame/InspectionContents.h"
+#include "editor/frame/MainFrame.h"
+#include "editor/frame/MainFrameAccess.h"
+#include "editor/frame/MoravelViewBase.h"
+#include "editor/frame/RollbackNotice.h"
+#include "editor/frame/SetupViewAccess.h"
+#include "editor/frame/StarComments.h"
+#include "editor/frame/ViewKinds.h"
+#include "common/ui/AppWindow.h"
+#include "common/ui/Messages.h"
+#include "common/ui/ProgressDlg.h"
+#include "platform/threads/NamedMutex.h"
+#include "platform/ui/MessageBox.h"
+#include "reportfiles/ExportRTF.h"
+#include "resources/CommandIds.h"
+
+namespace {
+
+CMoravelDoc* g_pDocument = nullptr;
+
+// The name of the inspection type with that ID; false when there is none.
+bool DocTypeNameOfID(int id, CString& name)
+{
+    if (id == -1) {
+        name.Empty();
+        return true;
+    }
+    CInspectionTypeTable types;
+    types.SelectByID(id);
+    if (types.GetRecordCount() == 0) return false;
+    types.GetRow(0);
+    name = types.InspectionType;
+    return true;
+}
+
+}  // namespace
+
+CMoravelDoc* GetMoravelDoc() { return g_pDocument; }
+
+CMoravelDoc::CMoravelDoc()
+{
+    g_pDocument = this;
+    m_hDocTypeMutex = CreateNamedMutex(L"ChangeDocTypeMutex");
+    m_pInspection = std::make_unique<CInspectionTable>();
+    m_pCategory = std::make_unique<CCategoryTable>();
+    m_pStep = std::make_unique<CStepTable>();
+
+    // The worker's notice comes back through the GUI thread's event queue;
+    // a document gone by then is not touched.
+    QPointer<CMoravelDoc> self(this);
+    m_pWorker = std::make_unique<CDocTypeWorker>(m_hDocTypeMutex, [self] {
+        QMetaObject::invokeMethod(
+            qApp, [self] { if (self) self->OnDocTypeChangeFinished(); }, Qt::QueuedConnection);
+    });
+
+    m_pInspection->Open();
+    if (m_pInspection->GetRecordCount() == 0) {
+        AddEmptyInspection();
+        ReopenAt(0);
+    } else {
+        m_pInspection->GetRow(0);
+    }
+    SelectCurrentCategories();
+    m_bFirstCall = true;
+}
+
+CMoravelDoc::~CMoravelDoc()
+{
+    m_pWorker.reset();  // finishes the changes started
+    if (g_pDocument == this) g_pDocument = nullptr;
+}
+
+bool CMoravelDoc::HandlesCommand(int id)
+{
+    switch (id) {
+    case cmd::FileNew:
+    case cmd::FrameworkNew:
+    case cmd::FrameworkOpen:
+    case cmd::DeleteInspection:
+    case cmd::DeleteAllInspections:
+    case cmd::ExportRTF:
+    case cmd::ExportInspection:
+    case cmd::ImportInspection:
+    case cmd::Options:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CMoravelDoc::OnCommand(int id)
+{
+    switch (id) {
+    case cmd::FileNew:
+        OnFileNew();
+        return true;
+    case cmd::FrameworkNew:
+        OnNewDocument();
+        return true;
+    case cmd::FrameworkOpen:
+        OnFileOpen();
+        return true;
+    case cmd::DeleteInspection:
+        OnDeleteInspection();
+        return true;
+    case cmd::DeleteAllInspections:
+        OnDeleteAllInspections();
+        return true;
+    case cmd::ExportRTF:
+        OnExportRTF();
+        return true;
+    default:
+        // Export Inspection, Import and Options come with the exchange and
+        // the options sheet.
+        return false;
+    }
+}
+
+BOOL CMoravelDoc::OnNewDocument(CMoravelViewBase* pSetupView)
+{
+    if (m_bFirstCall) {
+        m_pSetupView = pSetupView;
+        FillSetupView(m_pSetupView, m_pInspection.get());
+        GiveSetupViewDocument(m_pSetupView, this);
+        m_bFirstCall = false;
+    } else {
+        OnFileNew();
+    }
+    return TRUE;
+}
+
+void CMoravelDoc::AddEmptyInspection()
+{
+    m_pInspection->AddNew();
+    m_pInspection->DocType.Empty();
+    m_pInspection->DocTypeID = -1;
+    m_pInspection->Update();
+}
+
+void CMoravelDoc::ReopenAt(int i)
+{
+    m_pInspection->Open();
+    m_pInspection->GetRow(i);
+}
+
+bool CMoravelDoc::MoveToInspection(int inspectionID)
+{
+    m_pInspection->Open();
+    for (int i = 0, count = m_pInspection->GetRecordCount(); i < count; ++i) {
+        m_pInspection->GetRow(i);
+        if (m_pInspection->InspectionID == inspectionID) return true;
+    }
+    return false;
+}
+
+void CMoravelDoc::SelectCurrentCategories()
+{
+    m_pCategory->SelectByInspection(m_pInspection->InspectionID);
+    m_nCurrentCategory = 0;
+}
+
+void CMoravelDoc::FillSetupViewIfShown()
+{
+    CMainFrame* pFrame = GetMainFrame();
+    if (pFrame) FillSetupView(pFrame->GetActiveView(), m_pInspection.get());
+}
+
+void CMoravelDoc::NotifyInspectionsChanged()
+{
+    if (CMainFrame* pFrame = GetMainFrame())
+        for (int kind = FIRST_VIEW_KIND; kind <= LAST_VIEW_KIND; ++kind)
+            if (CMoravelViewBase* pView = pFrame->GetView(kind)) pView->OnInspectionsChanged();
+}
+
+void CMoravelDoc::OnFileNew()
+{
+    WaitForDocTypeChange();
+    AddEmptyInspection();
+    const int newID = m_pInspection->InspectionID;
+    MoveToInspection(newID);
+    SelectCurrentCategories();
+    if (CMainFrame* pFrame = GetMainFrame()) pFrame->OnViewInspectionSetup();
+    FillSetupViewIfShown();
+}
+
+void CMoravelDoc::UpdateInspection() { m_pInspection->Update(); }
+
+void CMoravelDoc::RepositionInspection()
+{
+    // Written first, so what is set in memory and not yet written is kept.
+    UpdateInspection();
+    MoveToInspection(m_pInspection->InspectionID);
+    UpdateInspection();
+}
+
+void CMoravelDoc::SelectInspection(int i)
+{
+    m_pInspection->Open();
+    if (i < 0 || i >= m_pInspection->GetRecordCount()) {
+        Alert(L"Attempting to select a record that does not exist.");
+        // The row that was current stays current.
+        MoveToInspection(m_pInspection->InspectionID);
+        return;
+    }
+    m_pInspection->GetRow(i);
+    SelectCurrentCategories();
+}
+
+void CMoravelDoc::SelectCategory(int i)
+{
+    if (m_pCategory->GetRecordCount() == 0) SelectCurrentCategories();
+    if (m_pCategory->GetRecordCount() == 0) {
+        Alert(L"No Category records in current selection.");
+        return;
+    }
+    m_pCategory->GetRow(i);
+    m_pStep->SelectByCategory(m_pCategory->CategoryID);
+}
+
+void CMoravelDoc::OnDeleteInspection()
+{
+    int row = -1;
+    int selected = 0;
+    CMainFrame* pFrame = GetMainFrame();
+    if (pFrame && pFrame->m_nViewKind == VIEW_INSPECTION_LIST && pFrame->GetActiveView())
+        selected = pFrame->GetActiveView()->GetSelectedInspection(row);
+    DeleteSelectedInspection(selected, row);
+}
+
+void CMoravelDoc::DeleteSelectedInspection(int selectedCount, int selectedRow)
+{
+    WaitForDocTypeChange();
+    if (selectedCount != 1) {
+        AfxMessageBox(L"Only one inspection can be deleted at a time.", MB_OK);
+        return;
+    }
+    if (selectedRow == -1) return;
+
+    m_pInspection->Open();
+    if (selectedRow < 0 || selectedRow >= m_pInspection->GetRecordCount()) return;
+    m_pInspection->GetRow(selectedRow);
+    CString question;
+    question.Format(L"Are you sure you want to delete this inspection?\n\nClient Name: %s\nDwelling Address: %s\n"
+                    L"City State Zip: %s\nDoc #: %s",
+                    m_pInspection->ClientName.GetString(), m_pInspection->DwellingAddress.GetString(),
+                    m_pInspection->DwellingCSZ.GetString(), m_pInspection->InspectionNum.GetString());
+    if (MessageBox(GetAppMainWindow(), question, L"Warning", MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return;
+
+    CDbTransaction transaction(INSPECTION_DATABASE);
+    if (!DeleteCurrentInspection(true) || !transaction.Commit()) {
+        transaction.Rollback();
+        ReportRolledBack(L"The inspection could not be deleted.", transaction.GetError() + TakeLastDataError());
+    }
+    SelectAfterDelete();
+}
+
+bool CMoravelDoc::DeleteCurrentInspection(bool bShowProgress)
+{
+    return DeleteInspectionContents(bShowProgress) && m_pInspection->Delete();
+}
+
+void CMoravelDoc::SelectAfterDelete()
+{
+    m_pInspection->Open();
+    if (m_pInspection->GetRecordCount() == 0) {
+        AddEmptyInspection();
+        ReopenAt(0);
+    } else {
+        m_pInspection->GetRow(0);
+    }
+    SelectCurrentCategories();
+    NotifyInspectionsChanged();
+}
+
+void CMoravelDoc::OnDeleteAllInspections()
+{
+    WaitForDocTypeChange();
+    if (!Caution(L"Would you like to delete all inspections.")) return;
+
+    CDbTransaction transaction(INSPECTION_DATABASE);
+    m_pInspection->Open();
+    bool deleted = true;
+    for (int i = m_pInspection->GetRecordCount() - 1; i >= 0 && deleted; --i) {
+        m_pInspection->GetRow(i);
+        deleted = DeleteCurrentInspection(true);
+    }
+    if (!deleted || !transaction.Commit()) {
+        transaction.Rollback();
+        ReportRolledBack(L"The inspections could not be deleted.", transaction.GetError() + TakeLastDataError());
+        SelectAfterDelete();
+        return;
+    }
+    Alert(L"Done deleting all inspections.");
+    OnFileNew();
+    NotifyInspectionsChanged();
+    SelectInspection(0);
+}
+
+bool CMoravelDoc::DeleteInspectionContents(bool bShowProgress)
+{
+    CProgressDlg progress;
+    if (bShowProgress) progress.Create(GetAppMainWindow());
+    const bool deleted = ::DeleteInspectionContents(m_pInspection->InspectionID, bShowProgress ? &progress : nullptr);
+    if (bShowProgress) progress.DestroyWindow();
+    return deleted;
+}
+
+void CMoravelDoc::BuildCategoriesFromTemplates(const CString& docType)
+{
+    CDbTransaction transaction(INSPECTION_DATABASE);
+    if (!::BuildCategoriesFromTemplates(*m_pCategory, m_pInspection->InspectionID, docType) || !transaction.Commit()) {
+        transaction.Rollback();
+        ReportRolledBack(L"The categories could not be built.", transaction.GetError() + TakeLastDataError());
+    }
+}
+
+void CMoravelDoc::StartDocTypeChange(const CString& newDocType)
+{
+    m_strNewDocType = newDocType;
+    m_pWorker->Start({m_pInspection->InspectionID, newDocType, m_pInspection->DocTypeID});
+}
+
+bool CMoravelDoc::IsDocTypeChangePending() const { return m_pWorker->HasPending(); }
+
+void CMoravelDoc::WaitForDocTypeChange()
+{
+    if (!m_pWorker->HasPending()) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_pWorker->WaitUntilIdle();
+    QApplication::restoreOverrideCursor();
+    ApplyFinishedChanges();
+}
+
+void CMoravelDoc::OnDocTypeChangeFinished()
+{
+    ApplyFinishedChanges();
+    if (CMainFrame* pFrame = GetMainFrame()) pFrame->UpdateViewMenu();
+}
+
+void CMoravelDoc::ApplyFinishedChanges()
+{
+    bool currentChanged = false;
+    for (const DocTypeChangeResult& result : m_pWorker->TakeFinished())
+        currentChanged = ApplyChange(result) || currentChanged;
+    // The first page shows the type it started last; once none runs any more,
+    // it shows the one the record kept.
+    if (currentChanged && !m_pWorker->HasPending()) ShowSetupDocType(m_pSetupView, *m_pInspection);
+}
+
+bool CMoravelDoc::ApplyChange(const DocTypeChangeResult& result)
+{
+    // Every command that changes the current inspection waits first, so a
+    // change normally belongs to it; one that does not is written at once.
+    std::unique_ptr<CInspectionTable> pOther;
+    CInspectionTable* pTarget = m_pInspection.get();
+    if (result.inspectionID != m_pInspection->InspectionID) {
+        pOther = std::make_unique<CInspectionTable>();
+        pOther->SelectByID(result.inspectionID);
+        if (pOther->GetRecordCount() == 0) return false;
+        pOther->GetRow(0);
+        pTarget = pOther.get();
+    }
+
+    if (result.succeeded) {
+        pTarget->DocType = result.newDocType;
+        if (result.typeFound) pTarget->DocTypeID = result.docTypeID;
+        for (const CString& text : result.commentTexts) AppendStarText(pTarget->GeneralComment, text);
+    } else {
+        // The old categories stayed: so does the type they were built for.
+        CString oldType;
+        if (DocTypeNameOfID(pTarget->DocTypeID, oldType)) pTarget->DocType = oldType;
+        Alert(result.error);
+    }
+
+    if (pOther) {
+        pOther->Update();
+        return false;
+    }
+    SelectCurrentCategories();
+    return true;
+}
+
+void CMoravelDoc::OnExportRTF()
+{
+    ExportRTF(*m_pInspection);
+}
+
+void CMoravelDoc::ExportInspectionRTF(const CString& reportName, int i, int kind, const CString& ratingFilter,
+                                      BOOL includePictures, int layoutCode)
+{
+    ::ExportInspectionRTF(reportName, i, kind, ratingFilter, includePictures, layoutCode);
+}

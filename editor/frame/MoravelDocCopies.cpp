@@ -1,0 +1,145 @@
+// Copies of a category for the category list: new categories numbered past
+// every category number in use, with fresh steps from the templates or with
+// the source's steps and their contents.
+#include "datastore/DataError.h"
+#include "datastore/DbTransaction.h"
+#include "datastore/RatingTypeTable.h"
+#include "datastore/StepTemplateTable.h"
+#include "editor/frame/CategoryCopyRules.h"
+#include "editor/frame/MoravelDoc.h"
+#include "editor/frame/RollbackNotice.h"
+#include "common/Conversions.h"
+#include "common/ui/Messages.h"
+
+namespace {
+
+// The first number above `start` that no category of any inspection has.
+int UnusedCategoryNumber(int start)
+{
+    CCategoryTable probe;
+    int number = start + 1;
+    while (probe.SelectByCategoryNumber(number) && probe.GetRecordCount() > 0) ++number;
+    return number;
+}
+
+// One fresh step per step template of the category template; ratingTypes
+// holds every rating type.
+bool AddTemplateSteps(CRatingTypeTable& ratingTypes, int categoryTemplateID, int newCategoryID, int n)
+{
+    CStepTemplateTable templates;
+    templates.SelectByCategoryTemplate(categoryTemplateID);
+    CStepTable step;
+    bool ok = true;
+    for (int i = 0, count = templates.GetRecordCount(); i < count; ++i) {
+        templates.GetRow(i);
+        const CopyMajorSystem major = MajorSystemOfCopy(templates.Keyword, n);
+        step.AddNew();
+        step.StepTitle = templates.Title;
+        if (major.numberTitle) step.StepTitle.AppendFormat(L" #%d", n);
+        step.StepTemplateID = templates.ID;
+        step.CategoryID = newCategoryID;
+        step.StepNumber = CopyStepNumber(templates.Number, n);
+        step.ResultType = ratingTypes.GetNameByID(templates.RatingTypeID);
+        step.MajorSystem = major.majorSystem;
+        step.StepInfoExists = templates.HasStepInfo() ? -1 : 0;
+        ok = step.Update() && ok;
+    }
+    return ok;
+}
+
+// Each step of the source category again, renumbered for copy n; a step
+// whose template is gone is left out, with a notice.
+bool CopySourceSteps(CRatingTypeTable& ratingTypes, int sourceCategoryID, int newCategoryID, int n)
+{
+    CStepTable source;
+    source.SelectByCategory(sourceCategoryID);
+    CStepTemplateTable stepTemplate;
+    CStepTable step;
+    bool ok = true;
+    for (int i = 0, count = source.GetRecordCount(); i < count; ++i) {
+        source.GetRow(i);
+        stepTemplate.SelectByID(source.StepTemplateID);
+        if (stepTemplate.GetRecordCount() == 0) {
+            Alert(L"Incorrect number of  StepTemplate records for this step. ERROR INFO: i = " + IntToString(i));
+            continue;
+        }
+        stepTemplate.GetRow(0);
+        step.AddNew();
+        step.StepNumber = CopyStepNumber(stepTemplate.Number, n);
+        step.CategoryID = newCategoryID;
+        step.ResultType = ratingTypes.GetNameByID(stepTemplate.RatingTypeID);
+        step.StepTitle = source.StepTitle;
+        step.InspectResult = source.InspectResult;
+        step.Comments = source.Comments;
+        step.Materials = source.Materials;
+        step.StepField8 = source.StepField8;
+        step.MaterialChoices = source.MaterialChoices;
+        step.StepTemplateID = source.StepTemplateID;
+        step.StepFlag11 = source.StepFlag11;
+        step.MajorSystem = source.MajorSystem;
+        step.StepInfoExists = source.StepInfoExists;
+        step.SummaryComment = source.SummaryComment;
+        step.BitmapPath = source.BitmapPath;
+        step.PictureBefore = source.PictureBefore;
+        ok = step.Update() && ok;
+    }
+    return ok;
+}
+
+}  // namespace
+
+void CMoravelDoc::AddCategoryCopies(int iRow, const CString& name, int n, int count, const CString& baseTitle)
+{
+    CopyCategory(iRow, name, n, count, baseTitle, false);
+}
+
+void CMoravelDoc::DuplicateCategory(int iRow, const CString& name, int n, int count, const CString& baseTitle)
+{
+    CopyCategory(iRow, name, n, count, baseTitle, true);
+}
+
+void CMoravelDoc::CopyCategory(int iRow, const CString& name, int n, int count, const CString& baseTitle,
+                               bool bDuplicate)
+{
+    WaitForDocTypeChange();
+    m_pCategory->GetRow(iRow);
+    if (!m_pCategory->HasCurrentRow()) return;
+    const int sourceID = m_pCategory->CategoryID;
+    const int sourceNumber = StringToLong(m_pCategory->CategoryNumber);
+    const int templateID = m_pCategory->CategoryTemplateID;
+    const int type = m_pCategory->Type;
+    const CString field3 = m_pCategory->CategoryField3;
+    const CString comments = m_pCategory->CategoryComments;
+    const int complete = m_pCategory->CompleteFlag;
+    const int notPresent = m_pCategory->NotPresentFlag;
+
+    CRatingTypeTable ratingTypes;
+    ratingTypes.OpenAll();
+    CDbTransaction transaction(INSPECTION_DATABASE);
+    CCategoryTable copy;
+    CString title = name;
+    bool ok = true;
+    for (int c = 0; c < count && ok; ++c) {
+        copy.AddNew();
+        copy.CategoryTitle = title;
+        copy.CategoryNumber.Format(L"%d", UnusedCategoryNumber(sourceNumber));
+        copy.InspectionID = m_pInspection->InspectionID;
+        copy.CategoryTemplateID = templateID;
+        copy.Type = type;
+        if (bDuplicate) {
+            copy.CategoryField3 = field3;
+            copy.CategoryComments = comments;
+            copy.CompleteFlag = complete;
+            copy.NotPresentFlag = notPresent;
+        }
+        ok = copy.Update() && (bDuplicate ? CopySourceSteps(ratingTypes, sourceID, copy.CategoryID, n)
+                                          : AddTemplateSteps(ratingTypes, templateID, copy.CategoryID, n));
+        ++n;
+        title = NumberedCopyTitle(baseTitle, n);
+    }
+    if (!ok || !transaction.Commit()) {
+        transaction.Rollback();
+        ReportRolledBack(L"The copies of the category could not be made.", transaction.GetError() + TakeLastDataError());
+    }
+    SelectCurrentCategories();
+}

@@ -1,0 +1,115 @@
+#include "editor/frame/TarnwickApp.h"
+
+#include "datastore/Connections.h"
+#include "datastore/OptionsTable.h"
+#include "datastore/StructureUpgrade.h"
+#include "editor/dialogs/AboutDlg.h"
+#include "editor/dialogs/DatabasePathDlg.h"
+#include "editor/frame/DatabasePaths.h"
+#include "editor/frame/MainFrame.h"
+#include "editor/frame/MoravelDoc.h"
+#include "common/ui/ProgressDlg.h"
+#include "platform/files/DeviceFolder.h"
+#include "platform/ui/MessageBox.h"
+
+namespace {
+
+const wchar_t kUpdateQuestion[] =
+    L"Warning! The Structure you are using needs to be updated in order to work with this version of Moravel.  "
+    L"Tap OK to automatically update your data files. \r\r Do you wish to proceed?";
+
+// The structure update's progress in a window of its own.
+class CStructureProgressDlg : public CStructureProgress {
+public:
+    CStructureProgressDlg()
+    {
+        m_dialog.Create(nullptr);
+        m_dialog.SetStatus(L"Updating Structure...");
+        m_dialog.raise();
+        m_dialog.SetStep(1);
+        m_dialog.SetRange(0, STRUCTURE_UPDATE_STEPS);
+    }
+    ~CStructureProgressDlg() override { m_dialog.DestroyWindow(); }
+    void SetStatus(const CString& tableName) override { m_dialog.SetStatus(tableName); }
+    void StepIt() override
+    {
+        m_dialog.StepIt();
+        m_dialog.repaint();
+    }
+
+private:
+    CProgressDlg m_dialog;
+};
+
+}  // namespace
+
+CTarnwickApp::CTarnwickApp() = default;
+
+CTarnwickApp::~CTarnwickApp()
+{
+    m_pFrame.reset();
+    m_pDoc.reset();
+}
+
+BOOL CTarnwickApp::InitInstance()
+{
+    SetApplicationName(L"Moravel");
+    if (!OpenDatabases()) return FALSE;
+
+    m_pDoc = std::make_unique<CMoravelDoc>();
+    m_pFrame = std::make_unique<CMainFrame>(m_pDoc.get());
+    m_pDoc->OnNewDocument(m_pFrame->GetView(VIEW_INSPECTION_SETUP));
+    m_pFrame->show();
+    return TRUE;
+}
+
+BOOL CTarnwickApp::OpenDatabases()
+{
+    if (!OpenMoravelKey()) return FALSE;
+    m_strTemplatePath = ReadDatabasePath(kTemplatePathValue, kDefaultTemplatePath);
+    m_strInspectionPath = ReadDatabasePath(kInspectionPathValue, kDefaultInspectionPath);
+
+    while (!DeviceFileExists(m_strTemplatePath) || !DeviceFileExists(m_strInspectionPath)) {
+        CDatabasePathDlg dialog;
+        dialog.SetPaths(m_strTemplatePath, m_strInspectionPath);
+        if (dialog.DoModal() != IDOK) return FALSE;
+        dialog.GetPaths(m_strTemplatePath, m_strInspectionPath);
+        WriteDatabasePath(kTemplatePathValue, m_strTemplatePath);
+        WriteDatabasePath(kInspectionPathValue, m_strInspectionPath);
+    }
+    g_strTemplatePath = m_strTemplatePath;
+    g_strInspectionPath = m_strInspectionPath;
+
+    // Opened now; a failure shows later, when a table first needs the file.
+    CString ignored;
+    if (TryGetConnection(TEMPLATE_DATABASE, ignored)) TryGetConnection(INSPECTION_DATABASE, ignored);
+
+    return BringStructureUpToDate();
+}
+
+BOOL CTarnwickApp::BringStructureUpToDate()
+{
+    COptionsTable* pOptions = GetOptions();
+    if (pOptions->DataVersion.CompareNoCase(L"5.0") == 0) return TRUE;
+    if (MessageBox(nullptr, kUpdateQuestion, L"Update Required", MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK)
+        return FALSE;
+    {
+        CStructureProgressDlg progress;
+        // A failed update was reported and rolled back: the version stays
+        // unrecorded and the program ends.
+        if (!UpdateStructure(&progress)) return FALSE;
+    }
+    pOptions->DataVersion = L"5.0";
+    pOptions->Update();
+    return TRUE;
+}
+
+int CTarnwickApp::ExitInstance()
+{
+    m_pFrame.reset();
+    m_pDoc.reset();
+    CloseThreadConnections();
+    return 0;
+}
+
+void CTarnwickApp::OnAppAbout() { RunAboutBox(); }

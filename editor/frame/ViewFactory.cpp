@@ -1,0 +1,21 @@
+#include "editor/frame/ViewFactory.h"
+
+#include "editor/setup/InspectionSetupView2.h"
+#include "editor/setup/MoravelView.h"
+#include "editor/frame/ViewKinds.h"
+
+CMoravelViewBase* CreateStandardView(int kind)
+{
+    switch (kind) {
+    case VIEW_INSPECTION_SETUP:
+        return new CMoravelView();
+    case VIEW_INSPECTION_SETUP2:
+        return new CInspectionSetupView2();
+    default:
+        // The category list, step list, inspection list, review comments and
+        // category form come with their own issues.
+        return nullptr;
+    }
+}
+
+bool IsStandardViewBuilt(int kind) { return kind == VIEW_INSPECTION_SETUP || kind == VIEW_INSPECTION_SETUP2; }

@@ -1,0 +1,83 @@
+// File > Print from the main frame: the general report of the current
+// inspection on the printer chosen, and reports this build cannot print.
+#include <gtest/gtest.h>
+
+#include <QAction>
+
+#include "editor/frame/MainFrame.h"
+#include "editor/frame/MoravelDoc.h"
+#include "editor/frame/MoravelViewBase.h"
+#include "editor/frame/PrintedReports.h"
+#include "platform/printkit/PrintKit.h"
+#include "platform/printkit/PrinterChoice.h"
+#include "platform/printkit/RecordingDevice.h"
+#include "printing/ReportPropertyPage.h"
+#include "resources/CommandIds.h"
+#include "tests/editor/EditorFixture.h"
+
+namespace {
+
+class PrintFrameTest : public EditorTest {
+protected:
+    PrintFrameTest()
+        : doc(), frame(&doc, [](int kind) { return kind <= VIEW_INSPECTION_SETUP2 ? new CMoravelViewBase : nullptr; })
+    {
+        doc.OnNewDocument(frame.GetView(VIEW_INSPECTION_SETUP));
+        SetPrintDeviceOverride(recorder);
+        RunSql(INSPECTION_DATABASE,
+               "UPDATE Inspection SET DocType = 'Residential 2 Column', DocTypeID = 3, DwellingAddress = '12 Elm';"
+               "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, InspectionID, NotPresentFlag) "
+               "SELECT 900, 'Roof', '1', InspectionID, 0 FROM Inspection;"
+               "INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, InspectResult, Comments, ResultType) "
+               "VALUES (901, '01', 'Covering', 900, 'Poor', 'Worn shingles.', 'Condition')");
+        doc.SelectInspection(0);
+    }
+    ~PrintFrameTest() override
+    {
+        SetPrintDeviceOverride(nullptr);
+        PDC_DeleteDC(PDC_GetPrinterDC());
+    }
+
+    std::shared_ptr<RecordingDevice> recorder = std::make_shared<RecordingDevice>();
+    CMoravelDoc doc;
+    CMainFrame frame;
+};
+
+TEST_F(PrintFrameTest, PrintMakesTheGeneralReportOfTheCurrentInspection)
+{
+    ASSERT_TRUE(frame.GetCommandAction(cmd::Print)->isEnabled());
+    ui.QueueDialog([](QDialog& dialog) { return PressOk(dialog); });
+    ui.QueuePrint([](QPrinter&) { return true; });
+    frame.GetCommandAction(cmd::Print)->trigger();
+    EXPECT_EQ(ui.DialogTitles(), std::vector<CString>{CString(L"Print Properties")});
+    EXPECT_EQ(recorder->DocumentsPrinted(), 1);
+    EXPECT_EQ(recorder->SheetCount(), 2);
+    bool found = false;
+    for (const KitCall& call : recorder->DrawnTexts(2))
+        found = found || call.text == L"Poor. Worn shingles.";
+    EXPECT_TRUE(found);
+}
+
+TEST_F(PrintFrameTest, AReportThisBuildCannotPrintSaysSo)
+{
+    ui.QueueDialog([](QDialog& dialog) {
+        SetCheck(dialog, CReportPropertyPage::IDC_PRINT_SUMMARY, true);
+        return PressOk(dialog);
+    });
+    ui.QueuePrint([](QPrinter&) { return true; });
+    frame.GetCommandAction(cmd::Print)->trigger();
+    EXPECT_EQ(recorder->DocumentsPrinted(), 0);
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].text, L"The summary report cannot be printed in this version.");
+}
+
+TEST_F(PrintFrameTest, OnlyTheGeneralReportIsMadeInThisBuild)
+{
+    PrintOptions options;
+    EXPECT_NE(MakePrintedReport({PrintedReport::Inspection, L""}, options), nullptr);
+    EXPECT_EQ(MakePrintedReport({PrintedReport::RatedInspection, L""}, options), nullptr);
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].text, L"The rated inspection report cannot be printed in this version.");
+}
+
+} // namespace
