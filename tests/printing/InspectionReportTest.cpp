@@ -9,13 +9,13 @@
 #include "platform/printkit/PrintKit.h"
 #include "printing/InspectionReport.h"
 #include "printing/PrintPage.h"
-#include "tests/printing/ReportFixture.h"
+#include "tests/printing/PrintedReportFixture.h"
 
 namespace {
 
 constexpr int kTwoColumnType = 3;
 
-class InspectionReportTest : public ReportTest {
+class InspectionReportTest : public PrintedReportTest {
 protected:
     // "Roof", "Exterior" and "Interior", two one-line steps each.
     int ThreeCategories()

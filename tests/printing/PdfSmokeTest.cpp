@@ -11,11 +11,11 @@
 #include "printing/InspectionReport.h"
 #include "printing/PrintJob.h"
 #include "printing/PrintPage.h"
-#include "tests/printing/ReportFixture.h"
+#include "tests/printing/PrintedReportFixture.h"
 
 namespace {
 
-class PdfSmokeTest : public ReportTest {
+class PdfSmokeTest : public PrintedReportTest {
 protected:
     // Chooses "print to this PDF file" instead of the recording device.
     std::filesystem::path ChoosePdf(const std::string& name)

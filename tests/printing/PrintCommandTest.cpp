@@ -7,11 +7,11 @@
 #include "printing/InspectionReport.h"
 #include "printing/PrintCommand.h"
 #include "printing/ReportPropertyPage.h"
-#include "tests/printing/ReportFixture.h"
+#include "tests/printing/PrintedReportFixture.h"
 
 namespace {
 
-class PrintCommandTest : public ReportTest {
+class PrintCommandTest : public PrintedReportTest {
 protected:
     PrintCommandTest()
     {

@@ -13,13 +13,13 @@
 #include "printing/PrintPropertyDlg.h"
 #include "printing/ReportPropertyPage.h"
 #include "printing/SelectCategoriesPage.h"
-#include "tests/printing/ReportFixture.h"
+#include "tests/printing/PrintedReportFixture.h"
 
 namespace {
 
 using Page = CReportPropertyPage;
 
-class PrintPropertyDlgTest : public ReportTest {
+class PrintPropertyDlgTest : public PrintedReportTest {
 protected:
     // Runs the sheet on the inspection's categories with the script.
     int RunSheet(int inspectionID, PrintOptions& options, ScriptedUi::DialogScript script)

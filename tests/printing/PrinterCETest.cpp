@@ -10,11 +10,11 @@
 #include "printing/PrinterCE.h"
 #include "printing/ReportLayout.h"
 #include "tests/printing/CanvasOnPrinter.h"
-#include "tests/printing/ReportFixture.h"
+#include "tests/printing/PrintedReportFixture.h"
 
 namespace {
 
-class PrinterCETest : public ReportTest {
+class PrinterCETest : public PrintedReportTest {
 protected:
     PrinterCETest() { InspectionReportUnit().spPrinterCE.reset(); }
     ~PrinterCETest() override

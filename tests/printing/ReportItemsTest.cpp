@@ -7,13 +7,13 @@
 #include "printing/SectionTitleItem.h"
 #include "printing/TextBlockItem.h"
 #include "tests/printing/CanvasOnPrinter.h"
-#include "tests/printing/ReportFixture.h"
+#include "tests/printing/PrintedReportFixture.h"
 
 namespace {
 
 constexpr double kPixel = 1.0 / 300;
 
-class ReportItemsTest : public ReportTest {
+class ReportItemsTest : public PrintedReportTest {
 protected:
     ReportItemsTest() : page(OpenReportCanvas()) {}
     std::unique_ptr<CPrintPage> page;

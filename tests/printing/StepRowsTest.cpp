@@ -6,7 +6,7 @@
 
 #include "printing/StepRows.h"
 #include "tests/printing/CanvasOnPrinter.h"
-#include "tests/printing/ReportFixture.h"
+#include "tests/printing/PrintedReportFixture.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ struct DrawnColumn {
     COLORREF colour;
 };
 
-class StepRowsTest : public ReportTest {
+class StepRowsTest : public PrintedReportTest {
 protected:
     StepRowsTest() : page(OpenReportCanvas()) {}
 

@@ -11,13 +11,13 @@
 #include "reportfiles/ExportRTF.h"
 #include "common/ui/RatingFilterCombo.h"
 #include "reportfiles/ExportRTFDlg.h"
-#include "tests/reportfiles/ReportFixture.h"
+#include "tests/reportfiles/RtfReportFixture.h"
 
 namespace {
 
 using Names = std::vector<std::string>;
 
-class ExportRTFTest : public ReportTest {
+class ExportRTFTest : public RtfReportTest {
 protected:
     // The next export dialog: the script sets its controls, then OK.
     void QueueExportDialog(std::function<void(CExportRTFDlg&)> set)

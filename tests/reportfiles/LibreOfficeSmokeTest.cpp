@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 
 #include "reportfiles/ReportKinds.h"
-#include "tests/reportfiles/ReportFixture.h"
+#include "tests/reportfiles/RtfReportFixture.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ int PictureCount(const QString& popplerDir, const std::string& pdf)
     return std::max(0, lines - 2);  // two heading lines
 }
 
-class LibreOfficeSmokeTest : public ReportTest {};
+class LibreOfficeSmokeTest : public RtfReportTest {};
 
 TEST_F(LibreOfficeSmokeTest, EveryLayoutOpensWithItsTextsAndPictures)
 {

@@ -7,11 +7,11 @@
 
 #include "reportfiles/StandardRTFFile.h"
 #include "tests/reportfiles/PrintCases.h"
-#include "tests/reportfiles/ReportFixture.h"
+#include "tests/reportfiles/RtfReportFixture.h"
 
 namespace {
 
-class ReportRTFFileTest : public ReportTest {
+class ReportRTFFileTest : public RtfReportTest {
 protected:
     // Files of "My Documents", temporary ones included.
     std::vector<std::string> DocumentFiles() const
@@ -61,7 +61,7 @@ void PrintTo(const SetupCase& c, std::ostream* os)
     *os << "style " << c.style << " kind " << c.kind;
 }
 
-class SetupLayoutTest : public ReportTest, public ::testing::WithParamInterface<SetupCase> {};
+class SetupLayoutTest : public RtfReportTest, public ::testing::WithParamInterface<SetupCase> {};
 
 TEST_P(SetupLayoutTest, TheInspectionTypeGivesTheLayoutAndTheKindTheLegalText)
 {
@@ -177,7 +177,7 @@ TEST_F(ReportRTFFileTest, AFailedRenameIsShownAndLeavesNoTemporaryFile)
 }
 
 // A writer opened on a file, written to directly and committed.
-class TextModeTest : public ReportTest {
+class TextModeTest : public RtfReportTest {
 protected:
     std::string WriteInMode(CReportRTFFile::TextMode mode, const CString& text)
     {

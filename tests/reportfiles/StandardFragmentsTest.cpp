@@ -4,7 +4,7 @@
 
 #include "reportfiles/ReportKinds.h"
 #include "reportfiles/StandardRTFFile.h"
-#include "tests/reportfiles/ReportFixture.h"
+#include "tests/reportfiles/RtfReportFixture.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ const FragmentCase kFragments[] = {
      "\\par\\par \\pard  \\qc \\fs32 \\b Exterior\\b0\\par \\fs24 \\ql \\par Loose panel --- see photo Painted"},
 };
 
-class StandardFragmentsTest : public ReportTest, public ::testing::WithParamInterface<FragmentCase> {};
+class StandardFragmentsTest : public RtfReportTest, public ::testing::WithParamInterface<FragmentCase> {};
 
 TEST_P(StandardFragmentsTest, TheFixedTextIsWrittenOnce)
 {
@@ -93,7 +93,7 @@ TEST_P(StandardFragmentsTest, TheFixedTextIsWrittenOnce)
 INSTANTIATE_TEST_SUITE_P(Fragments, StandardFragmentsTest, ::testing::ValuesIn(kFragments),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ReportTest, ThePageBreakNothingCalls)
+TEST_F(RtfReportTest, ThePageBreakNothingCalls)
 {
     ui.QueueFile(L"\\My Documents\\break.rtf");
     CStandardRTFFile writer;

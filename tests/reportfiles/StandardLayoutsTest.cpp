@@ -8,7 +8,7 @@
 #include "reportfiles/ReportKinds.h"
 #include "reportfiles/StandardRTFFile.h"
 #include "tests/reportfiles/PrintCases.h"
-#include "tests/reportfiles/ReportFixture.h"
+#include "tests/reportfiles/RtfReportFixture.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ const LayoutCase kLayouts[] = {
      false},
 };
 
-class StandardLayoutTest : public ReportTest, public ::testing::WithParamInterface<LayoutCase> {};
+class StandardLayoutTest : public RtfReportTest, public ::testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(StandardLayoutTest, WritesTheFixtureInItsLayout)
 {
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, StandardLayoutTest, ::testing::ValuesIn(kLayou
 
 namespace {
 
-class BracedTitlesTest : public ReportTest, public ::testing::WithParamInterface<int> {};
+class BracedTitlesTest : public RtfReportTest, public ::testing::WithParamInterface<int> {};
 
 // Titles, step numbers and the names given to the export are escaped in
 // every layout; the first category's title heads the narrative.

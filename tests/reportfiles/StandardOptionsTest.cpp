@@ -7,7 +7,7 @@
 
 #include "reportfiles/ReportKinds.h"
 #include "reportfiles/StandardRTFFile.h"
-#include "tests/reportfiles/ReportFixture.h"
+#include "tests/reportfiles/RtfReportFixture.h"
 
 namespace {
 
@@ -137,7 +137,7 @@ const OptionsCase kOptionCases[] = {
      {}},
 };
 
-class StandardOptionsTest : public ReportTest, public ::testing::WithParamInterface<OptionsCase> {};
+class StandardOptionsTest : public RtfReportTest, public ::testing::WithParamInterface<OptionsCase> {};
 
 TEST_P(StandardOptionsTest, ChangesTheReportAsTheOptionSays)
 {
@@ -155,7 +155,7 @@ TEST_P(StandardOptionsTest, ChangesTheReportAsTheOptionSays)
 INSTANTIATE_TEST_SUITE_P(Options, StandardOptionsTest, ::testing::ValuesIn(kOptionCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class StandardPicturesTest : public ReportTest {};
+class StandardPicturesTest : public RtfReportTest {};
 
 TEST_F(StandardPicturesTest, LogoAndHousePhotoComeBeforeTheStepPictures)
 {

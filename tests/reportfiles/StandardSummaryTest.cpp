@@ -4,11 +4,11 @@
 
 #include "reportfiles/ReportKinds.h"
 #include "reportfiles/StandardRTFFile.h"
-#include "tests/reportfiles/ReportFixture.h"
+#include "tests/reportfiles/RtfReportFixture.h"
 
 namespace {
 
-class StandardSummaryTest : public ReportTest {
+class StandardSummaryTest : public RtfReportTest {
 protected:
     std::string Summary(const CString& filter, int style = STYLE_4_COLUMN)
     {

@@ -4,7 +4,7 @@
 
 #include "reportfiles/ReportKinds.h"
 #include "reportfiles/StandardRTFFile.h"
-#include "tests/reportfiles/ReportFixture.h"
+#include "tests/reportfiles/RtfReportFixture.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ private:
 
 using Calls = std::vector<std::string>;
 
-class WriterProtocolTest : public ReportTest {
+class WriterProtocolTest : public RtfReportTest {
 protected:
     Calls Run(int style, int kind)
     {

@@ -11,6 +11,7 @@
 #include "datastore/InspectionTable.h"
 #include "tests/datastore/DataStoreFixture.h"
 #include "tests/reportfiles/RtfCheck.h"
+#include "tests/support/InspectionBuilder.h"
 #include "tests/support/ScriptedUi.h"
 
 class CReportRTFFile;
@@ -26,10 +27,10 @@ enum FixtureStyle {
     STYLE_FULL_NARRATIVE = 6,
 };
 
-class ReportTest : public DataStoreTest {
+class RtfReportTest : public DataStoreTest {
 protected:
-    ReportTest();
-    ~ReportTest() override;
+    RtfReportTest();
+    ~RtfReportTest() override;
 
     // An SQL text literal ('it''s').
     static std::string Sql(const std::string& utf8);
@@ -63,6 +64,9 @@ protected:
     std::string RunStandard(int id, int kind, const std::string& fileName = "out.rtf");
 
     ScriptedUi ui;
+
+private:
+    InspectionBuilder m_builder;
 };
 
 // Each fragment in the raw file and each absent one not; each text in the

@@ -1,4 +1,4 @@
-#include "tests/reportfiles/ReportFixture.h"
+#include "tests/reportfiles/RtfReportFixture.h"
 
 #include <QApplication>
 #include <QImage>
@@ -32,7 +32,7 @@ void StoreOwner()
 
 }  // namespace
 
-ReportTest::ReportTest()
+RtfReportTest::RtfReportTest()
 {
     LoadSchema(TEMPLATE_DATABASE);
     LoadSchema(INSPECTION_DATABASE);
@@ -55,13 +55,13 @@ ReportTest::ReportTest()
     DiscardOptions();
 }
 
-ReportTest::~ReportTest()
+RtfReportTest::~RtfReportTest()
 {
     ClearRatingFlags();
     DiscardOptions();
 }
 
-std::string ReportTest::Sql(const std::string& utf8)
+std::string RtfReportTest::Sql(const std::string& utf8)
 {
     std::string quoted = "'";
     for (char ch : utf8) {
@@ -71,45 +71,56 @@ std::string ReportTest::Sql(const std::string& utf8)
     return quoted + "'";
 }
 
-void ReportTest::SetOption(const std::string& column, const std::string& sqlValue)
+void RtfReportTest::SetOption(const std::string& column, const std::string& sqlValue)
 {
     RunSql(TEMPLATE_DATABASE, "UPDATE Options SET " + column + " = " + sqlValue);
 }
 
-void ReportTest::AddInspection(int id, int style, const std::string& docNumber, const std::string& docType)
+void RtfReportTest::AddInspection(int id, int style, const std::string& docNumber, const std::string& docType)
 {
-    RunSql(INSPECTION_DATABASE,
-           "INSERT INTO Inspection (InspectionID, DwellingAddress, ClientName, ClientsAgent, GeneralComment, "
-           "InspectionDate, DocType, InspectionNum, DwellingCSZ, ClientAddress, ClientCSZ, DocTypeID, "
-           "RealEstateCompany) VALUES (" +
-               std::to_string(id) + ", '12 Elm St', 'Jo {Client}', 'Pat Agent', " +
-               Sql("General \u00E9 notes ***Picture-3;Scaling=100*** end") + ", '2006-03-05 09:07:00', " +
-               Sql(docType) + ", " + Sql(docNumber) + ", 'Springfield, IL', '9 Oak Ave', 'Salem', " +
-               std::to_string(style) + ", 'Acme Realty')");
+    InspectionRow row;
+    row.id = id;
+    row.docTypeID = style;
+    row.docType = CString::FromUtf8(docType).str();
+    row.number = CString::FromUtf8(docNumber).str();
+    row.generalComment = L"General \u00E9 notes ***Picture-3;Scaling=100*** end";
+    row.date = L"2006-03-05 09:07:00";
+    row.dwellingAddress = L"12 Elm St";
+    row.dwellingCSZ = L"Springfield, IL";
+    row.clientName = L"Jo {Client}";
+    row.clientAddress = L"9 Oak Ave";
+    row.clientCSZ = L"Salem";
+    row.clientsAgent = L"Pat Agent";
+    row.realEstateCompany = L"Acme Realty";
+    m_builder.AddInspection(row);
 }
 
-void ReportTest::AddCategory(int id, int inspection, int number, const std::string& title, const std::string& comments,
-                             bool notPresent)
+void RtfReportTest::AddCategory(int id, int inspection, int number, const std::string& title,
+                                const std::string& comments, bool notPresent)
 {
-    RunSql(INSPECTION_DATABASE,
-           "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, CategoryComments, NotPresentFlag, "
-           "InspectionID) VALUES (" +
-               std::to_string(id) + ", " + Sql(title) + ", '" + std::to_string(number) + "', " + Sql(comments) +
-               ", " + (notPresent ? "-1" : "0") + ", " + std::to_string(inspection) + ")");
+    CategoryRow row;
+    row.id = id;
+    row.number = std::to_wstring(number);
+    row.title = CString::FromUtf8(title).str();
+    row.comments = CString::FromUtf8(comments).str();
+    row.notPresent = notPresent;
+    m_builder.AddCategory(inspection, row);
 }
 
-void ReportTest::AddStep(int id, int category, const std::string& number, const std::string& title,
-                         const std::string& rating, const std::string& comments, const std::string& materials,
-                         const std::string& picture)
+void RtfReportTest::AddStep(int id, int category, const std::string& number, const std::string& title,
+                            const std::string& rating, const std::string& comments, const std::string& materials,
+                            const std::string& picture)
 {
-    RunSql(INSPECTION_DATABASE,
-           "INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, InspectResult, Comments, Materials, "
-           "ResultType, BitmapPath) VALUES (" +
-               std::to_string(id) + ", " + Sql(number) + ", " + Sql(title) + ", " + std::to_string(category) + ", " +
-               Sql(rating) + ", " + Sql(comments) + ", " + Sql(materials) + ", 'Standard', " + Sql(picture) + ")");
+    StepRow row(CString::FromUtf8(number).str(), CString::FromUtf8(title).str(),
+                CString::FromUtf8(rating).str(), CString::FromUtf8(comments).str());
+    row.id = id;
+    row.materials = CString::FromUtf8(materials).str();
+    row.picture = CString::FromUtf8(picture).str();
+    row.ratingType = L"Standard";
+    m_builder.AddStep(category, row);
 }
 
-void ReportTest::AddFixtureInspection(int style)
+void RtfReportTest::AddFixtureInspection(int style)
 {
     AddInspection(42, style, "A/42");
     AddCategory(10, 42, 1, "Roof", "Roof {comments}");
@@ -129,7 +140,7 @@ void ReportTest::AddFixtureInspection(int style)
     WriteGif("My Documents/siding.gif");
 }
 
-QByteArray ReportTest::WriteJpeg(const std::string& relative, int width, int height)
+QByteArray RtfReportTest::WriteJpeg(const std::string& relative, int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(qRgb(200, 120, 40));
@@ -138,7 +149,7 @@ QByteArray ReportTest::WriteJpeg(const std::string& relative, int width, int hei
     return bytes;
 }
 
-QByteArray ReportTest::WriteGif(const std::string& relative)
+QByteArray RtfReportTest::WriteGif(const std::string& relative)
 {
     const QByteArray bytes =
         MakeGif(3, 2, {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 255)}, {0, 1, 2, 3, 2, 1});
@@ -146,7 +157,7 @@ QByteArray ReportTest::WriteGif(const std::string& relative)
     return bytes;
 }
 
-std::unique_ptr<CInspectionTable> ReportTest::LoadInspection(int id)
+std::unique_ptr<CInspectionTable> RtfReportTest::LoadInspection(int id)
 {
     auto inspection = std::make_unique<CInspectionTable>();
     EXPECT_TRUE(inspection->SelectByID(id));
@@ -154,7 +165,7 @@ std::unique_ptr<CInspectionTable> ReportTest::LoadInspection(int id)
     return inspection;
 }
 
-std::string ReportTest::RunWriter(CReportRTFFile& writer, int id, int kind, const std::string& fileName,
+std::string RtfReportTest::RunWriter(CReportRTFFile& writer, int id, int kind, const std::string& fileName,
                                   const CString& title)
 {
     ui.QueueFile(L"\\My Documents\\" + CString::FromUtf8(fileName));
@@ -166,7 +177,7 @@ std::string ReportTest::RunWriter(CReportRTFFile& writer, int id, int kind, cons
     return device.ReadFile("My Documents/" + fileName);
 }
 
-std::string ReportTest::RunStandard(int id, int kind, const std::string& fileName)
+std::string RtfReportTest::RunStandard(int id, int kind, const std::string& fileName)
 {
     CStandardRTFFile writer;
     writer.SetIncludePictures(TRUE);

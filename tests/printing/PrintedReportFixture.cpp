@@ -1,4 +1,4 @@
-#include "tests/printing/ReportFixture.h"
+#include "tests/printing/PrintedReportFixture.h"
 
 #include <QImage>
 
@@ -13,7 +13,7 @@
 
 namespace fs = std::filesystem;
 
-ReportTest::ReportTest()
+PrintedReportTest::PrintedReportTest()
 {
     InstallStarterDatabases(device);
 
@@ -23,7 +23,7 @@ ReportTest::ReportTest()
     EXPECT_TRUE(SelectPrinter(dialog));
 }
 
-ReportTest::~ReportTest()
+PrintedReportTest::~PrintedReportTest()
 {
     m_inspection.reset();
     SetPrintDeviceOverride(nullptr);
@@ -32,58 +32,47 @@ ReportTest::~ReportTest()
     CloseThreadConnections();
 }
 
-void ReportTest::RunSql(int database, const std::wstring& sql, const CDbParams& params)
+void PrintedReportTest::RunSql(int database, const std::wstring& sql, const CDbParams& params)
 {
     auto connection = GetConnection(database);
     ASSERT_EQ(connection->Run(CString(sql), params), S_OK) << connection->GetLastError().ToUtf8();
 }
 
-int ReportTest::AddInspection(int docTypeID, const std::wstring& generalComment)
+int PrintedReportTest::AddInspection(int docTypeID, const std::wstring& generalComment)
 {
     static const wchar_t* const kTypeNames[] = {L"", L"Residential 4 Column", L"Residential 3 Column",
                                                 L"Residential 2 Column", L"Residential French",
                                                 L"Residential Narrative"};
-    const int id = ++m_nextID;
-    RunSql(INSPECTION_DATABASE,
-           L"INSERT INTO Inspection (InspectionID, DwellingAddress, ClientName, ClientsAgent, GeneralComment, "
-           L"InspectionDate, DocType, InspectionNum, DwellingCSZ, ClientAddress, ClientCSZ, DocTypeID, "
-           L"RealEstateCompany) VALUES (?, '12 Elm Street', 'Dana Client', 'Sam Agent', ?, "
-           L"'2024-03-05 09:30:00', ?, 'A-77', 'Springfield, IL 62701', '4 Oak Road', 'Shelbyville, IL 62565', ?, "
-           L"'Main Street Realty')",
-           {id, CString(generalComment.c_str()), CString(kTypeNames[docTypeID % 6]), docTypeID});
-    return id;
+    InspectionRow row;
+    row.docTypeID = docTypeID;
+    row.docType = kTypeNames[docTypeID % 6];
+    row.generalComment = generalComment;
+    return m_builder.AddInspection(row);
 }
 
-int ReportTest::AddCategory(int inspectionID, const std::wstring& number, const std::wstring& title,
-                            const std::wstring& comments, bool notPresent)
+int PrintedReportTest::AddCategory(int inspectionID, const std::wstring& number, const std::wstring& title,
+                                   const std::wstring& comments, bool notPresent)
 {
-    const int id = ++m_nextID;
-    RunSql(INSPECTION_DATABASE,
-           L"INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, CategoryComments, CompleteFlag, "
-           L"NotPresentFlag, InspectionID, CategoryTemplateID, Type) VALUES (?, ?, ?, ?, 0, ?, ?, 0, 0)",
-           {id, CString(title.c_str()), CString(number.c_str()), CString(comments.c_str()), notPresent ? -1 : 0,
-            inspectionID});
-    return id;
+    CategoryRow row;
+    row.number = number;
+    row.title = title;
+    row.comments = comments;
+    row.notPresent = notPresent;
+    return m_builder.AddCategory(inspectionID, row);
 }
 
-void ReportTest::AddStep(int categoryID, const StepRow& step)
+void PrintedReportTest::AddStep(int categoryID, const StepRow& step)
 {
-    RunSql(INSPECTION_DATABASE,
-           L"INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, InspectResult, Comments, Materials, "
-           L"ResultType, StepTemplateID, MajorSystem, BitmapPath, PictureBefore) "
-           L"VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, 'Other', ?, ?)",
-           {++m_nextID, CString(step.number.c_str()), CString(step.title.c_str()), categoryID,
-            CString(step.rating.c_str()), CString(step.comments.c_str()), CString(step.materials.c_str()),
-            CString(step.ratingType.c_str()), CString(step.picture.c_str()), step.pictureBefore ? -1 : 0});
+    m_builder.AddStep(categoryID, step);
 }
 
-void ReportTest::SetOption(const std::wstring& column, const CDbValue& value)
+void PrintedReportTest::SetOption(const std::wstring& column, const CDbValue& value)
 {
     RunSql(TEMPLATE_DATABASE, L"UPDATE Options SET " + column + L" = ?", {value});
     DiscardOptions();
 }
 
-void ReportTest::WritePicture(const std::string& relativePath, int width, int height)
+void PrintedReportTest::WritePicture(const std::string& relativePath, int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::darkGreen);
@@ -91,7 +80,7 @@ void ReportTest::WritePicture(const std::string& relativePath, int width, int he
     ASSERT_TRUE(image.save(QString::fromStdString(device.HostPath(relativePath).string()), "JPG"));
 }
 
-PrintOptions& ReportTest::Options(int inspectionID)
+PrintOptions& PrintedReportTest::Options(int inspectionID)
 {
     m_inspection = std::make_unique<CInspectionTable>();
     m_inspection->SelectByID(inspectionID);
@@ -104,7 +93,7 @@ PrintOptions& ReportTest::Options(int inspectionID)
     return m_options;
 }
 
-CStringArray ReportTest::CategoryTitles(int inspectionID)
+CStringArray PrintedReportTest::CategoryTitles(int inspectionID)
 {
     CCategoryTable categories;
     categories.SelectByInspection(inspectionID);
@@ -116,7 +105,7 @@ CStringArray ReportTest::CategoryTitles(int inspectionID)
     return titles;
 }
 
-std::vector<std::wstring> ReportTest::SheetTexts(int sheet) const
+std::vector<std::wstring> PrintedReportTest::SheetTexts(int sheet) const
 {
     std::vector<std::wstring> texts;
     for (const KitCall& call : recorder->DrawnTexts(sheet))
@@ -124,13 +113,13 @@ std::vector<std::wstring> ReportTest::SheetTexts(int sheet) const
     return texts;
 }
 
-bool ReportTest::SheetHasText(int sheet, const std::wstring& text) const
+bool PrintedReportTest::SheetHasText(int sheet, const std::wstring& text) const
 {
     const auto texts = SheetTexts(sheet);
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
-int ReportTest::SheetOf(const std::wstring& text) const
+int PrintedReportTest::SheetOf(const std::wstring& text) const
 {
     for (const KitCall& call : recorder->DrawnTexts())
         if (call.text == text)

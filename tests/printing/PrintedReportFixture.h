@@ -10,29 +10,14 @@
 #include "datastore/InspectionTable.h"
 #include "platform/printkit/RecordingDevice.h"
 #include "printing/PrintOptions.h"
+#include "tests/support/InspectionBuilder.h"
 #include "tests/support/ScriptedUi.h"
 #include "tests/support/TempDevice.h"
 
-struct StepRow {
-    StepRow(std::wstring number, std::wstring title, std::wstring rating, std::wstring comments)
-        : number(std::move(number)), title(std::move(title)), rating(std::move(rating)), comments(std::move(comments))
-    {
-    }
-
-    std::wstring number;
-    std::wstring title;
-    std::wstring rating;
-    std::wstring comments;
-    std::wstring materials;
-    std::wstring picture;
-    std::wstring ratingType = L"Condition";
-    bool pictureBefore = false;
-};
-
-class ReportTest : public TempDeviceTest {
+class PrintedReportTest : public TempDeviceTest {
 protected:
-    ReportTest();
-    ~ReportTest() override;
+    PrintedReportTest();
+    ~PrintedReportTest() override;
 
     void RunSql(int database, const std::wstring& sql, const CDbParams& params = {});
     // An inspection of the starter type with that ID ("Residential 2 Column" is 3).
@@ -60,9 +45,9 @@ protected:
     std::shared_ptr<RecordingDevice> recorder = std::make_shared<RecordingDevice>();
 
 private:
+    InspectionBuilder m_builder;
     std::unique_ptr<CInspectionTable> m_inspection;
     PrintOptions m_options;
-    int m_nextID = 100;
 };
 
 // Rows of one text line each, numbered from first.
