@@ -3,7 +3,7 @@
 #pragma once
 
 #include "printing/ReportItem.h"
-#include "printing/ReportLayout.h"
+#include "printing/PageMeasures.h"
 
 class CFourColumnHeader : public CReportItem {
 public:

@@ -13,7 +13,7 @@
 #include "common/OwnerInfo.h"
 #include "common/ui/ProgressDlg.h"
 #include "printing/ReportItemList.h"
-#include "printing/ReportLayout.h"
+#include "printing/PageMeasures.h"
 #include "printing/ReportPrinter.h"
 
 class CInspectionTable;

@@ -8,7 +8,7 @@
 #include "common/PictureTags.h"
 #include "platform/files/CFile.h"
 #include "printing/PrintPage.h"
-#include "printing/ReportLayout.h"
+#include "printing/PageMeasures.h"
 
 bool PictureFileOpens(const CString& path)
 {

@@ -2,7 +2,7 @@
 
 #include "printing/PictureFile.h"
 #include "printing/PrintPage.h"
-#include "printing/ReportLayout.h"
+#include "printing/PageMeasures.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "printing/PrintPage.h"
-#include "printing/ReportLayout.h"
+#include "printing/PageMeasures.h"
 
 bool CStepPicture::Decode(CPrintPage& page)
 {

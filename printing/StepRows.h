@@ -5,7 +5,7 @@
 
 #include "platform/text/CString.h"
 #include "printing/ReportItem.h"
-#include "printing/ReportLayout.h"
+#include "printing/PageMeasures.h"
 #include "printing/StepPicture.h"
 #include "printing/TextState.h"
 

@@ -2,7 +2,7 @@
 
 #include "common/PictureTags.h"
 #include "printing/PrintPage.h"
-#include "printing/ReportLayout.h"
+#include "printing/PageMeasures.h"
 
 double CTextBlockItem::CalcHeight(CPrintPage& page, double y)
 {

@@ -12,7 +12,7 @@
 #include "platform/codepage/CodePage.h"
 #include "platform/files/DeviceFolder.h"
 #include "platform/ui/FileChooser.h"
-#include "reportfiles/ReportLayout.h"
+#include "reportfiles/RtfLayout.h"
 #include "reportfiles/RtfText.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "printing/InspectionReport.h"
 #include "printing/PrintJob.h"
 #include "printing/PrinterCE.h"
-#include "printing/ReportLayout.h"
+#include "printing/PageMeasures.h"
 #include "tests/printing/CanvasOnPrinter.h"
 #include "tests/printing/PrintedReportFixture.h"
 

@@ -6,7 +6,7 @@
 
 #include "reportfiles/CellBoundaries.h"
 #include "reportfiles/ReportFileName.h"
-#include "reportfiles/ReportLayout.h"
+#include "reportfiles/RtfLayout.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "reportfiles/ReportLayout.h"
+#include "reportfiles/RtfLayout.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "printing/ReportLayout.h"
+#include "printing/PageMeasures.h"
 
 #include "datastore/OptionsTable.h"
 
