@@ -16,7 +16,6 @@
 #include "editor/frame/MoravelDoc.h"
 #include "editor/frame/MoravelViewBase.h"
 #include "editor/frame/PrintedReports.h"
-#include "editor/frame/SetupViewAccess.h"
 #include "editor/frame/ViewMenuRules.h"
 #include "common/ui/AppWindow.h"
 #include "common/ui/Messages.h"
@@ -282,8 +281,7 @@ void CMainFrame::UpdateViewMenu()
 
 void CMainFrame::OnComment()
 {
-    if (m_nViewKind == VIEW_INSPECTION_SETUP) EditGeneralComment(GetActiveView());
-    // The category list and the step list bring their own comment editors.
+    if (CMoravelViewBase* pView = GetActiveView()) pView->EditGeneralComment();
 }
 
 void CMainFrame::OnSpellCheck()

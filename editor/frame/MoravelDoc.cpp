@@ -12,7 +12,6 @@
 #include "editor/frame/MainFrameAccess.h"
 #include "editor/frame/MoravelViewBase.h"
 #include "editor/frame/RollbackNotice.h"
-#include "editor/frame/SetupViewAccess.h"
 #include "editor/frame/StarComments.h"
 #include "editor/frame/ViewKinds.h"
 #include "common/ui/AppWindow.h"
@@ -129,8 +128,10 @@ BOOL CMoravelDoc::OnNewDocument(CMoravelViewBase* pSetupView)
 {
     if (m_bFirstCall) {
         m_pSetupView = pSetupView;
-        FillSetupView(m_pSetupView, m_pInspection.get());
-        GiveSetupViewDocument(m_pSetupView, this);
+        if (m_pSetupView) {
+            m_pSetupView->FillSetupView(m_pInspection.get());
+            m_pSetupView->AttachDocument(this);
+        }
         m_bFirstCall = false;
     } else {
         OnFileNew();
@@ -171,7 +172,8 @@ void CMoravelDoc::SelectCurrentCategories()
 void CMoravelDoc::FillSetupViewIfShown()
 {
     CMainFrame* pFrame = GetMainFrame();
-    if (pFrame) FillSetupView(pFrame->GetActiveView(), m_pInspection.get());
+    CMoravelViewBase* pView = pFrame ? pFrame->GetActiveView() : nullptr;
+    if (pView) pView->FillSetupView(m_pInspection.get());
 }
 
 void CMoravelDoc::NotifyInspectionsChanged()
@@ -353,7 +355,7 @@ void CMoravelDoc::ApplyFinishedChanges()
         currentChanged = ApplyChange(result) || currentChanged;
     // The first page shows the type it started last; once none runs any more,
     // it shows the one the record kept.
-    if (currentChanged && !m_pWorker->HasPending()) ShowSetupDocType(m_pSetupView, *m_pInspection);
+    if (currentChanged && m_pSetupView && !m_pWorker->HasPending()) m_pSetupView->ShowStoredDocType(*m_pInspection);
 }
 
 bool CMoravelDoc::ApplyChange(const DocTypeChangeResult& result)

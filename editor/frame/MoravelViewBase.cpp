@@ -16,4 +16,10 @@ int CMoravelViewBase::GetSelectedInspection(int& row) const
 
 void CMoravelViewBase::OnInspectionsChanged() {}
 
+void CMoravelViewBase::FillSetupView(CInspectionTable*) {}
+
+void CMoravelViewBase::ShowStoredDocType(const CInspectionTable&) {}
+
+void CMoravelViewBase::EditGeneralComment() {}
+
 CMainFrame* CMoravelViewBase::GetParentFrame() const { return GetMainFrame(); }

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class CInspectionTable;
 class CMainFrame;
 class CMoravelDoc;
 
@@ -33,6 +34,16 @@ public:
     virtual int GetSelectedInspection(int& row) const;
     // The document added or deleted inspections; a view listing them refills.
     virtual void OnInspectionsChanged();
+
+    // The document's current inspection, for the view that shows its
+    // record (the first setup page loads it); other views ignore it.
+    virtual void FillSetupView(CInspectionTable* pInspection);
+    // The document-type changes have reached the record: a view showing the
+    // type takes the record's one (a failed change left the earlier type).
+    virtual void ShowStoredDocType(const CInspectionTable& inspection);
+    // The Comment command while this view is shown; a view without a
+    // comment of its own does nothing.
+    virtual void EditGeneralComment();
 
     // Whether the frame shows this view now.
     bool IsActiveView() const { return m_bActive; }

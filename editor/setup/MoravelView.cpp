@@ -44,11 +44,6 @@ CMoravelView::CMoravelView(QWidget* parent) : CSetupPage(L"INSPECTION SETUP (1 o
             &CMoravelView::OnNextPage);
 }
 
-void CMoravelView::SetDocument(CMoravelDoc* pDoc)
-{
-    AttachDocument(pDoc);
-}
-
 void CMoravelView::FillSetupView(CInspectionTable* pInspection)
 {
     if (pInspection) LoadPage(*pInspection);

@@ -25,17 +25,16 @@ public:
     explicit CMoravelView(QWidget* parent = nullptr);
 
     // Loads the page when the inspection is another one than it shows.
-    void FillSetupView(CInspectionTable* pInspection);
+    void FillSetupView(CInspectionTable* pInspection) override;
     // Copies the controls into the inspection's fields; writes nothing. The
     // document type is the stored one until the user chooses an entry.
     void SaveSetupView(CInspectionTable* pInspection);
-    void SetDocument(CMoravelDoc* pDoc);
     // After the document-type changes have reached the record: the page takes
     // the record's type (a failed change left the earlier one), when it shows
     // that inspection.
-    void ShowStoredDocType(const CInspectionTable& inspection);
+    void ShowStoredDocType(const CInspectionTable& inspection) override;
     // The Comment command while this page is shown.
-    void EditGeneralComment();
+    void EditGeneralComment() override;
 
 protected:
     void LoadPage(CInspectionTable& inspection) override;

@@ -59,7 +59,7 @@ protected:
     {
         doc = std::make_unique<CMoravelDoc>();
         page1 = std::make_unique<CMoravelView>();
-        page1->SetDocument(doc.get());
+        page1->AttachDocument(doc.get());
         page2 = std::make_unique<CInspectionSetupView2>();
         page2->AttachDocument(doc.get());
     }
