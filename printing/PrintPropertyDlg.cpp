@@ -5,6 +5,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "common/ui/ControlNames.h"
 #include "datastore/CategoryTable.h"
 #include "platform/ui/DialogRunner.h"
 #include "platform/ui/MessageBox.h"
@@ -18,8 +19,7 @@ CPrintPropertyDlg::CPrintPropertyDlg(const CString& caption, QWidget* parent, in
     setWindowTitle(caption.ToQString());
     GetCategoryNames();
 
-    m_pages = new QTabWidget(this);
-    m_pages->setObjectName(QString::number(IDC_PAGES));
+    m_pages = Named(new QTabWidget(this), IDC_PAGES);
     m_pReportPage = new CReportPropertyPage(*m_pOptions, m_pages);
     m_pCategoriesPage = new CSelectCategoriesPage(m_allNames, m_chosenNames, m_pages);
     m_pages->addTab(m_pReportPage, m_pReportPage->windowTitle());
@@ -27,8 +27,8 @@ CPrintPropertyDlg::CPrintPropertyDlg(const CString& caption, QWidget* parent, in
     connect(m_pages, &QTabWidget::currentChanged, this, &CPrintPropertyDlg::ActivatePage);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QString::number(IDOK));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QString::number(IDCANCEL));
+    Named(buttons->button(QDialogButtonBox::Ok), IDOK);
+    Named(buttons->button(QDialogButtonBox::Cancel), IDCANCEL);
     connect(buttons, &QDialogButtonBox::accepted, this, &CPrintPropertyDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CPrintPropertyDlg::reject);
 

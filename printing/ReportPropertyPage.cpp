@@ -13,19 +13,9 @@
 #include <QVBoxLayout>
 
 #include "common/Conversions.h"
+#include "common/ui/ControlNames.h"
 #include "common/ui/RatingFilterCombo.h"
 #include "printing/PrintOptions.h"
-
-namespace {
-
-template <typename Control>
-Control* Named(Control* control, int id)
-{
-    control->setObjectName(QString::number(id));
-    return control;
-}
-
-} // namespace
 
 CReportPropertyPage::CReportPropertyPage(PrintOptions& options, QWidget* parent) : QWidget(parent), m_options(options)
 {

@@ -2,14 +2,17 @@
 
 #include <QVBoxLayout>
 
+#include "common/ui/ControlNames.h"
 #include "printing/CategoryCheckListCtrl.h"
 
 CSelectCategoriesPage::CSelectCategoriesPage(const CStringArray& allNames, CStringArray& chosenNames,
                                              QWidget* parent)
-    : QWidget(parent), m_allNames(allNames), m_chosenNames(chosenNames), m_list(new CCategoryCheckListCtrl(this))
+    : QWidget(parent),
+      m_allNames(allNames),
+      m_chosenNames(chosenNames),
+      m_list(Named(new CCategoryCheckListCtrl(this), IDC_CATEGORY_LIST))
 {
     setWindowTitle(QStringLiteral("Categories"));
-    m_list->setObjectName(QString::number(IDC_CATEGORY_LIST));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_list);
 }

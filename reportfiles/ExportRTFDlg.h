@@ -2,8 +2,7 @@
 // filter, pictures, the report name and whether to export every inspection.
 #pragma once
 
-#include <QDialog>
-
+#include "common/ui/HandheldDialog.h"
 #include "platform/text/CString.h"
 #include "platform/text/WinTypes.h"
 
@@ -11,7 +10,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 
-class CExportRTFDlg : public QDialog {
+class CExportRTFDlg : public CHandheldDialog {
     Q_OBJECT
 public:
     enum { IDD = 180 };
@@ -27,11 +26,9 @@ public:
 
     explicit CExportRTFDlg(QWidget* parent = nullptr);
 
-    // Fills the controls from the members, then runs the dialog through the
-    // dialog runner: IDOK or IDCANCEL.
-    int DoModal();
-    // OK (IDOK, 65500) and Cancel (IDCANCEL, 1000, 1002); false for others.
-    bool OnCommand(int id);
+    // DoModal fills the controls from the members, then runs the dialog
+    // through the dialog runner: IDOK or IDCANCEL. OnCommand takes OK (IDOK,
+    // 65500) and Cancel (IDCANCEL, 1000, 1002).
 
     BOOL IsAllInspections() const { return m_bAllInspections != 0; }
     BOOL IsIncludePictures() const { return m_bIncludePictures; }
@@ -44,16 +41,13 @@ public:
     int m_bMajorSystems = 0;
     BYTE m_bIncludePictures = FALSE;
 
-    void accept() override;
-    void reject() override;
-
 protected:
-    bool OnInitDialog();
+    bool OnInitDialog() override;
     void DoDataExchange(bool saveAndValidate);
     void OnInspectionReport();
     void OnSummaryReport();
     void OnMajorSystems();
-    void OnOK();
+    void OnOK() override;
 
 private:
     void BuildControls();

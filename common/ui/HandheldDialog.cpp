@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "common/ui/ControlNames.h"
 #include "platform/ui/DialogRunner.h"
 #include "platform/ui/DialogUnits.h"
 #include "resources/CommandIds.h"  // also IDOK and IDCANCEL
@@ -72,6 +73,16 @@ QPushButton* CHandheldDialog::AddCommandButton(int id, const QString& text, cons
 
 void CHandheldDialog::AddOkButton()
 {
+    AddButtonStrip(false);
+}
+
+void CHandheldDialog::AddOkCancelButtons()
+{
+    AddButtonStrip(true);
+}
+
+void CHandheldDialog::AddButtonStrip(bool withCancel)
+{
     if (m_bHasOkStrip) return;
     m_bHasOkStrip = true;
     const int width = m_templateSize.width();
@@ -80,6 +91,8 @@ void CHandheldDialog::AddOkButton()
                        kOkButtonSize.width(), kOkButtonSize.height());
     QPushButton* ok = AddCommandButton(IDOK, QStringLiteral("OK"), okRect);
     ok->setDefault(true);
+    if (withCancel)
+        AddCommandButton(IDCANCEL, QStringLiteral("Cancel"), okRect.translated(-kOkButtonSize.width() - 4, 0));
     const DialogBaseUnits base = DialogBaseUnitsOf(font());
     setFixedSize(DialogXToPixels(width, base), DialogYToPixels(height + kOkStripHeight, base));
 }
@@ -112,7 +125,7 @@ void CHandheldDialog::EndDialog(int result)
 
 void CHandheldDialog::PlaceControl(QWidget& control, int id, const QRect& dialogUnits)
 {
-    control.setObjectName(QString::number(id));
+    Named(&control, id);
     if (control.parentWidget() != this) control.setParent(this);
     PlaceInDialogUnits(control, dialogUnits);
 }

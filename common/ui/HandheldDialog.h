@@ -54,6 +54,8 @@ protected:
     // The visible OK button of a dialog the handheld accepted with the
     // caption's OK; it sits in a strip below the template area.
     void AddOkButton();
+    // OK and Cancel in that strip, for a dialog that had both buttons.
+    void AddOkCancelButtons();
 
     // Sets the caption; derived dialogs move their members to the controls.
     virtual bool OnInitDialog();
@@ -71,6 +73,7 @@ protected:
 
 private:
     void PlaceControl(QWidget& control, int id, const QRect& dialogUnits);
+    void AddButtonStrip(bool withCancel);
 
     QSize m_templateSize;
     bool m_bAcceptsDialogOk;
