@@ -373,6 +373,7 @@ bool CMoravelDoc::ApplyChange(const DocTypeChangeResult& result)
     }
 
     if (result.succeeded) {
+        CountCategoryRebuild();
         pTarget->DocType = result.newDocType;
         if (result.typeFound) pTarget->DocTypeID = result.docTypeID;
         for (const CString& text : result.commentTexts) AppendStarText(pTarget->GeneralComment, text);

@@ -82,6 +82,12 @@ public:
     void SelectCurrentCategories();
     int CurrentInspectionID() const { return m_pInspection->InspectionID; }
 
+    // Counts the rebuilds of categories that the category list did not make
+    // itself (a new document type, a merge, a category copy); the list
+    // reloads when the count changed since it loaded.
+    void CountCategoryRebuild() { ++m_nCategoryRebuilds; }
+    int GetCategoryRebuildCount() const { return m_nCategoryRebuilds; }
+
     std::unique_ptr<CInspectionTable> m_pInspection;
     std::unique_ptr<CCategoryTable> m_pCategory;
     std::unique_ptr<CStepTable> m_pStep;
@@ -112,6 +118,7 @@ private:
     std::unique_ptr<CDocTypeWorker> m_pWorker;
     CMoravelViewBase* m_pSetupView = nullptr;  // the first setup page
     bool m_bFirstCall = true;
+    int m_nCategoryRebuilds = 0;
 };
 
 // The process's one document (nullptr when there is none).

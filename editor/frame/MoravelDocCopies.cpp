@@ -141,5 +141,6 @@ void CMoravelDoc::CopyCategory(int iRow, const CString& name, int n, int count, 
         transaction.Rollback();
         ReportRolledBack(L"The copies of the category could not be made.", transaction.GetError() + TakeLastDataError());
     }
+    CountCategoryRebuild();
     SelectCurrentCategories();
 }

@@ -1,5 +1,6 @@
 #include "editor/frame/ViewFactory.h"
 
+#include "editor/lists/InspectionOverview.h"
 #include "editor/setup/InspectionSetupView2.h"
 #include "editor/setup/MoravelView.h"
 #include "editor/frame/ViewKinds.h"
@@ -11,11 +12,16 @@ CMoravelViewBase* CreateStandardView(int kind)
         return new CMoravelView();
     case VIEW_INSPECTION_SETUP2:
         return new CInspectionSetupView2();
+    case VIEW_INSPECTION_LIST:
+        return new CInspectionOverview();
     default:
-        // The category list, step list, inspection list, review comments and
-        // category form come with their own issues.
+        // The category list, step list, review comments and category form
+        // come with their own issues.
         return nullptr;
     }
 }
 
-bool IsStandardViewBuilt(int kind) { return kind == VIEW_INSPECTION_SETUP || kind == VIEW_INSPECTION_SETUP2; }
+bool IsStandardViewBuilt(int kind)
+{
+    return kind == VIEW_INSPECTION_SETUP || kind == VIEW_INSPECTION_SETUP2 || kind == VIEW_INSPECTION_LIST;
+}

@@ -1,0 +1,224 @@
+// The inspection list's "Merge...": a staged inspection of an import merged
+// into the selected one, category by category matched on their titles and
+// step by step matched on theirs.
+#include "common/Conversions.h"
+#include "common/ui/AppWindow.h"
+#include "common/ui/ProgressDlg.h"
+#include "datastore/CategoryTable.h"
+#include "datastore/DataError.h"
+#include "datastore/DbTransaction.h"
+#include "datastore/InspectionTable.h"
+#include "datastore/MergeCategoryTable.h"
+#include "datastore/MergeInspectionTable.h"
+#include "datastore/MergeStepTable.h"
+#include "datastore/StepTable.h"
+#include "editor/frame/MoravelDoc.h"
+#include "editor/frame/RollbackNotice.h"
+#include "editor/lists/InspectionOverview.h"
+#include "exchange/MergeInspectionDlg.h"
+#include "platform/ui/MessageBox.h"
+
+namespace {
+
+// Whether every step of the category has a rating.
+int CompleteFlagOf(int categoryID)
+{
+    CStepTable unrated;
+    unrated.SelectUnrated(categoryID);
+    return unrated.GetRecordCount() == 0 ? -1 : 0;
+}
+
+void CopyStagedCategory(const CMergeCategoryTable& staged, CCategoryTable& target)
+{
+    target.CategoryTitle = staged.CategoryTitle;
+    target.CategoryNumber = staged.CategoryNumber;
+    target.CategoryField3 = staged.CategoryField3;
+    target.CategoryComments = staged.CategoryComments;
+    target.CompleteFlag = staged.CompleteFlag;
+    target.NotPresentFlag = staged.NotPresentFlag;
+    target.CategoryTemplateID = staged.CategoryTemplateID;
+    target.Type = staged.Type;
+}
+
+// Every column but the two identifiers.
+void CopyStagedStep(const CMergeStepTable& staged, CStepTable& target)
+{
+    target.StepNumber = staged.StepNumber;
+    target.StepTitle = staged.StepTitle;
+    target.InspectResult = staged.InspectResult;
+    target.Comments = staged.Comments;
+    target.Materials = staged.Materials;
+    target.ResultType = staged.ResultType;
+    target.StepField8 = staged.StepField8;
+    target.MaterialChoices = staged.MaterialChoices;
+    target.StepTemplateID = staged.StepTemplateID;
+    target.StepFlag11 = staged.StepFlag11;
+    target.MajorSystem = staged.MajorSystem;
+    target.StepInfoExists = staged.StepInfoExists;
+    target.SummaryComment = staged.SummaryComment;
+    target.BitmapPath = staged.BitmapPath;
+    target.PictureBefore = staged.PictureBefore;
+}
+
+}  // namespace
+
+void CInspectionOverview::OnMerge()
+{
+    const int row = GetSelectedRow();
+    if (row < 0) {
+        MessageBox(GetAppMainWindow(), L"You must select an inspection before pressing the button.", L"Error",
+                   MB_OK | MB_ICONSTOP);
+        return;
+    }
+    const int staged = ChooseMergeSource();
+    if (staged == -1 || !GetDocument()) return;
+    GetDocument()->SelectInspection(row);
+    MergeInspection(GetDocument()->CurrentInspectionID(), staged);
+}
+
+int CInspectionOverview::ChooseMergeSource()
+{
+    CMergeInspectionDlg chooser(GetAppMainWindow());
+    chooser.m_ChosenID = L"-1";
+    if (chooser.DoModal() != IDOK || chooser.m_ChosenID == L"-1") return -1;
+    CMergeInspectionTable staged;
+    staged.SelectByID(StringToLong(chooser.m_ChosenID));
+    if (staged.GetRecordCount() == 0) return -1;
+    staged.GetRow(0);
+    return staged.InspectionID;
+}
+
+bool CInspectionOverview::MergeInspection(int targetInspectionID, int stagedInspectionID)
+{
+    CProgressDlg progress;
+    progress.Create(GetAppMainWindow());
+    CDbTransaction transaction(INSPECTION_DATABASE);
+    const bool merged = MergeAllCategories(targetInspectionID, stagedInspectionID, progress) && transaction.Commit();
+    progress.DestroyWindow();
+    if (!merged) {
+        transaction.Rollback();
+        ReportRolledBack(L"The inspections could not be merged.", transaction.GetError() + TakeLastDataError());
+    }
+    if (CMoravelDoc* pDoc = GetDocument()) {
+        pDoc->CountCategoryRebuild();
+        if (pDoc->CurrentInspectionID() == targetInspectionID) pDoc->SelectCurrentCategories();
+    }
+    return merged;
+}
+
+bool CInspectionOverview::MergeAllCategories(int targetInspectionID, int stagedInspectionID, CProgressDlg& progress)
+{
+    CMergeCategoryTable stagedCategories;
+    stagedCategories.SelectByInspection(stagedInspectionID);
+    const int n = stagedCategories.GetRecordCount();
+    progress.SetRange(0, n);
+    progress.SetStep(0);
+    progress.SetWindowText(L"Merging Inspections...");
+    progress.SetStatus(L"Merging Categories...");
+    for (int i = 0; i < n; ++i) {
+        stagedCategories.GetRow(i);
+        if (!MergeCategory(targetInspectionID, stagedCategories.CategoryID)) return false;
+        progress.SetPos(i + 1);
+    }
+    if (!stagedCategories.DeleteByInspection(stagedInspectionID)) return false;
+    CMergeInspectionTable stagedInspection;
+    stagedInspection.SelectByID(stagedInspectionID);
+    if (stagedInspection.GetRecordCount() == 1) {
+        stagedInspection.GetRow(0);
+        if (!stagedInspection.Delete()) return false;
+    }
+    return true;
+}
+
+bool CInspectionOverview::MergeCategory(int targetInspectionID, int stagedCategoryID)
+{
+    CMergeCategoryTable staged;
+    staged.SelectByID(stagedCategoryID);
+    if (staged.GetRecordCount() == 0) return true;
+    staged.GetRow(0);
+    int targetID = FindCategoryByTitle(targetInspectionID, staged.CategoryTitle);
+    if (targetID == -1) {
+        CCategoryTable added;
+        added.AddNew();
+        added.CategoryTitle = staged.CategoryTitle;
+        added.InspectionID = targetInspectionID;
+        if (!added.Update()) return false;
+        targetID = added.CategoryID;
+    }
+    return MergeCategorySteps(targetID, stagedCategoryID);
+}
+
+int CInspectionOverview::FindCategoryByTitle(int inspectionID, const CString& title)
+{
+    CCategoryTable categories;
+    categories.SelectByInspection(inspectionID);
+    for (int i = 0, count = categories.GetRecordCount(); i < count; ++i) {
+        categories.GetRow(i);
+        if (categories.CategoryTitle.Compare(title) == 0) return categories.CategoryID;
+    }
+    return -1;
+}
+
+int CInspectionOverview::FindStepByName(int categoryID, const CString& title)
+{
+    CStepTable steps;
+    steps.SelectByCategory(categoryID);
+    for (int i = 0, count = steps.GetRecordCount(); i < count; ++i) {
+        steps.GetRow(i);
+        if (steps.StepTitle.Compare(title) == 0) return steps.StepID;
+    }
+    return -1;
+}
+
+bool CInspectionOverview::MergeCategorySteps(int targetCategoryID, int stagedCategoryID)
+{
+    CCategoryTable target;
+    target.SelectByID(targetCategoryID);
+    CMergeCategoryTable staged;
+    staged.SelectByID(stagedCategoryID);
+    if (target.GetRecordCount() == 0 || staged.GetRecordCount() == 0) return true;
+    target.GetRow(0);
+    staged.GetRow(0);
+    if (target.CompleteFlag == 0) {
+        CopyStagedCategory(staged, target);
+        if (!target.Update()) return false;
+    }
+
+    CMergeStepTable stagedSteps;
+    stagedSteps.SelectByCategory(stagedCategoryID);
+    for (int i = 0, count = stagedSteps.GetRecordCount(); i < count; ++i) {
+        stagedSteps.GetRow(i);
+        int targetStepID = FindStepByName(targetCategoryID, stagedSteps.StepTitle);
+        if (targetStepID == -1) {
+            CStepTable added;
+            added.AddNew();
+            added.CategoryID = targetCategoryID;
+            if (!added.Update()) return false;
+            targetStepID = added.StepID;
+        }
+        if (!MergeStep(targetStepID, stagedSteps.StepID)) return false;
+    }
+    if (!stagedSteps.DeleteByCategory(stagedCategoryID)) return false;
+
+    // The category's completeness follows the steps it has now.
+    target.SelectByID(targetCategoryID);
+    target.GetRow(0);
+    const int complete = CompleteFlagOf(targetCategoryID);
+    if (target.CompleteFlag == complete) return true;
+    target.CompleteFlag = complete;
+    return target.Update();
+}
+
+bool CInspectionOverview::MergeStep(int targetStepID, int stagedStepID)
+{
+    CStepTable target;
+    target.SelectByID(targetStepID);
+    CMergeStepTable staged;
+    staged.SelectByID(stagedStepID);
+    if (target.GetRecordCount() == 0 || staged.GetRecordCount() == 0) return true;
+    target.GetRow(0);
+    staged.GetRow(0);
+    if (!target.InspectResult.IsEmpty() || !target.Comments.IsEmpty() || !target.Materials.IsEmpty()) return true;
+    CopyStagedStep(staged, target);
+    return target.Update();
+}

@@ -1,0 +1,61 @@
+// The report list of the inspection list and the review view: columns with
+// headings, whole-row highlight, and cell texts that do not fit their column
+// shortened with "...". Rows are filled once per load.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <QTreeWidget>
+
+#include "platform/text/CString.h"
+
+struct RowListColumn {
+    const wchar_t* heading;
+    int width;  // pixels
+    Qt::Alignment alignment = Qt::AlignLeft;
+};
+
+struct RowListRow {
+    std::vector<CString> texts;  // one per column
+    int itemData = 0;
+};
+
+class CRowListCtrl : public QTreeWidget {
+    Q_OBJECT
+public:
+    explicit CRowListCtrl(QWidget* parent = nullptr);
+
+    void SetColumns(const std::vector<RowListColumn>& columns);
+    // Empties the list and adds the rows in one go; no row is selected.
+    void FillRows(const std::vector<RowListRow>& rows);
+    void DeleteAllItems();
+
+    // The row last selected (-1 while none is): what the view's commands
+    // act on.
+    int GetSelectedRow() const { return m_nSelectedRow; }
+    int GetSelectedCount() const;
+    int GetItemData(int row) const;
+    CString GetItemText(int row, int column) const;
+    int GetTopIndex() const;
+    // Scrolls so that the row stands at the top, as far as the list goes.
+    void ShowRowAtTop(int row);
+
+    // The text to draw in a cell `width` pixels wide: the text itself when
+    // its width plus `offset` fits; else its longest prefix (at least one
+    // character, of at most 259) whose width plus offset plus `ellipsisWidth`
+    // fits, followed by "...".
+    using TextWidth = std::function<int(const CString&)>;
+    static CString FitText(const CString& text, int width, int offset, const TextWidth& measure,
+                           int ellipsisWidth = 16);
+
+signals:
+    void RowClicked(int row);
+    void RowDoubleClicked(int row);
+
+private:
+    void OnSelectionChanged();
+
+    int m_nSelectedRow = -1;
+    std::vector<Qt::Alignment> m_alignments;
+};

@@ -1,0 +1,23 @@
+#include "editor/lists/ViewTitle.h"
+
+#include <QLabel>
+
+void UseFormFont(QWidget& view)
+{
+    QFont formFont(QStringLiteral("Arial"));
+    formFont.setPointSize(10);
+    view.setFont(formFont);
+}
+
+QLabel* MakeViewTitle(const wchar_t* text, int id, QWidget* view)
+{
+    auto* title = new QLabel(QString::fromWCharArray(text), view);
+    title->setObjectName(QString::number(id));
+    title->setTextFormat(Qt::PlainText);
+    title->setAlignment(Qt::AlignCenter);
+    QFont bold = view->font();
+    bold.setPointSize(12);
+    bold.setBold(true);
+    title->setFont(bold);
+    return title;
+}
