@@ -1,12 +1,14 @@
 #include "exchange/MergeInspectionDlg.h"
 
 #include <QListWidget>
+#include <QPushButton>
 
 #include "common/Conversions.h"
 #include "common/ui/RatingFilterCombo.h"
 #include "datastore/MergeInspectionTable.h"
 #include "exchange/TabbedTextDelegate.h"
 #include "platform/ui/DialogUnits.h"
+#include "platform/ui/MessageBox.h"
 
 namespace {
 

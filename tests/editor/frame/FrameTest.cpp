@@ -105,13 +105,12 @@ TEST_F(FrameTest, CommandBarAndAccelerators)
 
 TEST_F(FrameTest, CommandsOfLaterSubsystemsAreGreyed)
 {
-    for (int id : {cmd::Options, cmd::ImportInspection, cmd::ExportInspection,
-                   cmd::ViewInspectionList, cmd::ViewCategoryList,
+    for (int id : {cmd::Options, cmd::ImportInspection, cmd::ExportInspection, cmd::ViewCategoryList,
                    cmd::ViewReviewComments})
         EXPECT_FALSE(frame.GetCommandAction(id)->isEnabled()) << id;
     for (int id : {cmd::FileNew, cmd::DeleteInspection, cmd::DeleteAllInspections, cmd::ExportRTF, cmd::Exit,
                    cmd::Print, cmd::AppAbout, cmd::SpellCheck, cmd::Comment, cmd::ViewInspectionSetup,
-                   cmd::ViewInspectionSetup2})
+                   cmd::ViewInspectionSetup2, cmd::ViewInspectionList})
         EXPECT_TRUE(frame.GetCommandAction(id)->isEnabled()) << id;
 }
 
@@ -184,7 +183,7 @@ TEST_F(FrameTest, TheViewMenuFollowsTheShownView)
 
 TEST_F(FrameTest, AViewThisBuildCannotMakeLeavesTheShownOne)
 {
-    frame.OnViewReviewComments();
+    frame.OnViewInspectionList();  // the test's factory makes no view of this kind
     EXPECT_EQ(frame.m_nViewKind, VIEW_INSPECTION_SETUP);
     EXPECT_EQ(ui.Messages().back().text, CString(L"This view is not available."));
 }
