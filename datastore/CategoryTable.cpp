@@ -24,7 +24,5 @@ BOOL CCategoryTable::SelectByCategoryNumber(int number)
 
 BOOL CCategoryTable::SelectByTemplate(int inspectionID, int categoryTemplateID)
 {
-    CString sql;
-    sql.Format(L"SELECT * FROM %s WHERE ((InspectionID = ?) AND (CategoryTemplateID = ?))", m_strTableName);
-    return Execute(sql, {inspectionID, categoryTemplateID});
+    return SelectWhere(L"((InspectionID = ?) AND (CategoryTemplateID = ?))", {inspectionID, categoryTemplateID});
 }

@@ -22,21 +22,15 @@ CCategoryTableBase::CCategoryTableBase(const wchar_t* tableName, const wchar_t* 
 
 BOOL CCategoryTableBase::SelectByInspection(int inspectionID)
 {
-    CString sql;
-    sql.Format(L"SELECT * FROM %s WHERE InspectionID = ? ORDER BY CategoryNumber, CategoryTitle", m_strTableName);
-    return Execute(sql, {inspectionID});
+    return SelectWhere(L"InspectionID = ? ORDER BY CategoryNumber, CategoryTitle", {inspectionID});
 }
 
 BOOL CCategoryTableBase::SelectByID(int categoryID)
 {
-    CString sql;
-    sql.Format(L"SELECT * FROM %s WHERE CategoryID = ?", m_strTableName);
-    return Execute(sql, {categoryID});
+    return SelectWhere(L"CategoryID = ?", {categoryID});
 }
 
 BOOL CCategoryTableBase::DeleteByInspection(int inspectionID)
 {
-    CString sql;
-    sql.Format(L"DELETE FROM %s WHERE InspectionID = ?", m_strTableName);
-    return Execute(sql, {inspectionID});
+    return DeleteWhere(L"InspectionID = ?", {inspectionID});
 }

@@ -36,7 +36,5 @@ void CInspectionTableBase::GetRow(int row)
 
 BOOL CInspectionTableBase::SelectByID(int id)
 {
-    CString sql;
-    sql.Format(L"SELECT * FROM %s WHERE InspectionID = ?", m_strTableName);
-    return Execute(sql, {id});
+    return SelectWhere(L"InspectionID = ?", {id});
 }

@@ -16,7 +16,5 @@ BOOL CPickersTable::SelectByName(const CString& name)
 
 BOOL CPickersTable::DeleteByName(const CString& name)
 {
-    CString sql;
-    sql.Format(L"DELETE FROM %s WHERE PickerName = ?", m_strTableName);
-    return Execute(sql, {name});
+    return DeleteWhere(L"PickerName = ?", {name});
 }

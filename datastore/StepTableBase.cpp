@@ -29,21 +29,15 @@ CStepTableBase::CStepTableBase(const wchar_t* tableName, const wchar_t* counterK
 
 BOOL CStepTableBase::SelectByCategory(int categoryID)
 {
-    CString sql;
-    sql.Format(L"SELECT * FROM %s WHERE CategoryID = ? Order By StepNumber", m_strTableName);
-    return Execute(sql, {categoryID});
+    return SelectWhere(L"CategoryID = ? Order By StepNumber", {categoryID});
 }
 
 BOOL CStepTableBase::SelectByID(int stepID)
 {
-    CString sql;
-    sql.Format(L"SELECT * FROM %s WHERE StepID = ?", m_strTableName);
-    return Execute(sql, {stepID});
+    return SelectWhere(L"StepID = ?", {stepID});
 }
 
 BOOL CStepTableBase::DeleteByCategory(int categoryID)
 {
-    CString sql;
-    sql.Format(L"DELETE FROM %s WHERE CategoryID = ?", m_strTableName);
-    return Execute(sql, {categoryID});
+    return DeleteWhere(L"CategoryID = ?", {categoryID});
 }

@@ -135,6 +135,16 @@ BOOL CTableRecordset::Execute(CString sql) { return Execute(std::move(sql), CDbP
 
 BOOL CTableRecordset::Execute(CString sql, const CDbParams& params) { return Run(sql, params, true) == S_OK; }
 
+BOOL CTableRecordset::SelectWhere(const wchar_t* condition, const CDbParams& params)
+{
+    return Execute(L"SELECT * FROM " + m_strTableName + L" WHERE " + condition, params);
+}
+
+BOOL CTableRecordset::DeleteWhere(const wchar_t* condition, const CDbParams& params)
+{
+    return Execute(L"DELETE FROM " + m_strTableName + L" WHERE " + condition, params);
+}
+
 int CTableRecordset::GetRecordCount() { return m_pRecordset->GetRecordCount(); }
 
 int CTableRecordset::GetPosition() { return m_nCurrentRow >= 0 ? m_nCurrentRow + 1 : -1; }

@@ -61,6 +61,10 @@ public:
     BOOL Execute(CString sql);
     // The same with values bound to the text's "?" placeholders, in order.
     BOOL Execute(CString sql, const CDbParams& params);
+    // Execute of "SELECT * FROM <table> WHERE <condition>" and of "DELETE FROM
+    // <table> WHERE <condition>", the values bound to the condition's "?".
+    BOOL SelectWhere(const wchar_t* condition, const CDbParams& params);
+    BOOL DeleteWhere(const wchar_t* condition, const CDbParams& params);
     // Structure check: creates the table when it is missing (a failure ends
     // the process), ends the process on a column of the wrong type, adds the
     // missing trailing columns. FALSE when the table could not be read or a

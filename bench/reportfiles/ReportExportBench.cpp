@@ -10,7 +10,7 @@
 #include <string>
 
 #include "bench/support/BenchDevice.h"
-#include "bench/support/BenchSql.h"
+#include "bench/support/BenchInspection.h"
 #include "bench/support/BenchUi.h"
 #include "bench/support/NoisyPhoto.h"
 #include "bench/support/QtBenchMain.h"
@@ -19,9 +19,6 @@
 
 namespace {
 
-constexpr int CATEGORIES = 40;
-constexpr int STEPS_PER_CATEGORY = 25;
-constexpr int PICTURES = 20;
 constexpr int PICTURE_BYTES = 200 * 1024;
 
 std::filesystem::path g_root;
@@ -56,33 +53,12 @@ std::filesystem::path MakeDevice()
     g_root = MakeBenchDevice();
     const std::filesystem::path documents = g_root / "My Documents";
     const BenchDatabases databases = MakeSchemaDatabases(g_root);
-    RunSql(databases.templates,
-           "INSERT INTO Options (String7, DataVersion, ColumnWidth1, ColumnWidth2, ColumnWidth3, ColumnWidth4, "
-           "ColumnWidth5, ReportFontSize, StepSpacing, ReportFontName, String5) VALUES (',', '5.0', 0.6, 1.28, "
-           "1.12, 1.0, 1.75, 12, 1, 'Times New Roman', 'Legal text');"
-           "INSERT INTO InspectionType (ID, InspectionType, ReportStyle) VALUES (1, 'Home', '4 Column');"
-           "INSERT INTO RatingType (ID, RatingType) VALUES (1, 'Standard');"
-           "INSERT INTO RatingChoices (RatingTypeID, ChoiceName, BoldFlag, SummaryFlag, RedFlag) VALUES "
-           "(1, 'Marginal', -1, -1, 0)");
-    RunSql(databases.inspections,
-           "INSERT INTO Inspection (InspectionID, InspectionNum, DocType, DocTypeID, GeneralComment) "
-           "VALUES (1, '2024-17', 'Home', 1, 'General comments of the inspection.');"
-           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) "
-           "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, InspectionID, CategoryComments) "
-           "SELECT i, 'Category ' || i, i, 1, 'Notes on category ' || i FROM n;"
-           "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 999) "
-           "INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, InspectResult, Comments, Materials, "
-           "ResultType, BitmapPath) SELECT 1000 + i, (i / 25 + 1) || '.' || (i % 25 + 1), 'Step title ' || i, "
-           "i / 25 + 1, 'Marginal', 'A comment of moderate length about what was seen {here} at step ' || i, "
-           "'Asphalt;Other:Wood;Metal;', 'Standard', "
-           "CASE WHEN i % 50 = 0 THEN '\\My Documents\\photo' || (i / 50) || '.jpg' ELSE '' END FROM n");
+    SeedBenchInspection(databases);
     const QByteArray photo = CameraPhoto();
-    for (int i = 0; i < PICTURES; ++i) {
+    for (int i = 0; i < BENCH_PICTURES; ++i) {
         std::ofstream out(documents / ("photo" + std::to_string(i) + ".jpg"), std::ios::binary);
         out.write(photo.constData(), photo.size());
     }
-    static_assert(CATEGORIES * STEPS_PER_CATEGORY == 1000, "the SQL above makes 1000 steps");
-    static_assert(PICTURES * 50 == CATEGORIES * STEPS_PER_CATEGORY, "a picture every 50 steps");
     return g_root;
 }
 

@@ -2,22 +2,12 @@
 // added to a material ending in ":+", built from picker choices.
 #pragma once
 
-#include "common/ui/HandheldDialog.h"
+#include "editor/dialogs/PromptDialog.h"
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-
-class CMaterialPickerDlg : public CHandheldDialog {
+class CMaterialPickerDlg : public CPromptDialog {
     Q_OBJECT
 public:
     enum { IDD = 207 };
-    enum ControlId {
-        IDC_PROMPT = 1074,
-        IDC_TEXT = 1063,
-        IDC_CHOICE_COMBO = 1029,
-        IDC_CANCEL_BUTTON = 1002,
-    };
     static constexpr int kMaxTextLength = 50;
 
     explicit CMaterialPickerDlg(QWidget* parent = nullptr);
@@ -33,12 +23,8 @@ protected:
     void OnOK() override;
     // The chosen suggestion, without a bracketed prefix, is appended to the
     // text, after ", " when the text is not empty.
-    void OnSelchangeChoiceCombo(int index);
+    void OnSelchangeChoiceCombo(int index) override;
 
 private:
     void DoDataExchange(bool bSaveAndValidate);
-
-    QLabel* m_prompt;
-    QLineEdit* m_text;
-    QComboBox* m_choices;
 };

@@ -2,25 +2,19 @@
 // used to duplicate and rename categories, steps and inspections.
 #pragma once
 
-#include "common/ui/HandheldDialog.h"
+#include "editor/dialogs/PromptDialog.h"
 
 class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
 
-class CNamePromptDlg : public CHandheldDialog {
+class CNamePromptDlg : public CPromptDialog {
     Q_OBJECT
 public:
     enum { IDD = 167 };
     enum ControlId {
-        IDC_PROMPT = 1074,
-        IDC_NAME = 1063,
-        IDC_CHOICE_COMBO = 1029,
+        IDC_NAME = IDC_TEXT,
         IDC_WITH_DATA = 1111,
         IDC_HOW_MANY_LABEL = 1137,
         IDC_COUNT = 1101,
-        IDC_CANCEL_BUTTON = 1002,
     };
     static constexpr int kMaxNameLength = 50;
 
@@ -39,16 +33,13 @@ protected:
     bool OnInitDialog() override;
     void OnOK() override;
     // The chosen suggestion, without a bracketed prefix, replaces the name.
-    void OnSelchangeChoiceCombo(int index);
+    void OnSelchangeChoiceCombo(int index) override;
 
 private:
     // To the controls, or (bSaveAndValidate) from them; false when the count
     // is not an integer.
     bool DoDataExchange(bool bSaveAndValidate);
 
-    QLabel* m_prompt;
-    QLineEdit* m_name;
-    QComboBox* m_choices;
     QCheckBox* m_withData;
     QLineEdit* m_count;
 };
