@@ -8,6 +8,7 @@
 #include "editor/frame/CategoryCopyRules.h"
 #include "editor/frame/MoravelDoc.h"
 #include "editor/frame/RollbackNotice.h"
+#include "editor/frame/TemplateSteps.h"
 #include "common/Conversions.h"
 #include "common/ui/Messages.h"
 
@@ -20,31 +21,6 @@ int UnusedCategoryNumber(int start)
     int number = start + 1;
     while (probe.SelectByCategoryNumber(number) && probe.GetRecordCount() > 0) ++number;
     return number;
-}
-
-// One fresh step per step template of the category template; ratingTypes
-// holds every rating type.
-bool AddTemplateSteps(CRatingTypeTable& ratingTypes, int categoryTemplateID, int newCategoryID, int n)
-{
-    CStepTemplateTable templates;
-    templates.SelectByCategoryTemplate(categoryTemplateID);
-    CStepTable step;
-    bool ok = true;
-    for (int i = 0, count = templates.GetRecordCount(); i < count; ++i) {
-        templates.GetRow(i);
-        const CopyMajorSystem major = MajorSystemOfCopy(templates.Keyword, n);
-        step.AddNew();
-        step.StepTitle = templates.Title;
-        if (major.numberTitle) step.StepTitle.AppendFormat(L" #%d", n);
-        step.StepTemplateID = templates.ID;
-        step.CategoryID = newCategoryID;
-        step.StepNumber = CopyStepNumber(templates.Number, n);
-        step.ResultType = ratingTypes.GetNameByID(templates.RatingTypeID);
-        step.MajorSystem = major.majorSystem;
-        step.StepInfoExists = templates.HasStepInfo() ? -1 : 0;
-        ok = step.Update() && ok;
-    }
-    return ok;
 }
 
 // Each step of the source category again, renumbered for copy n; a step
@@ -133,7 +109,7 @@ void CMoravelDoc::CopyCategory(int iRow, const CString& name, int n, int count, 
             copy.NotPresentFlag = notPresent;
         }
         ok = copy.Update() && (bDuplicate ? CopySourceSteps(ratingTypes, sourceID, copy.CategoryID, n)
-                                          : AddTemplateSteps(ratingTypes, templateID, copy.CategoryID, n));
+                                          : CreateStepsFromTemplates(ratingTypes, templateID, copy.CategoryID, n) >= 0);
         ++n;
         title = NumberedCopyTitle(baseTitle, n);
     }

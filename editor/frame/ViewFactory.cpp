@@ -1,5 +1,6 @@
 #include "editor/frame/ViewFactory.h"
 
+#include "editor/lists/CategoryView.h"
 #include "editor/lists/InspectionOverview.h"
 #include "editor/setup/InspectionSetupView2.h"
 #include "editor/setup/MoravelView.h"
@@ -14,14 +15,17 @@ CMoravelViewBase* CreateStandardView(int kind)
         return new CInspectionSetupView2();
     case VIEW_INSPECTION_LIST:
         return new CInspectionOverview();
+    case VIEW_CATEGORY_LIST:
+        return new CCategoryView();
     default:
-        // The category list, step list, review comments and category form
-        // come with their own issues.
+        // The step list, review comments and category form come with their
+        // own issues.
         return nullptr;
     }
 }
 
 bool IsStandardViewBuilt(int kind)
 {
-    return kind == VIEW_INSPECTION_SETUP || kind == VIEW_INSPECTION_SETUP2 || kind == VIEW_INSPECTION_LIST;
+    return kind == VIEW_INSPECTION_SETUP || kind == VIEW_INSPECTION_SETUP2 || kind == VIEW_INSPECTION_LIST ||
+           kind == VIEW_CATEGORY_LIST;
 }

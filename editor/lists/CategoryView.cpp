@@ -1,0 +1,229 @@
+#include "editor/lists/CategoryView.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "common/ui/AppWindow.h"
+#include "common/ui/CommentDlg.h"
+#include "common/ui/Messages.h"
+#include "datastore/CategoryTable.h"
+#include "datastore/DataError.h"
+#include "datastore/DbTransaction.h"
+#include "editor/dialogs/NamePromptDlg.h"
+#include "editor/frame/MainFrame.h"
+#include "editor/frame/MoravelDoc.h"
+#include "editor/frame/RollbackNotice.h"
+#include "editor/lists/CategoryDefaults.h"
+#include "editor/lists/CategoryListCtrl.h"
+#include "editor/lists/ViewTitle.h"
+#include "platform/ui/MessageBox.h"
+
+namespace {
+
+const wchar_t kNotPresent[] = L"Not Present";
+const wchar_t kSetNotPresent[] = L"Set Not Present";
+const wchar_t kSetPresent[] = L"Set Present";
+
+QPushButton* AddButton(QWidget* view, int id, const wchar_t* text)
+{
+    auto* button = new QPushButton(QString::fromWCharArray(text), view);
+    button->setObjectName(QString::number(id));
+    return button;
+}
+
+}  // namespace
+
+CCategoryView::CCategoryView(QWidget* parent) : CMoravelViewBase(parent)
+{
+    setObjectName(QString::number(IDD));
+    UseFormFont(*this);
+    QLabel* title = MakeViewTitle(L"CATEGORY LIST", IDC_TITLE, this);
+    m_pAddress = new QLabel(QStringLiteral("Address"), this);
+    m_pAddress->setObjectName(QString::number(IDC_ADDRESS));
+    m_pAddress->setTextFormat(Qt::PlainText);
+    m_pAddress->setAlignment(Qt::AlignCenter);
+    QPushButton* defaults = AddButton(this, IDC_DEFAULTS, L"Defaults");
+    connect(defaults, &QPushButton::clicked, this, &CCategoryView::OnDefaults);
+
+    m_pList = new CCategoryListCtrl(this);
+    m_pList->setObjectName(QString::number(IDC_CATEGORY_LIST));
+    m_pList->SetOwnerView(this);
+
+    m_pNotPresent = AddButton(this, IDC_NOT_PRESENT, kNotPresent);
+    connect(m_pNotPresent, &QPushButton::clicked, this, &CCategoryView::OnNotPresent);
+    QPushButton* rename = AddButton(this, IDC_RENAME, L"Rename...");
+    connect(rename, &QPushButton::clicked, this, &CCategoryView::OnRename);
+    QPushButton* duplicate = AddButton(this, IDC_DUPLICATE, L"Duplicate...");
+    connect(duplicate, &QPushButton::clicked, this, &CCategoryView::OnDuplicate);
+
+    auto* top = new QHBoxLayout();
+    top->addStretch(1);
+    top->addWidget(title);
+    top->addStretch(1);
+    top->addWidget(defaults);
+    auto* bottom = new QHBoxLayout();
+    bottom->addWidget(m_pNotPresent);
+    bottom->addWidget(rename);
+    bottom->addWidget(duplicate);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_pAddress);
+    layout->addWidget(m_pList, 1);
+    layout->addLayout(bottom);
+}
+
+CString CCategoryView::StatusOf(const CCategoryTable& category)
+{
+    if (category.NotPresentFlag) return kNotPresent;
+    return category.CompleteFlag ? L"Complete" : L"Incomplete";
+}
+
+CString CCategoryView::BaseTitleOf(const CString& title)
+{
+    const int hash = title.Find(L'#');
+    return hash < 0 ? title : title.Left(std::max(hash - 1, 0));
+}
+
+void CCategoryView::OnActivateView(bool bActivate)
+{
+    CMoravelDoc* pDoc = GetDocument();
+    if (!bActivate || !pDoc) return;
+    // Another inspection, or its categories rebuilt since they were loaded.
+    if (pDoc->CurrentInspectionID() != m_nLoadedInspectionID ||
+        pDoc->GetCategoryRebuildCount() != m_nLoadedRebuildCount) {
+        LoadCategories();
+        pDoc->m_nCurrentCategory = 0;
+    }
+    UpdateStatusColumn();
+    // The last opened part of the list comes back to the top.
+    m_pList->verticalScrollBar()->setValue(m_pList->verticalScrollBar()->maximum());
+    if (QTreeWidgetItem* item = m_pList->topLevelItem(pDoc->m_nCurrentCategory))
+        m_pList->scrollToItem(item, QAbstractItemView::PositionAtTop);
+}
+
+void CCategoryView::LoadCategories()
+{
+    CMoravelDoc* pDoc = GetDocument();
+    const CInspectionTable& inspection = *pDoc->m_pInspection;
+    m_pAddress->setText((inspection.DwellingAddress + L", " + inspection.DwellingCSZ).ToQString());
+    pDoc->m_pCategory->SelectByInspection(inspection.InspectionID);
+    m_nLoadedInspectionID = inspection.InspectionID;
+    m_nLoadedRebuildCount = pDoc->GetCategoryRebuildCount();
+    RefillList();
+}
+
+void CCategoryView::RefillList()
+{
+    CCategoryTable& categories = *GetDocument()->m_pCategory;
+    std::vector<std::pair<CString, CString>> rows;
+    for (int i = 0, count = categories.GetRecordCount(); i < count; ++i) {
+        categories.GetRow(i);
+        rows.emplace_back(categories.CategoryTitle, StatusOf(categories));
+    }
+    m_pList->FillRows(rows);
+}
+
+void CCategoryView::UpdateStatusColumn()
+{
+    CCategoryTable& categories = *GetDocument()->m_pCategory;
+    for (int i = 0, count = std::min(categories.GetRecordCount(), m_pList->topLevelItemCount()); i < count; ++i) {
+        categories.GetRow(i);
+        m_pList->SetStatus(i, StatusOf(categories));
+    }
+}
+
+void CCategoryView::OpenCategory(int row)
+{
+    CMoravelDoc* pDoc = GetDocument();
+    if (!pDoc || m_pList->GetStatus(row) == kNotPresent) return;
+    pDoc->m_nCurrentCategory = m_pList->GetTopIndex();
+    pDoc->SelectCategory(row);
+    CMainFrame* pFrame = GetParentFrame();
+    if (!pFrame) return;
+    if (pDoc->m_pCategory->Type == 1) pFrame->ShowCategoryForm();
+    else pFrame->ShowStepList();
+}
+
+void CCategoryView::OnDuplicate()
+{
+    CMoravelDoc* pDoc = GetDocument();
+    if (!pDoc || m_pList->GetCheckedRows().empty()) return;
+    const int row = static_cast<int>(m_pList->GetCheckedRows().front());
+    CNamePromptDlg prompt(GetAppMainWindow());
+    prompt.SetPrompt(L"Enter the name for the new duplicated category:", L"Duplicate Category");
+    CCategoryTable& category = *pDoc->m_pCategory;
+    category.GetRow(row);
+    prompt.m_strPickerName = category.CategoryTitle;
+    const CString base = BaseTitleOf(category.CategoryTitle);
+    CCategoryTable sameTemplate;
+    sameTemplate.SelectByTemplate(category.InspectionID, category.CategoryTemplateID);
+    const int n = sameTemplate.GetRecordCount() + 1;
+    prompt.m_strName.Format(L"%s #%d", base.GetString(), n);
+    prompt.m_nCount = 1;
+    if (prompt.DoModal() != IDOK) return;
+    if (prompt.m_bWithData) pDoc->DuplicateCategory(row, prompt.m_strName, n, prompt.m_nCount, base);
+    else pDoc->AddCategoryCopies(row, prompt.m_strName, n, prompt.m_nCount, base);
+    LoadCategories();
+}
+
+void CCategoryView::OnRename()
+{
+    CMoravelDoc* pDoc = GetDocument();
+    if (!pDoc || m_pList->GetCheckedRows().empty()) return;
+    const int row = static_cast<int>(m_pList->GetCheckedRows().front());
+    CCategoryTable& category = *pDoc->m_pCategory;
+    category.GetRow(row);
+    CNamePromptDlg prompt(GetAppMainWindow());
+    prompt.SetPrompt(L"Enter the new name for " + category.CategoryTitle, L"Rename Category");
+    prompt.m_strName = category.CategoryTitle;
+    prompt.m_strPickerName = category.CategoryTitle;
+    if (prompt.DoModal() != IDOK) return;
+    category.GetRow(row);
+    category.CategoryTitle = prompt.m_strName;
+    category.Update();
+    RefillList();
+}
+
+void CCategoryView::OnNotPresent()
+{
+    CMoravelDoc* pDoc = GetDocument();
+    if (!pDoc || m_pList->GetCheckedRows().empty()) return;
+    // The button starts as "Not Present"; a tap then marks the category not present.
+    const bool setPresent = CString::FromQString(m_pNotPresent->text()) == kSetPresent;
+    CCategoryTable& category = *pDoc->m_pCategory;
+    for (unsigned row : m_pList->GetCheckedRows()) {
+        category.GetRow(static_cast<int>(row));
+        category.NotPresentFlag = setPresent ? 0 : -1;
+        m_pList->SetStatus(static_cast<int>(row), StatusOf(category));
+        category.Update();
+    }
+    m_pNotPresent->setText(QString::fromWCharArray(setPresent ? kSetNotPresent : kSetPresent));
+}
+
+void CCategoryView::OnDefaults()
+{
+    CMoravelDoc* pDoc = GetDocument();
+    if (!pDoc) return;
+    if (!Caution(L"Please confirm the applying of all defaults. This action can not be undone.")) return;
+    CDbTransaction transaction(INSPECTION_DATABASE);
+    if (!ApplyCategoryDefaults(pDoc->CurrentInspectionID()) || !transaction.Commit()) {
+        transaction.Rollback();
+        ReportRolledBack(L"The defaults could not be applied.", transaction.GetError() + TakeLastDataError());
+    } else {
+        Alert(L"Done!");
+    }
+    UpdateStatusColumn();
+}
+
+void CCategoryView::EditGeneralComment()
+{
+    CMoravelDoc* pDoc = GetDocument();
+    if (!pDoc) return;
+    CCommentDlg dlg;
+    dlg.m_nMode = CCommentDlg::GENERAL_COMMENT;
+    dlg.m_pInspectionRecord = pDoc->m_pInspection.get();
+    dlg.DoModal();
+}

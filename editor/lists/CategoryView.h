@@ -1,0 +1,62 @@
+// Form 163, the category list: the categories of the current inspection
+// with their status. A tap on a title or status opens the category; the
+// checked category can be duplicated, renamed or marked not present, and
+// "Defaults" fills every category with default ratings and materials.
+#pragma once
+
+#include "editor/frame/MoravelViewBase.h"
+#include "platform/text/CString.h"
+
+class CCategoryListCtrl;
+class CCategoryTable;
+class QLabel;
+class QPushButton;
+
+class CCategoryView : public CMoravelViewBase {
+    Q_OBJECT
+public:
+    enum { IDD = 163 };
+    enum ControlId {
+        IDC_TITLE = 1049,
+        IDC_ADDRESS = 1047,
+        IDC_DEFAULTS = 1044,
+        IDC_CATEGORY_LIST = 1054,
+        IDC_NOT_PRESENT = 1064,
+        IDC_RENAME = 1063,
+        IDC_DUPLICATE = 1062,
+    };
+
+    explicit CCategoryView(QWidget* parent = nullptr);
+
+    void OnActivateView(bool bActivate) override;
+    // The Comment command in this view: the inspection's general comment.
+    void EditGeneralComment() override;
+
+    // Opens the category of the row unless it is not present.
+    void OpenCategory(int row);
+
+    void OnDuplicate();
+    void OnRename();
+    void OnNotPresent();
+    void OnDefaults();
+
+    CCategoryListCtrl& List() const { return *m_pList; }
+
+    // "Not Present", "Complete" or "Incomplete".
+    static CString StatusOf(const CCategoryTable& category);
+    // The title a duplicate is named after: the part before " #" of an
+    // earlier copy's title, else the whole title.
+    static CString BaseTitleOf(const CString& title);
+
+protected:
+    void LoadCategories();
+    void RefillList();
+    void UpdateStatusColumn();
+
+private:
+    QLabel* m_pAddress;
+    CCategoryListCtrl* m_pList;
+    QPushButton* m_pNotPresent;
+    int m_nLoadedInspectionID = -1;
+    int m_nLoadedRebuildCount = -1;
+};
