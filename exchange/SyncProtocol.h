@@ -1,0 +1,46 @@
+// The wire forms of the sync protocol, apart from the connection: requests
+// end with a carriage return, values sent with the byte 0x04; every reply is
+// outside input and read here.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/text/CString.h"
+#include "platform/text/SystemTime.h"
+
+namespace syncwire {
+
+// The most one reply may hold.
+constexpr int kMaxReply = 2048;
+constexpr wchar_t kValueEnd = 0x04;
+
+// The bytes of a text in the ANSI code page, one a character.
+std::string ToWire(const CString& text);
+// A request: the text and a carriage return.
+CString Request(const CString& text);
+// A value of a sent inspection: a 0x04 inside becomes "?", one ends it.
+CString Value(const CString& text);
+// A user name or password as it may travel: without CR, LF and 0x04, which
+// would end the request early.
+CString LoginText(const CString& text);
+
+// The text of one received reply: one character a byte; the single byte
+// 0x04 is the empty text; a 0 byte becomes "?". Nothing else is trimmed.
+CString ReplyText(std::string_view bytes);
+// Exactly "CNFM" and a carriage return.
+bool IsConfirmation(const CString& reply);
+// "CONT", a separator and the count; 0 for any other reply and for a count
+// below 0.
+int InspectionCount(const CString& reply);
+// Four bytes, least significant first, two's complement.
+std::int32_t FieldInteger(std::string_view fourBytes);
+// A received date "month/day/year" into the record, hour and minute 0.
+// False, the record untouched, for a text without its three parts or one
+// that gives no real calendar date.
+bool ReceivedDate(const CString& text, SYSTEMTIME& date);
+// "today", "week" or "all" for the periods 0, 1 and 2; empty otherwise.
+CString PeriodName(int period);
+
+}  // namespace syncwire

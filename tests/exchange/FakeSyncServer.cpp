@@ -1,0 +1,91 @@
+#include "tests/exchange/FakeSyncServer.h"
+
+#include <cstdlib>
+
+std::string IntegerBytes(std::int32_t value)
+{
+    const auto bits = static_cast<std::uint32_t>(value);
+    std::string bytes;
+    for (int i = 0; i < 4; ++i) bytes += static_cast<char>((bits >> (8 * i)) & 0xFF);
+    return bytes;
+}
+
+std::vector<std::string> InspectionAnswers(const std::string& number, const std::string& name, std::int32_t typeId,
+                                           const std::string& date)
+{
+    return {number,       "1 Elm St", name, "Agent", "Field4", "Comment", "Home", "Springfield, IL 62701",
+            "2 Oak Ave",  "Shelbyville, IL 62565", IntegerBytes(typeId), "Realty", date};
+}
+
+FakeSyncServer::FakeSyncServer(SyncScript script) : m_script(std::move(script))
+{
+    m_server = std::make_unique<LoopbackServer>([this](LoopbackConnection& connection) { Serve(connection); });
+}
+
+const std::vector<std::string>& FakeSyncServer::Transcript()
+{
+    m_server->Join();
+    return m_transcript;
+}
+
+bool FakeSyncServer::Record(const std::string& request)
+{
+    m_transcript.push_back(request);
+    const int count = static_cast<int>(m_transcript.size());
+    return count != m_script.closeAfter && count != m_script.silentAfter;
+}
+
+void FakeSyncServer::Serve(LoopbackConnection& connection)
+{
+    std::string request;
+    while (!m_stop && connection.ReadUntil("\r", request)) {
+        const bool answers = Record(request);
+        if (request == "QUIT\r") return;
+        if (m_silent) continue;
+        if (!answers) {
+            // Either the line drops now, or the server goes silent and only
+            // listens until the client leaves.
+            if (static_cast<int>(m_transcript.size()) == m_script.closeAfter) return;
+            m_silent = true;
+            continue;
+        }
+        connection.Write(Answer(request));
+        if (request.starts_with("SEND ") && m_script.sendReply == "CNFM\r")
+            ReadSentValues(connection, std::atoi(request.c_str() + 5));
+    }
+}
+
+std::string FakeSyncServer::Answer(const std::string& request)
+{
+    if (request.starts_with("USER ")) return m_script.userReply;
+    if (request.starts_with("PASS ")) return m_script.passReply;
+    if (request.starts_with("RECV ")) return m_script.recvReply;
+    if (request == "INSP\r") {
+        m_nextField = 0;
+        if (m_nextInspection >= m_script.inspections.size()) return "\x04";
+        return m_script.inspections[m_nextInspection++][m_nextField++];
+    }
+    if (request == "FELD\r") {
+        if (m_nextInspection == 0) return "\x04";
+        const auto& answers = m_script.inspections[m_nextInspection - 1];
+        return m_nextField < answers.size() ? answers[m_nextField++] : "\x04";
+    }
+    if (request.starts_with("SEND ")) return m_script.sendReply;
+    return "ERR\r";
+}
+
+void FakeSyncServer::ReadSentValues(LoopbackConnection& connection, int inspections)
+{
+    std::string value;
+    for (int i = 0; i < inspections * 12; ++i) {
+        if (!connection.ReadUntil("\x04", value)) {
+            m_stop = true;
+            return;
+        }
+        if (!Record(value)) {
+            m_stop = true;
+            return;
+        }
+        connection.Write("OK\r");
+    }
+}

@@ -1,0 +1,71 @@
+#include "tests/exchange/SyncFixture.h"
+
+#include "datastore/Connections.h"
+#include "datastore/OptionsTable.h"
+#include "exchange/SyncSession.h"
+#include "platform/database/DbConnection.h"
+#include "tests/support/DeviceDatabases.h"
+
+SyncTest::SyncTest() { InstallStarterDatabases(device); }
+
+SyncTest::~SyncTest()
+{
+    DiscardOptions();
+    CloseThreadConnections();
+}
+
+void SyncTest::UseSettings(std::uint16_t port, const CString& userName, const CString& password,
+                           const CString& address)
+{
+    SyncSettings settings;
+    settings.userName = userName;
+    settings.password = password;
+    settings.address = address;
+    settings.port = port;
+    ASSERT_TRUE(StoreSyncSettings(settings));
+}
+
+BOOL SyncTest::RunSession(int period, std::vector<std::int32_t> toSend, bool* succeeded)
+{
+    CSyncSession session(period, std::move(toSend));
+    session.SetTimeouts({2000, 300});
+    const BOOL result = session.Run();
+    if (succeeded) *succeeded = session.Succeeded();
+    return result;
+}
+
+CString SyncTest::StoredPassword()
+{
+    COptionsTable options;
+    options.GetRow(0);
+    return options.Pswrd;
+}
+
+void SyncTest::SetStoredPassword(const CString& value)
+{
+    auto connection = GetConnection(TEMPLATE_DATABASE);
+    ASSERT_EQ(connection->Run(L"UPDATE Options SET Pswrd = ?", {value}), S_OK);
+    DiscardOptions();
+}
+
+int SyncTest::CountInspections(const CString& number)
+{
+    CInspectionTable rows;
+    EXPECT_TRUE(rows.Execute(L"SELECT * FROM Inspection WHERE InspectionNum = ?", {number}));
+    return rows.GetRecordCount();
+}
+
+bool SyncTest::LoadInspection(const CString& number, CInspectionTable& row)
+{
+    if (!row.Execute(L"SELECT * FROM Inspection WHERE InspectionNum = ?", {number}) || row.GetRecordCount() == 0)
+        return false;
+    row.GetRow(0);
+    return true;
+}
+
+std::vector<CString> SyncTest::MessageTexts() const
+{
+    std::vector<CString> texts;
+    for (const RecordedMessage& message : ui.Messages()) texts.push_back(message.text);
+    return texts;
+}

@@ -1,0 +1,37 @@
+// Sessions against the fake server on 127.0.0.1, on the starter databases
+// of a fresh device folder, with message boxes recorded.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "datastore/InspectionTable.h"
+#include "exchange/SyncSettings.h"
+#include "tests/exchange/FakeSyncServer.h"
+#include "tests/support/InspectionBuilder.h"
+#include "tests/support/ScriptedUi.h"
+#include "tests/support/TempDevice.h"
+
+class SyncTest : public TempDeviceTest {
+protected:
+    SyncTest();
+    ~SyncTest() override;
+
+    // Stores the connection settings with the server's port.
+    void UseSettings(std::uint16_t port, const CString& userName = L"inspector", const CString& password = L"s3cret",
+                     const CString& address = L"127.0.0.1");
+    // One session of the period on the server, with short time-outs.
+    BOOL RunSession(int period, std::vector<std::int32_t> toSend = {}, bool* succeeded = nullptr);
+    // The stored Pswrd column as it is.
+    CString StoredPassword();
+    void SetStoredPassword(const CString& value);
+    // The inspections with that number, in table order.
+    int CountInspections(const CString& number);
+    // Loads the first inspection with that number into row; false when none.
+    bool LoadInspection(const CString& number, CInspectionTable& row);
+    std::vector<CString> MessageTexts() const;
+
+    ScriptedUi ui;
+    InspectionBuilder builder;
+};

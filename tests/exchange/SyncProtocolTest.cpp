@@ -1,0 +1,48 @@
+#include "exchange/SyncProtocol.h"
+
+#include <gtest/gtest.h>
+
+using namespace syncwire;
+
+namespace {
+
+TEST(SyncProtocolTest, RepliesAreTakenAsTheyCame)
+{
+    EXPECT_TRUE(ReplyText("\x04").IsEmpty());
+    EXPECT_EQ(ReplyText("\x04\x04"), CString(L"\x04\x04"));
+    EXPECT_EQ(ReplyText("CNFM\r"), CString(L"CNFM\r"));
+    EXPECT_EQ(ReplyText("caf\xe9"), CString(L"caf\u00e9"));
+    EXPECT_EQ(ReplyText(std::string_view("a\0b", 3)), CString(L"a?b"));
+    EXPECT_TRUE(IsConfirmation(L"CNFM\r"));
+    for (const wchar_t* other : {L"CNFM", L"CNFM\r\n", L"cnfm\r", L" CNFM\r", L""}) EXPECT_FALSE(IsConfirmation(other));
+}
+
+TEST(SyncProtocolTest, TheCountFollowsCONTAndOneSeparator)
+{
+    const std::pair<const wchar_t*, int> cases[] = {{L"CONT 3\r", 3},   {L"CONT:12", 12}, {L"CONT  7", 7},
+                                                    {L"CONT 0\r", 0},   {L"CONT -2", 0},  {L"CONT", 0},
+                                                    {L"CONT x9", 0},    {L"CONTINUE", 0}, {L"cont 3", 0},
+                                                    {L"NOPE 3", 0},     {L"", 0},         {L"CONT 99999999999", 2147483647}};
+    for (const auto& [reply, count] : cases) EXPECT_EQ(InspectionCount(reply), count) << CString(reply).ToUtf8();
+}
+
+TEST(SyncProtocolTest, TheTypeIdIsALittleEndianSignedInteger)
+{
+    EXPECT_EQ(FieldInteger(std::string_view("\x07\x00\x00\x00", 4)), 7);
+    EXPECT_EQ(FieldInteger(std::string_view("\x01\x02\x03\x04", 4)), 0x04030201);
+    EXPECT_EQ(FieldInteger("\xfb\xff\xff\xff"), -5);
+    EXPECT_EQ(FieldInteger(std::string_view("\x00\x00\x00\x80", 4)), INT32_MIN);
+}
+
+TEST(SyncProtocolTest, RequestsAndValuesEndTheirOwnWay)
+{
+    EXPECT_EQ(ToWire(Request(L"INSP")), "INSP\r");
+    EXPECT_EQ(ToWire(Value(L"a\x04" L"b\r\n")), "a?b\r\n\x04");
+    EXPECT_EQ(ToWire(Value(L"")), "\x04");
+    EXPECT_EQ(ToWire(L"\u20ac\u4e2d"), "\x80?");
+    EXPECT_EQ(LoginText(L"\r\na\x04" L"b\r"), CString(L"ab"));
+    EXPECT_EQ(PeriodName(0), CString(L"today"));
+    EXPECT_TRUE(PeriodName(3).IsEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,309 @@
+#include "exchange/SyncSession.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/exchange/SyncFixture.h"
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+const CString kLoginRefused = L"ERROR:\r\rThe server did not accept the user name or password.";
+const CString kSendRefused = L"ERROR:\r\rThe server did not accept the inspections to send.";
+const CString kLost = L"ERROR:\r\rThe connection to the server was lost or it stopped answering.";
+
+using Transcript = std::vector<std::string>;
+
+class SyncSessionTest : public SyncTest {};
+
+TEST_F(SyncSessionTest, AnAcceptedLoginWithNothingToReceiveLogsOutQuietly)
+{
+    FakeSyncServer server({});
+    UseSettings(server.Port());
+    bool succeeded = false;
+    EXPECT_TRUE(RunSession(0, {}, &succeeded));
+    EXPECT_TRUE(succeeded);
+    EXPECT_THAT(server.Transcript(), ElementsAre("USER inspector\r", "PASS s3cret\r", "RECV today\r", "QUIT\r"));
+    EXPECT_THAT(MessageTexts(), IsEmpty());
+}
+
+TEST_F(SyncSessionTest, ThePeriodNamesWhatIsAskedForAndAnyOtherAsksForNothing)
+{
+    const std::pair<int, const char*> cases[] = {{1, "RECV week\r"}, {2, "RECV all\r"}, {3, nullptr}, {-1, nullptr}};
+    for (const auto& [period, request] : cases) {
+        FakeSyncServer server({});
+        UseSettings(server.Port());
+        EXPECT_TRUE(RunSession(period));
+        Transcript expected = {"USER inspector\r", "PASS s3cret\r"};
+        if (request) expected.push_back(request);
+        expected.push_back("QUIT\r");
+        EXPECT_EQ(server.Transcript(), expected) << period;
+    }
+}
+
+TEST_F(SyncSessionTest, ARefusedLoginIsReportedAndStillLogsOut)
+{
+    struct Case {
+        const char* user;
+        const char* pass;
+        Transcript expected;
+    };
+    const Case cases[] = {
+        {"NO\r", "CNFM\r", {"USER inspector\r", "QUIT\r"}},
+        {"CNFM", "CNFM\r", {"USER inspector\r", "QUIT\r"}},
+        {"CNFM\r", "CNFM\r\n", {"USER inspector\r", "PASS s3cret\r", "QUIT\r"}},
+        {"CNFM\r", "\x04", {"USER inspector\r", "PASS s3cret\r", "QUIT\r"}},
+    };
+    for (const Case& c : cases) {
+        SyncScript script;
+        script.userReply = c.user;
+        script.passReply = c.pass;
+        FakeSyncServer server(script);
+        UseSettings(server.Port());
+        bool succeeded = true;
+        EXPECT_TRUE(RunSession(2, {1}, &succeeded));
+        EXPECT_FALSE(succeeded);
+        EXPECT_EQ(server.Transcript(), c.expected);
+    }
+    EXPECT_EQ(MessageTexts(), std::vector<CString>(std::size(cases), kLoginRefused));
+}
+
+TEST_F(SyncSessionTest, LineBreaksAndTheValueEndNeverReachTheLogin)
+{
+    FakeSyncServer server({});
+    UseSettings(server.Port(), L"in\rspec\ntor\x04", L"s3\r\ncret");
+    EXPECT_TRUE(RunSession(9));
+    EXPECT_THAT(server.Transcript(), ElementsAre("USER inspector\r", "PASS s3cret\r", "QUIT\r"));
+}
+
+TEST_F(SyncSessionTest, AnyReplyButACountReceivesNothing)
+{
+    for (const char* reply : {"CONT 0\r", "CONT\r", "CONT x\r", "CONT -4\r", "NOPE 3\r", "cont 3\r", "\x04"}) {
+        SyncScript script;
+        script.recvReply = reply;
+        FakeSyncServer server(script);
+        UseSettings(server.Port());
+        bool succeeded = false;
+        EXPECT_TRUE(RunSession(0, {}, &succeeded));
+        EXPECT_TRUE(succeeded) << reply;
+        EXPECT_THAT(server.Transcript(), ElementsAre("USER inspector\r", "PASS s3cret\r", "RECV today\r", "QUIT\r"))
+            << reply;
+    }
+}
+
+TEST_F(SyncSessionTest, ThreeInspectionsAreAskedForFieldByField)
+{
+    SyncScript script;
+    script.recvReply = "CONT 3\r";
+    for (const char* number : {"N-1", "N-2", "N-3"})
+        script.inspections.push_back(InspectionAnswers(number, "Client", 4, "1/2/2025"));
+    FakeSyncServer server(script);
+    UseSettings(server.Port());
+    EXPECT_TRUE(RunSession(2));
+    Transcript expected = {"USER inspector\r", "PASS s3cret\r", "RECV all\r"};
+    for (int i = 0; i < 3; ++i) {
+        expected.push_back("INSP\r");
+        expected.insert(expected.end(), 12, "FELD\r");
+    }
+    expected.push_back("QUIT\r");
+    EXPECT_EQ(server.Transcript(), expected);
+    EXPECT_EQ(expected.size() - 4, 39u);
+    for (const wchar_t* number : {L"N-1", L"N-2", L"N-3"}) EXPECT_EQ(CountInspections(number), 1) << number;
+}
+
+TEST_F(SyncSessionTest, AReceivedNumberUpdatesItsRowAndANewOneAddsARow)
+{
+    InspectionRow existing;
+    existing.id = 501;
+    existing.number = L"A-77";
+    builder.AddInspection(existing);
+    existing.id = 502;
+    existing.clientName = L"Second with the same number";
+    builder.AddInspection(existing);
+    CategoryRow category;
+    category.number = L"1";
+    category.title = L"Roof";
+    builder.AddCategory(501, category);
+
+    SyncScript script;
+    script.recvReply = "CONT 3\r";
+    script.inspections = {InspectionAnswers("A-77", "Updated Client", -5, "3/14/2024"),
+                          InspectionAnswers("O'Hara\"; DROP TABLE Inspection; --", "New Client", 7, "no date"),
+                          InspectionAnswers("\x04", "Nobody", 1, "1/1/2020")};
+    script.inspections[1][5] = "\x04";  // an empty GeneralComment
+    FakeSyncServer server(script);
+    UseSettings(server.Port());
+    EXPECT_TRUE(RunSession(0));
+    server.Transcript();
+
+    CInspectionTable row;
+    ASSERT_TRUE(LoadInspection(L"A-77", row));
+    EXPECT_EQ(row.InspectionID, 501);
+    EXPECT_EQ(row.ClientName, CString(L"Updated Client"));
+    EXPECT_EQ(row.DwellingAddress, CString(L"1 Elm St"));
+    EXPECT_EQ(row.RealEstateCompany, CString(L"Realty"));
+    EXPECT_EQ(row.DocType, CString(L"Home"));
+    EXPECT_EQ(row.DocTypeID, -5);
+    EXPECT_EQ(row.DateText, CString(L"3/14/2024"));
+    EXPECT_EQ(row.TimeText, CString(L"0:0"));
+    ASSERT_TRUE(LoadInspection(L"A-77", row));
+    CInspectionTable second;
+    ASSERT_TRUE(second.SelectByID(502));
+    second.GetRow(0);
+    EXPECT_EQ(second.ClientName, CString(L"Second with the same number"));
+
+    const CString sqlText = L"O'Hara\"; DROP TABLE Inspection; --";
+    ASSERT_TRUE(LoadInspection(sqlText, row));
+    EXPECT_NE(row.InspectionID, 501);
+    EXPECT_NE(row.InspectionID, 502);
+    EXPECT_EQ(row.ClientName, CString(L"New Client"));
+    EXPECT_TRUE(row.GeneralComment.IsEmpty());
+    EXPECT_EQ(row.DocTypeID, 7);
+
+    // The row without a number was read and thrown away.
+    EXPECT_EQ(CountInspections(L""), 0);
+    EXPECT_EQ(CountInspections(L"Nobody"), 0);
+}
+
+TEST_F(SyncSessionTest, AReceivedDateIsTakenOnlyWhenItIsARealMonthDayYear)
+{
+    InspectionRow existing;
+    existing.id = 510;
+    existing.date = L"2023-06-07 15:45:00";
+    const std::pair<const char*, const wchar_t*> cases[] = {
+        {"12/31/1999", L"12/31/1999 0:0"}, {"2/29/2024", L"2/29/2024 0:0"}, {"20240101", L"6/7/2023 15:45"},
+        {"13/1/2024", L"6/7/2023 15:45"},  {"2/30/2024", L"6/7/2023 15:45"}, {"\x04", L"6/7/2023 15:45"},
+        {"1/2", L"6/7/2023 15:45"}};
+    int n = 0;
+    for (const auto& [date, expected] : cases) {
+        existing.id = 510 + n;
+        const std::string number = "D-" + std::to_string(n++);
+        existing.number = CString::FromUtf8(number).str();
+        builder.AddInspection(existing);
+        SyncScript script;
+        script.recvReply = "CONT 1\r";
+        script.inspections = {InspectionAnswers(number, "Client", 1, date)};
+        FakeSyncServer server(script);
+        UseSettings(server.Port());
+        RunSession(0);
+        server.Transcript();
+        CInspectionTable row;
+        ASSERT_TRUE(LoadInspection(CString::FromUtf8(number), row));
+        EXPECT_EQ(row.DateText + L" " + row.TimeText, CString(expected)) << date;
+    }
+}
+
+TEST_F(SyncSessionTest, MarkedInspectionsAreSentValueByValue)
+{
+    InspectionRow first;
+    first.id = 601;
+    first.number = L"S-1";
+    first.generalComment = std::wstring(3000, L'c') + L"\r\nend\x04";
+    builder.AddInspection(first);
+    InspectionRow second;
+    second.id = 602;
+    second.number = L"S-2";
+    builder.AddInspection(second);
+    FakeSyncServer server({});
+    UseSettings(server.Port());
+    bool succeeded = false;
+    EXPECT_TRUE(RunSession(-1, {602, 601}, &succeeded));
+    EXPECT_TRUE(succeeded);
+
+    auto values = [](const InspectionRow& row, const std::string& comment) -> Transcript {
+        auto text = [](const std::wstring& value) { return CString(value).ToUtf8() + "\x04"; };
+        return {text(row.number), text(row.dwellingAddress), text(row.clientName), text(row.clientsAgent),
+                "\x04", comment + "\x04", text(row.docType), text(row.dwellingCSZ), text(row.clientAddress),
+                text(row.clientCSZ), text(row.realEstateCompany), "DONE\x04"};
+    };
+    Transcript expected = {"USER inspector\r", "PASS s3cret\r", "SEND 2\r"};
+    for (const std::string& value : values(second, "")) expected.push_back(value);
+    for (const std::string& value : values(first, std::string(3000, 'c') + "\r\nend?")) expected.push_back(value);
+    expected.push_back("QUIT\r");
+    EXPECT_EQ(server.Transcript(), expected);
+}
+
+TEST_F(SyncSessionTest, ARefusedSendSendsNothingAndIsReported)
+{
+    InspectionRow row;
+    row.id = 701;
+    builder.AddInspection(row);
+    SyncScript script;
+    script.sendReply = "NO\r";
+    FakeSyncServer server(script);
+    UseSettings(server.Port());
+    bool succeeded = true;
+    EXPECT_TRUE(RunSession(3, {701}, &succeeded));
+    EXPECT_FALSE(succeeded);
+    EXPECT_THAT(server.Transcript(), ElementsAre("USER inspector\r", "PASS s3cret\r", "SEND 1\r", "QUIT\r"));
+    EXPECT_THAT(MessageTexts(), ElementsAre(kSendRefused));
+}
+
+TEST_F(SyncSessionTest, AServerThatLeavesMidReceiveStopsTheSessionWithoutAHalfRow)
+{
+    InspectionRow row;
+    row.id = 801;
+    builder.AddInspection(row);
+    SyncScript script;
+    script.recvReply = "CONT 2\r";
+    script.inspections = {InspectionAnswers("H-1", "Half", 1, "1/1/2024"), InspectionAnswers("H-2", "Never", 1, "")};
+    script.closeAfter = 3 + 1 + 5;  // the fifth FELD of the first inspection
+    FakeSyncServer server(script);
+    UseSettings(server.Port());
+    bool succeeded = true;
+    EXPECT_TRUE(RunSession(0, {801}, &succeeded));
+    EXPECT_FALSE(succeeded);
+    const Transcript& transcript = server.Transcript();
+    EXPECT_EQ(transcript.size(), 9u);
+    EXPECT_EQ(CountInspections(L"H-1"), 0);
+    EXPECT_THAT(MessageTexts(), ElementsAre(kLost));
+}
+
+TEST_F(SyncSessionTest, ASilentServerTimesOutAndTheClientStillSaysQuit)
+{
+    SyncScript script;
+    script.recvReply = "CONT 1\r";
+    script.inspections = {InspectionAnswers("T-1", "Late", 1, "1/1/2024")};
+    script.silentAfter = 4;  // the INSP request goes unanswered
+    FakeSyncServer server(script);
+    UseSettings(server.Port());
+    bool succeeded = true;
+    EXPECT_TRUE(RunSession(0, {1}, &succeeded));
+    EXPECT_FALSE(succeeded);
+    EXPECT_THAT(server.Transcript(),
+                ElementsAre("USER inspector\r", "PASS s3cret\r", "RECV today\r", "INSP\r", "QUIT\r"));
+    EXPECT_EQ(CountInspections(L"T-1"), 0);
+    EXPECT_THAT(MessageTexts(), ElementsAre(kLost));
+}
+
+TEST_F(SyncSessionTest, ARefusedConnectionSaysItTimedOut)
+{
+    UseSettings(UnusedLoopbackPort());
+    bool succeeded = true;
+    EXPECT_TRUE(RunSession(0, {}, &succeeded));
+    EXPECT_FALSE(succeeded);
+    EXPECT_THAT(MessageTexts(), ElementsAre(CString(L"ERROR:\r\rConnection timed out.")));
+}
+
+TEST_F(SyncSessionTest, AnAddressThatCannotBeResolvedStartsNoConnection)
+{
+    UseSettings(80, L"inspector", L"s3cret", L"");
+    bool succeeded = true;
+    EXPECT_FALSE(RunSession(0, {}, &succeeded));
+    EXPECT_FALSE(succeeded);
+    EXPECT_THAT(MessageTexts(), ElementsAre(CString(L"ERROR:\r\rThe server address could not be found.")));
+}
+
+TEST_F(SyncSessionTest, APasswordThatDoesNotOpenIsNeverSent)
+{
+    FakeSyncServer server({});
+    UseSettings(server.Port());
+    const CString sealed = StoredPassword();
+    SetStoredPassword(L"SBX1:" + sealed.Mid(5).Left(10) + L"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA");
+    EXPECT_TRUE(RunSession(0));
+    EXPECT_THAT(server.Transcript(), ElementsAre("USER inspector\r", "PASS \r", "RECV today\r", "QUIT\r"));
+}
+
+}  // namespace
