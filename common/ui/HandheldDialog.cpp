@@ -1,5 +1,6 @@
 #include "common/ui/HandheldDialog.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 #include "common/ui/ControlNames.h"
@@ -61,6 +62,13 @@ void CHandheldDialog::accept()
 void CHandheldDialog::reject()
 {
     OnCancel();
+}
+
+QLabel* CHandheldDialog::AddLabel(const QString& text, int id, const QRect& dialogUnits)
+{
+    auto* label = AddControl(new QLabel(text, this), id, dialogUnits);
+    label->setTextFormat(Qt::PlainText);
+    return label;
 }
 
 QPushButton* CHandheldDialog::AddCommandButton(int id, const QString& text, const QRect& dialogUnits)

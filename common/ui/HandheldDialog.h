@@ -9,6 +9,7 @@
 
 #include "platform/text/CString.h"
 
+class QLabel;
 class QPushButton;
 
 class CHandheldDialog : public QDialog {
@@ -49,6 +50,8 @@ protected:
         PlaceControl(*control, id, dialogUnits);
         return control;
     }
+    // A label of plain text (never taken for rich text).
+    QLabel* AddLabel(const QString& text, int id, const QRect& dialogUnits);
     // A push button that sends its id as a command when clicked.
     QPushButton* AddCommandButton(int id, const QString& text, const QRect& dialogUnits);
     // The visible OK button of a dialog the handheld accepted with the

@@ -10,30 +10,22 @@ namespace {
 const CHandheldDialog::Template kTemplate{CDatabasePathDlg::IDD, L"Error finding structure", QSize(129, 131),
                                           "Arial", 9, true};
 
-QLabel* PlainLabel(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 }  // namespace
 
 CDatabasePathDlg::CDatabasePathDlg(QWidget* parent) : CHandheldDialog(kTemplate, parent)
 {
-    QLabel* text = PlainLabel(QStringLiteral("The database files for Moravel were not found in the paths specified "
-                                             "below.  Please enter the correct path or copy the database files to "
-                                             "the paths below."),
-                              this);
+    QLabel* text = AddLabel(QStringLiteral("The database files for Moravel were not found in the paths specified "
+                                           "below.  Please enter the correct path or copy the database files to "
+                                           "the paths below."),
+                            -1, QRect(4, 4, 121, 42));
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    AddControl(text, -1, QRect(4, 4, 121, 42));
 
-    AddControl(PlainLabel(QStringLiteral("Inspection Data"), this), -1, QRect(4, 48, 80, 8));
+    AddLabel(QStringLiteral("Inspection Data"), -1, QRect(4, 48, 80, 8));
     m_inspectionPath = AddControl(new QLineEdit(this), IDC_INSPECTION_PATH, QRect(4, 58, 121, 12));
     AddCommandButton(IDC_BROWSE_INSPECTION, QStringLiteral("Browse..."), QRect(85, 72, 40, 12));
 
-    AddControl(PlainLabel(QStringLiteral("Template Data"), this), -1, QRect(4, 88, 80, 8));
+    AddLabel(QStringLiteral("Template Data"), -1, QRect(4, 88, 80, 8));
     m_templatePath = AddControl(new QLineEdit(this), IDC_TEMPLATE_PATH, QRect(4, 98, 121, 12));
     AddCommandButton(IDC_BROWSE_TEMPLATE, QStringLiteral("Browse..."), QRect(85, 112, 40, 12));
 

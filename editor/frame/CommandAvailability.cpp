@@ -20,7 +20,6 @@ bool IsCommandBuilt(int id)
     case cmd::Options:           // options sheet
     case cmd::ImportInspection:  // inspection exchange
     case cmd::ExportInspection:
-    case cmd::ConnectToServer:
     case cmd::EditUndo:          // no handler of the program: the focused
     case cmd::EditCut:           // editor keeps its own keys for these
     case cmd::EditCopy:

@@ -19,6 +19,7 @@
 #include "editor/frame/ViewMenuRules.h"
 #include "common/ui/AppWindow.h"
 #include "common/ui/Messages.h"
+#include "exchange/ConnectToServerDlg.h"
 #include "printing/PrintCommand.h"
 #include "resources/CommandIds.h"
 #include "resources/Icons.h"
@@ -181,6 +182,9 @@ void CMainFrame::OnCommand(int id)
     case cmd::SpellCheck:
         OnSpellCheck();
         return;
+    case cmd::ConnectToServer:
+        OnConnectToServer();
+        return;
     case cmd::Exit:
     case cmd::AppExit:
         OnExit();
@@ -287,6 +291,12 @@ void CMainFrame::OnComment()
 void CMainFrame::OnSpellCheck()
 {
     if (m_pDoc) SpellCheckInspection(GetSpellChecker(), m_pDoc->CurrentInspectionID());
+}
+
+void CMainFrame::OnConnectToServer()
+{
+    CConnectToServerDlg dialog;
+    dialog.DoModal();
 }
 
 void CMainFrame::OnAppAbout() { RunAboutBox(); }

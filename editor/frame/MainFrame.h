@@ -46,6 +46,8 @@ public:
     void OnPrint();
     // Every step comment of the current inspection through the process's speller.
     void OnSpellCheck();
+    // The sync dialog, modal, with no parent window.
+    void OnConnectToServer();
     // Ends the process at once with exit code 0 after PrepareExit.
     [[noreturn]] void OnExit();
     // What Exit does before the process ends: the shown view writes its

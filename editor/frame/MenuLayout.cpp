@@ -26,7 +26,10 @@ const std::vector<MenuPopupEntry>& MainMenuLayout()
           {L"Cut", cmd::EditCut},
           {L"Copy", cmd::EditCopy},
           {L"Paste", cmd::EditPaste}}},
-        {L"Export", {{L"Import Inspection...", cmd::ImportInspection}, {L"Export Inspection...", cmd::ExportInspection}}},
+        {L"Export",
+         {{L"Import Inspection...", cmd::ImportInspection},
+          {L"Export Inspection...", cmd::ExportInspection},
+          {L"Connect To Server...", cmd::ConnectToServer}}},
         {L"&Help", {{L"About Tarnwick...", cmd::AppAbout}}},
     };
     return layout;

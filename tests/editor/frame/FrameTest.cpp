@@ -70,7 +70,7 @@ TEST_F(FrameTest, TheMenuIsResource128)
         "&View|Inspection List=32783|Inspection Setup=32784|Inspection Setup 2=32795|Category List=32785|"
         "Review Comments=32786",
         "&Edit|Undo=57643|-|Cut=57635|Copy=57634|Paste=57637",
-        "Export|Import Inspection...=32806|Export Inspection...=32807",
+        "Export|Import Inspection...=32806|Export Inspection...=32807|Connect To Server...=32796",
         "&Help|About Tarnwick...=57664",
     };
     const QList<QAction*> popups = frame.menuBar()->actions();
@@ -110,7 +110,7 @@ TEST_F(FrameTest, CommandsOfLaterSubsystemsAreGreyed)
         EXPECT_FALSE(frame.GetCommandAction(id)->isEnabled()) << id;
     for (int id : {cmd::FileNew, cmd::DeleteInspection, cmd::DeleteAllInspections, cmd::ExportRTF, cmd::Exit,
                    cmd::Print, cmd::AppAbout, cmd::SpellCheck, cmd::Comment, cmd::ViewInspectionSetup,
-                   cmd::ViewInspectionSetup2, cmd::ViewInspectionList})
+                   cmd::ViewInspectionSetup2, cmd::ViewInspectionList, cmd::ConnectToServer})
         EXPECT_TRUE(frame.GetCommandAction(id)->isEnabled()) << id;
 }
 
@@ -120,6 +120,13 @@ TEST_F(FrameTest, ExportRtfGoesToTheDocumentsExportDialog)
     frame.GetCommandAction(cmd::ExportRTF)->trigger();
     EXPECT_EQ(ui.DialogTitles(), std::vector<CString>{CString(L"Export RTF")});
     EXPECT_TRUE(ui.FileRequests().empty());
+}
+
+TEST_F(FrameTest, ConnectToServerOpensTheSyncDialog)
+{
+    ui.QueueDialog([](QDialog& dialog) { return PressCancel(dialog); });
+    frame.GetCommandAction(cmd::ConnectToServer)->trigger();
+    EXPECT_EQ(ui.DialogTitles(), std::vector<CString>{CString(L"Connect To Server")});
 }
 
 TEST_F(FrameTest, SpellCheckOverAnInspectionWithoutStepCommentsIsCompleteAtOnce)

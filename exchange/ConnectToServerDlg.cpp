@@ -1,0 +1,134 @@
+#include "exchange/ConnectToServerDlg.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+
+#include "datastore/InspectionTable.h"
+#include "exchange/ConnectionOptionsDlg.h"
+#include "exchange/SendListCtrl.h"
+#include "exchange/SyncSession.h"
+#include "exchange/SyncSettings.h"
+
+namespace {
+
+const CHandheldDialog::Template kTemplate{CConnectToServerDlg::IDD, L"Connect To Server", QSize(97, 88),
+                                          "Times New Roman", 12, true};
+
+// The columns of the send list: heading and width in pixels.
+const struct {
+    const char* heading;
+    int width;
+} kColumns[] = {{"*", 20}, {"Client Name", 125}, {"Address", 125}, {"City, State Zip", 200}};
+
+}  // namespace
+
+CConnectToServerDlg::CConnectToServerDlg(QWidget* parent) : CHandheldDialog(kTemplate, parent)
+{
+    m_receive = AddControl(new QCheckBox(QStringLiteral("Receive Inspections"), this), IDC_RECEIVE_INSPECTIONS,
+                           QRect(2, 1, 93, 10));
+    const wchar_t* const periodTexts[] = {L"Today's Inspections Only", L"This Week's Inspections Only",
+                                          L"All Available Inspections"};
+    for (int period = 0; period < 3; ++period)
+        m_periods[period] = AddControl(new QRadioButton(QString::fromWCharArray(periodTexts[period]), this),
+                                       IDC_TODAY + period, QRect(8, 11 + 9 * period, 87, 9));
+    m_send = AddControl(new QCheckBox(QStringLiteral("Send Completed Inspections"), this), IDC_SEND_COMPLETED,
+                        QRect(2, 39, 93, 10));
+    AddLabel(QStringLiteral("Inspections To Send:"), -1, QRect(2, 49, 90, 8));
+    m_pListCtrl = AddControl(new CSendListCtrl(this), IDC_SEND_LIST, QRect(2, 57, 93, 19));
+    AddCommandButton(IDC_OPTIONS, QStringLiteral("Options..."), QRect(2, 77, 33, 10));
+    AddCommandButton(IDC_OK_BUTTON, QStringLiteral("OK"), QRect(37, 77, 27, 10))->setDefault(true);
+    AddCommandButton(IDC_CANCEL_BUTTON, QStringLiteral("Cancel"), QRect(66, 77, 29, 10));
+
+    QFont bold(QStringLiteral("Times New Roman"));
+    bold.setPixelSize(18);
+    bold.setWeight(QFont::Bold);
+    m_receive->setFont(bold);
+    m_send->setFont(bold);
+    connect(m_receive, &QCheckBox::clicked, this, &CConnectToServerDlg::OnReceiveInspections);
+    connect(m_send, &QCheckBox::clicked, this, &CConnectToServerDlg::OnSendCompletedInspections);
+}
+
+bool CConnectToServerDlg::OnInitDialog()
+{
+    CHandheldDialog::OnInitDialog();
+    m_periods[m_nMode >= 0 && m_nMode <= 2 ? m_nMode : 0]->setChecked(true);
+    m_receive->setChecked(true);
+    m_send->setChecked(false);
+    OnReceiveInspections();
+    OnSendCompletedInspections();
+    FillInspectionList();
+    return true;
+}
+
+void CConnectToServerDlg::FillInspectionList()
+{
+    m_pListCtrl->clear();
+    m_pListCtrl->setColumnCount(0);
+    for (int column = 0; column < static_cast<int>(std::size(kColumns)); ++column)
+        m_pListCtrl->InsertColumn(column, QString::fromLatin1(kColumns[column].heading), kColumns[column].width);
+    CInspectionTable inspections;
+    inspections.Open();
+    m_pListCtrl->DeleteAllItems();
+    for (int i = 0, count = inspections.GetRecordCount(); i < count; ++i) {
+        inspections.GetRow(i);
+        m_pListCtrl->InsertItem(inspections.InspectionID,
+                                {CString(), inspections.ClientName, inspections.DwellingAddress, inspections.DwellingCSZ});
+    }
+}
+
+void CConnectToServerDlg::OnReceiveInspections()
+{
+    for (QRadioButton* period : m_periods) period->setEnabled(m_receive->isChecked());
+}
+
+void CConnectToServerDlg::OnSendCompletedInspections() { m_pListCtrl->setEnabled(m_send->isChecked()); }
+
+void CConnectToServerDlg::OnOptions()
+{
+    CConnectionOptionsDlg options(this);
+    options.DoModal();
+}
+
+bool CConnectToServerDlg::OnDialogCommand(int id)
+{
+    switch (id) {
+    case IDC_OPTIONS:
+        OnOptions();
+        return true;
+    case IDC_OK_BUTTON:
+        OnOK();
+        return true;
+    case IDC_CANCEL_BUTTON:
+        OnCancel();
+        return true;
+    default:
+        return false;
+    }
+}
+
+int CConnectToServerDlg::PeriodToReceive()
+{
+    for (int period = 0; period < 3; ++period)
+        if (m_periods[period]->isChecked()) m_nMode = period;
+    return m_receive->isChecked() ? m_nMode : -1;
+}
+
+std::vector<std::int32_t> CConnectToServerDlg::InspectionsToSend() const
+{
+    std::vector<std::int32_t> marked;
+    if (!m_send->isChecked()) return marked;
+    for (int row = 0; row < m_pListCtrl->GetItemCount(); ++row)
+        if (m_pListCtrl->GetItemText(row, 0) == L"*") marked.push_back(m_pListCtrl->GetItemData(row));
+    return marked;
+}
+
+void CConnectToServerDlg::OnOK()
+{
+    CSyncSession session(PeriodToReceive(), InspectionsToSend());
+    if (!SyncSettingsComplete(LoadSyncSettings())) {
+        // Asked for first; the user presses OK again to connect.
+        OnOptions();
+        return;
+    }
+    if (session.Run() && session.Succeeded()) EndDialog(IDOK);
+}
