@@ -1,6 +1,7 @@
 #include "exchange/ConnectToServerDlg.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "datastore/InspectionTable.h"
@@ -8,6 +9,7 @@
 #include "exchange/SendListCtrl.h"
 #include "exchange/SyncSession.h"
 #include "exchange/SyncSettings.h"
+#include "resources/CommandIds.h"  // IDOK
 
 namespace {
 

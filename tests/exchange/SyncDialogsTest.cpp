@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -70,8 +71,8 @@ TEST_F(SyncDialogsTest, TheFirstOkOnANewDeviceAsksForTheConnectionOptionsAndStay
 {
     int firstOk = -1;
     bool stillOpen = false;
-    ui.QueueDialog([](QDialog& options) { return PressCancel(options); });
     const int result = RunConnect([&](CConnectToServerDlg& dialog) {
+        ui.QueueDialog([](QDialog& options) { return PressCancel(options); });
         ClickButton(dialog, CConnectToServerDlg::IDC_OK_BUTTON);
         stillOpen = dialog.isVisible() && dialog.result() == 0;
         firstOk = dialog.result();
