@@ -13,7 +13,9 @@
 
 namespace {
 
-const CHandheldDialog::Template kTemplate{CConnectToServerDlg::IDD, L"Connect To Server", QSize(97, 88),
+// Wider and taller than the handheld's 97 by 88 units: at this font those
+// cut the texts and left the list no room for a row.
+const CHandheldDialog::Template kTemplate{CConnectToServerDlg::IDD, L"Connect To Server", QSize(125, 124),
                                           "Times New Roman", 12, true};
 
 // The columns of the send list: heading and width in pixels.
@@ -27,19 +29,19 @@ const struct {
 CConnectToServerDlg::CConnectToServerDlg(QWidget* parent) : CHandheldDialog(kTemplate, parent)
 {
     m_receive = AddControl(new QCheckBox(QStringLiteral("Receive Inspections"), this), IDC_RECEIVE_INSPECTIONS,
-                           QRect(2, 1, 93, 10));
+                           QRect(2, 1, 121, 11));
     const wchar_t* const periodTexts[] = {L"Today's Inspections Only", L"This Week's Inspections Only",
                                           L"All Available Inspections"};
     for (int period = 0; period < 3; ++period)
         m_periods[period] = AddControl(new QRadioButton(QString::fromWCharArray(periodTexts[period]), this),
-                                       IDC_TODAY + period, QRect(8, 11 + 9 * period, 87, 9));
+                                       IDC_TODAY + period, QRect(8, 12 + 10 * period, 115, 10));
     m_send = AddControl(new QCheckBox(QStringLiteral("Send Completed Inspections"), this), IDC_SEND_COMPLETED,
-                        QRect(2, 39, 93, 10));
-    AddLabel(QStringLiteral("Inspections To Send:"), -1, QRect(2, 49, 90, 8));
-    m_pListCtrl = AddControl(new CSendListCtrl(this), IDC_SEND_LIST, QRect(2, 57, 93, 19));
-    AddCommandButton(IDC_OPTIONS, QStringLiteral("Options..."), QRect(2, 77, 33, 10));
-    AddCommandButton(IDC_OK_BUTTON, QStringLiteral("OK"), QRect(37, 77, 27, 10))->setDefault(true);
-    AddCommandButton(IDC_CANCEL_BUTTON, QStringLiteral("Cancel"), QRect(66, 77, 29, 10));
+                        QRect(2, 43, 121, 11));
+    AddLabel(QStringLiteral("Inspections To Send:"), -1, QRect(2, 55, 121, 9));
+    m_pListCtrl = AddControl(new CSendListCtrl(this), IDC_SEND_LIST, QRect(2, 65, 121, 42));
+    AddCommandButton(IDC_OPTIONS, QStringLiteral("Options..."), QRect(2, 110, 40, 12));
+    AddCommandButton(IDC_OK_BUTTON, QStringLiteral("OK"), QRect(45, 110, 36, 12))->setDefault(true);
+    AddCommandButton(IDC_CANCEL_BUTTON, QStringLiteral("Cancel"), QRect(84, 110, 39, 12));
 
     QFont bold(QStringLiteral("Times New Roman"));
     bold.setPixelSize(18);
