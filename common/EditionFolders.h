@@ -16,3 +16,6 @@ constexpr std::array<const char*, 3> kEditionFolders = {
 // A file of an edition folder: EditionFile(0, L"Logos\\logo1.jpg") is
 // "\Program Files\Velmora\Logos\logo1.jpg".
 CString EditionFile(size_t folder, const CString& relativePath);
+// The first edition folder's file of that name that opens for reading;
+// empty when no folder holds one.
+CString FirstEditionFile(const CString& relativePath);

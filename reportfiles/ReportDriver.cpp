@@ -1,4 +1,4 @@
-// The report driver the writers share.
+// The report drivers the writers share.
 #include <QWidget>
 #include <algorithm>
 #include <vector>
@@ -32,12 +32,7 @@ void CReportRTFFile::RunReportDriver(CInspectionTable& inspection)
     categories.SelectWithContent(inspection.InspectionID);
     const int count = categories.GetRecordCount();
 
-    if (QWidget* view = GetActiveView()) view->repaint();
-    progress.Create(GetAppMainWindow());
-    progress.SetRange(0, count);
-    progress.SetStep(1);
-    progress.SetWindowText(L"Exporting RTF...");
-    progress.repaint();
+    ShowExportProgress(progress, count);
 
     // A category comes once for each of its steps with content; its title is
     // written once.
@@ -64,6 +59,46 @@ void CReportRTFFile::RunReportDriver(CInspectionTable& inspection)
         if (!cancelled) cancelled = progress.CheckCancelButton();
     }
 
+    FinishReport(cancelled);
+}
+
+void CReportRTFFile::WriteMajorSystemStep(CStepTable&, int) {}
+
+void CReportRTFFile::RunMajorSystemsDriver(CInspectionTable& inspection)
+{
+    CProgressDlg progress;
+    if (!OpenReportFile()) return;
+    OnReportFileOpened();
+    ApplyReportOptions();
+
+    CStepTable steps;
+    steps.SelectMajorSystems(inspection.InspectionID);
+    const int count = steps.GetRecordCount();
+    ShowExportProgress(progress, count);
+
+    bool cancelled = false;
+    for (int i = 0; i < count && !cancelled && !HasWriteFailed(); ++i) {
+        steps.GetRow(i);
+        WriteMajorSystemStep(steps, i);
+        progress.StepIt();
+        progress.repaint();
+        cancelled = progress.CheckCancelButton();
+    }
+    FinishReport(cancelled);
+}
+
+void CReportRTFFile::ShowExportProgress(CProgressDlg& progress, int count)
+{
+    if (QWidget* view = GetActiveView()) view->repaint();
+    progress.Create(GetAppMainWindow());
+    progress.SetRange(0, count);
+    progress.SetStep(1);
+    progress.SetWindowText(L"Exporting RTF...");
+    progress.repaint();
+}
+
+void CReportRTFFile::FinishReport(bool cancelled)
+{
     if (cancelled) {
         DiscardReportFile();
         return;

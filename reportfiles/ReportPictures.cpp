@@ -40,3 +40,12 @@ void CReportRTFFile::WritePictureData(const RtfPicture& picture, int roomTwips)
         WriteBytes(hex);
     }
 }
+
+void CReportRTFFile::WritePictureGroup(const RtfPicture& picture, const CString& scaleX, const CString& scaleY,
+                                       int roomTwips)
+{
+    WriteString(L"{\\*\\shppict {\\pict\\picscalex" + scaleX + L"\\picscaley" + scaleY);
+    WriteString(L"\\piccropl0\\piccropr0\\piccropt0\\piccropb0");
+    WritePictureData(picture, roomTwips);
+    WriteString(L"}}");
+}

@@ -20,6 +20,7 @@
 #include "reportfiles/ReportKinds.h"
 
 struct RtfPicture;
+class CProgressDlg;
 class CCategoryTable;
 class CInspectionTable;
 class CStepTable;
@@ -103,6 +104,24 @@ protected:
     // The size words when the picture is wider than the room, the blip word
     // and the picture's bytes as lowercase hexadecimal pairs.
     void WritePictureData(const RtfPicture& picture, int roomTwips);
+    // The whole picture group at the scales given in percent: the "\shppict"
+    // and "\pict" groups, the crop words and the data.
+    void WritePictureGroup(const RtfPicture& picture, const CString& scaleX, const CString& scaleY, int roomTwips);
+
+    void WriteEscaped(const CString& text) { WriteString(EscapeRTF(text)); }
+    // The colour table of every report (colour 6 is red), and the stylesheet
+    // of the normal, header and footer styles at a size in half-points.
+    void WriteColourTable();
+    void WriteStylesheet(const wchar_t* fontSize);
+    // The opening of the summary and the major-systems reports: document
+    // tables, the page header with the report's name and the owner block,
+    // the footer, the inspection details, the summary disclaimer and the
+    // first heading; French captions where asked.
+    void WriteSummaryOpening(const wchar_t* reportName, bool french, const CString& heading);
+    // A heading of those reports: while the opening is pending, the opening
+    // through WriteSummaryPrologue with the text as its first heading, and
+    // the flag is cleared.
+    void WriteSummaryHeading(int& headerPending, const CString& text);
 
     // The driver most writers share: the save dialog, the options, every
     // category with content once per title, its steps with content, the
@@ -115,6 +134,14 @@ protected:
     virtual void WriteCategoryStep(const CCategoryTable& category, const CStepTable& step, int index);
     virtual void EndCategory(const CCategoryTable& category);
     virtual void WriteClosing() {}
+
+    // The driver of the major-systems reports: every step of the inspection,
+    // by major system and step number, each handed to the writer; the same
+    // save dialog, options, progress window, Cancel, closing and commit.
+    void RunMajorSystemsDriver(CInspectionTable& inspection);
+    // Its step: the recordset stands on the row; the writer may read other
+    // rows if it returns the recordset to that row.
+    virtual void WriteMajorSystemStep(CStepTable& steps, int row);
 
     CString m_strDelimiter;
     CString m_strFontSize;
@@ -132,6 +159,12 @@ protected:
 private:
     // The options handed to the writer before it writes.
     void ApplyReportOptions();
+    void WriteSummaryPageHeader(const wchar_t* reportName);
+    void WriteSummaryDetails(bool french);
+    // The progress window over the main window, for count steps.
+    void ShowExportProgress(CProgressDlg& progress, int count);
+    // Closing, trailer and commit; on Cancel the file is discarded.
+    void FinishReport(bool cancelled);
     void FlushOutput();
     void NoteWriteFailure(const CString& reason);
     void ShowWriteFailure();

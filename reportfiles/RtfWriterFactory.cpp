@@ -1,5 +1,6 @@
 #include "reportfiles/RtfWriterFactory.h"
 
+#include "reportfiles/MajorSystemsRTFFile.h"
 #include "reportfiles/StandardRTFFile.h"
 
 namespace {
@@ -32,6 +33,8 @@ std::unique_ptr<CReportRTFFile> CreateRtfWriter(RtfWriter writer)
     switch (writer) {
     case RtfWriter::Standard:
         return std::make_unique<CStandardRTFFile>();
+    case RtfWriter::MajorSystems:
+        return std::make_unique<CMajorSystemsRTFFile>();
     default:
         return nullptr;
     }

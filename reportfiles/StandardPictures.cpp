@@ -5,21 +5,13 @@
 #include "reportfiles/RtfPicture.h"
 #include "reportfiles/StandardRTFFile.h"
 
-void CStandardRTFFile::WritePictureEnd(const RtfPicture& picture, int roomTwips)
-{
-    WriteString(L"\\piccropl0\\piccropr0\\piccropt0\\piccropb0");
-    WritePictureData(picture, roomTwips);
-    WriteString(L"}}");
-}
-
 // The picture stands at 100 percent; the scale arguments are not used.
 void CStandardRTFFile::WritePicture(const CString& path, const CString&, const CString&)
 {
     RtfPicture picture;
     if (!m_bIncludePictures || !LoadReportPicture(path, picture)) return;
     WriteString(L"\\trowd\\trgaph108\\trleft-108\\trhdr\\cellx8747\\intbl\\ql");
-    WriteString(L"{\\*\\shppict {\\pict\\picscalex100\\picscaley100");
-    WritePictureEnd(picture, kPictureCellTwips);
+    WritePictureGroup(picture, L"100", L"100", kPictureCellTwips);
     // The paragraphs after the row stand outside the table.
     WriteString(L"\\cell\\row");
     WriteString(L"\\pard ");
@@ -30,10 +22,7 @@ void CStandardRTFFile::WriteScaledPicture(const CString& path, const CString& sc
     RtfPicture picture;
     if (!m_bIncludePictures || !LoadReportPicture(path, picture)) return;
     WriteString(L"\\ql");
-    WriteString(L"{\\*\\shppict {\\pict");
-    WriteString(L"\\picscalex" + scaleX);
-    WriteString(L"\\picscaley" + scaleY);
-    WritePictureEnd(picture, kPageTextTwips);
+    WritePictureGroup(picture, scaleX, scaleY, kPageTextTwips);
     WriteString(L" ");
 }
 
@@ -41,7 +30,6 @@ void CStandardRTFFile::WriteHousePhoto(const CString& path)
 {
     RtfPicture picture;
     if (!m_bIncludePictures || !LoadReportPicture(path, picture)) return;
-    WriteString(L"{\\*\\shppict {\\pict\\picscalex100\\picscaley100");
-    WritePictureEnd(picture, kPageTextTwips);
+    WritePictureGroup(picture, L"100", L"100", kPageTextTwips);
     WriteString(L" ");
 }

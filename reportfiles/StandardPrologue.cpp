@@ -4,7 +4,6 @@
 #include "common/EditionFolders.h"
 #include "common/PictureTags.h"
 #include "datastore/OptionsTable.h"
-#include "platform/files/CFile.h"
 #include "reportfiles/ReportCaptions.h"
 #include "reportfiles/ReportFileName.h"
 #include "reportfiles/StandardRTFFile.h"
@@ -26,14 +25,6 @@ const wchar_t kBuiltInDefinitions[] =
     L"\\b N/A\\b0\\tab Not applicable: the item is excluded from the inspection or does not exist.\\par\\par "
     L"\\b NV\\b0\\tab Not visible: the item could not be seen at the time of the inspection.";
 
-bool CanBeRead(const CString& path)
-{
-    CFile file;
-    if (!file.Open(path, CFile::modeRead)) return false;
-    file.Close();
-    return true;
-}
-
 }  // namespace
 
 void CStandardRTFFile::WritePrologue(const CString& title, const CString&)
@@ -48,28 +39,6 @@ void CStandardRTFFile::WritePrologue(const CString& title, const CString&)
         WriteTableLayoutPages();
     else
         WriteNarrowLayoutPages(title);
-}
-
-void CStandardRTFFile::WriteColourTable()
-{
-    WriteString(L"{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue255;\\red0\\green255\\blue255;"
-                L"\\red0\\green255\\blue0;\\red255\\green0\\blue255;\\red255\\green0\\blue0;\\red255\\green255\\blue0;");
-    WriteString(L"\\red255\\green255\\blue255;\\red0\\green0\\blue128;\\red0\\green128\\blue128;\\red0\\green128\\blue0;"
-                L"\\red128\\green0\\blue128;\\red128\\green0\\blue0;\\red128\\green128\\blue0;"
-                L"\\red128\\green128\\blue128;\\red192\\green192\\blue192;}");
-}
-
-void CStandardRTFFile::WriteStylesheet(const wchar_t* fontSize)
-{
-    const CString size = fontSize;
-    WriteString(L"{\\stylesheet");
-    WriteString(L"{\\nowidctlpar\\widctlpar\\adjustright \\fs" + size + L"\\cgrid \\snext0 Normal;}");
-    WriteString(L"{\\*\\cs10 \\additive Default Paragraph Font;}");
-    WriteString(L"{\\s15\\nowidctlpar\\widctlpar\\tqc\\tx4320\\tqr\\tx8640\\adjustright \\fs" + size +
-                L"\\cgrid \\sbasedon0 \\snext15 header;}");
-    WriteString(L"{\\s16\\nowidctlpar\\widctlpar\\tqc\\tx4320\\tqr\\tx8640\\adjustright \\fs" + size +
-                L"\\cgrid \\sbasedon0 \\snext16 footer;}");
-    WriteString(L"}");
 }
 
 // Font 1, the options' font, is the default font.
@@ -112,13 +81,10 @@ void CStandardRTFFile::WriteCompanyPageHeader()
 // The first logo file of the edition folders that can be read.
 void CStandardRTFFile::WriteLogo()
 {
-    for (size_t folder = 0; folder < kEditionFolders.size(); ++folder) {
-        const CString path = EditionFile(folder, L"Logos\\logo1.jpg");
-        if (!CanBeRead(path)) continue;
-        WriteScaledPicture(path, L"100", L"100");
-        WriteString(L"{\\cs17 \\par} ");
-        return;
-    }
+    const CString path = FirstEditionFile(L"Logos\\logo1.jpg");
+    if (path.IsEmpty()) return;
+    WriteScaledPicture(path, L"100", L"100");
+    WriteString(L"{\\cs17 \\par} ");
 }
 
 void CStandardRTFFile::WritePageFooter()

@@ -12,7 +12,6 @@
 
 class COptionsTable;
 struct ReportCaptions;
-struct RtfPicture;
 
 class CStandardRTFFile : public CReportRTFFile {
 public:
@@ -60,8 +59,6 @@ private:
     void WriteInspectionStep(const CCategoryTable& category, const CStepTable& step, int index);
     void WriteSummaryStep(const CCategoryTable& category, const CStepTable& step);
 
-    void WriteColourTable();
-    void WriteStylesheet(const wchar_t* fontSize);
     // Parts of the inspection report's opening.
     void WriteDocumentTables(const COptionsTable& options);
     void WriteCompanyPageHeader();
@@ -75,20 +72,12 @@ private:
     void WritePageNumberHeader();
     void WriteColumnHeaderRow();
 
-    // Parts of the summary's opening.
-    void WriteSummaryDocumentTables();
-    void WriteSummaryPageHeader();
-    void WriteSummaryDetails(const ReportCaptions& captions);
-
     void WriteSummaryRow(const CString& number, const CString& title, const CString& rating,
                          const CString& comments, BOOL bold, BOOL red);
     void WriteNarrativeStep(const CString& title, const CString& rating, const CString& materials,
                             const CString& comments, BOOL bold, BOOL red);
-    // The end of a picture group: crop words, the blip and "}}".
-    void WritePictureEnd(const RtfPicture& picture, int roomTwips);
     // "\par" at the end of a cell when the options ask for step spacing 2.
     void WriteSpacing();
-    void WriteEscaped(const CString& text) { WriteString(EscapeRTF(text)); }
     CString FormatMaterials(const CString& materials) const;
 
     int m_bHeaderPending = TRUE;

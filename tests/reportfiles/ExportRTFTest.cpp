@@ -137,13 +137,16 @@ TEST_F(ExportRTFTest, EveryPartOfTheCurrentInspectionAsksForItsOwnFile)
     AddFixtureInspection(STYLE_4_COLUMN);
     QueueExportDialog([](CExportRTFDlg& shown) { Check(shown, {1119, 1120, 1121}); });
     ui.QueueFile(L"\\My Documents\\summary.rtf");
+    ui.QueueFile(L"\\My Documents\\major.rtf");
     ui.QueueFile(L"\\My Documents\\report.rtf");
     Export(42);
-    EXPECT_EQ(ProposedNames(), (Names{"Summary_A42.rtf", "Inspection_A42.rtf"}));
-    EXPECT_EQ(MessageTexts(), (Names{Missing("major systems")}));
+    EXPECT_EQ(ProposedNames(), (Names{"Summary_A42.rtf", "MajorSystems_A42.rtf", "Inspection_A42.rtf"}));
+    EXPECT_TRUE(MessageTexts().empty());
     const RtfCheck summary = CheckRtf(device.ReadFile("My Documents/summary.rtf"));
+    const RtfCheck major = CheckRtf(device.ReadFile("My Documents/major.rtf"));
     const RtfCheck report = CheckRtf(device.ReadFile("My Documents/report.rtf"));
     EXPECT_TRUE(summary.HasText(L"SUMMARY REPORT"));
+    EXPECT_TRUE(major.Ok() && major.HasText(L"MAJOR SYSTEMS REPORT"));
     EXPECT_TRUE(report.HasText(L"1.1|Covering|"));
     // Pictures were not chosen.
     EXPECT_TRUE(report.pictures.empty());
@@ -244,8 +247,11 @@ TEST_F(ExportRTFTest, MajorSystemsFollowEachInspectionsOwnType)
     AddInspection(42, STYLE_4_COLUMN, "A42", "Home");
     AddInspection(43, STYLE_4_COLUMN, "B43", "Texas X");
     QueueExportDialog([](CExportRTFDlg& shown) { Check(shown, {1121, 1110}); });
+    ui.QueueFile(L"\\My Documents\\major.rtf");
     Export(42);
-    EXPECT_EQ(MessageTexts(), (Names{Missing("major systems"), Missing("Texas major systems")}));
+    EXPECT_EQ(ProposedNames(), (Names{"MajorSystems_A42.rtf"}));
+    EXPECT_EQ(MessageTexts(), (Names{Missing("Texas major systems")}));
+    EXPECT_TRUE(CheckRtf(device.ReadFile("My Documents/major.rtf")).Ok());
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 
 #include "reportfiles/ReportKinds.h"
+#include "reportfiles/RtfWriterFactory.h"
+#include "reportfiles/StandardRTFFile.h"
 #include "tests/reportfiles/RtfReportFixture.h"
 
 namespace {
@@ -19,6 +21,7 @@ struct ConvertedFile {
     int kind;
     std::vector<std::string> texts;
     int pictures;
+    RtfWriter writer = RtfWriter::Standard;
 };
 
 // Runs a program to its end; its standard output.
@@ -38,7 +41,17 @@ int PictureCount(const QString& popplerDir, const std::string& pdf)
     return std::max(0, lines - 2);  // two heading lines
 }
 
-class LibreOfficeSmokeTest : public RtfReportTest {};
+class LibreOfficeSmokeTest : public RtfReportTest {
+protected:
+    // The file's writer on the fixture inspection, with pictures included.
+    std::string Write(const ConvertedFile& file)
+    {
+        const std::string name = file.name + ".rtf";
+        if (file.writer == RtfWriter::Standard) return RunStandard(42, file.kind, name);
+        const std::unique_ptr<CReportRTFFile> writer = CreateRtfWriter(file.writer);
+        return RunWriter(*writer, 42, file.kind, name);
+    }
+};
 
 TEST_F(LibreOfficeSmokeTest, EveryLayoutOpensWithItsTextsAndPictures)
 {
@@ -60,13 +73,16 @@ TEST_F(LibreOfficeSmokeTest, EveryLayoutOpensWithItsTextsAndPictures)
         {"narrative", STYLE_NARRATIVE, RTF_KIND_INSPECTION, rowTexts, 2},
         {"full", STYLE_FULL_NARRATIVE, RTF_KIND_INSPECTION, {"Worn {edge} near C:\\temp\\new", "OMITTED TEXT", "Legal text"}, 0},
         {"summary", STYLE_4_COLUMN, RTF_KIND_SUMMARY, {"SUMMARY REPORT", "Worn {edge}", "see photo", "Summary disclaimer"}, 0},
+        {"major", STYLE_4_COLUMN, RTF_KIND_MAJOR_SYSTEMS,
+         {"MAJOR SYSTEMS REPORT", "Worn {edge}", "Loose panel --- see photo", "Summary disclaimer"}, 0,
+         RtfWriter::MajorSystems},
     };
     QTemporaryDir work;
     QStringList arguments = {"-env:UserInstallation=file://" + work.path() + "/profile", "--headless",
                              "--convert-to", "pdf", "--outdir", work.path()};
     for (const ConvertedFile& file : files) {
         RunSql(INSPECTION_DATABASE, "UPDATE Inspection SET DocTypeID = " + std::to_string(file.style));
-        const std::string rtf = RunStandard(42, file.kind, file.name + ".rtf");
+        const std::string rtf = Write(file);
         ASSERT_TRUE(CheckRtf(rtf).Ok()) << file.name;
         arguments << QString::fromStdString(device.HostPath("My Documents/" + file.name + ".rtf").string());
     }

@@ -120,6 +120,18 @@ void RtfReportTest::AddStep(int id, int category, const std::string& number, con
     m_builder.AddStep(category, row);
 }
 
+void RtfReportTest::AddSystemStep(int category, const wchar_t* number, const wchar_t* title, const wchar_t* rating,
+                                  const wchar_t* comments, const wchar_t* system, const wchar_t* ratingType,
+                                  const wchar_t* materials, const wchar_t* picture)
+{
+    StepRow row(number, title, rating, comments);
+    row.majorSystem = system;
+    row.ratingType = ratingType;
+    row.materials = materials;
+    row.picture = picture;
+    m_builder.AddStep(category, row);
+}
+
 void RtfReportTest::AddFixtureInspection(int style)
 {
     AddInspection(42, style, "A/42");

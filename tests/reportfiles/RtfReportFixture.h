@@ -63,6 +63,11 @@ protected:
     // filter "<All Ratings>" (kind 0).
     std::string RunStandard(int id, int kind, const std::string& fileName = "out.rtf");
 
+    // A step of a rating type named, in a major system.
+    void AddSystemStep(int category, const wchar_t* number, const wchar_t* title, const wchar_t* rating,
+                       const wchar_t* comments, const wchar_t* system, const wchar_t* ratingType,
+                       const wchar_t* materials = L"", const wchar_t* picture = L"");
+
     ScriptedUi ui;
 
 private:
