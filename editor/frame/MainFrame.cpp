@@ -295,8 +295,16 @@ void CMainFrame::OnSpellCheck()
 
 void CMainFrame::OnConnectToServer()
 {
+    // The shown view writes its edits first, so the session sends what is on
+    // the screen; afterwards the inspections are read again and the view
+    // loads anew, so what the session received is shown, not written over.
+    CMoravelViewBase* pView = GetActiveView();
+    if (pView) pView->OnActivateView(false);
+    if (m_pDoc) m_pDoc->UpdateInspection();
     CConnectToServerDlg dialog;
     dialog.DoModal();
+    if (m_pDoc) m_pDoc->ReloadInspections();
+    if (pView) pView->OnActivateView(true);
 }
 
 void CMainFrame::OnAppAbout() { RunAboutBox(); }

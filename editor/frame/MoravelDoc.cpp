@@ -204,6 +204,12 @@ void CMoravelDoc::RepositionInspection()
     UpdateInspection();
 }
 
+void CMoravelDoc::ReloadInspections()
+{
+    MoveToInspection(m_pInspection->InspectionID);
+    NotifyInspectionsChanged();
+}
+
 void CMoravelDoc::SelectInspection(int i)
 {
     m_pInspection->Open();

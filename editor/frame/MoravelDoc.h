@@ -78,6 +78,10 @@ public:
     // Writes the current inspection, reads the rows again up to it and
     // writes it once more (the category list's re-positioning).
     void RepositionInspection();
+    // The rows of the Inspection table are read again after something else
+    // wrote them (a sync session): the current inspection stays current with
+    // its stored values, and the views listing inspections refill.
+    void ReloadInspections();
     // Selects the categories of the current inspection; m_nCurrentCategory = 0.
     void SelectCurrentCategories();
     int CurrentInspectionID() const { return m_pInspection->InspectionID; }

@@ -8,7 +8,7 @@
 
 #include "datastore/InspectionTable.h"
 #include "exchange/SyncSettings.h"
-#include "tests/exchange/FakeSyncServer.h"
+#include "tests/support/FakeSyncServer.h"
 #include "tests/support/InspectionBuilder.h"
 #include "tests/support/ScriptedUi.h"
 #include "tests/support/TempDevice.h"

@@ -6,13 +6,16 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include "editor/frame/MainFrame.h"
 #include "editor/frame/MainFrameAccess.h"
 #include "editor/frame/MoravelDoc.h"
 #include "editor/frame/MoravelViewBase.h"
+#include "exchange/SyncSettings.h"
 #include "resources/CommandIds.h"
 #include "tests/editor/EditorFixture.h"
+#include "tests/support/FakeSyncServer.h"
 
 namespace {
 
@@ -127,6 +130,57 @@ TEST_F(FrameTest, ConnectToServerOpensTheSyncDialog)
     ui.QueueDialog([](QDialog& dialog) { return PressCancel(dialog); });
     frame.GetCommandAction(cmd::ConnectToServer)->trigger();
     EXPECT_EQ(ui.DialogTitles(), std::vector<CString>{CString(L"Connect To Server")});
+}
+
+// A sync server on 127.0.0.1 and the settings that lead to it.
+class FrameSyncTest : public FrameTest {
+protected:
+    void Serve(SyncScript script)
+    {
+        server = std::make_unique<FakeSyncServer>(std::move(script));
+        SyncSettings settings;
+        settings.userName = L"inspector";
+        settings.address = L"127.0.0.1";
+        settings.port = server->Port();
+        ASSERT_TRUE(StoreSyncSettings(settings));
+    }
+    std::unique_ptr<FakeSyncServer> server;
+};
+
+TEST_F(FrameSyncTest, ASyncSendsWhatTheShownViewHolds)
+{
+    View(VIEW_INSPECTION_SETUP)->m_edit->setText(QStringLiteral("Typed 12 Main"));
+    Serve({});
+    ui.QueueDialog([id = doc.CurrentInspectionID()](QDialog& dialog) {
+        SetCheck(dialog, 1087, true);  // Send Completed Inspections
+        auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("1046"));
+        for (int row = 0; row < list->topLevelItemCount(); ++row)
+            if (list->topLevelItem(row)->data(0, Qt::UserRole).toInt() == id)
+                list->topLevelItem(row)->setText(0, QStringLiteral("*"));
+        return PressOk(dialog);
+    });
+    frame.OnCommand(cmd::ConnectToServer);
+    const auto& transcript = server->Transcript();
+    EXPECT_NE(std::find(transcript.begin(), transcript.end(), "Typed 12 Main\x04"), transcript.end());
+}
+
+TEST_F(FrameSyncTest, WhatASyncReceivesForTheShownInspectionIsNotWrittenOver)
+{
+    doc.m_pInspection->InspectionNum = L"SYNC-1";
+    doc.UpdateInspection();
+    SyncScript script;
+    script.recvReply = "CONT 1\r";
+    script.inspections = {InspectionAnswers("SYNC-1", "Received Client", 3, "5/6/2024")};
+    Serve(script);
+    const int id = doc.CurrentInspectionID();
+    ui.QueueDialog([](QDialog& dialog) { return PressOk(dialog); });
+    frame.OnCommand(cmd::ConnectToServer);
+    server->Transcript();
+    EXPECT_EQ(doc.CurrentInspectionID(), id);
+    EXPECT_EQ(doc.m_pInspection->ClientName, CString(L"Received Client"));
+    frame.OnCommand(cmd::ViewInspectionSetup2);  // the views write the record again
+    EXPECT_EQ(Stored("ClientName"), "Received Client");
+    EXPECT_EQ(Stored("DocTypeID"), "3");
 }
 
 TEST_F(FrameTest, SpellCheckOverAnInspectionWithoutStepCommentsIsCompleteAtOnce)

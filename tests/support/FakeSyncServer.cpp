@@ -1,4 +1,4 @@
-#include "tests/exchange/FakeSyncServer.h"
+#include "tests/support/FakeSyncServer.h"
 
 #include <cstdlib>
 
