@@ -218,8 +218,10 @@ std::int32_t CSyncSession::ReceiveInt()
     int have = 0;
     while (have < 4 && !m_bConnectionLost) {
         const int received = recv(m_socket, bytes + have, 4 - have);
-        if (received <= 0) LoseConnection();
-        else have += received;
+        if (received <= 0)
+            LoseConnection();
+        else
+            have += received;
     }
     return have == 4 ? syncwire::FieldInteger(std::string_view(bytes, 4)) : 0;
 }

@@ -1,5 +1,11 @@
 #include "exchange/SyncSession.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+
+#include "common/ui/ProgressDlg.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -223,6 +229,39 @@ TEST_F(SyncSessionTest, MarkedInspectionsAreSentValueByValue)
     for (const std::string& value : values(first, std::string(3000, 'c') + "\r\nend?")) expected.push_back(value);
     expected.push_back("QUIT\r");
     EXPECT_EQ(server.Transcript(), expected);
+}
+
+TEST_F(SyncSessionTest, TheProgressWindowFollowsTheSessionAndIsGoneAtTheEnd)
+{
+    InspectionRow row;
+    row.id = 650;
+    builder.AddInspection(row);
+    SyncScript script;
+    script.recvReply = "CONT 1\r";
+    script.inspections = {InspectionAnswers("P-1", "Client", 1, "1/1/2024")};
+    FakeSyncServer server(script);
+    UseSettings(server.Port());
+
+    // The window pumps events each time it moves: note what it shows then.
+    std::vector<std::string> seen;
+    QTimer watcher;
+    watcher.setInterval(0);
+    QObject::connect(&watcher, &QTimer::timeout, [&seen] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* progress = qobject_cast<CProgressDlg*>(window);
+            if (!progress || !progress->isVisible()) continue;
+            const std::string shown = progress->windowTitle().toStdString() + ": " +
+                                      FindControl<QLabel>(*progress, CProgressDlg::IDC_STATUS)->text().toStdString();
+            if (seen.empty() || seen.back() != shown) seen.push_back(shown);
+        }
+    });
+    watcher.start();
+    EXPECT_TRUE(RunSession(0, {650}));
+    watcher.stop();
+    EXPECT_THAT(seen, ElementsAre("Connection to Server: Logging in...", "Connection to Server: Receiving Inspections...",
+                                  "Connection to Server: Sending Inspections...", "Connection to Server: Logging Out..."));
+    for (QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<CProgressDlg*>(window) && window->isVisible());
 }
 
 TEST_F(SyncSessionTest, ARefusedSendSendsNothingAndIsReported)
