@@ -11,10 +11,9 @@
 #include "datastore/CategoryTable.h"
 #include "datastore/InspectionTypeTable.h"
 #include "common/OwnerInfo.h"
-#include "common/ui/ProgressDlg.h"
-#include "printing/ReportItemList.h"
 #include "printing/PageMeasures.h"
-#include "printing/ReportPrinter.h"
+#include "printing/PagedReport.h"
+#include "printing/RatingPairs.h"
 
 class CInspectionTable;
 class CPrintPage;
@@ -23,7 +22,7 @@ class CStepTable;
 // A body page closes when the measured items reach this height.
 constexpr double kInspectionBodyLimit = 8.5;
 
-class CInspectionReport : public CReportPrinter {
+class CInspectionReport : public CPagedReport {
 public:
     explicit CInspectionReport(PrintOptions& options);
     ~CInspectionReport() override;
@@ -43,33 +42,21 @@ public:
     void PrintPageHeader(CPrintPage& page, int pageNumber);
     void PrintPageFooter(CPrintPage& page, int pageNumber);
 
-    // What the last build made, for the driver and for tests.
-    int GetPageCount() const { return m_nPageCount; }
+    // What the last build made, for tests: the items of each page after the
+    // cover, and the titles of their headers.
     const std::vector<int>& PageItemCounts() const { return m_pageItemCounts; }
     const CStringArray& PageTitles() const { return m_pageTitles; }
-    const CReportItemList& Items() const { return m_items; }
 
 protected:
-    // Polls the progress window's Cancel button.
-    virtual BOOL CheckCancel();
+    // Page index 0 is the cover; page 1 begins with the logo header.
+    BOOL DrawPage(CPrintPage& page, int p, bool inRange) override;
+    int ItemsOnPage(int p) const override;
 
 private:
-    struct RatingPair {
-        CString type;
-        CString choice;
-    };
     // The state of one page building.
     struct Builder;
 
     void LoadRatingPairs();
-    void ShowStatus(const CString& status);
-    void SetProgress(int position);
-    // Prints the pages of one copy; FALSE when the user cancelled.
-    BOOL PrintCopy(CPrintPage& page, int fromPage, int toPage, int copy, int copies);
-    // Draws page index p (0 the cover) with its share of items from the
-    // cursor; FALSE when the user cancelled while its items printed.
-    BOOL DrawPage(CPrintPage& page, int p, CReportItem*& cursor);
-    static CReportItem* SkipItems(CReportItem* cursor, int count);
     int ItemsOnBodyPage(int bodyIndex) const;
 
     // Both FALSE when the user cancelled.
@@ -92,24 +79,17 @@ private:
     // The picture a category's or the general comment's first tag names.
     static CString TagPicture(const CString& text, double& scaling, const CString& unknownMessage);
 
-    HDC m_printerDC;
     CInspectionTable* m_pInspection;
-    std::unique_ptr<CProgressDlg> m_pProgress;
     int m_nPageWidthPx = 0;
     int m_nPageHeightPx = 0;
-    int m_nPageCount = 1;
-    int m_nStartPageNumber = 1;
-    std::vector<RatingPair> m_boldPairs;
-    std::vector<RatingPair> m_redPairs;
+    RatingPairs m_boldPairs;
+    RatingPairs m_redPairs;
     COwnerInfo m_owner;
     CInspectionTypeTable m_inspectionType;
     CCategoryTable m_categories;
-    double m_y = 0.0;
     CStringArray m_pageTitles;
     CStringArray m_pagePictures;
     std::vector<double> m_pageScalings;
     CStringArray m_selectedCategories;
-    CReportItemList m_items;
     std::vector<int> m_pageItemCounts;
-    bool m_bCancelled = false;
 };

@@ -19,10 +19,6 @@
 
 namespace {
 
-// Sums of measured heights that should reach the limit exactly may fall
-// short of it by a rounding error.
-constexpr double kLimitTolerance = 1e-9;
-
 bool Contains(const CStringArray& names, const CString& name)
 {
     return std::any_of(names.begin(), names.end(), [&](const CString& each) { return each == name; });
@@ -253,7 +249,7 @@ BOOL CInspectionReport::AddStepRows(CPrintPage& page, Builder& b, bool continuou
         b.h = row->CalcHeight(page, 0);
         ++b.count;
         b.y += b.h;
-        if (b.y >= kInspectionBodyLimit - kLimitTolerance)
+        if (ReachesLimit(b.y, kInspectionBodyLimit))
             BreakPage(page, b, continuous);
         m_items.Append(std::move(row));
         if (CheckCancel())

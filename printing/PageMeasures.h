@@ -39,5 +39,13 @@ inline double MeasuredHeight(double result, double y)
     return result > y ? result - y : 0.0;
 }
 
+// Whether the room a page builder added up reaches the page's limit: a sum
+// of measured heights that should reach it exactly may fall short of it by a
+// rounding error.
+inline bool ReachesLimit(double total, double limit)
+{
+    return total >= limit - 1e-9;
+}
+
 // A rule across the page at y through the general report's kit object.
 void PrintReportRule(CPrintPage& page, double y, double width = kRuleWidth);

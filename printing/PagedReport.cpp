@@ -1,0 +1,121 @@
+#include "printing/PagedReport.h"
+
+#include <algorithm>
+
+#include <QWidget>
+
+#include "common/ui/AppWindow.h"
+#include "printing/PrintJob.h"
+#include "printing/PrintPage.h"
+
+CPagedReport::CPagedReport(PrintOptions& options, HDC printerDC, bool statusNamesCopy)
+    : CReportPrinter(options), m_printerDC(printerDC), m_bStatusNamesCopy(statusNamesCopy)
+{
+}
+
+CPagedReport::~CPagedReport() = default;
+
+BOOL CPagedReport::CheckCancel()
+{
+    return m_pProgress && m_pProgress->CheckCancelButton();
+}
+
+void CPagedReport::ShowStatus(const CString& status)
+{
+    if (!m_pProgress)
+        return;
+    m_pProgress->SetStatus(status);
+    m_pProgress->repaint();
+}
+
+void CPagedReport::SetProgress(int position)
+{
+    if (!m_pProgress)
+        return;
+    m_pProgress->SetPos(position);
+    m_pProgress->repaint();
+}
+
+void CPagedReport::RunJob(const JobTexts& texts, CPrintPage& page,
+                          const std::function<BOOL(CPrintPage&)>& buildPages, int fromPage, int toPage, int copies)
+{
+    m_bCancelled = false;
+    m_pProgress = std::make_unique<CProgressDlg>();
+    DOCINFO document{20, texts.document, nullptr};
+    if (StartPrintDoc(m_printerDC, &document) > 0) {
+        if (QWidget* view = GetActiveView())
+            view->repaint();
+        m_pProgress->Create(GetAppMainWindow());
+        m_pProgress->SetRange(0, 100);
+        m_pProgress->SetStep(1);
+        m_pProgress->SetWindowText(texts.caption);
+        ShowStatus(texts.status);
+        m_bCancelled = !buildPages(page);
+        for (int copy = 0; copy < copies && !m_bCancelled; ++copy)
+            m_bCancelled = !PrintCopy(page, fromPage, toPage, copy, copies);
+        if (m_bCancelled)
+            AbortPrintDoc(m_printerDC);
+        else
+            EndPrintDoc(m_printerDC);
+    }
+    m_pProgress->DestroyWindow();
+    m_pProgress.reset();
+}
+
+CString CPagedReport::PageStatus(int n, bool inRange, int copy, int copies) const
+{
+    if (m_bStatusNamesCopy && copies != 1)
+        return FormatString(L"Printing page: %d of %d for copy: %d\n", n, m_nPageCount, copy + 1);
+    if (inRange)
+        return FormatString(L"Printing page: %d\n", n);
+    return FormatString(L"Printing page: %d of %d\n", n, m_nPageCount);
+}
+
+BOOL CPagedReport::PrintCopy(CPrintPage& page, int fromPage, int toPage, int copy, int copies)
+{
+    m_pCursor = m_items.Head();
+    const bool inRange = fromPage != ALL_PAGES;
+    // A range names pages of the report: it is clipped to the pages there are.
+    const int from = inRange ? std::max(fromPage, 1) : 1;
+    const int to = inRange ? std::min(toPage, m_nPageCount) : m_nPageCount;
+    const int pages = to - from + 1;
+    for (int p = 0; p < from - 1; ++p)
+        SkipItems(ItemsOnPage(p));
+    for (int p = from - 1; p < to; ++p) {
+        const int n = p + 1;
+        if (!inRange)
+            ShowStatus(PageStatus(n, inRange, copy, copies));
+        if (StartPrintPage(m_printerDC) <= 0) {
+            SkipItems(ItemsOnPage(p));
+            continue;
+        }
+        if (inRange)
+            ShowStatus(PageStatus(n, inRange, copy, copies));
+        if (!DrawPage(page, p, inRange))
+            return FALSE;
+        EndPrintPage(m_printerDC);
+        ShowStatus(FormatString(L"Page: %d printed.\n", n));
+        SetProgress(50 + (50 / (pages * copies)) * (pages * copy + n - from + 1));
+        // The pages of a range cannot be cancelled between them.
+        if (!inRange && CheckCancel())
+            return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CPagedReport::PrintPageItems(CPrintPage& page, int p, bool pollCancel)
+{
+    for (int k = ItemsOnPage(p); k > 0 && m_pCursor; --k) {
+        m_y = m_pCursor->Print(page, m_y);
+        m_pCursor = m_pCursor->next;
+        if (pollCancel && CheckCancel())
+            return FALSE;
+    }
+    return TRUE;
+}
+
+void CPagedReport::SkipItems(int count)
+{
+    for (; m_pCursor && count > 0; --count)
+        m_pCursor = m_pCursor->next;
+}
