@@ -30,6 +30,12 @@ CPrinterCEUnit& InspectionReportUnit()
     return unit;
 }
 
+CPrinterCEUnit& MajorSystemsReportUnit()
+{
+    static CPrinterCEUnit unit;
+    return unit;
+}
+
 void uPPC_InitPrinterCE(CPrinterCEUnit& unit)
 {
     if (unit.spPrinterCE)

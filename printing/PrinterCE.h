@@ -17,6 +17,8 @@ struct CPrinterCEUnit {
 
 // The unit of the general and rated inspection reports.
 CPrinterCEUnit& InspectionReportUnit();
+// The unit of the major systems report.
+CPrinterCEUnit& MajorSystemsReportUnit();
 
 // Where a picture may stand, in inches; a side of 0 has no bound. A picture
 // larger than its place is drawn smaller, keeping its shape.

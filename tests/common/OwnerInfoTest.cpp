@@ -5,21 +5,12 @@
 
 #include "common/OwnerInfo.h"
 #include "platform/registry/Registry.h"
-#include "platform/text/Utf8.h"
+#include "tests/support/OwnerRecord.h"
 #include "tests/support/TempDevice.h"
 
 namespace {
 
 const wchar_t kKey[] = L"\\ControlPanel\\Owner";
-
-// Writes a UTF-16LE text (no terminator) into the record at a byte offset.
-void Put(std::vector<BYTE>& record, size_t offset, const std::wstring& text)
-{
-    for (char16_t unit : WideToUtf16(text)) {
-        record.at(offset++) = static_cast<BYTE>(unit & 0xFF);
-        record.at(offset++) = static_cast<BYTE>(unit >> 8);
-    }
-}
 
 class OwnerInfoTest : public TempDeviceTest {
 protected:
@@ -30,12 +21,7 @@ protected:
     void StoreOwner(const std::wstring& name, const std::wstring& company, const std::wstring& address,
                     const std::wstring& phone)
     {
-        std::vector<BYTE> record(768, 0);
-        Put(record, 0, name);
-        Put(record, 72, company);
-        Put(record, 144, address);
-        Put(record, 516, phone);
-        StoreRecord(record);
+        StoreOwnerRecord(name, company, address, phone);
     }
 };
 
@@ -93,8 +79,8 @@ TEST_F(OwnerInfoTest, FullFieldsStopAtTheEndOfTheirPlace)
 TEST_F(OwnerInfoTest, AShortValueReadsAsZeroFilled)
 {
     std::vector<BYTE> record(80, 0);
-    Put(record, 0, L"Jo");
-    Put(record, 72, L"ACME");  // 8 bytes: the record ends right after it
+    PutOwnerText(record, 0, L"Jo");
+    PutOwnerText(record, 72, L"ACME");  // 8 bytes: the record ends right after it
     StoreRecord(record);
     const COwnerInfo owner;
     EXPECT_EQ(owner.m_Name.str(), L"Jo");
@@ -120,7 +106,7 @@ TEST_F(OwnerInfoTest, NoValueLeavesEverythingEmptyAndMakesTheKey)
 TEST_F(OwnerInfoTest, AValueLongerThanTheRecordIsIgnored)
 {
     std::vector<BYTE> record(770, 0);
-    Put(record, 0, L"Jo");
+    PutOwnerText(record, 0, L"Jo");
     StoreRecord(record);
     ExpectAllEmpty(COwnerInfo());
 }

@@ -1,5 +1,6 @@
-// The general report printed to a real PDF file through the Qt backend, one
-// inspection per column layout, read back with pdfinfo and pdftotext.
+// The printed reports on a real PDF file through the Qt backend, read back
+// with pdfinfo and pdftotext: the general report in each column layout, the
+// summary and the major systems report.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -9,6 +10,8 @@
 #include "datastore/OptionsTable.h"
 #include "platform/printkit/PrinterChoice.h"
 #include "printing/InspectionReport.h"
+#include "printing/MajorSystemsReport.h"
+#include "printing/SummaryReport.h"
 #include "printing/PrintJob.h"
 #include "printing/PrintPage.h"
 #include "tests/printing/PrintedReportFixture.h"
@@ -81,6 +84,45 @@ TEST_F(PdfSmokeTest, EachLayoutPrintsAReadablePdf)
               QString("Page: 1 of %1").arg(report.GetPageCount()),
               GetOptions()->FooterText.ToQString()})
             EXPECT_TRUE(text.contains(expected)) << layout.file << ": " << expected.toStdString();
+    }
+}
+
+TEST_F(PdfSmokeTest, TheSummaryAndTheMajorSystemsReportPrintReadablePdfs)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty() || QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
+    const struct {
+        bool summary;
+        const char* file;
+        const char* title;
+        const char* heading;
+        const char* row;
+    } reports[] = {
+        {true, "summary.pdf", "SUMMARY REPORT", "Heating (continued)", "Poor. Several shingles are missing"},
+        {false, "major.pdf", "MAJOR SYSTEMS REPORT", "Other (continued)", "Poor. Asphalt shingles,  Metal flashing."},
+    };
+    for (const auto& r : reports) {
+        const std::filesystem::path pdf = ChoosePdf(r.file);
+        PrintOptions& options = Options(FixtureInspection(3));
+        options.ratingFilter = L"<All Ratings>";
+        std::unique_ptr<CPagedReport> report;
+        if (r.summary)
+            report = std::make_unique<CSummaryReport>(options);
+        else
+            report = std::make_unique<CMajorSystemsReport>(options);
+        report->Print();
+        ASSERT_TRUE(std::filesystem::exists(pdf)) << r.file;
+        ASSERT_GT(report->GetPageCount(), 1) << r.file;
+
+        const QString info = Run("pdfinfo", {QString::fromStdString(pdf.string())});
+        EXPECT_TRUE(info.contains(QRegularExpression(QString("Pages:\\s+%1\\b").arg(report->GetPageCount()))))
+            << info.toStdString();
+        const QString text = Run("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"}).simplified();
+        for (const QString& expected :
+             {QString(r.title), QString("Page: 1 of %1").arg(report->GetPageCount()), QString("Doc #: A-77"),
+              QString("Client Name: Dana Client"), QString("01. Roof Covering"), QString(r.heading),
+              QString(r.row).simplified(), GetOptions()->FooterText.ToQString()})
+            EXPECT_TRUE(text.contains(expected)) << r.file << ": " << expected.toStdString();
     }
 }
 

@@ -9,25 +9,16 @@
 #include "datastore/OptionsTable.h"
 #include "datastore/RatingFlagCache.h"
 #include "common/ui/ProgressDlg.h"
-#include "platform/registry/Registry.h"
 #include "reportfiles/StandardRTFFile.h"
 #include "tests/platform/imaging/PictureFixtures.h"
+#include "tests/support/OwnerRecord.h"
 
 namespace {
 
-// The owner record: UTF-16LE fields at fixed places of a 768-byte block.
 void StoreOwner()
 {
-    std::vector<BYTE> record(768, 0);
-    auto put = [&record](size_t offset, const wchar_t* text) {
-        const std::vector<BYTE> bytes = RegistryValue::Text(text).data;
-        std::copy(bytes.begin(), bytes.end(), record.begin() + static_cast<long>(offset));
-    };
-    put(0, L"Jo Smith#TX1234");
-    put(72, L"Smith {Inspections}");
-    put(144, L"1 Main St\r\nSuite 2\r\nBox 3\r\nSpringfield");
-    put(516, L"555-0100");
-    RegistryWrite(RegRoot::CurrentUser, L"\\ControlPanel\\Owner", L"Owner", RegistryValue::Binary(record));
+    StoreOwnerRecord(L"Jo Smith#TX1234", L"Smith {Inspections}", L"1 Main St\r\nSuite 2\r\nBox 3\r\nSpringfield",
+                     L"555-0100");
 }
 
 }  // namespace

@@ -1,0 +1,240 @@
+#include "printing/SummaryReportBase.h"
+
+#include "common/PictureTags.h"
+#include "datastore/InspectionTable.h"
+#include "datastore/OptionsTable.h"
+#include "datastore/RatingChoicesTable.h"
+#include "datastore/StepTable.h"
+#include "platform/printkit/GdiObjects.h"
+#include "platform/printkit/PrintKit.h"
+#include "printing/PageMeasures.h"
+#include "printing/PrintPage.h"
+#include "printing/SummaryRows.h"
+
+namespace {
+
+constexpr int kFooterSize = 10;
+constexpr int kRuleWidthPx = 2;
+
+} // namespace
+
+CSummaryReportBase::CSummaryReportBase(PrintOptions& options, HDC printerDC)
+    : CPagedReport(options, printerDC, false), m_pInspection(options.inspection)
+{
+    if (m_pInspection) {
+        m_inspectionType.SelectByID(m_pInspection->DocTypeID);
+        if (m_inspectionType.GetRecordCount() > 0)
+            m_inspectionType.GetRow(0);
+    }
+}
+
+CSummaryReportBase::~CSummaryReportBase() = default;
+
+void CSummaryReportBase::RunOnCanvas(const JobTexts& texts, int pageWidthPx,
+                                     const std::function<BOOL(CPrintPage&)>& buildPages, int fromPage, int toPage,
+                                     int copies)
+{
+    const int perInch = PDC_GetDeviceCaps(m_printerDC, LOGPIXELSX);
+    m_nPageWidthPx = pageWidthPx;
+    m_nPageHeightPx = PDC_GetDeviceCaps(m_printerDC, VERTRES);
+    CPrintPage page(perInch, 0, m_nPageWidthPx - perInch, m_nPageHeightPx, m_printerDC);
+    page.SetLineSpacing(1.2);
+    page.m_nReportFontSize = GetOptions()->ReportFontSize;
+    RunJob(texts, page, buildPages, fromPage, toPage, copies);
+}
+
+void CSummaryReportBase::LoadBoldAndRedPairs()
+{
+    m_boldPairs = LoadRatingPairs(&CRatingChoicesTable::SelectBold);
+    m_redPairs = LoadRatingPairs(&CRatingChoicesTable::SelectRedFlag);
+}
+
+BOOL CSummaryReportBase::IsBoldPair(const CString& ratingType, const CString& choice) const
+{
+    return HasRatingPair(m_boldPairs, ratingType, choice);
+}
+
+BOOL CSummaryReportBase::IsRedFlagPair(const CString& ratingType, const CString& choice) const
+{
+    return HasRatingPair(m_redPairs, ratingType, choice);
+}
+
+// Page building.
+
+double CSummaryReportBase::AddMeasured(CPrintPage& page, std::unique_ptr<CReportItem> item)
+{
+    const double room = item->CalcHeight(page, 0);
+    m_items.Append(std::move(item));
+    ++m_build.onPage;
+    return room;
+}
+
+void CSummaryReportBase::SetItemCount(int index, int count)
+{
+    if (index >= int(m_pageItemCounts.size()))
+        m_pageItemCounts.resize(size_t(index) + 1, 0);
+    m_pageItemCounts[size_t(index)] = count;
+}
+
+void CSummaryReportBase::ClosePage(int count)
+{
+    SetItemCount(m_nPageCount - 1, count);
+    ++m_nPageCount;
+}
+
+void CSummaryReportBase::StartPages(CPrintPage& page)
+{
+    m_items.Clear();
+    m_pageItemCounts.clear();
+    m_nPageCount = 1;
+    m_build = Builder();
+    m_build.total =
+        AddMeasured(page, std::make_unique<CSummaryTextItem>(GetOptions()->SummaryDisclaimer)) + kClientBlockRoom;
+}
+
+void CSummaryReportBase::AddHeading(CPrintPage& page, const CString& title)
+{
+    m_build.hh = AddMeasured(page, std::make_unique<CSummaryTitleItem>(title));
+    m_build.total += m_build.hh;
+    if (ReachesLimit(m_build.total, kSummaryPageLimit)) {
+        ClosePage(m_build.onPage - 1);
+        m_build.onPage = 1;
+        m_build.total = m_build.hh;
+    }
+    m_build.afterHeading = true;
+}
+
+void CSummaryReportBase::AddStepRow(CPrintPage& page, const CStepTable& step, const CString& title,
+                                    const CString& text, const CString& heading)
+{
+    const COptionsTable* settings = GetOptions();
+    auto row = std::make_unique<CSummaryStepRow>(title, StripAllTags(text), IsBoldPair(step.ResultType, step.InspectResult),
+                                                 IsRedFlagPair(step.ResultType, step.InspectResult),
+                                                 settings->ColumnWidth1, settings->ColumnWidth2);
+    const double rh = row->CalcHeight(page, 0);
+    ++m_build.onPage;
+    m_build.total += rh;
+    if (ReachesLimit(m_build.total, kSummaryPageLimit)) {
+        // The first row of a group takes its heading, the last item of the
+        // closing page, along; a later row goes on under a continuation.
+        if (!m_build.afterHeading) {
+            m_items.Append(std::make_unique<CSummaryTitleItem>(heading + L" (continued)"));
+            ++m_build.onPage;
+        }
+        ClosePage(m_build.onPage - 2);
+        m_build.onPage = 2;
+        m_build.total = m_build.hh + rh;
+    }
+    m_build.afterHeading = false;
+    m_items.Append(std::move(row));
+}
+
+void CSummaryReportBase::AddGap()
+{
+    m_items.Append(std::make_unique<CSummaryGapItem>());
+    ++m_build.onPage;
+    m_build.total += CSummaryGapItem::kGap;
+}
+
+void CSummaryReportBase::AddNotice(const CString& text)
+{
+    m_items.Append(std::make_unique<CSummaryTitleItem>(text));
+    ++m_build.onPage;
+}
+
+void CSummaryReportBase::EndPages()
+{
+    SetItemCount(m_nPageCount - 1, m_build.onPage);
+}
+
+// Printing.
+
+int CSummaryReportBase::ItemsOnPage(int p) const
+{
+    return p >= 0 && p < int(m_pageItemCounts.size()) ? m_pageItemCounts[size_t(p)] : 0;
+}
+
+BOOL CSummaryReportBase::DrawPage(CPrintPage& page, int p, bool inRange)
+{
+    PrintPageHeader(page, p + 1);
+    if (p == 0 && !inRange)
+        PrintClientBlock(page);
+    PrintPageItems(page, p, false);
+    PrintPageFooter(page);
+    return TRUE;
+}
+
+void CSummaryReportBase::PrintLogo(CPrintPage& page) const
+{
+    const std::unique_ptr<CReportBitmap> logo = GetOptions()->GetReportIconBitmap();
+    if (!logo)
+        return;
+    const HBITMAP bitmap = CreateBitmapFromPicture(CDecodedPicture(logo->GetImage()));
+    page.PrintBitMap(0.0, 0.1, 1.0, 3.0, bitmap);
+    DeleteObject(bitmap);
+}
+
+CString CSummaryReportBase::PageNumberText(int pageNumber) const
+{
+    return FormatString(L"Page: %d of %d", m_nStartPageNumber + pageNumber - 1,
+                        m_nPageCount + m_nStartPageNumber - 1);
+}
+
+void CSummaryReportBase::PrintCompanyLines(CPrintPage& page, int minPhoneLength)
+{
+    const bool company = GetOptions()->PrintCompanyInfo != 0;
+    page.PrintString(m_y, kTextLeft, PT_BOLD | PT_CENTER, kHeaderSize, company ? m_owner.m_Company : CString(L" "));
+    m_y = page.PrintString(m_y, kTextLeft, PT_RIGHT, kHeaderSize, m_pInspection->DateText);
+    const auto line = [&](const CString& text) {
+        m_y = page.PrintString(m_y, kTextLeft, PT_BOLD | PT_CENTER, kHeaderSize, text);
+    };
+    if (!company) {
+        line(L" ");
+        line(L" ");
+        return;
+    }
+    for (const CString* address : {&m_owner.m_Address1, &m_owner.m_Address2, &m_owner.m_Address})
+        if (address->GetLength() > 2)
+            line(*address);
+    if (m_owner.m_Phone.GetLength() >= minPhoneLength)
+        line(m_owner.m_Phone);
+}
+
+void CSummaryReportBase::PrintClientLines(CPrintPage& page, const CString& inspectorLabel)
+{
+    const COptionsTable* settings = GetOptions();
+    const bool custom = !settings->CustomLabel1.IsEmpty();
+    const CString number = custom ? settings->CustomLabel6 : CString(L"Doc #");
+    const CString client = custom ? settings->CustomLabel7 : CString(L"Client Name");
+    const CString dwelling = custom ? settings->CustomLabel1 : CString(L"Dwelling Address");
+    const CInspectionTable& inspection = *m_pInspection;
+    page.PrintString(m_y, kTextLeft, PT_PLAIN, kHeaderSize, number + L": " + inspection.InspectionNum);
+    m_y = page.PrintString(m_y, 4.5, PT_PLAIN, kHeaderSize, client + L": " + inspection.ClientName);
+    page.PrintString(m_y, kTextLeft, PT_PLAIN, kHeaderSize, dwelling + L": " + inspection.DwellingAddress);
+    m_y = page.PrintString(m_y, 4.5, PT_PLAIN, kHeaderSize, inspectorLabel + m_owner.m_Name);
+}
+
+int CSummaryReportBase::WholePageInches(const CPrintPage& page) const
+{
+    const int perInch = page.GetPixelsPerInchX();
+    return perInch > 0 ? m_nPageWidthPx / perInch : 0;
+}
+
+double CSummaryReportBase::FooterRuleY(const CPrintPage& page) const
+{
+    const int perInch = page.GetPixelsPerInchY();
+    return perInch > 0 ? double(m_nPageHeightPx - int(1.25 * perInch)) / perInch : 0.0;
+}
+
+void CSummaryReportBase::PrintRule(CPrintPage& page, double y, double right) const
+{
+    page.PrintLine(y, kTextLeft, y, right, kRuleWidthPx, PT_KEEP);
+}
+
+void CSummaryReportBase::PrintFooterAt(CPrintPage& page, double y)
+{
+    m_y = y;
+    PrintRule(page, y, WholePageInches(page) + 0.875);
+    const int perInch = page.GetPixelsPerInchY();
+    m_y = page.PrintString(y + 15.0 / perInch, kTextLeft, PT_CENTER, kFooterSize, GetOptions()->FooterText);
+}

@@ -1,0 +1,111 @@
+// What the summary and the major systems reports share. Their body is a
+// list of headed groups of step rows after the summary disclaimer, laid out
+// in pages of at most 8.4 in. of items (0.75 in. of the first page kept for
+// the client block); a group's first row that does not fit takes its heading
+// along to the next page, a later one opens it under the heading + "
+// (continued)". Each page prints the report's header, on the first page of
+// an all-pages run the client block, the page's items and the footer. The
+// header, client block and footer are each report's own, built from the
+// pieces below.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "common/OwnerInfo.h"
+#include "datastore/InspectionTypeTable.h"
+#include "printing/PagedReport.h"
+#include "printing/RatingPairs.h"
+
+class CInspectionTable;
+class CStepTable;
+
+// A page closes when the room its items claim reaches this height.
+constexpr double kSummaryPageLimit = 8.4;
+// What the client block of the first page counts as.
+constexpr double kClientBlockRoom = 0.75;
+
+class CSummaryReportBase : public CPagedReport {
+public:
+    ~CSummaryReportBase() override;
+
+    // The items of each page, from the first, as the last build left them.
+    const std::vector<int>& PageItemCounts() const { return m_pageItemCounts; }
+
+    BOOL IsBoldPair(const CString& ratingType, const CString& choice) const;
+    BOOL IsRedFlagPair(const CString& ratingType, const CString& choice) const;
+
+protected:
+    CSummaryReportBase(PrintOptions& options, HDC printerDC);
+
+    // Makes the canvas from one inch in to pageWidthPx, the page height
+    // tall, and runs the job on it.
+    void RunOnCanvas(const JobTexts& texts, int pageWidthPx, const std::function<BOOL(CPrintPage&)>& buildPages,
+                     int fromPage, int toPage, int copies);
+    void LoadBoldAndRedPairs();
+
+    // Page building: the disclaimer first, then groups of rows.
+    void StartPages(CPrintPage& page);
+    void AddHeading(CPrintPage& page, const CString& title);
+    // The step's row with the text, its picture tags removed; heading is the
+    // group's, for a continuation.
+    void AddStepRow(CPrintPage& page, const CStepTable& step, const CString& title, const CString& text,
+                    const CString& heading);
+    void AddGap();
+    // A heading that is not measured, on the page being built.
+    void AddNotice(const CString& text);
+    // TRUE while the disclaimer is all the report holds.
+    bool OnlyDisclaimer() const { return m_build.onPage == 1 && m_nPageCount == 1; }
+    void EndPages();
+
+    // The furniture of every page, each drawing at m_y and moving it.
+    virtual void PrintPageHeader(CPrintPage& page, int pageNumber) = 0;
+    virtual void PrintClientBlock(CPrintPage& page) = 0;
+    virtual void PrintPageFooter(CPrintPage& page) = 0;
+
+    // Pieces of the furniture.
+    static constexpr int kHeaderSize = 12;
+    static constexpr int kTitleSize = 14;
+    void PrintLogo(CPrintPage& page) const;
+    CString PageNumberText(int pageNumber) const;
+    // The company and the inspection date on one line, then the owner's
+    // address lines and telephone (when it has minPhoneLength characters).
+    void PrintCompanyLines(CPrintPage& page, int minPhoneLength);
+    // The document number, client name, dwelling address and inspector.
+    void PrintClientLines(CPrintPage& page, const CString& inspectorLabel);
+    // The page width in whole inches of the canvas.
+    int WholePageInches(const CPrintPage& page) const;
+    // 1.25 in. above the bottom of the page.
+    double FooterRuleY(const CPrintPage& page) const;
+    // The footer rule at y and the Options footer text below it.
+    void PrintFooterAt(CPrintPage& page, double y);
+    void PrintRule(CPrintPage& page, double y, double right) const;
+
+    CInspectionTable* m_pInspection;
+    COwnerInfo m_owner;
+    CInspectionTypeTable m_inspectionType;
+    RatingPairs m_summaryPairs;
+    int m_nPageWidthPx = 0;
+    int m_nPageHeightPx = 0;
+
+private:
+    BOOL DrawPage(CPrintPage& page, int p, bool inRange) override;
+    int ItemsOnPage(int p) const override;
+
+    // The state of one page building.
+    struct Builder {
+        double total = 0.0;  // the room claimed on the page being built
+        int onPage = 0;      // its items
+        double hh = 0.0;     // the room of the last heading
+        bool afterHeading = false;
+    };
+    double AddMeasured(CPrintPage& page, std::unique_ptr<CReportItem> item);
+    // The page being built closes with count items; the next one begins.
+    void ClosePage(int count);
+    void SetItemCount(int index, int count);
+
+    RatingPairs m_boldPairs;
+    RatingPairs m_redPairs;
+    Builder m_build;
+    std::vector<int> m_pageItemCounts;
+};
