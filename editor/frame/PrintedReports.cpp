@@ -2,6 +2,8 @@
 
 #include "common/ui/Messages.h"
 #include "printing/InspectionReport.h"
+#include "printing/MajorSystemsReport.h"
+#include "printing/SummaryReport.h"
 
 namespace {
 
@@ -9,9 +11,7 @@ namespace {
 const wchar_t* ReportName(PrintedReport report)
 {
     switch (report) {
-    case PrintedReport::Summary: return L"summary report";
     case PrintedReport::TexasMajorSystems: return L"Texas major systems report";
-    case PrintedReport::MajorSystems: return L"major systems report";
     case PrintedReport::TexasInspection: return L"Texas inspection form";
     case PrintedReport::RatedInspection: return L"rated inspection report";
     case PrintedReport::FloridaWdo: return L"Florida wood-destroying organisms form";
@@ -21,7 +21,9 @@ const wchar_t* ReportName(PrintedReport report)
     case PrintedReport::CityEval: return L"city evaluation form";
     case PrintedReport::Maplewood: return L"Maplewood form";
     case PrintedReport::Brackwell: return L"full-narrative report";
-    case PrintedReport::Inspection: break;
+    case PrintedReport::Inspection:
+    case PrintedReport::Summary:
+    case PrintedReport::MajorSystems: break;
     }
     return L"report";
 }
@@ -30,8 +32,12 @@ const wchar_t* ReportName(PrintedReport report)
 
 std::unique_ptr<CReportPrinter> MakePrintedReport(const ReportChoice& choice, PrintOptions& options)
 {
-    if (choice.report == PrintedReport::Inspection)
-        return std::make_unique<CInspectionReport>(options);
+    switch (choice.report) {
+    case PrintedReport::Inspection: return std::make_unique<CInspectionReport>(options);
+    case PrintedReport::Summary: return std::make_unique<CSummaryReport>(options);
+    case PrintedReport::MajorSystems: return std::make_unique<CMajorSystemsReport>(options);
+    default: break;
+    }
     Alert(CString(L"The ") + ReportName(choice.report) + L" cannot be printed in this version.");
     return nullptr;
 }

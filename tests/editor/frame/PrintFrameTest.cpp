@@ -1,5 +1,6 @@
-// File > Print from the main frame: the general report of the current
-// inspection on the printer chosen, and reports this build cannot print.
+// File > Print from the main frame: the general report, the summary and the
+// major systems report of the current inspection on the printer chosen, and
+// reports this build cannot print.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -58,23 +59,55 @@ TEST_F(PrintFrameTest, PrintMakesTheGeneralReportOfTheCurrentInspection)
     EXPECT_TRUE(found);
 }
 
+TEST_F(PrintFrameTest, TheSummaryAndTheMajorSystemsReportPrintFromTheWindow)
+{
+    const struct {
+        int kindButton;
+        const wchar_t* title;
+        const wchar_t* row;  // the major systems row keeps a blank for the materials
+    } kinds[] = {{CReportPropertyPage::IDC_PRINT_SUMMARY, L"SUMMARY REPORT", L"Poor. Worn shingles."},
+                 {CReportPropertyPage::IDC_PRINT_MAJOR_SYSTEMS, L"MAJOR SYSTEMS REPORT", L"Poor.  Worn shingles."}};
+    for (const auto& kind : kinds) {
+        const int printed = recorder->DocumentsPrinted();
+        recorder->ClearCalls();
+        ui.QueueDialog([&kind](QDialog& dialog) {
+            SetCheck(dialog, kind.kindButton, true);
+            return PressOk(dialog);
+        });
+        ui.QueuePrint([](QPrinter&) { return true; });
+        frame.GetCommandAction(cmd::Print)->trigger();
+        EXPECT_EQ(recorder->DocumentsPrinted(), printed + 1) << kind.title;
+        std::vector<std::wstring> texts;
+        for (const KitCall& call : recorder->DrawnTexts(1))
+            texts.push_back(call.text);
+        for (const std::wstring expected : {std::wstring(kind.title), std::wstring(L"01. Covering"),
+                                            std::wstring(kind.row)})
+            EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
+    }
+    EXPECT_TRUE(ui.Messages().empty());
+}
+
 TEST_F(PrintFrameTest, AReportThisBuildCannotPrintSaysSo)
 {
+    RunSql(INSPECTION_DATABASE, "UPDATE Inspection SET DocType = 'Texas Residential'");
+    doc.SelectInspection(0);
     ui.QueueDialog([](QDialog& dialog) {
-        SetCheck(dialog, CReportPropertyPage::IDC_PRINT_SUMMARY, true);
+        SetCheck(dialog, CReportPropertyPage::IDC_PRINT_MAJOR_SYSTEMS, true);
         return PressOk(dialog);
     });
     ui.QueuePrint([](QPrinter&) { return true; });
     frame.GetCommandAction(cmd::Print)->trigger();
     EXPECT_EQ(recorder->DocumentsPrinted(), 0);
     ASSERT_EQ(ui.Messages().size(), 1u);
-    EXPECT_EQ(ui.Messages()[0].text, L"The summary report cannot be printed in this version.");
+    EXPECT_EQ(ui.Messages()[0].text, L"The Texas major systems report cannot be printed in this version.");
 }
 
-TEST_F(PrintFrameTest, OnlyTheGeneralReportIsMadeInThisBuild)
+TEST_F(PrintFrameTest, TheGeneralSummaryAndMajorSystemsReportsAreMadeInThisBuild)
 {
     PrintOptions options;
-    EXPECT_NE(MakePrintedReport({PrintedReport::Inspection, L""}, options), nullptr);
+    for (PrintedReport report : {PrintedReport::Inspection, PrintedReport::Summary, PrintedReport::MajorSystems})
+        EXPECT_NE(MakePrintedReport({report, L""}, options), nullptr);
+    EXPECT_TRUE(ui.Messages().empty());
     EXPECT_EQ(MakePrintedReport({PrintedReport::RatedInspection, L""}, options), nullptr);
     ASSERT_EQ(ui.Messages().size(), 1u);
     EXPECT_EQ(ui.Messages()[0].text, L"The rated inspection report cannot be printed in this version.");
