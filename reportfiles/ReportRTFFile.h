@@ -134,6 +134,10 @@ protected:
     virtual void WriteCategoryStep(const CCategoryTable& category, const CStepTable& step, int index);
     virtual void EndCategory(const CCategoryTable& category);
     virtual void WriteClosing() {}
+    // The options handed to the writer before it writes.
+    void ApplyReportOptions();
+    // The progress window over the main window, for count steps.
+    void ShowExportProgress(CProgressDlg& progress, int count);
 
     // The driver of the major-systems reports: every step of the inspection,
     // by major system and step number, each handed to the writer; the same
@@ -157,12 +161,8 @@ protected:
     CellBoundaries m_cells;
 
 private:
-    // The options handed to the writer before it writes.
-    void ApplyReportOptions();
     void WriteSummaryPageHeader(const wchar_t* reportName);
     void WriteSummaryDetails(bool french);
-    // The progress window over the main window, for count steps.
-    void ShowExportProgress(CProgressDlg& progress, int count);
     // Closing, trailer and commit; on Cancel the file is discarded.
     void FinishReport(bool cancelled);
     void FlushOutput();

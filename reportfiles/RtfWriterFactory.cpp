@@ -1,6 +1,7 @@
 #include "reportfiles/RtfWriterFactory.h"
 
 #include "reportfiles/MajorSystemsRTFFile.h"
+#include "reportfiles/RelocationRTFFile.h"
 #include "reportfiles/StandardRTFFile.h"
 
 namespace {
@@ -35,6 +36,8 @@ std::unique_ptr<CReportRTFFile> CreateRtfWriter(RtfWriter writer)
         return std::make_unique<CStandardRTFFile>();
     case RtfWriter::MajorSystems:
         return std::make_unique<CMajorSystemsRTFFile>();
+    case RtfWriter::Relocation:
+        return std::make_unique<CRelocationRTFFile>();
     default:
         return nullptr;
     }

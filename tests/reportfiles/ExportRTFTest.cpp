@@ -198,6 +198,19 @@ TEST_F(ExportRTFTest, TheCurrentInspectionsTypeChoosesTheWriter)
     EXPECT_EQ(MessageTexts(), (Names{Missing("full narrative")}));
 }
 
+TEST_F(ExportRTFTest, ARelocationInspectionWritesTheRelocationForm)
+{
+    AddInspection(42, STYLE_4_COLUMN, "A42", "Relocation");
+    QueueExportDialog([](CExportRTFDlg& shown) { Check(shown, {1119}); });
+    ui.QueueFile(L"\\My Documents\\Relocation1.rtf");
+    Export(42);
+    EXPECT_EQ(ProposedNames(), (Names{"Relocation1.rtf"}));
+    EXPECT_TRUE(MessageTexts().empty());
+    const RtfCheck report = CheckRtf(device.ReadFile("My Documents/Relocation1.rtf"));
+    EXPECT_TRUE(report.Ok()) << report.problem;
+    EXPECT_TRUE(report.HasText(L"Relocation Home Inspection Report"));
+}
+
 struct AllCase {
     const char* currentType;
     Names proposed;
@@ -232,6 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
         AllCase{"BW Buyers Inspection",
                 {"Inspection_A42.rtf", "Summary_A42.rtf", "Inspection_B43.rtf", "Summary_B43.rtf"},
                 {}},
+        AllCase{"Relocation", {"Relocation1.rtf", "Summary_A42.rtf", "Relocation1.rtf", "Summary_B43.rtf"}, {}},
         AllCase{"Texas X",
                 {"Summary_A42.rtf", "Summary_B43.rtf"},
                 {"This version cannot write the Texas inspection report yet; no file was written.",

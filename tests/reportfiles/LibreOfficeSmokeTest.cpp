@@ -11,7 +11,7 @@
 #include "reportfiles/ReportKinds.h"
 #include "reportfiles/RtfWriterFactory.h"
 #include "reportfiles/StandardRTFFile.h"
-#include "tests/reportfiles/RtfReportFixture.h"
+#include "tests/reportfiles/RelocationFixture.h"
 
 namespace {
 
@@ -41,15 +41,16 @@ int PictureCount(const QString& popplerDir, const std::string& pdf)
     return std::max(0, lines - 2);  // two heading lines
 }
 
-class LibreOfficeSmokeTest : public RtfReportTest {
+class LibreOfficeSmokeTest : public RelocationTest {
 protected:
-    // The file's writer on the fixture inspection, with pictures included.
+    // The file's writer on the fixture inspection, with pictures included;
+    // the relocation form on the relocation inspection.
     std::string Write(const ConvertedFile& file)
     {
         const std::string name = file.name + ".rtf";
         if (file.writer == RtfWriter::Standard) return RunStandard(42, file.kind, name);
         const std::unique_ptr<CReportRTFFile> writer = CreateRtfWriter(file.writer);
-        return RunWriter(*writer, 42, file.kind, name);
+        return RunWriter(*writer, file.writer == RtfWriter::Relocation ? kInspection : 42, file.kind, name);
     }
 };
 
@@ -62,6 +63,13 @@ TEST_F(LibreOfficeSmokeTest, EveryLayoutOpensWithItsTextsAndPictures)
     const QString popplerDir = QFileInfo(pdftotext).absolutePath();
 
     AddFixtureInspection(STYLE_4_COLUMN);
+    AddRelocationInspection(STYLE_4_COLUMN);
+    SetStep(5, 1, "Defective", "Cracked {beam} $1,200.00 replace");
+    RunSql(INSPECTION_DATABASE, "UPDATE Inspection SET ClientsAgent = 'A{B}' WHERE InspectionID = 60");
+    const std::vector<std::string> relocationTexts = {
+        "Relocation Home Inspection Report", "Contact: A{B}", "<HOMEOWNER NAME>", "STATUS DEFINITIONS",
+        "STRUCTURE (S)", "Foundation", "K05P00", "Cracked {beam}", "(C5)-02", "$1,200.00", "Total Estimated Cost",
+        "$1200.00", "FINAL COMMENTS", "K18P00"};
     // Short texts: a narrow cell wraps longer ones.
     const std::vector<std::string> rowTexts = {"Worn {edge}", "C:\\", "second line", "lone line", "Jo {Client}",
                                                "Asphalt,", "Legal text", "Footer text", "Covering"};
@@ -76,6 +84,8 @@ TEST_F(LibreOfficeSmokeTest, EveryLayoutOpensWithItsTextsAndPictures)
         {"major", STYLE_4_COLUMN, RTF_KIND_MAJOR_SYSTEMS,
          {"MAJOR SYSTEMS REPORT", "Worn {edge}", "Loose panel --- see photo", "Summary disclaimer"}, 0,
          RtfWriter::MajorSystems},
+        {"relocation4", STYLE_4_COLUMN, RTF_KIND_INSPECTION, relocationTexts, 0, RtfWriter::Relocation},
+        {"relocation2", STYLE_2_COLUMN, RTF_KIND_INSPECTION, relocationTexts, 0, RtfWriter::Relocation},
     };
     QTemporaryDir work;
     QStringList arguments = {"-env:UserInstallation=file://" + work.path() + "/profile", "--headless",

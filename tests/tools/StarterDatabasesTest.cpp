@@ -129,10 +129,15 @@ TEST(StarterDatabasesTest, OptionsRowIsCurrentWithUsableReportSettings)
 TEST(StarterDatabasesTest, EveryReportStyleHasATypeSharingTheResidentialCategories)
 {
     const Database db("Template_Data.cdb");
-    const long long listCategories = db.Number("SELECT count(*) FROM CategoryTemplate WHERE FormType <> 1");
+    // The residential set has the inspection types 1-9; other sets bring
+    // categories of their own.
+    const std::string residential = "SELECT CategoryID FROM InspectionTypeCategory WHERE InspectionTypeID <= 9";
+    const long long listCategories =
+        db.Number("SELECT count(*) FROM CategoryTemplate WHERE FormType <> 1 AND ID IN (" + residential + ")");
     EXPECT_GE(listCategories, 12);
     for (const char* style : {"4 Column", "3 Column", "2 Column", "2 Column French", "Narrative"}) {
-        const std::string types = "SELECT ID FROM InspectionType WHERE ReportStyle = '" + std::string(style) + "'";
+        const std::string types =
+            "SELECT ID FROM InspectionType WHERE ID <= 9 AND ReportStyle = '" + std::string(style) + "'";
         ASSERT_FALSE(db.Column(types).empty()) << style;
         EXPECT_EQ(db.Number("SELECT count(DISTINCT CategoryID) FROM InspectionTypeCategory WHERE InspectionTypeID IN (" +
                             types + ") AND CategoryID IN (SELECT ID FROM CategoryTemplate WHERE FormType <> 1)"),
@@ -148,6 +153,39 @@ TEST(StarterDatabasesTest, EveryReportStyleHasATypeSharingTheResidentialCategori
     EXPECT_EQ(db.Number("SELECT count(*) FROM CategoryTemplate WHERE FormType <> 1 AND ID NOT IN "
                         "(SELECT CategoryID FROM CategoryStep)"),
               0);
+}
+
+// The relocation form reads the categories and steps of a "Relocation"
+// inspection by position: its sections in the form's order, each with the
+// steps the form's lines read.
+TEST(StarterDatabasesTest, TheRelocationTypeListsTheFormsSectionsInOrder)
+{
+    const Database db("Template_Data.cdb");
+    const std::vector<std::string> titles =
+        db.Column("SELECT Title FROM CategoryTemplate JOIN InspectionTypeCategory ON CategoryID = CategoryTemplate.ID "
+                  "JOIN InspectionType ON InspectionType.ID = InspectionTypeID WHERE InspectionType = 'Relocation' "
+                  "ORDER BY CAST(Number AS TEXT), Title");
+    const std::vector<std::string> expected = {
+        "GENERAL INFORMATION", "LOTS & GROUNDS (LG)", "ROOF (R)", "EXTERIOR SURFACE (ES)", "GARAGE/CARPORTS (G/C)",
+        "STRUCTURE (S)", "ATTIC (A)", "BASEMENT (B)", "CRAWL SPACE (C/S)", "ELECTRICAL (E)", "HEATING SYSTEM (HS)",
+        "AIR CONDITIONING SYSTEM (AC)", "PLUMBING (P)", "ON-SITE SEWAGE DISPOSAL (SD)", "WELL (W)",
+        "POOL AND HOT TUB (P/T)", "FIREPLACE/WOODBURNING DEVICES (FP)", "KITCHEN (K)", "FINAL COMMENTS"};
+    EXPECT_EQ(titles, expected);
+    const std::vector<std::string> stepCounts =
+        db.Column("SELECT count(StepID) FROM CategoryTemplate JOIN CategoryStep ON CategoryStep.CategoryID = ID "
+                  "WHERE ID IN (SELECT CategoryID FROM InspectionTypeCategory WHERE InspectionTypeID = 30) "
+                  "GROUP BY ID ORDER BY CAST(Number AS TEXT)");
+    const std::vector<std::string> form = {"9", "11", "21", "6", "4", "7", "7", "4", "4", "10",
+                                           "19", "5", "20", "1", "6", "9", "4", "5", "1"};
+    EXPECT_EQ(stepCounts, form);
+    // Step numbers sort in position order within a category.
+    EXPECT_EQ(db.Number("SELECT count(DISTINCT length(Number)) FROM StepTemplate WHERE ID BETWEEN 28000 AND 31999"),
+              1);
+    for (const char* choice : {"Acceptable", "Not Present", "Not Inspected", "Defective", "Yes"})
+        EXPECT_EQ(db.Number(std::string("SELECT count(*) FROM RatingChoices WHERE RatingTypeID BETWEEN 30 AND 39 AND "
+                                        "ChoiceName = '") + choice + "'"),
+                  1)
+            << choice;
 }
 
 TEST(StarterDatabasesTest, LinksPointAtExistingRowsAndRatingsMatchTheirSteps)

@@ -226,7 +226,7 @@ TEST_F(SetupPageTest, TheDocumentTypeListIsSortedAndTakesNoTyping)
     QComboBox& combo = Combo(*page1, CMoravelView::IDC_DOC_TYPE);
     EXPECT_FALSE(combo.isEditable());
     EXPECT_THAT(ComboItems(*page1, CMoravelView::IDC_DOC_TYPE),
-                ElementsAre("condo", "Residential 2 Column", "Residential 3 Column", "Residential 4 Column",
+                ElementsAre("condo", "Relocation", "Residential 2 Column", "Residential 3 Column", "Residential 4 Column",
                             "Residential French", "Residential Narrative"));
 }
 
