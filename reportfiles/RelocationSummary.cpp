@@ -45,10 +45,11 @@ void CRelocationRTFFile::WriteSummaryPage(int inspectionID)
 
     double total = 0.0;
     CCategoryTable category;
+    // The step record holds no section's steps from here on.
+    m_nSectionSteps = -1;
     for (const CString& name : SummaryChoiceNames()) {
         WriteBoxedLine(CString(), L" \\b " + EscapeRTF(name) + L"\\b0");
         m_pSteps->SelectWithCommentsRated(inspectionID, name);
-        m_nSectionSteps = -1;
         for (int i = 0, count = m_pSteps->GetRecordCount(); i < count; ++i) {
             m_pSteps->GetRow(i);
             category.SelectByID(m_pSteps->CategoryID);
