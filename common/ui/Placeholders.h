@@ -1,0 +1,15 @@
+// The "^" placeholders of a picked comment, filled one after the other
+// through the "Enter Text" dialog: "^Name^" naming a picker with choices (or
+// an inline list "^(a,b)^") is replaced as a whole; any other "^" is a bare
+// fill-in mark and is replaced alone.
+#pragma once
+
+#include "platform/text/CString.h"
+
+class QWidget;
+
+// The text with every placeholder filled. A value's one trailing blank is
+// dropped; closing the dialog by cancel takes the value it holds. The
+// search goes on after each inserted value, so a value holding "^" is
+// left as typed.
+CString ReplacePlaceholders(const CString& text, QWidget* parent);
