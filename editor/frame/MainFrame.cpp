@@ -1,7 +1,5 @@
 #include "editor/frame/MainFrame.h"
 
-#include <cstdio>
-#include <cstdlib>
 
 #include <QAction>
 #include <QCloseEvent>
@@ -15,6 +13,7 @@
 #include "editor/frame/MenuLayout.h"
 #include "editor/frame/MoravelDoc.h"
 #include "editor/frame/MoravelViewBase.h"
+#include "editor/frame/ProcessExit.h"
 #include "editor/frame/PrintedReports.h"
 #include "editor/frame/ViewMenuRules.h"
 #include "common/ui/AppWindow.h"
@@ -324,8 +323,7 @@ void CMainFrame::PrepareExit()
 void CMainFrame::OnExit()
 {
     PrepareExit();
-    std::fflush(nullptr);
-    std::_Exit(0);
+    EndProcess();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

@@ -10,6 +10,7 @@
 #include "editor/frame/InspectionContents.h"
 #include "editor/frame/MainFrame.h"
 #include "editor/frame/MainFrameAccess.h"
+#include "editor/options/OptionsSheet.h"
 #include "editor/frame/MoravelViewBase.h"
 #include "editor/frame/RollbackNotice.h"
 #include "editor/frame/StarComments.h"
@@ -117,9 +118,11 @@ bool CMoravelDoc::OnCommand(int id)
     case cmd::ExportRTF:
         OnExportRTF();
         return true;
+    case cmd::Options:
+        OnOptions();
+        return true;
     default:
-        // Export Inspection, Import and Options come with the exchange and
-        // the options sheet.
+        // Export Inspection and Import come with the exchange.
         return false;
     }
 }
@@ -396,6 +399,12 @@ bool CMoravelDoc::ApplyChange(const DocTypeChangeResult& result)
     }
     SelectCurrentCategories();
     return true;
+}
+
+void CMoravelDoc::OnOptions()
+{
+    COptionsSheet sheet;
+    if (sheet.Run() == 1) sheet.Save();
 }
 
 void CMoravelDoc::OnExportRTF()

@@ -41,6 +41,8 @@ public:
     // first of them at selectedRow (-1: none).
     void DeleteSelectedInspection(int selectedCount, int selectedRow);
     void OnDeleteAllInspections();
+    // File > Options: the options sheet, saved when closed with OK.
+    void OnOptions();
     // File > Export RTF, for the current inspection or for all; and one
     // report part of the inspection at row i of the Inspection table.
     void OnExportRTF();
