@@ -39,11 +39,14 @@ bool ComboSortsBefore(const CString& a, const CString& b)
     return a.GetLength() < b.GetLength();
 }
 
-void FillRatingFilterCombo(QComboBox& combo)
+namespace {
+
+// Empties the combo and adds "<All Ratings>" and each choice name of the
+// selected rows once, in sorted order; "<All Ratings>" is selected.
+void FillSortedChoices(QComboBox& combo, CRatingChoicesTable& choices, bool selected)
 {
     combo.clear();
-    CRatingChoicesTable choices;
-    if (choices.SelectSummary()) {
+    if (selected) {
         for (int i = 0; i < choices.GetRecordCount(); ++i) {
             choices.GetRow(i);
             if (combo.findText(choices.ChoiceName.ToQString(), Qt::MatchFixedString) < 0)
@@ -52,4 +55,20 @@ void FillRatingFilterCombo(QComboBox& combo)
     }
     AddSorted(combo, kAllRatings);
     combo.setCurrentIndex(combo.findText(QString::fromWCharArray(kAllRatings)));
+}
+
+}  // namespace
+
+void FillRatingFilterCombo(QComboBox& combo)
+{
+    CRatingChoicesTable choices;
+    const bool selected = choices.SelectSummary();
+    FillSortedChoices(combo, choices, selected);
+}
+
+void FillAllRatingsCombo(QComboBox& combo)
+{
+    CRatingChoicesTable choices;
+    const bool selected = choices.Open();
+    FillSortedChoices(combo, choices, selected);
 }

@@ -15,3 +15,7 @@ bool ComboSortsBefore(const CString& a, const CString& b);
 
 // Empties the combo, fills it as above and selects "<All Ratings>".
 void FillRatingFilterCombo(QComboBox& combo);
+
+// The same with every rating choice of every rating type, summary or not:
+// each name once, an exact match in any letter case counting as the same.
+void FillAllRatingsCombo(QComboBox& combo);

@@ -1,0 +1,168 @@
+#include "editor/review/ReviewCommentsView.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "common/ui/ComboDropDown.h"
+#include "common/ui/CommentDlg.h"
+#include "common/ui/RatingFilterCombo.h"
+#include "datastore/RatingChoicesTable.h"
+#include "datastore/RatingTypeTable.h"
+#include "datastore/StepTable.h"
+#include "editor/frame/MoravelDoc.h"
+#include "editor/lists/RowListCtrl.h"
+#include "editor/lists/ViewTitle.h"
+
+namespace {
+
+// How much taller than the box the rating filter's drop-down is.
+constexpr int kRatingDropDownExtra = 100;
+
+}  // namespace
+
+CReviewCommentsView::CReviewCommentsView(QWidget* parent)
+    : CMoravelViewBase(parent), m_pStep(std::make_unique<CStepTable>()), m_strFilter(kAllRatings)
+{
+    setObjectName(QString::number(IDD));
+    UseFormFont(*this);
+    QLabel* title = MakeViewTitle(L"REVIEW COMMENTS", IDC_TITLE, this);
+    m_pAddress = new QLabel(this);
+    m_pAddress->setObjectName(QString::number(IDC_ADDRESS));
+    m_pAddress->setTextFormat(Qt::PlainText);
+    m_pAddress->setAlignment(Qt::AlignCenter);
+
+    auto* ratingLabel = new QLabel(QStringLiteral("Rating:"), this);
+    m_pRatingCombo = new QComboBox(this);
+    m_pRatingCombo->setObjectName(QString::number(IDC_RATING_COMBO));
+    connect(m_pRatingCombo, &QComboBox::activated, this, &CReviewCommentsView::OnSelchangeRatingCombo);
+    m_pSummaryOnly = new QCheckBox(QStringLiteral("Summary Comments Only"), this);
+    m_pSummaryOnly->setObjectName(QString::number(IDC_SUMMARY_ONLY));
+    connect(m_pSummaryOnly, &QCheckBox::clicked, this, &CReviewCommentsView::OnSummaryCommentsOnly);
+
+    m_pList = new CRowListCtrl(this);
+    m_pList->setObjectName(QString::number(IDC_COMMENT_LIST));
+    connect(m_pList, &CRowListCtrl::RowDoubleClicked, this, &CReviewCommentsView::OnDblclkCommentList);
+
+    auto* filter = new QHBoxLayout();
+    filter->addWidget(ratingLabel);
+    filter->addWidget(m_pRatingCombo, 1);
+    filter->addWidget(m_pSummaryOnly);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(title);
+    layout->addWidget(m_pAddress);
+    layout->addLayout(filter);
+    layout->addWidget(m_pList, 1);
+}
+
+CReviewCommentsView::~CReviewCommentsView() = default;
+
+void CReviewCommentsView::OnActivateView(bool bActivate)
+{
+    CMoravelDoc* pDoc = GetDocument();
+    if (!bActivate || !pDoc) return;
+    if (m_bFirstActivation) {
+        m_bFirstActivation = false;
+        OnInitialUpdate();
+    } else if (pDoc->CurrentInspectionID() != m_nInspectionID) {
+        ShowAddressLine();
+        FillList();
+    }
+    m_nInspectionID = pDoc->CurrentInspectionID();
+}
+
+void CReviewCommentsView::OnInitialUpdate()
+{
+    FillAllRatingsCombo(*m_pRatingCombo);
+    SetDropDownListHeight(*m_pRatingCombo, m_pRatingCombo->sizeHint().height() + kRatingDropDownExtra);
+    m_strFilter = kAllRatings;
+    m_pList->SetColumns({{L"#", 30}, {L"Rating", 60}, {L"Comment", 406}});
+    ShowAddressLine();
+    FillList();
+}
+
+void CReviewCommentsView::ShowAddressLine()
+{
+    const CInspectionTable& inspection = *GetDocument()->m_pInspection;
+    m_pAddress->setText((inspection.DwellingAddress + L", " + inspection.DwellingCSZ).ToQString());
+}
+
+void CReviewCommentsView::OnSelchangeRatingCombo(int index)
+{
+    if (index < 0) return;
+    m_strFilter = CString::FromQString(m_pRatingCombo->itemText(index));
+    FillList();
+}
+
+void CReviewCommentsView::OnSummaryCommentsOnly()
+{
+    m_pRatingCombo->setCurrentIndex(0);
+    if (m_pSummaryOnly->isChecked()) {
+        m_pRatingCombo->setEnabled(false);
+        m_strFilter = kSummaryOnly;
+    } else {
+        m_pRatingCombo->setEnabled(true);
+        m_strFilter = CString::FromQString(m_pRatingCombo->itemText(0));
+    }
+    FillList();
+}
+
+void CReviewCommentsView::FillList()
+{
+    const int inspectionID = GetDocument()->CurrentInspectionID();
+    const bool summaryOnly = m_strFilter == kSummaryOnly;
+    if (m_strFilter == kAllRatings || summaryOnly) m_pStep->SelectWithComments(inspectionID);
+    else m_pStep->SelectWithCommentsRated(inspectionID, m_strFilter);
+
+    std::vector<RowListRow> rows;
+    for (int i = 0, count = m_pStep->GetRecordCount(); i < count; ++i) {
+        m_pStep->GetRow(i);
+        if (summaryOnly && !IsSummaryChoice(m_pStep->ResultType, m_pStep->InspectResult)) continue;
+        rows.push_back({{m_pStep->StepNumber, m_pStep->InspectResult, m_pStep->Comments}, m_pStep->StepID});
+    }
+    m_pList->FillRows(rows);
+    m_pList->ShowRowAtTop(m_nTopRow);
+}
+
+void CReviewCommentsView::OnDblclkCommentList(int)
+{
+    const int row = m_pList->GetSelectedRow();
+    if (row < 0) return;
+    m_nTopRow = m_pList->GetTopIndex();
+    // The row's step, also while the summary filter hides some of the result.
+    const int stepID = m_pList->GetItemData(row);
+    for (int i = 0, count = m_pStep->GetRecordCount(); i < count; ++i) {
+        m_pStep->GetRow(i);
+        if (m_pStep->StepID != stepID) continue;
+        CCommentDlg dlg;
+        dlg.m_nMode = CCommentDlg::STEP_COMMENT;
+        dlg.m_pStepRecord = m_pStep.get();
+        dlg.DoModal();
+        break;
+    }
+    FillList();
+}
+
+void CReviewCommentsView::LoadSummaryChoices()
+{
+    m_bSummaryLoaded = true;
+    CRatingChoicesTable choices;
+    choices.SelectSummary();
+    CRatingTypeTable types;
+    for (int i = 0, count = choices.GetRecordCount(); i < count; ++i) {
+        choices.GetRow(i);
+        types.SelectByID(choices.RatingTypeID);
+        m_summaryTypes.push_back(types.GetNameByID(choices.RatingTypeID));
+        m_summaryChoices.push_back(choices.ChoiceName);
+    }
+}
+
+bool CReviewCommentsView::IsSummaryChoice(const CString& ratingType, const CString& choice)
+{
+    if (!m_bSummaryLoaded) LoadSummaryChoices();
+    for (size_t i = 0; i < m_summaryTypes.size(); ++i)
+        if (m_summaryTypes[i].Compare(ratingType) == 0 && m_summaryChoices[i].Compare(choice) == 0) return true;
+    return false;
+}
