@@ -1,7 +1,9 @@
 #include "editor/frame/ViewFactory.h"
 
+#include "editor/form/CategoryForm.h"
 #include "editor/lists/CategoryView.h"
 #include "editor/lists/InspectionOverview.h"
+#include "editor/review/ReviewCommentsView.h"
 #include "editor/setup/InspectionSetupView2.h"
 #include "editor/setup/MoravelView.h"
 #include "editor/frame/ViewKinds.h"
@@ -17,15 +19,17 @@ CMoravelViewBase* CreateStandardView(int kind)
         return new CInspectionOverview();
     case VIEW_CATEGORY_LIST:
         return new CCategoryView();
+    case VIEW_REVIEW_COMMENTS:
+        return new CReviewCommentsView();
+    case VIEW_CATEGORY_FORM:
+        return new CCategoryForm();
     default:
-        // The step list, review comments and category form come with their
-        // own issues.
+        // The step list comes with step editing.
         return nullptr;
     }
 }
 
 bool IsStandardViewBuilt(int kind)
 {
-    return kind == VIEW_INSPECTION_SETUP || kind == VIEW_INSPECTION_SETUP2 || kind == VIEW_INSPECTION_LIST ||
-           kind == VIEW_CATEGORY_LIST;
+    return kind >= FIRST_VIEW_KIND && kind <= LAST_VIEW_KIND && kind != VIEW_STEP_LIST;
 }

@@ -1,0 +1,147 @@
+// The category form: the field layout and its pages, one write per change
+// of an entry, the choices of a combo field, and when the form is built.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "editor/form/CategoryForm.h"
+#include "editor/form/FieldLayout.h"
+#include "editor/frame/MainFrame.h"
+#include "editor/frame/MoravelDoc.h"
+#include "resources/CommandIds.h"
+#include "tests/editor/EditorFixture.h"
+
+namespace {
+
+TEST(FieldLayout, TwoColumnsOfSixPerPage)
+{
+    const FieldLayout thirteen = LayoutFields(13);
+    struct Case {
+        int field, x, y, page;
+    } cases[] = {{0, 25, 60, 0}, {5, 25, 310, 0}, {6, 335, 60, 0}, {11, 335, 310, 0}, {12, 25, 60, 1}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(thirteen.places[c.field].x, c.x) << c.field;
+        EXPECT_EQ(thirteen.places[c.field].y, c.y) << c.field;
+        EXPECT_EQ(thirteen.places[c.field].page, c.page) << c.field;
+    }
+    EXPECT_EQ(thirteen.pageEnds, (std::vector<unsigned>{24, 26}));
+    EXPECT_EQ(LayoutFields(12).pageEnds, std::vector<unsigned>{24});
+    EXPECT_EQ(LayoutFields(0).pageEnds, std::vector<unsigned>{0});
+}
+
+// A form category of thirteen fields: edits, one combo (field 1, picker
+// "Roof Type") and one of an unknown type (field 2).
+class CategoryFormTest : public EditorTest {
+protected:
+    CategoryFormTest()
+    {
+        std::string templates = "INSERT INTO FieldTemplate (ID, Label, Type, Sequence, CategoryID) VALUES ";
+        for (int i = 0; i < 13; ++i) {
+            const int type = i == 1 ? 1 : i == 2 ? 7 : 0;
+            templates += (i ? ", (" : "(") + std::to_string(17000 + i) + ", '" +
+                         (i == 1 ? std::string("Roof Type") : "Field " + std::to_string(i)) + "', " +
+                         std::to_string(type) + ", " + std::to_string(i + 1) + ", 190)";
+        }
+        RunSql(TEMPLATE_DATABASE, templates + ";"
+               "INSERT INTO Pickers (PickerName, PickerChoice, ID) VALUES ('Roof Type', 'Gable', 1), ('Roof Type', 'Hip', 2)");
+        RunSql(INSPECTION_DATABASE,
+               "INSERT INTO Inspection (InspectionID, DwellingAddress, DwellingCSZ) VALUES (1, '12 Elm St', 'Hopkins MN');"
+               "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, InspectionID, CategoryTemplateID, Type)"
+               " VALUES (50, 'Conditions', '1', 1, 190, 1), (51, 'Empty Form', '2', 1, 191, 1)");
+        doc = std::make_unique<CMoravelDoc>();
+        frame = std::make_unique<CMainFrame>(doc.get());
+        doc->OnNewDocument(frame->GetView(VIEW_INSPECTION_SETUP));
+    }
+    CCategoryForm& Open(int row)
+    {
+        frame->OnCommand(cmd::ViewCategoryList);
+        doc->SelectCategory(row);
+        frame->ShowCategoryForm();
+        return *static_cast<CCategoryForm*>(frame->GetView(VIEW_CATEGORY_FORM));
+    }
+    std::string Value(int sequence)
+    {
+        return QueryText(INSPECTION_DATABASE,
+                         "SELECT AssignedValue FROM Field WHERE CategoryID = 50 AND SequenceNumber = " +
+                             std::to_string(sequence));
+    }
+    bool Visible(CCategoryForm& form, int id) { return !FindControl<QWidget>(form, id)->isHidden(); }
+
+    std::unique_ptr<CMoravelDoc> doc;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+TEST_F(CategoryFormTest, TheFieldsComeFromTheTemplatesOnPagesOfTwelve)
+{
+    CCategoryForm& form = Open(0);
+    EXPECT_EQ(QueryInteger(INSPECTION_DATABASE, "SELECT COUNT(*) FROM Field WHERE CategoryID = 50"), 13);
+    EXPECT_EQ(FindControl<QLabel>(form, CCategoryForm::IDC_TITLE)->text().toStdString(), "Conditions");
+    ASSERT_EQ(form.GetPageCount(), 2);
+    auto* first = FindControl<QLineEdit>(form, 8000);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->geometry(), QRect(25, 83, 280, 23));
+    EXPECT_EQ(FindControl<QLineEdit>(form, 8006)->geometry().topLeft(), QPoint(335, 83));
+    EXPECT_NE(FindControl<QComboBox>(form, 9001), nullptr);
+    EXPECT_EQ(FindControl<QWidget>(form, 8002), nullptr);  // an unknown type has its label only
+    EXPECT_EQ(FindControl<QWidget>(form, 9002), nullptr);
+    EXPECT_TRUE(Visible(form, 8000));
+    EXPECT_FALSE(Visible(form, 8012));
+    EXPECT_TRUE(Visible(form, CCategoryForm::IDC_NEXT_PAGE));
+    EXPECT_FALSE(Visible(form, CCategoryForm::IDC_PREV_PAGE));
+    ClickButton(form, CCategoryForm::IDC_NEXT_PAGE);
+    EXPECT_EQ(form.GetCurrentPage(), 1);
+    EXPECT_FALSE(Visible(form, 8000));
+    EXPECT_TRUE(Visible(form, 8012));
+    EXPECT_FALSE(Visible(form, CCategoryForm::IDC_NEXT_PAGE));
+    EXPECT_TRUE(Visible(form, CCategoryForm::IDC_PREV_PAGE));
+}
+
+TEST_F(CategoryFormTest, EveryChangeOfAnEntryIsWrittenAtOnce)
+{
+    CCategoryForm& form = Open(0);
+    SetEditText(form, 8000, L"R");
+    EXPECT_EQ(Value(1), "R");
+    SetEditText(form, 8000, L"Ro");
+    EXPECT_EQ(Value(1), "Ro");
+
+    auto* combo = FindControl<QComboBox>(form, 9001);
+    ASSERT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->itemText(2).toStdString(), "Edit List...");
+    combo->setCurrentIndex(1);
+    emit combo->activated(1);
+    EXPECT_EQ(Value(2), "Hip");
+    combo->lineEdit()->selectAll();
+    combo->lineEdit()->insert(QStringLiteral("Flat"));
+    EXPECT_EQ(Value(2), "Flat");
+
+    ui.QueueDialog(PressCancel);  // "Edit List..." edits the picker; the value stays
+    combo->setCurrentIndex(2);
+    emit combo->activated(2);
+    EXPECT_EQ(ui.DialogTitles(), std::vector<CString>{L"Edit List"});
+    EXPECT_EQ(Value(2), "Flat");
+}
+
+TEST_F(CategoryFormTest, TheFormIsBuiltOncePerCategoryAndTemplatesCopiedOnce)
+{
+    CCategoryForm& form = Open(0);
+    SetEditText(form, 8000, L"kept");
+    RunSql(TEMPLATE_DATABASE, "DELETE FROM FieldTemplate WHERE CategoryID = 190");
+    Open(0);
+    EXPECT_EQ(FindControl<QLineEdit>(form, 8000)->text().toStdString(), "kept");
+
+    Open(1);  // a template without fields: one empty page, no page buttons
+    EXPECT_EQ(form.GetPageCount(), 1);
+    EXPECT_EQ(FindControl<QWidget>(form, 8000), nullptr);
+    EXPECT_FALSE(Visible(form, CCategoryForm::IDC_NEXT_PAGE));
+    EXPECT_FALSE(Visible(form, CCategoryForm::IDC_PREV_PAGE));
+
+    Open(0);  // another visit rebuilds from the stored rows, not the templates
+    EXPECT_EQ(QueryInteger(INSPECTION_DATABASE, "SELECT COUNT(*) FROM Field WHERE CategoryID = 50"), 13);
+    EXPECT_EQ(FindControl<QLineEdit>(form, 8000)->text().toStdString(), "kept");
+    EXPECT_EQ(form.GetCurrentPage(), 0);
+}
+
+}  // namespace
