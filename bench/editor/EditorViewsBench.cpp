@@ -1,0 +1,167 @@
+// Filling the editor's lists: the inspection list of 5,000 inspections, the
+// category list of 200 categories and the review view of 2,000 commented
+// steps, each against reading the same rows with raw SQLite in the same
+// run. Prints both and the ratio (aim: 5 or less).
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "bench/support/BenchDevice.h"
+#include "bench/support/BenchSql.h"
+#include "bench/support/BenchUi.h"
+#include "editor/frame/MoravelDoc.h"
+#include "editor/lists/CategoryView.h"
+#include "editor/lists/InspectionOverview.h"
+#include "editor/review/ReviewCommentsView.h"
+#include "platform/ui/UiHook.h"
+
+namespace {
+
+constexpr int INSPECTIONS = 5000;
+constexpr int CATEGORIES = 200;
+constexpr int STEPS = 2000;
+
+std::filesystem::path g_inspections;
+
+// Inspection 1 (the document's current one) has the categories and steps.
+void SeedDatabases(const BenchDatabases& databases)
+{
+    g_inspections = databases.inspections;
+    RunSql(databases.inspections,
+           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(INSPECTIONS) +
+               ") INSERT INTO Inspection (InspectionID, ClientName, DwellingAddress, DwellingCSZ, InspectionNum,"
+               " DocTypeID) SELECT i, 'Client ' || i, i || ' Elm Street', 'Hopkins MN 55343', '2024-' || i, 1 FROM n;"
+               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+               std::to_string(CATEGORIES) +
+               ") INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, CompleteFlag, NotPresentFlag,"
+               " InspectionID, CategoryTemplateID, Type) SELECT i, 'Category ' || i, 100 + i, i % 2, 0, 1, 0, 0 FROM n;"
+               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(STEPS) +
+               ") INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, InspectResult, Comments, ResultType)"
+               " SELECT i, printf('%05d', i), 'Step ' || i, 1 + i % " + std::to_string(CATEGORIES) +
+               ", 'Poor', 'A comment of moderate length about what was seen at step ' || i, 'Condition' FROM n");
+}
+
+// Reads every row of the query, as the list reads its columns.
+void ReadRaw(benchmark::State& state, const char* sql)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(g_inspections.string().c_str(), &db);
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
+        std::exit(1);
+    }
+    for (auto _ : state) {
+        long long bytes = 0;
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            for (int c = 0, n = sqlite3_column_count(stmt); c < n; ++c) bytes += sqlite3_column_bytes(stmt, c);
+        sqlite3_reset(stmt);
+        benchmark::DoNotOptimize(bytes);
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+}
+
+CMoravelDoc* g_doc = nullptr;
+
+void BM_InspectionList(benchmark::State& state)
+{
+    CInspectionOverview view;
+    view.AttachDocument(g_doc);
+    view.OnActivateView(true);  // the first activation sets the list up
+    for (auto _ : state) view.OnActivateView(true);
+}
+
+void BM_InspectionListRaw(benchmark::State& state)
+{
+    ReadRaw(state, "SELECT InspectionID, ClientName, DwellingAddress, DwellingCSZ, InspectionNum FROM Inspection");
+}
+
+void BM_CategoryList(benchmark::State& state)
+{
+    CCategoryView view;
+    view.AttachDocument(g_doc);
+    for (auto _ : state) {
+        g_doc->CountCategoryRebuild();  // so that every activation loads the rows
+        view.OnActivateView(true);
+    }
+}
+
+void BM_CategoryListRaw(benchmark::State& state)
+{
+    ReadRaw(state, "SELECT CategoryTitle, CompleteFlag, NotPresentFlag FROM Category WHERE InspectionID = 1"
+                   " ORDER BY CategoryNumber, CategoryTitle");
+}
+
+void BM_ReviewView(benchmark::State& state)
+{
+    CReviewCommentsView view;
+    view.AttachDocument(g_doc);
+    view.OnActivateView(true);
+    for (auto _ : state) view.FillList();
+}
+
+void BM_ReviewViewRaw(benchmark::State& state)
+{
+    ReadRaw(state, "SELECT Step.StepID, Step.StepNumber, Step.InspectResult, Step.Comments FROM (Step INNER JOIN"
+                   " Category ON Step.CategoryID = Category.CategoryID) INNER JOIN Inspection ON Category.InspectionID"
+                   " = Inspection.InspectionID WHERE Step.Comments > '' AND Inspection.InspectionID = 1"
+                   " ORDER BY StepNumber");
+}
+
+BENCHMARK(BM_InspectionList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InspectionListRaw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CategoryList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CategoryListRaw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReviewView)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReviewViewRaw)->Unit(benchmark::kMillisecond);
+
+// The console report, keeping each benchmark's time per iteration.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void PrintRatio(const char* what, const std::string& ours)
+    {
+        const std::string raw = ours + "Raw";
+        if (times.count(ours) && times.count(raw) && times[raw] > 0)
+            std::printf("%s: view / raw SQLite = %.2f (aim: 5 or less)\n", what, times[ours] / times[raw]);
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    BenchUi ui;
+    SetUiHook(&ui);
+    const std::filesystem::path root = MakeBenchDevice();
+    SeedDatabases(MakeSchemaDatabases(root));
+    benchmark::Initialize(&argc, argv);
+    {
+        CMoravelDoc doc;
+        g_doc = &doc;
+        RatioReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        reporter.PrintRatio("Inspection list of 5,000 inspections", "BM_InspectionList");
+        reporter.PrintRatio("Category list of 200 categories", "BM_CategoryList");
+        reporter.PrintRatio("Review of 2,000 commented steps", "BM_ReviewView");
+        g_doc = nullptr;
+    }
+    benchmark::Shutdown();
+    SetUiHook(nullptr);
+    RemoveBenchDevice(root);
+    return 0;
+}
