@@ -7,7 +7,7 @@
 -- Identifier block of this set: inspection and rating types 30-39,
 -- templates, materials and comments 28000-31999:
 --   InspectionType    30
---   RatingType        30 rated item, 31 yes/no answer, 32 entry (no choices)
+--   RatingType        30 rated item, 31 yes/no answer, 32 entry
 --   CategoryTemplate  28001 + position     Number 300 + 10 * position
 --                                          (300-480, three digits each, so
 --                                          text order is number order)
@@ -26,6 +26,8 @@ INSERT INTO RatingType (ID, RatingType, RatingTypeField2) VALUES
 -- A rating beginning "Acceptable", "Not Present", "Not Inspected" or
 -- "Defective" checks that box of the form; "Yes" answers a question yes.
 -- Defective and not-inspected items go to the summary page with their costs.
+-- The entries (times, ages, methods ...) print their comments only; their
+-- one choice "Noted" lets "apply defaults" complete their categories.
 INSERT INTO RatingChoices
   (ChoiceField0, RatingTypeID, ChoiceName, BoldFlag, SummaryFlag, CommentFlag, DefaultFlag, ChoiceFlag7, RedFlag) VALUES
   (301, 30, 'Acceptable',     0,  0,  0, -1, 0,  0),
@@ -33,7 +35,8 @@ INSERT INTO RatingChoices
   (303, 30, 'Not Inspected',  0, -1, -1,  0, 0,  0),
   (304, 30, 'Defective',     -1, -1, -1,  0, 0, -1),
   (311, 31, 'Yes',            0,  0,  0,  0, 0,  0),
-  (312, 31, 'No',             0,  0,  0, -1, 0,  0);
+  (312, 31, 'No',             0,  0,  0, -1, 0,  0),
+  (321, 32, 'Noted',          0,  0,  0, -1, 0,  0);
 
 INSERT INTO InspectionType (ID, InspectionType, TypeField2, TypeField3, TypeField4, ReportStyle, TypeFlag6, TypeNumber7) VALUES
   (30, 'Relocation', '', '', '', '4 Column', 0, 0);

@@ -181,6 +181,10 @@ TEST(StarterDatabasesTest, TheRelocationTypeListsTheFormsSectionsInOrder)
     // Step numbers sort in position order within a category.
     EXPECT_EQ(db.Number("SELECT count(DISTINCT length(Number)) FROM StepTemplate WHERE ID BETWEEN 28000 AND 31999"),
               1);
+    // "Apply defaults" can rate every step, so every category can become complete.
+    EXPECT_EQ(db.Number("SELECT count(*) FROM StepTemplate WHERE ID BETWEEN 28000 AND 31999 AND RatingTypeID NOT IN "
+                        "(SELECT RatingTypeID FROM RatingChoices WHERE DefaultFlag <> 0)"),
+              0);
     for (const char* choice : {"Acceptable", "Not Present", "Not Inspected", "Defective", "Yes"})
         EXPECT_EQ(db.Number(std::string("SELECT count(*) FROM RatingChoices WHERE RatingTypeID BETWEEN 30 AND 39 AND "
                                         "ChoiceName = '") + choice + "'"),
