@@ -19,10 +19,12 @@
 #include "reportfiles/ReportHeader.h"
 #include "reportfiles/ReportKinds.h"
 
+struct ReportCaptions;
 struct RtfPicture;
 class CProgressDlg;
 class CCategoryTable;
 class CInspectionTable;
+class COptionsTable;
 class CStepTable;
 
 class CReportRTFFile : public CFile {
@@ -107,6 +109,9 @@ protected:
     // The whole picture group at the scales given in percent: the "\shppict"
     // and "\pict" groups, the crop words and the data.
     void WritePictureGroup(const RtfPicture& picture, const CString& scaleX, const CString& scaleY, int roomTwips);
+    // The same for a picture file; false (nothing written) when there is no
+    // picture to embed.
+    bool WritePictureGroup(const CString& path, const CString& scaleX, const CString& scaleY, int roomTwips);
 
     void WriteEscaped(const CString& text) { WriteString(EscapeRTF(text)); }
     // The colour table of every report (colour 6 is red), and the stylesheet
@@ -122,6 +127,29 @@ protected:
     // through WriteSummaryPrologue with the text as its first heading, and
     // the flag is cleared.
     void WriteSummaryHeading(int& headerPending, const CString& text);
+
+    // Pieces of the inspection-report openings several writers share.
+    // Font 0 Arial and font 1 the options' font.
+    void WriteFontTable(const COptionsTable& options);
+    // The document head with font 1 as the default, the colours, the
+    // margins and the 8-point styles.
+    void WriteDocumentTables(const COptionsTable& options);
+    // Opens a page header that shows the page number; the caller closes it.
+    void WritePageNumberHeader();
+    // The heading, the owner's address lines and telephone, centred and
+    // bold above a rule; closes the page header.
+    void WriteOwnerAddressHeader(const CString& heading);
+    // The options' footer text under a rule.
+    void WriteRuledPageFooter();
+    // Doc #, inspector, date, dwelling, client, agent and real estate
+    // company of the first page.
+    void WriteInspectionDetails(const ReportCaptions& captions);
+    // The house photo, "\HousePhoto" + the document number + ".jpg",
+    // centred in a paragraph of its own.
+    void WriteHousePhotoParagraph(bool includePhoto);
+    // The legal text ends the first page; the second begins with the
+    // definitions of terms, written after the size word given.
+    void WriteLegalAndDefinitions(const CString& definitionsSizeWord);
 
     // The driver most writers share: the save dialog, the options, every
     // category with content once per title, its steps with content, the

@@ -1,5 +1,6 @@
 #include "reportfiles/RtfWriterFactory.h"
 
+#include "reportfiles/FullNarrativeRTFFile.h"
 #include "reportfiles/MajorSystemsRTFFile.h"
 #include "reportfiles/RelocationRTFFile.h"
 #include "reportfiles/StandardRTFFile.h"
@@ -36,6 +37,8 @@ std::unique_ptr<CReportRTFFile> CreateRtfWriter(RtfWriter writer)
         return std::make_unique<CStandardRTFFile>();
     case RtfWriter::MajorSystems:
         return std::make_unique<CMajorSystemsRTFFile>();
+    case RtfWriter::FullNarrative:
+        return std::make_unique<CFullNarrativeRTFFile>();
     case RtfWriter::Relocation:
         return std::make_unique<CRelocationRTFFile>();
     default:

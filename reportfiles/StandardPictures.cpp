@@ -1,7 +1,6 @@
-// The standard writer's pictures: step pictures in rows of their own, the
-// logo of the page header and the house photo of the first page. Nothing is
-// written while pictures are not included, nor for a file that cannot be
-// read.
+// The standard writer's pictures: step pictures in rows of their own and the
+// logo of the page header. Nothing is written while pictures are not
+// included, nor for a file that cannot be read.
 #include "reportfiles/RtfPicture.h"
 #include "reportfiles/StandardRTFFile.h"
 
@@ -23,13 +22,5 @@ void CStandardRTFFile::WriteScaledPicture(const CString& path, const CString& sc
     if (!m_bIncludePictures || !LoadReportPicture(path, picture)) return;
     WriteString(L"\\ql");
     WritePictureGroup(picture, scaleX, scaleY, kPageTextTwips);
-    WriteString(L" ");
-}
-
-void CStandardRTFFile::WriteHousePhoto(const CString& path)
-{
-    RtfPicture picture;
-    if (!m_bIncludePictures || !LoadReportPicture(path, picture)) return;
-    WritePictureGroup(picture, L"100", L"100", kPageTextTwips);
     WriteString(L" ");
 }

@@ -5,7 +5,6 @@
 #include "common/PictureTags.h"
 #include "datastore/OptionsTable.h"
 #include "reportfiles/ReportCaptions.h"
-#include "reportfiles/ReportFileName.h"
 #include "reportfiles/StandardRTFFile.h"
 
 namespace {
@@ -32,26 +31,13 @@ void CStandardRTFFile::WritePrologue(const CString& title, const CString&)
     const COptionsTable& options = *GetOptions();
     WriteDocumentTables(options);
     if (options.PrintCompanyInfo) WriteCompanyPageHeader();
-    WritePageFooter();
+    WriteRuledPageFooter();
     WriteInspectionDetails(ReportCaptionsOf(options));
-    WriteHousePhotoParagraph();
+    WriteHousePhotoParagraph(m_bIncludePictures != 0);
     if (m_nColumns >= 3)
         WriteTableLayoutPages();
     else
         WriteNarrowLayoutPages(title);
-}
-
-// Font 1, the options' font, is the default font.
-void CStandardRTFFile::WriteDocumentTables(const COptionsTable& options)
-{
-    WriteString(L"{\\rtf1\\ansi\\deff1");
-    WriteString(L"{\\fonttbl");
-    WriteString(L"{\\f0\\fswiss Arial;}");
-    WriteString(L"{\\f1\\fnil " + EscapeRTF(options.ReportFontName) + L";}");
-    WriteString(L"}");
-    WriteColourTable();
-    WriteString(L"\\margr720\\margl1440");
-    WriteStylesheet(L"16");
 }
 
 void CStandardRTFFile::WriteCompanyPageHeader()
@@ -62,19 +48,7 @@ void CStandardRTFFile::WriteCompanyPageHeader()
     WriteString(L"{\\cs17 \\par} ");
     WriteString(L"\\i0\\pard ");
     WriteLogo();
-    WriteString(L"\\s15\\qc\\widctlpar\\tqc\\tx4320\\tqr\\tx8640 {\\cs17\\b\\fs28 ");
-    WriteEscaped(m_OwnerInfo.m_Company);
-    WriteString(L"} \\par ");
-    WriteString(L"\\pard \\s15\\qc\\widctlpar\\tqc\\tx4320\\tqr\\tx8640 {\\cs17\\b\\fs20 ");
-    WriteEscaped(m_OwnerInfo.m_Address1);
-    WriteString(L"\\par ");
-    WriteEscaped(m_OwnerInfo.m_Address);
-    WriteString(L"\\par ");
-    WriteEscaped(m_OwnerInfo.m_Phone);
-    WriteString(L"\\par ");
-    WriteString(L"\\brdrt\\brdrs");
-    WriteString(L"\\par ");
-    WriteString(L"} \\par}");
+    WriteOwnerAddressHeader(m_OwnerInfo.m_Company);
     WriteString(L" \\pard ");
 }
 
@@ -85,61 +59,6 @@ void CStandardRTFFile::WriteLogo()
     if (path.IsEmpty()) return;
     WriteScaledPicture(path, L"100", L"100");
     WriteString(L"{\\cs17 \\par} ");
-}
-
-void CStandardRTFFile::WritePageFooter()
-{
-    WriteString(L"{\\footer \\pard\\plain \\qc\\widctlpar\\tx2070\\tx3240 {\\fs16 ");
-    WriteString(L"\\brdrt\\brdrs");
-    WriteString(L"\\par ");
-    WriteEscaped(m_Texts.Footer);
-    WriteString(L"\\par }\\pard\\plain\\s16\\qc\\widctlpar\\tqc\\tx4320\\tqr\\tx8640 \\par}");
-}
-
-void CStandardRTFFile::WriteInspectionDetails(const ReportCaptions& captions)
-{
-    const ReportHeader& h = m_Header;
-    WriteString(L"\\pard \\s15\\ql\\widctlpar\\tql\\tx1800\\tx3686\\tx5314{\\cs17\\fs20\\par " + EscapeRTF(captions[6]) +
-                L": \\tab ");
-    WriteEscaped(h.DocNumber);
-    WriteString(m_bFrench ? L"\\tab Inspecteur: \\tab " : L"\\tab Inspector: \\tab ");
-    WriteEscaped(h.OwnerName);
-    WriteString(L"\\par\\par " + EscapeRTF(captions[8]) + L": \\tab ");
-    WriteEscaped(h.DateText);
-    WriteString(m_bFrench ? CString(L"\\par\\par Adresse: \\tab ") : L"\\par\\par " + EscapeRTF(captions[1]) + L": \\tab ");
-    WriteEscaped(h.DwellingAddress);
-    WriteString(L"\\par\\tab ");
-    WriteEscaped(h.DwellingCSZ);
-    WriteString(L"\\par\\par " + EscapeRTF(captions[7]) + L": \\tab ");
-    WriteEscaped(h.ClientName);
-    if (!h.ClientAddress.IsEmpty()) {
-        WriteString(L"\\par\\tab ");
-        WriteEscaped(h.ClientAddress);
-        WriteString(L"\\par\\tab ");
-        WriteEscaped(h.ClientCSZ);
-    }
-    if (!h.ClientsAgent.IsEmpty()) {
-        WriteString(L"\\par\\par " + EscapeRTF(captions[3]));
-        WriteString(L": \\tab ");
-        WriteEscaped(h.ClientsAgent);
-    }
-    if (!h.RealEstateCompany.IsEmpty()) {
-        WriteString(L"\\tab " + EscapeRTF(captions[5]));
-        WriteString(L": \\tab ");
-        WriteEscaped(h.RealEstateCompany);
-    }
-    WriteString(L"\\par\\par");
-}
-
-// The house photo is a file in the device's root folder named after the
-// document number.
-void CStandardRTFFile::WriteHousePhotoParagraph()
-{
-    WriteString(L"\\qc ");
-    WriteHousePhoto(L"\\HousePhoto" + FileNameSafeText(m_Header.DocNumber) + L".jpg");
-    WriteString(L" \\par ");
-    WriteString(L"\\ql ");
-    WriteString(L" \\par ");
 }
 
 void CStandardRTFFile::WriteFirstPictureTag()
@@ -179,20 +98,7 @@ void CStandardRTFFile::WriteTableLayoutPages()
 void CStandardRTFFile::WriteNarrowLayoutPages(const CString& title)
 {
     WriteFirstPictureTag();
-    WriteString(L"\\pard\\ql\\fs16 ");
-    WriteEscaped(m_Texts.Legal);
-    WriteString(L"\\par}\\page");
-    WriteString(L"\\pard \\s15\\ql\\widctlpar\\tql\\tx2160\\tx3150\\tx4410{\\cs17\\fs24\\par");
-    WriteString(L"\\par\\par");
-    if (!m_Texts.Definitions.IsEmpty()) {
-        WriteString(L"\\b ");
-        WriteString(L"DEFINITION OF TERMS");
-        WriteString(L" \\b0\\par\\par ");
-        WriteString(L"\\" + m_strFontSize + L" ");
-        WriteEscaped(m_Texts.Definitions);
-        WriteString(L"\\par\\par");
-    }
-    WriteString(L"\\pard\\ql");
+    WriteLegalAndDefinitions(L"\\" + m_strFontSize + L" ");
     if (m_Header.GeneralComment.GetLength() > 2) {
         WriteString(L"\\fs24");
         WriteString(m_bFrench ? L"\\b INFORMATION GENERALE" : L"\\b GENERAL INFORMATION");
@@ -213,11 +119,4 @@ void CStandardRTFFile::WriteNarrowLayoutPages(const CString& title)
         WriteString(L" \\b0\\par\\ql\\par");
     }
     WriteString(L"}\\pard ");
-}
-
-// Opens a page header that shows the page number; the caller closes it.
-void CStandardRTFFile::WritePageNumberHeader()
-{
-    WriteString(L"{\\header \\pard\\plain \\s15\\qr\\widctlpar\\tqc\\tx4320\\tqr\\tx8640\\fs16\\i {\\cs17 Page }"
-                L"{\\field{\\*\\fldinst {\\cs17  PAGE }}{\\fldrslt {\\cs17 1}}}{\\cs17 \\par}\\i0\\pard ");
 }

@@ -10,7 +10,6 @@
 
 #include "reportfiles/ReportRTFFile.h"
 
-class COptionsTable;
 struct ReportCaptions;
 
 class CStandardRTFFile : public CReportRTFFile {
@@ -35,9 +34,8 @@ public:
     void SetIncludePictures(BOOL include) { m_bIncludePictures = include ? 1 : 0; }
     // One category of the "Full Narrative" layout: its title and text.
     void WriteHeader(const CString& title, const CString& text);
-    // The logo of the page header, and the house photo of the first page.
+    // The logo of the page header.
     void WriteScaledPicture(const CString& path, const CString& scaleX, const CString& scaleY);
-    void WriteHousePhoto(const CString& path);
 
     const CString& GetReportTitle() const { return m_strReportTitle; }
     const CString& GetDocNumber() const { return m_strDocNumber; }
@@ -60,16 +58,11 @@ private:
     void WriteSummaryStep(const CCategoryTable& category, const CStepTable& step);
 
     // Parts of the inspection report's opening.
-    void WriteDocumentTables(const COptionsTable& options);
     void WriteCompanyPageHeader();
     void WriteLogo();
-    void WritePageFooter();
-    void WriteInspectionDetails(const ReportCaptions& captions);
-    void WriteHousePhotoParagraph();
     void WriteTableLayoutPages();
     void WriteNarrowLayoutPages(const CString& title);
     void WriteFirstPictureTag();
-    void WritePageNumberHeader();
     void WriteColumnHeaderRow();
 
     void WriteSummaryRow(const CString& number, const CString& title, const CString& rating,

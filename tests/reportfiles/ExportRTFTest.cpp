@@ -193,9 +193,15 @@ TEST_F(ExportRTFTest, TheCurrentInspectionsTypeChoosesTheWriter)
 {
     AddInspection(42, STYLE_4_COLUMN, "A42", "BW Buyers Inspection Relocation");
     QueueExportDialog([](CExportRTFDlg& shown) { Check(shown, {1119}); });
+    ui.QueueFile(L"\\My Documents\\narrative.rtf");
     Export(42);
-    EXPECT_TRUE(ui.FileRequests().empty());
-    EXPECT_EQ(MessageTexts(), (Names{Missing("full narrative")}));
+    EXPECT_EQ(ProposedNames(), (Names{"Inspection_A42.rtf"}));
+    EXPECT_TRUE(MessageTexts().empty());
+    // The full-narrative writer's page header, although the type's style
+    // leaves the categories out.
+    const RtfCheck report = CheckRtf(device.ReadFile("My Documents/narrative.rtf"));
+    EXPECT_TRUE(report.Ok()) << report.problem;
+    EXPECT_TRUE(report.HasText(L"Brackwell"));
 }
 
 TEST_F(ExportRTFTest, ARelocationInspectionWritesTheRelocationForm)

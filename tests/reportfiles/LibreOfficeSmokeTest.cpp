@@ -10,7 +10,7 @@
 
 #include "reportfiles/ReportKinds.h"
 #include "reportfiles/RtfWriterFactory.h"
-#include "reportfiles/StandardRTFFile.h"
+#include "reportfiles/ReportRTFFile.h"
 #include "tests/reportfiles/RelocationFixture.h"
 
 namespace {
@@ -22,6 +22,7 @@ struct ConvertedFile {
     std::vector<std::string> texts;
     int pictures;
     RtfWriter writer = RtfWriter::Standard;
+    int inspection = 42;
 };
 
 // Runs a program to its end; its standard output.
@@ -43,14 +44,23 @@ int PictureCount(const QString& popplerDir, const std::string& pdf)
 
 class LibreOfficeSmokeTest : public RelocationTest {
 protected:
-    // The file's writer on the fixture inspection, with pictures included;
-    // the relocation form on the relocation inspection.
+    // Inspection 44 of the full-narrative layout: a tagged picture and the
+    // house photo.
+    void AddNarrativeInspection()
+    {
+        AddInspection(44, STYLE_FULL_NARRATIVE, "B44", "BW Buyers Inspection");
+        AddCategory(440, 44, 1, "Roof");
+        AddStep(4401, 440, "1.1", "Covering", "Functional", "Worn shingles ***Picture-1;Scaling=50***");
+        SetOption("DefaultPictCardPath", "'\\Pictures\\'");
+        WriteJpeg("Pictures/p1.jpg", 300, 200);
+        WriteJpeg("HousePhotoB44.jpg", 200, 150);
+    }
+    // The file's writer on its inspection, with pictures included.
     std::string Write(const ConvertedFile& file)
     {
-        const std::string name = file.name + ".rtf";
-        if (file.writer == RtfWriter::Standard) return RunStandard(42, file.kind, name);
+        if (file.writer == RtfWriter::Standard) return RunStandard(file.inspection, file.kind, file.name + ".rtf");
         const std::unique_ptr<CReportRTFFile> writer = CreateRtfWriter(file.writer);
-        return RunWriter(*writer, file.writer == RtfWriter::Relocation ? kInspection : 42, file.kind, name);
+        return RunWriter(*writer, file.inspection, file.kind, file.name + ".rtf");
     }
 };
 
@@ -70,6 +80,7 @@ TEST_F(LibreOfficeSmokeTest, EveryLayoutOpensWithItsTextsAndPictures)
         "Relocation Home Inspection Report", "Contact: A{B}", "<HOMEOWNER NAME>", "STATUS DEFINITIONS",
         "STRUCTURE (S)", "Foundation", "K05P00", "Cracked {beam}", "(C5)-02", "$1,200.00", "Total Estimated Cost",
         "$1200.00", "FINAL COMMENTS", "K18P00"};
+    AddNarrativeInspection();
     // Short texts: a narrow cell wraps longer ones.
     const std::vector<std::string> rowTexts = {"Worn {edge}", "C:\\", "second line", "lone line", "Jo {Client}",
                                                "Asphalt,", "Legal text", "Footer text", "Covering"};
@@ -84,14 +95,17 @@ TEST_F(LibreOfficeSmokeTest, EveryLayoutOpensWithItsTextsAndPictures)
         {"major", STYLE_4_COLUMN, RTF_KIND_MAJOR_SYSTEMS,
          {"MAJOR SYSTEMS REPORT", "Worn {edge}", "Loose panel --- see photo", "Summary disclaimer"}, 0,
          RtfWriter::MajorSystems},
-        {"relocation4", STYLE_4_COLUMN, RTF_KIND_INSPECTION, relocationTexts, 0, RtfWriter::Relocation},
-        {"relocation2", STYLE_2_COLUMN, RTF_KIND_INSPECTION, relocationTexts, 0, RtfWriter::Relocation},
+        {"relocation4", STYLE_4_COLUMN, RTF_KIND_INSPECTION, relocationTexts, 0, RtfWriter::Relocation, kInspection},
+        {"relocation2", STYLE_2_COLUMN, RTF_KIND_INSPECTION, relocationTexts, 0, RtfWriter::Relocation, kInspection},
+        {"brackwell", STYLE_FULL_NARRATIVE, RTF_KIND_INSPECTION, {"Brackwell", "Worn shingles", "Legal text"}, 2,
+         RtfWriter::FullNarrative, 44},
     };
     QTemporaryDir work;
     QStringList arguments = {"-env:UserInstallation=file://" + work.path() + "/profile", "--headless",
                              "--convert-to", "pdf", "--outdir", work.path()};
     for (const ConvertedFile& file : files) {
-        RunSql(INSPECTION_DATABASE, "UPDATE Inspection SET DocTypeID = " + std::to_string(file.style));
+        RunSql(INSPECTION_DATABASE, "UPDATE Inspection SET DocTypeID = " + std::to_string(file.style) +
+                                        " WHERE InspectionID = " + std::to_string(file.inspection));
         const std::string rtf = Write(file);
         ASSERT_TRUE(CheckRtf(rtf).Ok()) << file.name;
         arguments << QString::fromStdString(device.HostPath("My Documents/" + file.name + ".rtf").string());
