@@ -1,6 +1,7 @@
 #include "editor/frame/PrintedReports.h"
 
 #include "common/ui/Messages.h"
+#include "forms/CityEvalReport.h"
 #include "printing/InspectionReport.h"
 #include "printing/MajorSystemsReport.h"
 #include "printing/SummaryReport.h"
@@ -18,12 +19,12 @@ const wchar_t* ReportName(PrintedReport report)
     case PrintedReport::Wdi: return L"wood-destroying insect form";
     case PrintedReport::SaintPaul: return L"St Paul truth-in-sale form";
     case PrintedReport::Minneapolis: return L"truth-in-sale form";
-    case PrintedReport::CityEval: return L"city evaluation form";
     case PrintedReport::Maplewood: return L"Maplewood form";
     case PrintedReport::Brackwell: return L"full-narrative report";
     case PrintedReport::Inspection:
     case PrintedReport::Summary:
-    case PrintedReport::MajorSystems: break;
+    case PrintedReport::MajorSystems:
+    case PrintedReport::CityEval: break;
     }
     return L"report";
 }
@@ -36,6 +37,7 @@ std::unique_ptr<CReportPrinter> MakePrintedReport(const ReportChoice& choice, Pr
     case PrintedReport::Inspection: return std::make_unique<CInspectionReport>(options);
     case PrintedReport::Summary: return std::make_unique<CSummaryReport>(options);
     case PrintedReport::MajorSystems: return std::make_unique<CMajorSystemsReport>(options);
+    case PrintedReport::CityEval: return std::make_unique<CCityEvalReport>(options, choice.city);
     default: break;
     }
     Alert(CString(L"The ") + ReportName(choice.report) + L" cannot be printed in this version.");

@@ -47,7 +47,7 @@ int PrintedReportTest::AddInspection(int docTypeID, const std::wstring& generalC
     row.docTypeID = docTypeID;
     row.docType = kTypeNames[docTypeID % 6];
     row.generalComment = generalComment;
-    return m_builder.AddInspection(row);
+    return builder.AddInspection(row);
 }
 
 int PrintedReportTest::AddCategory(int inspectionID, const std::wstring& number, const std::wstring& title,
@@ -58,12 +58,12 @@ int PrintedReportTest::AddCategory(int inspectionID, const std::wstring& number,
     row.title = title;
     row.comments = comments;
     row.notPresent = notPresent;
-    return m_builder.AddCategory(inspectionID, row);
+    return builder.AddCategory(inspectionID, row);
 }
 
 void PrintedReportTest::AddStep(int categoryID, const StepRow& step)
 {
-    m_builder.AddStep(categoryID, step);
+    builder.AddStep(categoryID, step);
 }
 
 void PrintedReportTest::SetOption(const std::wstring& column, const CDbValue& value)

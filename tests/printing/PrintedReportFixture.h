@@ -43,9 +43,10 @@ protected:
 
     ScriptedUi ui;
     std::shared_ptr<RecordingDevice> recorder = std::make_shared<RecordingDevice>();
+    // Rows written straight into the inspection database.
+    InspectionBuilder builder;
 
 private:
-    InspectionBuilder m_builder;
     std::unique_ptr<CInspectionTable> m_inspection;
     PrintOptions m_options;
 };

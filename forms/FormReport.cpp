@@ -1,0 +1,183 @@
+#include "forms/FormReport.h"
+
+#include <algorithm>
+
+#include "common/ui/AppWindow.h"
+#include "common/ui/Messages.h"
+#include "common/ui/ProgressDlg.h"
+#include "datastore/InspectionTable.h"
+#include "forms/FormCodes.h"
+#include "platform/printkit/PrintKit.h"
+#include "printing/PrintJob.h"
+#include "printing/PrintPage.h"
+
+CFormReport::CFormReport(PrintOptions& options)
+    : CReportPrinter(options), m_printerDC(PDC_GetPrinterDC()), m_pInspection(options.inspection)
+{
+    if (m_pInspection) {
+        m_inspectionType.SelectByID(m_pInspection->DocTypeID);
+        m_inspectionType.GetRow(0);
+        m_categories.SelectByInspection(m_pInspection->InspectionID);
+    }
+}
+
+CFormReport::~CFormReport() = default;
+
+void CFormReport::Print()
+{
+    PrintPages(options.fromPage, options.toPage, options.copies);
+}
+
+void CFormReport::PrintPages(int fromPage, int toPage, int /*copies: the forms print one*/)
+{
+    if (!m_printerDC) return;
+    const FormJob job = Job();
+    int first = fromPage;
+    int last = toPage;
+    if (first == ALL_PAGES || last == ALL_PAGES) {
+        first = 1;
+        last = job.pages;
+    }
+    first = std::max(first, 1);
+    last = std::min(last, job.pages);
+    if (first > last) return;  // no page of the form in the range: no job, no sheet
+
+    m_nPageWidth = PDC_GetDeviceCaps(m_printerDC, HORZRES) - 36;
+    m_nPageHeight = PDC_GetDeviceCaps(m_printerDC, VERTRES);
+    auto page = std::make_unique<CPrintPage>(0, 0, m_nPageWidth, m_nPageHeight, m_printerDC);
+
+    CProgressDlg progress;
+    if (QWidget* view = GetActiveView()) view->update();
+    progress.Create(GetAppMainWindow());
+    progress.SetWindowText(job.caption);
+    progress.SetRange(first, last);
+    progress.SetStep(1);
+    progress.SetStatus(L"Printing...");
+
+    DOCINFO document{20, job.document, nullptr};
+    bool cancelled = false;
+    bool anyPagePrinted = false;
+    if (StartPrintDoc(m_printerDC, &document) > 0) {
+        PreparePages();
+        for (int number = first; number <= last && !cancelled; ++number) {
+            CString status;
+            status.Format(L"Printing page: %i of %i\n", number, last);
+            progress.SetStatus(status);
+            if (StartPrintPage(m_printerDC) != 0) {
+                PrintFormPage(*page, number);
+                EndPrintPage(m_printerDC);
+                anyPagePrinted = true;
+            }
+            progress.SetPos(number);
+            cancelled = CheckCancel(progress);
+        }
+        if (cancelled)
+            AbortPrintDoc(m_printerDC);
+        else
+            EndPrintDoc(m_printerDC);
+    }
+    page.reset();
+    progress.DestroyWindow();
+    if (cancelled) return;
+    if (!anyPagePrinted)
+        Alert(L"The printer did not take the form; nothing was printed.");
+    else if (job.finishedMessage)
+        Alert(L"Finished Printing");
+}
+
+bool CFormReport::CheckCancel(CProgressDlg& progress)
+{
+    return progress.CheckCancelButton();
+}
+
+void CFormReport::OpenSection(int c)
+{
+    m_nSectionSteps = 0;
+    if (c < 0 || c >= m_categories.GetRecordCount()) return;
+    m_categories.GetRow(c);
+    m_steps.SelectByCategory(m_categories.CategoryID);
+    m_nSectionSteps = m_steps.GetRecordCount();
+}
+
+const CStepTable& CFormReport::StepAt(int k)
+{
+    if (!HasStep(k)) return m_noStep;
+    m_steps.GetRow(k);
+    return m_steps;
+}
+
+void CFormReport::PrintItemCode(CPrintPage& page, double y, int k, const CodeColumn& column)
+{
+    if (HasStep(k)) PrintCodeText(page, y, StepAt(k).InspectResult, column);
+    PrintCodeRule(page, y, column);
+}
+
+void CFormReport::PrintCodeText(CPrintPage& page, double y, const CString& rating, const CodeColumn& column)
+{
+    page.PrintString(y - column.textRaise, column.textX, PT_PLAIN, column.size, RateToFormCode(rating));
+}
+
+void CFormReport::PrintCodeRule(CPrintPage& page, double y, const CodeColumn& column)
+{
+    page.PrintLine(y, column.ruleLeft, y, column.ruleRight, 1, 0);
+}
+
+void CFormReport::PrintBoxWithEdge(CPrintPage& page, double top, double left, double bottom, double right)
+{
+    PrintPlainBox(page, top, left, bottom, right);
+    page.PrintLine(top, left, bottom, left, 1, 0);
+}
+
+void CFormReport::PrintPlainBox(CPrintPage& page, double top, double left, double bottom, double right)
+{
+    page.PrintBox(top, left, bottom, right, 1, 0, 0);
+}
+
+double CFormReport::PrintItemComment(CPrintPage& page, double y, const CString& text, const CommentColumn& column)
+{
+    return page.PrintStringInRect(y, column.left, 0, column.right, PT_PLAIN, column.size, text);
+}
+
+double CFormReport::PrintCategoryComments(CPrintPage& page, double y, int first, int last, double bottomLimit,
+                                          const CommentColumn& column)
+{
+    // Measured first, so a comment that would run over what follows the
+    // block is never drawn in part.
+    std::vector<CString> fitting;
+    CString firstLeftOut;
+    double measuredY = y;
+    for (int section = first; section <= last && firstLeftOut.IsEmpty(); ++section) {
+        std::vector<CommentItem> items;
+        if (!CommentTable(section, items)) {
+            CString message;
+            message.Format(L"No comments to access for this category = %i", section);
+            Alert(message);
+            continue;
+        }
+        OpenSection(section);
+        for (const CommentItem& item : items) {
+            const CString& comments = StepAt(item.step).Comments;
+            if (!HasStep(item.step) || comments.IsEmpty()) continue;
+            const CString text = CString(item.label) + L" " + comments;
+            const double bottom = page.PrintStringInRect(measuredY, column.left, 0, column.right,
+                                                         PT_PLAIN | PT_MEASURE, column.size, text);
+            if (bottom <= 0.0 || bottom > bottomLimit) {
+                firstLeftOut = item.label;
+                break;
+            }
+            fitting.push_back(text);
+            measuredY = bottom;
+        }
+    }
+    for (const CString& text : fitting) {
+        const double bottom = PrintItemComment(page, y, text, column);
+        if (bottom <= 0.0) break;  // the page is full
+        y = bottom;
+    }
+    if (!firstLeftOut.IsEmpty()) {
+        firstLeftOut.Trim();
+        Alert(L"The comments from item " + firstLeftOut +
+              L" on do not fit on the form; print them on an extra comment sheet and attach it.");
+    }
+    return y;
+}
