@@ -5,6 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -225,9 +228,18 @@ TEST_F(SetupPageTest, TheDocumentTypeListIsSortedAndTakesNoTyping)
     page1->OnActivateView(true);
     QComboBox& combo = Combo(*page1, CMoravelView::IDC_DOC_TYPE);
     EXPECT_FALSE(combo.isEditable());
-    EXPECT_THAT(ComboItems(*page1, CMoravelView::IDC_DOC_TYPE),
-                ElementsAre("condo", "Relocation", "Residential 2 Column", "Residential 3 Column", "Residential 4 Column",
-                            "Residential French", "Residential Narrative"));
+    // Every type, sorted without regard to case: "condo" comes before the
+    // residential types, whatever other types the starter set holds.
+    const std::vector<std::string> items = ComboItems(*page1, CMoravelView::IDC_DOC_TYPE);
+    EXPECT_EQ(static_cast<long long>(items.size()), QueryInteger(TEMPLATE_DATABASE, "SELECT count(*) FROM InspectionType"));
+    EXPECT_TRUE(std::is_sorted(items.begin(), items.end(), [](const std::string& a, const std::string& b) {
+        return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) < 0;
+    }));
+    std::vector<std::string> residential;
+    std::copy_if(items.begin(), items.end(), std::back_inserter(residential),
+                 [](const std::string& item) { return item == "condo" || item.rfind("Residential ", 0) == 0; });
+    EXPECT_THAT(residential, ElementsAre("condo", "Residential 2 Column", "Residential 3 Column",
+                                         "Residential 4 Column", "Residential French", "Residential Narrative"));
 }
 
 struct LabelCase {
