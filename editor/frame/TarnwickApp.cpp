@@ -8,6 +8,7 @@
 #include "editor/frame/DatabasePaths.h"
 #include "editor/frame/MainFrame.h"
 #include "editor/frame/MoravelDoc.h"
+#include "editor/frame/RegistryNotices.h"
 #include "common/ui/ProgressDlg.h"
 #include "platform/files/DeviceFolder.h"
 #include "platform/ui/MessageBox.h"
@@ -17,6 +18,10 @@ namespace {
 const wchar_t kUpdateQuestion[] =
     L"Warning! The Structure you are using needs to be updated in order to work with this version of Moravel.  "
     L"Tap OK to automatically update your data files. \r\r Do you wish to proceed?";
+
+const wchar_t kVersionNotRecorded[] =
+    L"Your data files were updated, but the new structure version could not be recorded in the template "
+    L"database. Moravel will ask to update them again at the next start.";
 
 // The structure update's progress in a window of its own.
 class CStructureProgressDlg : public CStructureProgress {
@@ -54,7 +59,11 @@ CTarnwickApp::~CTarnwickApp()
 BOOL CTarnwickApp::InitInstance()
 {
     SetApplicationName(L"Moravel");
-    if (!OpenDatabases()) return FALSE;
+    m_pRegistryNotices = std::make_unique<CRegistryNotices>();
+    if (!OpenDatabases()) {
+        m_pRegistryNotices->ShowWaiting();  // the program ends without an event loop
+        return FALSE;
+    }
 
     m_pDoc = std::make_unique<CMoravelDoc>();
     m_pFrame = std::make_unique<CMainFrame>(m_pDoc.get());
@@ -100,7 +109,8 @@ BOOL CTarnwickApp::BringStructureUpToDate()
         if (!UpdateStructure(&progress)) return FALSE;
     }
     pOptions->DataVersion = L"5.0";
-    pOptions->Update();
+    if (!pOptions->Update())
+        MessageBox(nullptr, kVersionNotRecorded, L"Update Required", MB_OK | MB_ICONEXCLAMATION);
     return TRUE;
 }
 
@@ -108,6 +118,7 @@ int CTarnwickApp::ExitInstance()
 {
     m_pFrame.reset();
     m_pDoc.reset();
+    m_pRegistryNotices.reset();
     CloseThreadConnections();
     return 0;
 }

@@ -10,6 +10,7 @@
 
 class CMainFrame;
 class CMoravelDoc;
+class CRegistryNotices;
 
 class CTarnwickApp {
 public:
@@ -35,6 +36,7 @@ private:
     // The options row is "5.0", or the user agreed and the update worked.
     BOOL BringStructureUpToDate();
 
+    std::unique_ptr<CRegistryNotices> m_pRegistryNotices;
     std::unique_ptr<CMoravelDoc> m_pDoc;
     std::unique_ptr<CMainFrame> m_pFrame;
 };

@@ -41,7 +41,9 @@ std::shared_ptr<CDbConnection> CDbConnection::Open(const std::filesystem::path& 
     const CString name = CString::FromUtf8(file.string());
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
-        error = L"The file " + name + L" does not exist.";
+        if (std::filesystem::is_directory(file, ec)) error = L"The path " + name + L" is a folder, not a file.";
+        else if (std::filesystem::exists(file, ec)) error = L"The path " + name + L" is not a file.";
+        else error = L"The file " + name + L" does not exist.";
         return nullptr;
     }
     sqlite3* db = nullptr;

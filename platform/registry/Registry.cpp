@@ -39,28 +39,73 @@ void ReportOnce(const fs::path& file, const wchar_t* problem)
     Report(text);
 }
 
+constexpr wchar_t kFolderProblem[] = L"is a folder, not a file; changes to the settings cannot be saved";
+
+// A free name beside the registry file for a damaged copy: "registry.damaged.dat",
+// then "registry.damaged-2.dat" and so on, so that no earlier copy is replaced.
+fs::path KeptCopyPath(const fs::path& file)
+{
+    std::error_code ec;
+    for (int n = 1;; ++n) {
+        const std::string suffix = n == 1 ? "" : "-" + std::to_string(n);
+        const fs::path candidate = file.parent_path() / (file.stem().string() + ".damaged" + suffix + ".dat");
+        if (!fs::exists(fs::symlink_status(candidate, ec))) return candidate;
+    }
+}
+
+// A damaged file is moved aside unchanged, what still reads is kept in a new
+// whole file, and the user is told where the old one went.
+void KeepDamagedFile(const fs::path& file, std::string_view text, RegistryStore& store)
+{
+    const size_t recovered = store.Salvage(text);
+    const fs::path kept = KeptCopyPath(file);
+    std::error_code ec;
+    fs::rename(file, kept, ec);
+    if (ec) {
+        ReportOnce(file, L"is damaged and could not be moved aside");
+        return;
+    }
+    CString error;
+    const bool saved = WriteFileAtomically(file, store.Serialize(), &error);
+    Report(FormatString(L"The registry file \"%s\" was damaged. It was kept as \"%s\"; %d of its records could "
+                        L"still be read and were kept.%s",
+                        CString::FromUtf8(file.string()), CString::FromUtf8(kept.string()),
+                        static_cast<int>(recovered), saved ? CString() : L"\n" + error));
+}
+
 // The registry as the file holds it; empty (and reported) when the file is
-// missing or damaged.
+// missing, unreadable or a folder.
 RegistryStore Load()
 {
     const fs::path file = RegistryFilePath();
     RegistryStore store;
+    std::error_code ec;
+    if (fs::is_directory(file, ec)) {
+        ReportOnce(file, kFolderProblem);
+        return store;
+    }
     CFile in;
     if (!in.OpenHost(file, CFile::modeRead)) {
-        std::error_code ec;
         ReportOnce(file, fs::exists(file, ec) ? L"cannot be read" : L"does not exist");
         return store;
     }
     std::string text(in.GetLength(), '\0');
     text.resize(in.Read(text.data(), static_cast<UINT>(text.size())));
-    if (!in.GetErrorText().IsEmpty() || !store.Parse(text)) ReportOnce(file, L"is damaged");
+    if (!in.GetErrorText().IsEmpty()) ReportOnce(file, L"cannot be read");
+    else if (!store.Parse(text)) KeepDamagedFile(file, text, store);
     return store;
 }
 
 bool Save(const RegistryStore& store)
 {
+    const fs::path file = RegistryFilePath();
+    std::error_code ec;
+    if (fs::is_directory(file, ec)) {
+        ReportOnce(file, kFolderProblem);  // said once, not at every change
+        return false;
+    }
     CString error;
-    if (WriteFileAtomically(RegistryFilePath(), store.Serialize(), &error)) return true;
+    if (WriteFileAtomically(file, store.Serialize(), &error)) return true;
     Report(error);
     return false;
 }

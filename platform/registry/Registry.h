@@ -1,7 +1,9 @@
 // The handheld's registry: keys under three roots holding named values. Key
 // and value names compare without regard to letter case. Everything lives in
-// one file in the device folder, rewritten atomically on each change; a
-// missing or damaged file reads as an empty registry and is reported once.
+// one file in the device folder, rewritten atomically on each change. A
+// missing file (or a folder in its place) reads as an empty registry and is
+// reported once; a damaged file is moved aside under a name of its own, what
+// still reads of it is kept, and the kept copy is named in the report.
 #pragma once
 
 #include <filesystem>
@@ -48,7 +50,7 @@ bool RegistryDeleteValue(RegRoot root, const CString& key, const CString& name);
 // "registry.dat" in the device folder.
 std::filesystem::path RegistryFilePath();
 
-// Where reports of a missing or damaged registry file go (stderr unless
+// Where reports of a missing, damaged or unusable registry file go (stderr unless
 // replaced), and of a registry file that could not be written; returns the
 // hook it replaces. An empty function restores stderr. The hook runs while the
 // registry is locked and must not call it.

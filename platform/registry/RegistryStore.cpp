@@ -195,6 +195,15 @@ bool RegistryStore::Parse(std::string_view text)
     return false;
 }
 
+size_t RegistryStore::Salvage(std::string_view text)
+{
+    m_keys.clear();
+    size_t taken = 0;
+    for (size_t start = 0, newline; (newline = text.find('\n', start)) != std::string_view::npos; start = newline + 1)
+        if (ParseRecord(text.substr(start, newline - start))) ++taken;
+    return taken;
+}
+
 bool RegistryStore::ParseRecord(std::string_view line)
 {
     const auto fields = SplitFields(line);

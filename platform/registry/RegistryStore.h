@@ -24,6 +24,9 @@ public:
     std::string Serialize() const;
     // False (and the store left empty) when the text is not a whole registry file.
     bool Parse(std::string_view text);
+    // What a damaged file still holds: every record on a whole line that
+    // reads as one. Returns how many records were taken.
+    size_t Salvage(std::string_view text);
 
 private:
     bool ParseRecord(std::string_view line);

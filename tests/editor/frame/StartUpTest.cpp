@@ -2,9 +2,11 @@
 // structure version, the first run's device folder and the About box.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
+#include "datastore/Connections.h"
 #include "datastore/OptionsTable.h"
 #include "editor/dialogs/AboutDlg.h"
 #include "editor/dialogs/DatabasePathDlg.h"
@@ -152,6 +154,32 @@ TEST_F(StartUpTest, AConfirmedUpdateRecordsTheVersionOnce)
     EXPECT_EQ(ui.Messages().size(), 1u);  // the next start asks nothing
 }
 
+TEST_F(StartUpTest, AVersionThatCannotBeRecordedIsSaidAndAskedForAgain)
+{
+    SetDataVersion("4.0");
+    auto connection = GetConnection(TEMPLATE_DATABASE);
+    ASSERT_EQ(connection->Run(L"CREATE TRIGGER NoVersion BEFORE UPDATE OF DataVersion ON Options "
+                              L"BEGIN SELECT RAISE(ABORT, 'refused'); END"),
+              S_OK);
+    ui.QueueAnswer(IDOK);
+    {
+        CTarnwickApp app;
+        EXPECT_TRUE(app.OpenDatabases());  // the structure is up to date all the same
+    }
+    EXPECT_EQ(DataVersion(), "4.0");
+    ASSERT_FALSE(ui.Messages().empty());
+    EXPECT_NE(ui.Messages().back().text.Find(L"will ask to update them again at the next start"), -1)
+        << ui.Messages().back().text.ToUtf8();
+
+    DiscardOptions();
+    const size_t before = ui.Messages().size();
+    ui.QueueAnswer(IDCANCEL);
+    CTarnwickApp again;
+    EXPECT_FALSE(again.OpenDatabases());
+    ASSERT_EQ(ui.Messages().size(), before + 1);
+    EXPECT_EQ(ui.Messages().back().caption, CString(L"Update Required"));
+}
+
 TEST_F(StartUpTest, AFailedUpdateLeavesTheVersionUnrecorded)
 {
     // A Step table that is a view can be read but never extended.
@@ -202,6 +230,32 @@ TEST_F(StartUpTest, TheProgramOpensOnTheFirstSetupPage)
     EXPECT_NE(dynamic_cast<CMoravelView*>(app.GetMainFrame()->GetActiveView()), nullptr);
     EXPECT_EQ(QueryInteger(INSPECTION_DATABASE, "SELECT COUNT(*) FROM Inspection"), 1);
     app.ExitInstance();
+}
+
+// Registry trouble is told in a message box once the program runs.
+TEST_F(StartUpTest, RegistryTroubleIsToldInAMessageBox)
+{
+    ASSERT_TRUE(OpenMoravelKey());
+    ASSERT_TRUE(WriteDatabasePath(kTemplatePathValue, kDefaultTemplatePath));
+    std::string bytes = device.ReadFile("registry.dat");
+    bytes[bytes.size() - 2] ^= 0x01;  // the checksum
+    device.WriteFile("registry.dat", bytes);
+    {
+        CTarnwickApp app;
+        ASSERT_TRUE(app.InitInstance());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(ui.Messages().size(), 1u);
+        EXPECT_NE(ui.Messages()[0].text.Find(L"registry.damaged.dat"), -1) << ui.Messages()[0].text.ToUtf8();
+        EXPECT_EQ(StoredPath(kTemplatePathValue).data, Utf16Bytes(kDefaultTemplatePath));
+        app.ExitInstance();
+    }
+    // No settings can be kept: the program ends, and says why first.
+    fs::remove(device.HostPath("registry.dat"));
+    device.MakeFolder("registry.dat");
+    CTarnwickApp app;
+    EXPECT_FALSE(app.InitInstance());
+    ASSERT_EQ(ui.Messages().size(), 2u);
+    EXPECT_NE(ui.Messages()[1].text.Find(L"is a folder, not a file"), -1) << ui.Messages()[1].text.ToUtf8();
 }
 
 TEST_F(StartUpTest, BrowseTakesAFileInTheDeviceFolderAndKeepsTheOtherBox)

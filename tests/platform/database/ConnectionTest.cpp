@@ -16,7 +16,14 @@ TEST_F(ConnectionTest, RefusesFilesItCannotUseAndNamesThem)
     CString error;
     EXPECT_FALSE(CDbConnection::Open(File(), error));  // missing: never created
     EXPECT_GE(error.Find(L"test.cdb"), 0);
+    EXPECT_GE(error.Find(L"does not exist"), 0) << error.ToUtf8();
     EXPECT_FALSE(std::filesystem::exists(File()));
+
+    std::filesystem::create_directory(File());
+    error.Empty();
+    EXPECT_FALSE(CDbConnection::Open(File(), error));
+    EXPECT_GE(error.Find(L"is a folder, not a file"), 0) << error.ToUtf8();
+    std::filesystem::remove(File());
 
     std::ofstream(File()) << "This is a text file, not a database. It is long enough to hold a header.";
     error.Empty();

@@ -150,47 +150,84 @@ TEST_F(RegistryTest, AnInterruptedWriteLeavesTheLastCompleteRegistry)
     EXPECT_EQ(RegistryBytes(), complete);
 }
 
-TEST_F(RegistryTest, EveryCutOfTheFileReadsAsEmptyAndIsReportedOnceEach)
+TEST_F(RegistryTest, EveryCutOfTheFileIsKeptAsideAndItsWholeRecordsSurvive)
 {
     WriteSample();
     const std::string complete = RegistryBytes();
+    const size_t endLine = complete.rfind("E\t");
     reports.clear();
     for (size_t length = 0; length < complete.size(); ++length) {
-        device.WriteFile("registry.dat", complete.substr(0, length));
-        EXPECT_FALSE(AnythingReadable()) << "cut at " << length;
+        const std::string cut = complete.substr(0, length);
+        device.WriteFile("registry.dat", cut);
+        AnythingReadable();
+        AnythingReadable();
+        ASSERT_EQ(reports.size(), length + 1) << "cut at " << length;
+        // Each cut has a kept copy of its own, holding the bytes as they were.
+        const std::string kept = length == 0 ? "registry.damaged.dat" : "registry.damaged-" + std::to_string(length + 1) + ".dat";
+        EXPECT_NE(reports.back().find(kept), std::string::npos) << reports.back();
+        EXPECT_EQ(device.ReadFile(kept), cut);
+        if (length >= endLine) ExpectSample();  // every record line is whole
     }
-    EXPECT_EQ(reports.size(), complete.size());
-    EXPECT_NE(reports.back().find("is damaged"), std::string::npos) << reports.back();
+    EXPECT_EQ(device.ReadFile("registry.damaged.dat"), "");
 }
 
-TEST_F(RegistryTest, DamagedFilesReadAsEmptyAndAreReplacedByTheNextWrite)
+TEST_F(RegistryTest, ADamagedFileIsKeptAsideAndWhatStillReadsIsKept)
 {
     WriteSample();
     const std::string complete = RegistryBytes();
-    std::string flipped = complete;
-    flipped[flipped.size() / 2] ^= 0x01;
-    const std::string cases[] = {
-        "garbage",
-        std::string(64, '\0'),
-        flipped,
-        complete + "K\tHKEY_USERS\textra\n",
-        complete.substr(0, complete.size() - 1) + "\r\n",
-        "moravel-registry\t1\nE\t0\t0000000000000000\n",
+    // One bad byte in the template path's data: that record is lost, the
+    // owner record and the counter are not.
+    std::string badPath = complete;
+    badPath[complete.find('\n', complete.find("TemplatePath")) - 1] = 'z';
+    std::string badChecksum = complete;
+    badChecksum[complete.size() - 2] ^= 0x01;
+    struct Case {
+        std::string bytes;
+        bool ownerKept;
     };
-    for (const std::string& bytes : cases) {
-        device.WriteFile("registry.dat", bytes);
+    const Case cases[] = {
+        {"garbage", false},
+        {std::string(64, '\0'), false},
+        {badPath, true},
+        {badChecksum, true},
+        {complete + "K\tHKEY_USERS\textra\n", true},
+        {complete.substr(0, complete.size() - 1) + "\r\n", true},
+        {"moravel-registry\t1\nE\t0\t0000000000000000\n", false},
+    };
+    int copies = 0;
+    for (const Case& c : cases) {
+        device.WriteFile("registry.dat", c.bytes);
         reports.clear();
-        EXPECT_FALSE(AnythingReadable());
-        EXPECT_FALSE(AnythingReadable());
-        EXPECT_EQ(reports.size(), 1u);
+        RegistryValue value;
+        EXPECT_EQ(RegistryRead(RegRoot::CurrentUser, kOwnerKey, L"Owner", value), c.ownerKept);
+        AnythingReadable();
+        ASSERT_EQ(reports.size(), 1u) << "told once";
+        const std::string kept = ++copies == 1 ? "registry.damaged.dat" : "registry.damaged-" + std::to_string(copies) + ".dat";
+        EXPECT_NE(reports[0].find(kept), std::string::npos) << reports[0];
+        EXPECT_EQ(device.ReadFile(kept), c.bytes);
+        if (c.ownerKept) EXPECT_EQ(value, RegistryValue::Binary({1, 0, 2, 0, 0}));
+        if (&c == &cases[2]) {
+            EXPECT_FALSE(RegistryRead(RegRoot::Users, kAppKey, L"TemplatePath", value));
+            ASSERT_TRUE(RegistryRead(RegRoot::LocalMachine, L"Counters", L"Runs", value));
+            EXPECT_EQ(value.AsDword(), 0xDEADBEEFu);
+        }
 
         ASSERT_TRUE(RegistryWrite(RegRoot::LocalMachine, L"Counters", L"Runs", RegistryValue::Dword(3)));
-        RegistryValue value;
         ASSERT_TRUE(RegistryRead(RegRoot::LocalMachine, L"Counters", L"Runs", value));
         EXPECT_EQ(value.AsDword(), 3u);
-        EXPECT_FALSE(RegistryRead(RegRoot::CurrentUser, kOwnerKey, L"Owner", value));
         EXPECT_EQ(reports.size(), 1u);
+        EXPECT_EQ(device.ReadFile(kept), c.bytes) << "the kept copy is never written over";
     }
+}
+
+TEST_F(RegistryTest, AFolderInPlaceOfTheFileIsReportedOnceAsSuch)
+{
+    device.MakeFolder("registry.dat");
+    EXPECT_FALSE(AnythingReadable());
+    EXPECT_FALSE(RegistryWrite(RegRoot::Users, kAppKey, L"InspectionPath", RegistryValue::Text(L"x")));
+    EXPECT_FALSE(RegistryCreateKey(RegRoot::Users, kAppKey));
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("is a folder, not a file"), std::string::npos) << reports[0];
 }
 
 TEST_F(RegistryTest, AKeyWithoutValuesPersists)
