@@ -37,7 +37,10 @@ void CSetupPage::OnActivateView(bool bActivate)
     CMoravelDoc* pDoc = GetDocument();
     if (bActivate) {
         if (pDoc) LoadPage(*pDoc->m_pInspection);
-    } else if (pDoc) {
+    } else if (pDoc && ShowsInspection(*pDoc->m_pInspection)) {
+        // A page left after a command made another inspection current (New,
+        // Delete All) holds the earlier one's fields, already written as
+        // they changed: they must not go into the new record.
         SavePage(*pDoc->m_pInspection);
         pDoc->WaitForDocTypeChange();
         pDoc->UpdateInspection();
@@ -66,7 +69,7 @@ CInspectionTable* CSetupPage::Inspection() const
 void CSetupPage::SaveAndWriteRow()
 {
     CMoravelDoc* pDoc = GetDocument();
-    if (m_bLoading || !pDoc) return;
+    if (m_bLoading || !pDoc || !ShowsInspection(*pDoc->m_pInspection)) return;
     SavePage(*pDoc->m_pInspection);
     pDoc->UpdateInspection();
 }

@@ -21,7 +21,10 @@
 #include "editor/dialogs/EditListDlg.h"
 #include "editor/dialogs/EditPickerChoiceDlg.h"
 #include "editor/setup/InspectionSetupView2.h"
+#include "editor/frame/MainFrame.h"
 #include "editor/frame/MoravelDoc.h"
+#include "editor/frame/ViewKinds.h"
+#include "resources/CommandIds.h"
 #include "editor/setup/MoravelView.h"
 #include "platform/ui/MessageBox.h"
 #include "tests/editor/ComboActions.h"
@@ -456,6 +459,53 @@ TEST_F(SetupPageTest, APageReloadsOnlyForAnotherInspection)
     Store([](CInspectionTable& row) { row.ClientName = L"Brown"; });
     page2->OnActivateView(true);
     EXPECT_EQ(FindControl<QLineEdit>(*page2, CInspectionSetupView2::IDC_CLIENT_NAME)->text(), QStringLiteral("Brown"));
+}
+
+// New and Delete All while either page is shown: the page's fields stay with
+// the inspection they came from and the new inspection starts empty.
+TEST_F(SetupPageTest, NewAndDeleteAllFromEitherPageStartTheNewInspectionEmpty)
+{
+    for (const int view : {VIEW_INSPECTION_SETUP, VIEW_INSPECTION_SETUP2}) {
+        for (const int command : {cmd::FileNew, cmd::DeleteAllInspections}) {
+            SCOPED_TRACE(testing::Message() << "view " << view << ", command " << command);
+            CMoravelDoc document;
+            CMainFrame frame(&document);
+            document.OnNewDocument(frame.GetView(VIEW_INSPECTION_SETUP));
+            ReplaceText(*frame.GetView(VIEW_INSPECTION_SETUP), CMoravelView::IDC_DWELLING_ADDRESS,
+                        QStringLiteral("12 Elm St"));
+            frame.OnViewInspectionSetup2();
+            QWidget& page2 = *frame.GetView(VIEW_INSPECTION_SETUP2);
+            ReplaceText(page2, CInspectionSetupView2::IDC_CLIENT_NAME, QStringLiteral("Smith"));
+            ReplaceText(page2, CInspectionSetupView2::IDC_DOC_NUMBER, QStringLiteral("1001"));
+            FindControl<QDateEdit>(page2, CInspectionSetupView2::IDC_INSPECTION_DATE)->setDate(QDate(2020, 1, 2));
+            if (view == VIEW_INSPECTION_SETUP) frame.OnViewInspectionSetup();
+            const int oldID = document.CurrentInspectionID();
+
+            document.OnCommand(command);
+            const int newID = document.CurrentInspectionID();
+            ASSERT_NE(newID, oldID);
+            const auto stored = [this](int id, const std::string& column) {
+                return QueryText(INSPECTION_DATABASE,
+                                 "SELECT " + column + " FROM Inspection WHERE InspectionID = " + std::to_string(id));
+            };
+            for (const char* column : {"DwellingAddress", "ClientName", "InspectionNum"})
+                EXPECT_EQ(stored(newID, column), "") << column;
+            EXPECT_NE(stored(newID, "InspectionDate").substr(0, 10), "2020-01-02");
+            if (command == cmd::FileNew) {
+                EXPECT_EQ(stored(oldID, "ClientName"), "Smith");
+                EXPECT_EQ(stored(oldID, "DwellingAddress"), "12 Elm St");
+                EXPECT_EQ(stored(oldID, "InspectionDate").substr(0, 10), "2020-01-02");
+            } else {
+                EXPECT_EQ(QueryInteger(INSPECTION_DATABASE, "SELECT COUNT(*) FROM Inspection"), 1);
+            }
+            // The pages show the new inspection when they are next shown.
+            frame.OnViewInspectionSetup2();
+            EXPECT_EQ(FindControl<QLineEdit>(page2, CInspectionSetupView2::IDC_CLIENT_NAME)->text(), QString());
+            frame.OnViewInspectionSetup();
+            EXPECT_EQ(stored(newID, "ClientName"), "");
+            RunSql(INSPECTION_DATABASE, "DELETE FROM Inspection; DELETE FROM Category; DELETE FROM Step");
+        }
+    }
 }
 
 }  // namespace
