@@ -22,8 +22,21 @@ const char* QtFormatName(PictureFormat format)
     }
 }
 
+// A GIF decodes to its logical screen, which may be larger than the frame
+// that Qt measures.
+QSize NaturalSize(QImageReader& reader, const QByteArray& bytes, PictureFormat format)
+{
+    if (format == PictureFormat::Gif && bytes.size() >= 10) {
+        const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+        const QSize screen(p[6] | (p[7] << 8), p[8] | (p[9] << 8));
+        if (!screen.isEmpty())
+            return screen;
+    }
+    return reader.size();
+}
+
 // JPEG, GIF or BMP bytes read by Qt, told the format so that nothing else is
-// tried, scaled down to the limits.
+// tried, scaled down to the limits. What is decoded has the size measured.
 class QtPictureReader {
 public:
     QtPictureReader(const QByteArray& bytes, PictureFormat format, const PictureDecodeLimits& limits)
@@ -33,7 +46,7 @@ public:
         m_reader.setDevice(&m_buffer);
         m_reader.setFormat(QtFormatName(format));
         m_reader.setAutoTransform(false);
-        const QSize natural = m_reader.size();
+        const QSize natural = NaturalSize(m_reader, bytes, format);
         if (!natural.isValid())
             return;
         m_size = BoundedPictureSize(natural, limits);
@@ -54,6 +67,8 @@ public:
         QImage image;
         if (m_size.isEmpty() || !m_reader.read(&image))
             return {};
+        if (image.size() != m_size)
+            image = image.scaled(m_size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         return image;
     }
 

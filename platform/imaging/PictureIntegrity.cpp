@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -97,6 +98,29 @@ bool GifIsComplete(const ByteReader& in)
     return false;
 }
 
+bool IsBmpDepth(unsigned bitsPerPixel)
+{
+    switch (bitsPerPixel) {
+    case 1: case 4: case 8: case 16: case 24: case 32: return true;
+    default: return false;
+    }
+}
+
+// Where the pixel rows of an uncompressed bitmap end, in checked arithmetic;
+// past any file (the largest qint64) when the header asks for nothing sound.
+qint64 BmpPixelsEnd(qint64 dataOffset, qint64 width, qint64 height, unsigned bitsPerPixel)
+{
+    constexpr qint64 kNever = std::numeric_limits<qint64>::max();
+    qint64 bits = 0, bytes = 0, end = 0;
+    if (width <= 0 || height <= 0 || !IsBmpDepth(bitsPerPixel) ||
+        __builtin_mul_overflow(width, qint64(bitsPerPixel), &bits))
+        return kNever;
+    const qint64 stride = (bits + 31) / 32 * 4;
+    if (__builtin_mul_overflow(stride, height, &bytes) || __builtin_add_overflow(dataOffset, bytes, &end))
+        return kNever;
+    return end;
+}
+
 bool BmpIsComplete(const ByteReader& in)
 {
     if (!in.Has(0, 26))
@@ -120,8 +144,7 @@ bool BmpIsComplete(const ByteReader& in)
     constexpr std::uint32_t kUncompressed = 0, kBitFields = 3, kAlphaBitFields = 6;
     if (compression != kUncompressed && compression != kBitFields && compression != kAlphaBitFields)
         return true; // run-length and embedded formats are left to the reader
-    const qint64 stride = (width * bitsPerPixel + 31) / 32 * 4;
-    return in.U32Le(10) + stride * height <= in.size();
+    return BmpPixelsEnd(in.U32Le(10), width, height, bitsPerPixel) <= in.size();
 }
 
 } // namespace

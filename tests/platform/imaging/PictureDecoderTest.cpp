@@ -1,4 +1,5 @@
 #include <QImage>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 #include "platform/imaging/PictureDecoder.h"
@@ -153,6 +154,62 @@ TEST(PictureBytes, LargePictureIsDecodedScaledKeepingItsShape)
     EXPECT_EQ(DecodePictureBytes(SaveImage(wide, "BMP"), limits).GetSize(), QSize(100, 50));
     EXPECT_EQ(DecodePictureBytes(MakeTwoBit(400, 200, std::vector<int>(400 * 200, 2)), limits).GetSize(),
               QSize(100, 50));
+}
+
+QByteArray WithU32At(QByteArray bytes, int at, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i) bytes[at + i] = char((value >> (8 * i)) & 0xFF);
+    return bytes;
+}
+
+// Header values whose products do not fit: refused, measured and decoded alike.
+TEST(PictureBytes, BmpHeadersBeyondAnyFileAreRefused)
+{
+    const QByteArray bmp = SaveImage(HalfAndHalf(), "BMP");
+    struct Case {
+        const char* what;
+        std::int32_t width, height;
+        std::uint16_t bitsPerPixel;
+    };
+    const Case cases[] = {
+        {"negative width, huge height, odd depth", -1577018210, 1421786624, 190},
+        {"largest width and height", 0x7FFFFFFF, 0x7FFFFFFF, 32},
+        {"largest width, bottom-up height", 0x7FFFFFFF, -0x7FFFFFFF - 1, 32},
+        {"zero width", 0, 20, 24},
+    };
+    for (const Case& c : cases) {
+        QByteArray bytes = WithU32At(WithU32At(bmp, 18, std::uint32_t(c.width)), 22, std::uint32_t(c.height));
+        bytes[28] = char(c.bitsPerPixel & 0xFF);
+        bytes[29] = char(c.bitsPerPixel >> 8);
+        QSize size;
+        EXPECT_FALSE(ReadPictureBytesSize(bytes, size)) << c.what;
+        EXPECT_TRUE(DecodePictureBytes(bytes).IsNull()) << c.what;
+    }
+}
+
+// A GIF whose screen is wider than its one frame decodes to the screen's
+// size: measuring says the same, and the limits hold for what is decoded.
+TEST(PictureBytes, GifMeasuresAsItDecodesWithinTheLimits)
+{
+    QByteArray wideScreen = MakeGif(4, 3, {}, std::vector<int>(12, 1));
+    wideScreen[6] = char(52484 & 0xFF);
+    wideScreen[7] = char(52484 >> 8);
+    const QByteArray plain = MakeGif(4, 3, {}, std::vector<int>(12, 1));
+    PictureDecodeLimits small;
+    small.maxWidth = 2;
+    for (const QByteArray& bytes : {wideScreen, plain}) {
+        for (const PictureDecodeLimits& limits : {PictureDecodeLimits{}, small}) {
+            QSize measured;
+            ASSERT_TRUE(ReadPictureBytesSize(bytes, measured, limits));
+            const QSize decoded = DecodePictureBytes(bytes, limits).GetSize();
+            EXPECT_EQ(decoded, measured);
+            EXPECT_LE(decoded.width(), limits.maxWidth);
+            EXPECT_LE(decoded.height(), limits.maxHeight);
+        }
+    }
+    QSize size;
+    ASSERT_TRUE(ReadPictureBytesSize(plain, size));
+    EXPECT_EQ(size, QSize(4, 3));
 }
 
 TEST(PictureLimitsTest, BoundsByWidthHeightAndPixelCount)
