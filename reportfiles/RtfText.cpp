@@ -20,6 +20,19 @@ bool EndsParagraph(const CString& text, int i)
     }
 }
 
+// C0 controls and DEL have no place in text; CR, LF and TAB are handled apart.
+bool IsDroppedControl(wchar_t ch)
+{
+    return (ch < 0x20 && ch != L'\r' && ch != L'\n' && ch != L'\t') || ch == 0x7F;
+}
+
+// The five positions Windows-1252 leaves undefined: their bytes mean nothing
+// to a reader, so they go out as Unicode words.
+bool IsUndefinedInCodePage(wchar_t ch)
+{
+    return ch == 0x81 || ch == 0x8D || ch == 0x8F || ch == 0x90 || ch == 0x9D;
+}
+
 void AppendUnicodeWord(long unit, std::string& out)
 {
     const auto signedUnit = static_cast<short>(static_cast<unsigned short>(unit));
@@ -41,7 +54,9 @@ CString EscapeRtfText(const CString& text)
             out += ch;
         } else if (EndsParagraph(text, i)) {
             out += kParagraph;
-        } else {
+        } else if (ch == L'\t') {
+            out += L"\\tab ";
+        } else if (!IsDroppedControl(ch)) {
             out += ch;
         }
     }
@@ -53,7 +68,7 @@ std::string RtfAnsiBytes(const CString& text)
     std::string out;
     out.reserve(static_cast<size_t>(text.GetLength()));
     for (wchar_t ch : text.str()) {
-        const int byte = AnsiByteOf(ch);
+        const int byte = IsUndefinedInCodePage(ch) ? -1 : AnsiByteOf(ch);
         if (byte >= 0) {
             out += static_cast<char>(byte);
             continue;

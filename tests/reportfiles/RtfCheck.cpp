@@ -73,6 +73,10 @@ private:
         m_groupStart = false;
         ++m_at;
         if (ch == '\r' || ch == '\n') return;
+        if (ch < 0x20 || ch == 0x7F) {
+            Fail("a raw control byte");
+            return;
+        }
         if (ch > 0x7F && IsUndefinedAnsi(ch)) {
             Fail("a byte that is no Windows-1252 character");
             return;

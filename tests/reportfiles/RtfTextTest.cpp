@@ -31,7 +31,9 @@ INSTANTIATE_TEST_SUITE_P(
                       EscapeCase{L"a\rb", L"a\\par b"}, EscapeCase{L"a\nb", L"a\\par b"},
                       EscapeCase{L"\n\n", L"\\par \\par "}, EscapeCase{L"a\x2029" L"b", L"a\\par b"},
                       EscapeCase{L"a\x00AC" L"b", L"a\\par b"}, EscapeCase{L"\r\n\r\n", L"\\par \n\\par \n"},
-                      EscapeCase{L"caf\x00E9 \x65E5", L"caf\x00E9 \x65E5"}));
+                      EscapeCase{L"caf\x00E9 \x65E5", L"caf\x00E9 \x65E5"},
+                      EscapeCase{L"a\tb", L"a\\tab b"}, EscapeCase{L"\t\t", L"\\tab \\tab "},
+                      EscapeCase{L"a\x01" L"b\x1F" L"c\x7F" L"d\x1B", L"abcd"}));
 
 struct AnsiCase {
     const wchar_t* text;
@@ -54,7 +56,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, RtfAnsiTest,
                                            // Above 0x7FFF the 16-bit unit is written signed.
                                            AnsiCase{L"\xFF21", "\\u-223?"},
                                            AnsiCase{L"\x1F600", "\\u-10179?\\u-8704?"},
-                                           AnsiCase{L"a\x0100" L"b", "a\\u256?b"}));
+                                           AnsiCase{L"a\x0100" L"b", "a\\u256?b"},
+                                           // Positions Windows-1252 leaves undefined.
+                                           AnsiCase{L"\x81\x8D\x8F\x90\x9D", "\\u129?\\u141?\\u143?\\u144?\\u157?"}));
 
 TEST(RtfHexTest, BytesBecomeLowercasePairs)
 {
