@@ -10,19 +10,24 @@
 
 void WriteRtfPart(RtfWriter writer, const RtfPartSettings& settings, CInspectionTable& inspection)
 {
-    std::unique_ptr<CReportRTFFile> file = CreateRtfWriter(writer);
-    if (!file) {
-        Alert(MissingWriterText(writer));
-        return;
+    // A file that could not be written was said so; the same part is asked
+    // for again until it is written or its save dialog is cancelled.
+    for (;;) {
+        std::unique_ptr<CReportRTFFile> file = CreateRtfWriter(writer);
+        if (!file) {
+            Alert(MissingWriterText(writer));
+            return;
+        }
+        if (auto* standard = dynamic_cast<CStandardRTFFile*>(file.get())) {
+            if (settings.kind == RTF_KIND_SUMMARY) standard->SetRatingFilter(settings.ratingFilter);
+            if (settings.kind == RTF_KIND_INSPECTION) standard->SetIncludePictures(settings.includePictures);
+        }
+        file->SetReportTitle(settings.reportName);
+        file->SetReportKind(settings.kind);
+        file->Setup(inspection);
+        file->WriteReport(inspection);
+        if (!file->HasWriteFailed()) return;
     }
-    if (auto* standard = dynamic_cast<CStandardRTFFile*>(file.get())) {
-        if (settings.kind == RTF_KIND_SUMMARY) standard->SetRatingFilter(settings.ratingFilter);
-        if (settings.kind == RTF_KIND_INSPECTION) standard->SetIncludePictures(settings.includePictures);
-    }
-    file->SetReportTitle(settings.reportName);
-    file->SetReportKind(settings.kind);
-    file->Setup(inspection);
-    file->WriteReport(inspection);
 }
 
 void ExportInspectionRTF(const CString& reportName, int row, int kind, const CString& ratingFilter,

@@ -115,23 +115,20 @@ BOOL CReportRTFFile::OpenReportFileNamed(const CString& proposedName)
     request.defaultExt = L"rtf";
     request.initialName = proposedName;
     request.overwritePrompt = true;
+    // Asked again until a file can be made there or the user cancels.
+    FileChooserAnswer answer;
     CString chosen;
-    if (!ChooseFile(request, chosen)) return FALSE;
-
-    CString error;
-    std::filesystem::path target;
-    if (!MapDevicePath(chosen, target, &error)) {
-        Alert(error);
-        return FALSE;
-    }
-    const std::filesystem::path temp = TemporaryBeside(target);
-    if (!OpenHost(temp, modeCreate | modeWrite)) {
-        Alert(FormatString(L"The report could not be written to %s.\n%s", chosen.GetString(),
+    std::filesystem::path temp;
+    for (;;) {
+        if (!ChooseOutputFile(request, answer)) return FALSE;
+        chosen = answer.outsideDevice ? CString::FromUtf8(answer.hostPath.string()) : answer.devicePath;
+        temp = TemporaryBeside(answer.hostPath);
+        if (OpenHost(temp, modeCreate | modeWrite)) break;
+        Alert(FormatString(L"The report could not be written to %s.\n%s\nChoose another place.", chosen.GetString(),
                            GetErrorText().GetString()));
-        return FALSE;
     }
     m_strReportPath = chosen;
-    m_targetHost = target;
+    m_targetHost = answer.hostPath;
     m_tempHost = temp;
     m_output.clear();
     m_nBytesWritten = 0;

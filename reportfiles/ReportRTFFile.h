@@ -73,7 +73,8 @@ public:
     void Setup(CInspectionTable& inspection);
 
     void SetTextMode(TextMode mode) { m_textMode = mode; }
-    // The name chosen in the save dialog (a handheld path); empty before.
+    // The name chosen in the save dialog (a handheld path, or the host path
+    // of a place outside the device folder); empty before.
     CString GetFilePath() const { return m_strReportPath; }
     // Puts the finished file in place of the chosen name. On a failed write
     // or rename the temporary file is removed, the reason shown, and FALSE

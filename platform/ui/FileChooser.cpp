@@ -66,6 +66,26 @@ bool ChooseFile(const FileChooserRequest& request, CString& devicePathAnswer)
     return true;
 }
 
+bool ChooseOutputFile(FileChooserRequest request, FileChooserAnswer& answer)
+{
+    request.save = true;
+    if (request.initialDir.IsEmpty())
+        request.initialDir = L"\\My Documents";
+    for (;;) {
+        CString raw;
+        if (!GetUiHook().ChooseFile(request, raw))
+            return false;
+        if (IsHostAnswer(raw)) {
+            answer = FileChooserAnswer();
+            answer.hostPath = std::filesystem::path(raw.ToUtf8());
+            answer.outsideDevice = true;
+            return true;
+        }
+        if (SortAnswer(request, raw, false, answer))
+            return true;  // else refused with a message: asked again
+    }
+}
+
 CString ChooserAnswerForHostFile(const std::filesystem::path& hostFile)
 {
     const CString devicePath = HostToDevicePath(hostFile);

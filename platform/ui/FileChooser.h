@@ -33,6 +33,12 @@ bool ChooseFile(const FileChooserRequest& request, CString& devicePathAnswer);
 // A file to save outside the device folder is still refused.
 bool ChooseFile(const FileChooserRequest& request, FileChooserAnswer& answer);
 
+// Asks where to save an output that nothing stores (a report, a page, an
+// export file): the chooser starts in "\My Documents" unless the request
+// names a folder, and any place the user picks is taken, inside the device
+// folder or not. False only when the user cancels.
+bool ChooseOutputFile(FileChooserRequest request, FileChooserAnswer& answer);
+
 // What a chooser hands back for a host file: its handheld path when it lies in
 // the device folder, else the host path itself.
 CString ChooserAnswerForHostFile(const std::filesystem::path& hostFile);

@@ -6,7 +6,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "reportfiles/ExportRTF.h"
 #include "common/ui/RatingFilterCombo.h"
@@ -187,6 +190,37 @@ TEST_F(ExportRTFTest, ACancelledSaveDialogSkipsOnlyItsPart)
     Export(42);
     EXPECT_EQ(ProposedNames(), (Names{"Summary_A42.rtf", "Inspection_A42.rtf"}));
     EXPECT_TRUE(device.Exists("My Documents/report.rtf"));
+}
+
+// A report goes to any writable place, in the device folder or not; a place
+// where it cannot be written is said so and the same part is asked for again.
+TEST_F(ExportRTFTest, APartGoesAnywhereWritableAndIsAskedForAgainUntilWritten)
+{
+    const std::filesystem::path outside = device.Root().parent_path() / (device.Root().filename().string() + "-out");
+    std::filesystem::create_directories(outside);
+    device.WriteFile("My Documents/taken.rtf/inside", "x");  // a folder where the file would go
+    AddFixtureInspection(STYLE_4_COLUMN);
+    QueueExportDialog([](CExportRTFDlg& shown) { Check(shown, {1119, 1120}); });
+    const CString noFolder = CString::FromUtf8((outside / "no such folder" / "summary.rtf").string());
+    ui.QueueFile(noFolder);
+    ui.QueueFile(CString::FromUtf8((outside / "summary.rtf").string()));
+    ui.QueueFile(L"\\My Documents\\taken.rtf");
+    ui.QueueFile(L"\\My Documents\\report.rtf");
+    Export(42);
+
+    EXPECT_EQ(ProposedNames(), (Names{"Summary_A42.rtf", "Summary_A42.rtf", "Inspection_A42.rtf", "Inspection_A42.rtf"}));
+    for (const FileChooserRequest& request : ui.FileRequests()) EXPECT_EQ(request.initialDir, CString(L"\\My Documents"));
+    std::ifstream file(outside / "summary.rtf", std::ios::binary);
+    const RtfCheck summary = CheckRtf(std::string(std::istreambuf_iterator<char>(file), {}));
+    EXPECT_TRUE(summary.HasText(L"SUMMARY REPORT")) << summary.problem;
+    EXPECT_TRUE(CheckRtf(device.ReadFile("My Documents/report.rtf")).HasText(L"1.1|Covering|"));
+    EXPECT_EQ(device.ReadFile("My Documents/taken.rtf/inside"), "x");
+    const Names texts = MessageTexts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_NE(texts[0].find(noFolder.ToUtf8()), std::string::npos) << texts[0];
+    EXPECT_NE(texts[1].find("taken.rtf"), std::string::npos) << texts[1];
+    for (const std::string& text : texts) EXPECT_EQ(text.find("outside the device folder"), std::string::npos);
+    std::filesystem::remove_all(outside);
 }
 
 TEST_F(ExportRTFTest, TheCurrentInspectionsTypeChoosesTheWriter)

@@ -153,14 +153,16 @@ TEST_F(ReportRTFFileTest, AFinishedReportReplacesTheEarlierFile)
     EXPECT_EQ(DocumentFiles().size(), 5u);  // no temporary file left beside it
 }
 
-TEST_F(ReportRTFFileTest, AFileThatCannotBeCreatedIsShown)
+TEST_F(ReportRTFFileTest, AFileThatCannotBeCreatedIsShownAndAskedForAgain)
 {
     AddFixtureInspection(STYLE_4_COLUMN);
     ui.QueueFile(L"\\No Such Folder\\x.rtf");
+    ui.QueueFileCancel();
     const auto inspection = LoadInspection(42);
     CStandardRTFFile writer;
     writer.Setup(*inspection);
     writer.WriteReport(*inspection);
+    EXPECT_EQ(ui.FileRequests().size(), 2u);
     ASSERT_EQ(ui.Messages().size(), 1u);
     EXPECT_NE(ui.Messages()[0].text.Find(L"\\No Such Folder\\x.rtf"), -1) << ui.Messages()[0].text.ToUtf8();
 }

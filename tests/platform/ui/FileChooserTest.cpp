@@ -144,6 +144,31 @@ TEST_F(FileChooserTest, FilesOutsideTheFolderAreRefusedWithAMessage)
     }
 }
 
+// An output goes wherever the user puts it; the chooser starts in
+// "\My Documents"; an answer that maps nowhere is refused and asked again.
+TEST_F(FileChooserTest, AnOutputFileMayGoAnywhere)
+{
+    ui.QueueFile(L"/tmp/elsewhere/report.rtf");
+    ui.QueueFile(L"\\..\\outside.rtf");
+    ui.QueueFile(L"\\My Documents\\report.rtf");
+    FileChooserAnswer answer;
+    ASSERT_TRUE(ChooseOutputFile(SaveReport(), answer));
+    EXPECT_TRUE(answer.outsideDevice);
+    EXPECT_EQ(std::filesystem::path("/tmp/elsewhere/report.rtf"), answer.hostPath);
+    ASSERT_TRUE(ChooseOutputFile(SaveReport(), answer));
+    EXPECT_FALSE(answer.outsideDevice);
+    EXPECT_EQ(CString(L"\\My Documents\\report.rtf"), answer.devicePath);
+    EXPECT_EQ(device.HostPath("My Documents/report.rtf"), answer.hostPath);
+    EXPECT_EQ(1u, ui.Messages().size());
+    ASSERT_EQ(3u, ui.FileRequests().size());  // the refused answer was asked again
+    for (const FileChooserRequest& request : ui.FileRequests()) {
+        EXPECT_TRUE(request.save);
+        EXPECT_EQ(CString(L"\\My Documents"), request.initialDir);
+    }
+    ui.QueueFileCancel();
+    EXPECT_FALSE(ChooseOutputFile(SaveReport(), answer));
+}
+
 TEST_F(FileChooserTest, OpenAnswerSaysWhenAFileLiesOutsideTheFolder)
 {
     device.WriteFile("My Documents/Roof.JPG", "x");
