@@ -30,8 +30,13 @@ CInspectionTableBase::CInspectionTableBase(const wchar_t* tableName)
 void CInspectionTableBase::GetRow(int row)
 {
     CTableRecordset::GetRow(row);
-    DateText.Format(L"%d/%d/%d", InspectionDate.wMonth, InspectionDate.wDay, InspectionDate.wYear);
+    DateText = InspectionDateText(InspectionDate);
     TimeText.Format(L"%d:%d", InspectionDate.wHour, InspectionDate.wMinute);
+}
+
+CString InspectionDateText(const SYSTEMTIME& date)
+{
+    return FormatString(L"%d/%d/%d", date.wMonth, date.wDay, date.wYear);
 }
 
 BOOL CInspectionTableBase::SelectByID(int id)

@@ -38,3 +38,6 @@ public:
 protected:
     explicit CInspectionTableBase(const wchar_t* tableName);
 };
+
+// A date as month/day/year without leading zeros: "12/22/2026".
+CString InspectionDateText(const SYSTEMTIME& date);

@@ -9,7 +9,9 @@ ReportHeader ReportHeaderOf(const CInspectionTableBase& inspection, const COwner
 {
     ReportHeader header;
     header.DocNumber = inspection.InspectionNum;
-    header.DateText = inspection.DateText;
+    // From the date itself: DateText is only as new as the last GetRow, and
+    // the setup page's date picker writes the date without one.
+    header.DateText = InspectionDateText(inspection.InspectionDate);
     header.ClientName = inspection.ClientName;
     header.DwellingAddress = inspection.DwellingAddress;
     header.DwellingCSZ = inspection.DwellingCSZ;

@@ -49,6 +49,29 @@ TEST_F(StandardSummaryTest, TheOpeningNamesTheReportTheOwnerAndTheInspection)
     EXPECT_TRUE(check.pictures.empty());
 }
 
+// The date as the record holds it now, also when it was set (as the setup
+// page's date picker sets it) after the record was read.
+TEST_F(StandardSummaryTest, TheHeadersDateIsTheInspectionsDateAsLastSet)
+{
+    AddFixtureInspection(STYLE_4_COLUMN);  // dated 3/5/2006
+    for (const int kind : {RTF_KIND_SUMMARY, RTF_KIND_INSPECTION}) {
+        const std::unique_ptr<CInspectionTable> inspection = LoadInspection(42);
+        inspection->InspectionDate.wYear = 2026;
+        inspection->InspectionDate.wMonth = 12;
+        inspection->InspectionDate.wDay = 22;
+        ASSERT_TRUE(inspection->Update());
+        CStandardRTFFile writer;
+        writer.SetRatingFilter(L"<All Ratings>");
+        ui.QueueFile(L"\\My Documents\\dated.rtf");
+        writer.SetReportKind(kind);
+        writer.Setup(*inspection);
+        writer.WriteReport(*inspection);
+        const RtfCheck dated = CheckRtf(device.ReadFile("My Documents/dated.rtf"));
+        EXPECT_TRUE(dated.HasText(L"12/22/2026")) << kind;
+        EXPECT_FALSE(dated.HasText(L"3/5/2006")) << kind;
+    }
+}
+
 TEST_F(StandardSummaryTest, SummaryRatingsAreListedByCategory)
 {
     const std::string rtf = Summary(L"<All Ratings>");
