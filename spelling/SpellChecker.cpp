@@ -49,13 +49,42 @@ void MakeFolderFor(int folder)
 
 CSpellChecker::CSpellChecker()
 {
-    for (int folder = 0; folder < static_cast<int>(kEditionFolders.size()); ++folder) {
+    const int folders = static_cast<int>(kEditionFolders.size());
+    for (int folder = 0; folder < folders; ++folder) {
         if (LoadDictionary(LoadingPath(folder, "spell.dct").c_str()) == 0) {
             m_dictionaryFolder = folder;
-            LoadPersonalWords(LoadingPath(folder, "newwords.txt").c_str(), 1);
-            break;
+            LoadWordList(folder);
+            return;
         }
     }
+    // The first dictionary file there is did not load; or there is none.
+    for (int folder = 0; folder < folders; ++folder) {
+        const CString path = AppendingPath(folder, "spell.dct");
+        if (DeviceFileExists(path)) {
+            m_strDictionaryProblem = FormatString(
+                L"The dictionary \"%s\" is damaged or of another version. Spell Check cannot run without it.", path);
+            return;
+        }
+    }
+    m_strDictionaryProblem = FormatString(L"The dictionary \"%s\" is missing. Spell Check cannot run without it.",
+                                          AppendingPath(0, "spell.dct"));
+}
+
+void CSpellChecker::LoadWordList(int folder)
+{
+    const CString path = AppendingPath(folder, "newwords.txt");
+    // A missing list is no fault: the first added word makes it.
+    if (LoadPersonalWords(LoadingPath(folder, "newwords.txt").c_str(), 1) == 0 || !DeviceFileExists(path)) return;
+    m_strWordListProblem = FormatString(L"The personal word list \"%s\" could not be loaded whole: only its first "
+                                        L"%d words are known to Spell Check.",
+                                        path, GetPersonalWordCount());
+}
+
+CString CSpellChecker::TakeWordListProblem()
+{
+    CString problem = m_strWordListProblem;
+    m_strWordListProblem.Empty();
+    return problem;
 }
 
 CSpellChecker::~CSpellChecker() = default;

@@ -13,7 +13,8 @@ class CStepTable;
 
 class CSpellChecker {
 public:
-    // Loads the engine's tables; nothing is reported when no file loads.
+    // Loads the engine's tables; what did not load is kept for the Spell
+    // Check to say (GetDictionaryProblem, TakeWordListProblem).
     CSpellChecker();
     virtual ~CSpellChecker();
 
@@ -36,12 +37,21 @@ public:
 
     // The edition folder whose dictionary loaded, -1 when none did.
     int GetDictionaryFolder() const { return m_dictionaryFolder; }
+    // Why no dictionary loaded, naming the file; empty when one did.
+    const CString& GetDictionaryProblem() const { return m_strDictionaryProblem; }
+    // Why the personal word list loaded only in part, naming the file; then
+    // empty, so that it is said once.
+    CString TakeWordListProblem();
 
     CStringArray m_suggestions;  // of the current misspelt word, in the order found
     CStringArray m_ignoreList;   // Ignore All and Add words, for the rest of the run
 
 private:
+    void LoadWordList(int folder);
+
     int m_dictionaryFolder = -1;
+    CString m_strDictionaryProblem;
+    CString m_strWordListProblem;
 };
 
 // A character that belongs to a word in the speller's walk: a letter of any

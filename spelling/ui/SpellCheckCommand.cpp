@@ -13,6 +13,13 @@ CSpellChecker& GetSpellChecker()
 
 void SpellCheckInspection(CSpellChecker& speller, int inspectionID)
 {
+    if (speller.GetDictionaryFolder() < 0) {
+        MessageBox(GetAppMainWindow(), speller.GetDictionaryProblem(), L"Spell Check", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    const CString wordListProblem = speller.TakeWordListProblem();
+    if (!wordListProblem.IsEmpty())
+        MessageBox(GetAppMainWindow(), wordListProblem, L"Spell Check", MB_OK | MB_ICONEXCLAMATION);
     CStepTable steps;
     steps.SelectWithComments(inspectionID);
     BOOL stopped = FALSE;

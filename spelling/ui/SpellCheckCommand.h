@@ -10,4 +10,6 @@ CSpellChecker& GetSpellChecker();
 
 // Hands the inspection's steps with comments, by step number, to the speller
 // until it stops; when it did not stop, says "Spell checking is complete.".
+// Without a dictionary it says why and walks nothing; a personal word list
+// that loaded only in part is said first, once in the run.
 void SpellCheckInspection(CSpellChecker& speller, int inspectionID);

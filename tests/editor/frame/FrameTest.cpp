@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <filesystem>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QToolBar>
@@ -15,6 +16,7 @@
 #include "exchange/SyncSettings.h"
 #include "resources/CommandIds.h"
 #include "tests/editor/EditorFixture.h"
+#include "tests/support/DeviceDatabases.h"
 #include "tests/support/FakeSyncServer.h"
 
 namespace {
@@ -58,6 +60,14 @@ protected:
     {
         return QueryText(INSPECTION_DATABASE, "SELECT " + column + " FROM Inspection WHERE InspectionID = " +
                                                   std::to_string(doc.CurrentInspectionID()));
+    }
+
+    // The speller the frame makes loads this dictionary.
+    void InstallStarterDictionary()
+    {
+        device.MakeFolder("Program Files/Velmora");
+        std::filesystem::copy_file(BuildStarterFolder() / "Program Files" / "Velmora" / "spell.dct",
+                                   device.HostPath("Program Files/Velmora/spell.dct"));
     }
 
     int made[LAST_VIEW_KIND + 1] = {};
@@ -185,6 +195,7 @@ TEST_F(FrameSyncTest, WhatASyncReceivesForTheShownInspectionIsNotWrittenOver)
 
 TEST_F(FrameTest, SpellCheckOverAnInspectionWithoutStepCommentsIsCompleteAtOnce)
 {
+    InstallStarterDictionary();
     frame.GetCommandAction(cmd::SpellCheck)->trigger();
     const std::vector<RecordedMessage> messages = ui.Messages();
     ASSERT_EQ(messages.size(), 1u);
@@ -196,6 +207,7 @@ TEST_F(FrameTest, SpellCheckOverAnInspectionWithoutStepCommentsIsCompleteAtOnce)
 
 TEST_F(FrameTest, SpellCheckWalksTheCurrentInspectionsStepComments)
 {
+    InstallStarterDictionary();
     const std::string id = std::to_string(doc.CurrentInspectionID());
     RunSql(INSPECTION_DATABASE, "INSERT INTO Category (CategoryID, CategoryNumber, InspectionID) VALUES (900, '1', " + id +
                                     "); INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, Comments)"

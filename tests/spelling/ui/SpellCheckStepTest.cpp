@@ -4,8 +4,10 @@
 
 #include <QPlainTextEdit>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "datastore/StepTable.h"
 #include "common/ui/CommentDlg.h"
@@ -277,6 +279,73 @@ TEST_F(SpellCheckStepTest, TheProcessHasOneSpeller)
 {
     CSpellChecker& first = GetSpellChecker();
     EXPECT_EQ(&GetSpellChecker(), &first);
+}
+
+}  // namespace
+
+namespace {
+
+class SpellCheckLoadTest : public SpellCheckStepTest {};
+
+// A dictionary that does not load is said once, naming the file, and no word
+// is flagged.
+TEST_F(SpellCheckLoadTest, WithoutADictionaryTheCheckSaysWhyAndWalksNothing)
+{
+    AddStep(1, "1", "Roof", "the roof is worn");
+    const std::string good = ImageOfWords(kFixtureWords);
+    std::string badVersion = good;
+    badVersion[4] ^= 0x01;  // the version number
+    struct Case {
+        const char* what;
+        std::optional<std::string> bytes;  // none: no file
+        const wchar_t* says;
+    };
+    const Case cases[] = {
+        {"garbage", std::string("not a dictionary at all"), L"is damaged or of another version"},
+        {"cut short", good.substr(0, good.size() / 2), L"is damaged or of another version"},
+        {"another version", badVersion, L"is damaged or of another version"},
+        {"missing", std::nullopt, L"is missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t before = ui.Messages().size();
+        std::filesystem::remove(device.HostPath("Program Files/Velmora/spell.dct"));
+        if (c.bytes) device.WriteFile("Program Files/Velmora/spell.dct", *c.bytes);
+        CSpellChecker speller;
+        SpellCheckInspection(speller, kInspectionID);
+        EXPECT_TRUE(ui.DialogTitles().empty());
+        const std::vector<RecordedMessage> messages = ui.Messages();
+        ASSERT_EQ(messages.size(), before + 1);
+        const CString& text = messages.back().text;
+        EXPECT_NE(text.Find(L"\\Program Files\\Velmora\\spell.dct"), -1) << text.ToUtf8();
+        EXPECT_NE(text.Find(c.says), -1) << text.ToUtf8();
+    }
+}
+
+// A personal word list longer than the table can hold is said once in the
+// run, naming the file; the check goes on with what loaded.
+TEST_F(SpellCheckLoadTest, AWordListThatLoadsInPartIsSaidOnce)
+{
+    std::string list;
+    for (int i = 0; i < 40000; ++i) {
+        std::string word = "q";
+        for (int n = i; n > 0; n /= 26) word += static_cast<char>('a' + n % 26);
+        list += word + "\n";
+    }
+    device.WriteFile("Program Files/Velmora/newwords.txt", list);
+    AddStep(1, "1", "Roof", "the roof is worn");
+    CSpellChecker speller;
+    SpellCheckInspection(speller, kInspectionID);
+    std::vector<RecordedMessage> messages = ui.Messages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_NE(messages[0].text.Find(L"\\Program Files\\Velmora\\newwords.txt"), -1) << messages[0].text.ToUtf8();
+    EXPECT_NE(messages[0].text.Find(L"could not be loaded whole"), -1) << messages[0].text.ToUtf8();
+    EXPECT_EQ(messages[1].text, CString(L"Spell checking is complete."));
+
+    SpellCheckInspection(speller, kInspectionID);
+    messages = ui.Messages();
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[2].text, CString(L"Spell checking is complete."));
 }
 
 }  // namespace
