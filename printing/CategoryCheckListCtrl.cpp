@@ -1,5 +1,6 @@
 #include "printing/CategoryCheckListCtrl.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -31,7 +32,10 @@ public:
         const bool highlighted = (option.state & QStyle::State_Selected) && option.widget && option.widget->hasFocus();
         if (!highlighted)
             item.state &= ~QStyle::State_Selected;
-        QStyledItemDelegate::paint(painter, item, index);
+        // The item's background only: the base paint would take the text
+        // from the model again and draw "true" or "false" in the check column.
+        QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, option.widget);
         painter->save();
         painter->setPen(option.palette.color(highlighted ? QPalette::HighlightedText : QPalette::Text));
         if (index.column() == kCheckColumn) {

@@ -4,6 +4,8 @@
 
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -169,6 +171,34 @@ TEST_F(PrintPropertyDlgTest, WithoutVisitingTheCategoriesEveryCategoryIsChosen)
     RunSheet(id, options, [](QDialog& dialog) { return PressOk(dialog); });
     EXPECT_EQ(sheet->GetSelectedCategories().GetSize(), 2);
     EXPECT_EQ(sheet->GetCategoryNames().GetAt(1), L"Attic");
+}
+
+// The check column draws its box (ticked or not) and nothing else.
+TEST(CategoryCheckListTest, TheCheckColumnShowsOnlyItsBox)
+{
+    CCategoryCheckListCtrl list;
+    list.resize(240, 120);
+    CStringArray all, chosen;
+    all.Add(L"Roof");
+    all.Add(L"Attic");
+    chosen.Add(L"Roof");
+    list.Fill(all, chosen);
+    const QImage image = list.viewport()->grab().toImage();
+    for (int row = 0; row < 2; ++row) {
+        QRect cell = list.visualItemRect(list.topLevelItem(row));
+        cell.setLeft(list.header()->sectionPosition(0));
+        cell.setWidth(list.header()->sectionSize(0));
+        const QRect box(cell.center() - QPoint(6, 6), QSize(13, 13));
+        const QRgb background = image.pixel(cell.topLeft());
+        int stray = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                if (!box.contains(x, y) && image.pixel(x, y) != background)
+                    ++stray;
+        EXPECT_EQ(stray, 0) << "row " << row;
+    }
+    EXPECT_TRUE(list.IsRowChecked(0));
+    EXPECT_FALSE(list.IsRowChecked(1));
 }
 
 TEST_F(PrintPropertyDlgTest, LongNamesAreShortenedWithThreeDots)
