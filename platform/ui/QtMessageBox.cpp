@@ -1,5 +1,8 @@
 #include "platform/ui/QtMessageBox.h"
 
+#include <QApplication>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <algorithm>
 #include <utility>
 
@@ -31,6 +34,23 @@ int EscapeAnswer(const std::vector<int>& answers)
         if (std::find(answers.begin(), answers.end(), answer) != answers.end())
             return answer;
     return answers.size() == 1 ? answers.front() : 0;
+}
+
+// Room in the title bar beside the caption: the window icon and the
+// window manager's buttons.
+constexpr int kTitleBarAllowance = 160;
+
+// A box only as wide as its text cuts a longer caption ("Spell ... mplete"):
+// a spacer row keeps it wide enough for the caption too.
+void FitCaption(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + kTitleBarAllowance;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
 }
 
 } // namespace
@@ -66,5 +86,6 @@ std::unique_ptr<QMessageBox> BuildMessageBox(QWidget* owner, const CString& text
     box->setDefaultButton(ButtonOfAnswer(answers[defaultIndex]));
     if (int escape = EscapeAnswer(answers))
         box->setEscapeButton(ButtonOfAnswer(escape));
+    FitCaption(*box);
     return box;
 }

@@ -1,6 +1,8 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QMessageBox>
 #include <gtest/gtest.h>
@@ -78,6 +80,17 @@ TEST(MessageBoxFlags, TextIsShownAsPlainTextUnderTheCaption)
     EXPECT_EQ(QString("<b>Roof</b> & gutters"), box->text());
     EXPECT_EQ(QString("Data Alert"), box->windowTitle());
     EXPECT_EQ(&owner, box->parentWidget());
+}
+
+TEST(MessageBoxFlags, TheBoxIsWideEnoughForItsCaption)
+{
+    const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+    for (const wchar_t* caption : {L"Spell Check Complete", L"A caption far longer than the text of its box"}) {
+        const auto box = BuildMessageBox(nullptr, L"Done.", caption, MB_OK);
+        box->adjustSize();
+        EXPECT_GE(box->width(), metrics.horizontalAdvance(QString::fromWCharArray(caption)) + 120)
+            << CString(caption).ToUtf8();
+    }
 }
 
 TEST(MessageBoxHook, ScriptedHookRecordsEachBoxAndAnswersFromItsQueue)
