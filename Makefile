@@ -24,7 +24,7 @@ bench: deps
 	bash scripts/install-bench-deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMORAVEL_TESTS=OFF -DMORAVEL_BENCH=ON
 	cmake --build build-bench -j $(JOBS)
-	for b in build-bench/bench/bench_*; do $$b; done
+	bash scripts/run-benchmarks build-bench/bench
 
 clean:
 	rm -rf $(BUILD_DIR) $(TEST_DIR) build-bench
