@@ -221,13 +221,18 @@ bool CDbRecordset::UpdateRow(int row, const std::vector<int>& fields, const CDbP
     }
     for (size_t i = 0; i < values.size(); ++i) m_update.BindValue(static_cast<int>(i), values[i]);
     m_update.BindInteger(static_cast<int>(values.size()), m_rowids[static_cast<size_t>(row)]);
+    sqlite3* const db = m_connection->Handle();
+    const std::uint64_t changesBefore = m_connection->GetChangeCount();
+    const sqlite3_int64 rowsChangedBefore = sqlite3_total_changes64(db);
     const int rc = m_update.Step();
-    const bool written = rc == SQLITE_DONE && sqlite3_changes(m_connection->Handle()) > 0;
+    const bool written = rc == SQLITE_DONE && sqlite3_changes(db) > 0;
     if (rc != SQLITE_DONE)
         m_lastError = m_connection->EngineMessage();
     else if (!written)
         m_lastError = L"the row no longer exists";
     m_update.Reset();
+    // Nothing but this row changed (no trigger, no second row): the rest read ahead is still current.
+    if (written && sqlite3_total_changes64(db) == rowsChangedBefore + 1) m_reader.KeepAfterOwnWrite(row, changesBefore);
     return written;
 }
 

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <unordered_map>
 
 #include "platform/database/DbRecordset.h"
@@ -30,6 +31,7 @@ void CKeysetReader::Close()
     for (CDbStatement& statement : m_statements) statement.Finalize();
     m_range.Finalize();
     m_rows.clear();
+    m_stale.clear();
     m_where.clear();
     m_first = -1;
     m_lastRow = -2;
@@ -89,6 +91,7 @@ bool CKeysetReader::Fetch(const std::vector<std::int64_t>& rowids, int row, int 
     if (rc != SQLITE_DONE) error = m_connection->EngineMessage();
     statement->Reset();
     if (rc != SQLITE_DONE) return false;
+    m_stale.assign(m_rows.size(), false);
     m_where.assign(static_cast<size_t>(count), -1);
     for (int i = 0; i < count; ++i) {  // a row may stand at several positions (joins)
         const auto it = index.find(rowids[static_cast<size_t>(row + i)]);
@@ -98,16 +101,56 @@ bool CKeysetReader::Fetch(const std::vector<std::int64_t>& rowids, int row, int 
     return true;
 }
 
+void CKeysetReader::WindowFor(int row, int rowCount, int& first, int& count)
+{
+    if (row == m_lastRow + 1 || row == m_lastRow - 1) {
+        m_batch = std::min(m_batch * 2, READ_AHEAD);
+        first = row == m_lastRow + 1 ? row : std::max(row - m_batch + 1, 0);
+    } else {
+        // A jump near the last row fetches the rows around it; a far one (rows
+        // read scattered) only the row.
+        m_batch = std::abs(row - m_lastRow) <= READ_AHEAD ? AROUND_JUMP : 1;
+        first = std::max(row - m_batch / 2, 0);
+    }
+    count = std::min(m_batch, rowCount - first);
+}
+
+bool CKeysetReader::ReadAgain(std::int64_t rowid, int at, CString& error)
+{
+    CDbStatement& statement = m_statements[0];
+    statement.BindInteger(0, rowid);
+    const int rc = statement.Step();
+    const bool found = rc == SQLITE_ROW;
+    if (found) {
+        std::vector<CDbValue>& values = m_rows[static_cast<size_t>(at)];
+        for (int c = 1; c < statement.ColumnCount(); ++c) values[static_cast<size_t>(c - 1)] = statement.Column(c);
+        m_stale[static_cast<size_t>(at)] = false;
+    } else {
+        error = rc == SQLITE_DONE ? CString(L"the row no longer exists") : m_connection->EngineMessage();
+    }
+    statement.Reset();
+    return found;
+}
+
+void CKeysetReader::KeepAfterOwnWrite(int row, std::uint64_t changesBefore)
+{
+    const std::uint64_t changes = m_connection->GetChangeCount();
+    if (m_first < 0 || m_changeCount != changesBefore || changes != changesBefore + 1) return;
+    m_changeCount = changes;
+    if (row < m_first || row >= m_first + static_cast<int>(m_where.size())) return;
+    const int at = m_where[static_cast<size_t>(row - m_first)];
+    if (at >= 0) m_stale[static_cast<size_t>(at)] = true;
+}
+
 const std::vector<CDbValue>* CKeysetReader::Read(const std::vector<std::int64_t>& rowids, int row, CString& error)
 {
     const std::uint64_t changes = m_connection->GetChangeCount();
     const bool ahead = m_first >= 0 && row >= m_first && row < m_first + static_cast<int>(m_where.size());
     if (!ahead || changes != m_changeCount) {
-        // Reading in order fetches more rows each time; a jump fetches one.
-        m_batch = row == m_lastRow + 1 ? std::min(m_batch * 2, READ_AHEAD) : 1;
-        const int count = std::min(m_batch, static_cast<int>(rowids.size()) - row);
+        int first = row, count = 1;
+        WindowFor(row, static_cast<int>(rowids.size()), first, count);
         m_changeCount = changes;
-        if (!Fetch(rowids, row, count, error)) return nullptr;
+        if (!Fetch(rowids, first, count, error)) return nullptr;
     }
     m_lastRow = row;
     const int at = m_where[static_cast<size_t>(row - m_first)];
@@ -115,5 +158,6 @@ const std::vector<CDbValue>* CKeysetReader::Read(const std::vector<std::int64_t>
         error = L"the row no longer exists";
         return nullptr;
     }
+    if (m_stale[static_cast<size_t>(at)] && !ReadAgain(rowids[static_cast<size_t>(row)], at, error)) return nullptr;
     return &m_rows[static_cast<size_t>(at)];
 }

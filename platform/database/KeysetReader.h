@@ -1,8 +1,11 @@
 // Reads the current values of a table's rows by rowid for a keyset result.
-// Rows read in order are fetched a few at a time (up to READ_AHEAD in one
-// statement), and served from there until any write, commit or rollback
-// through a connection of this process to the file (CDbConnection's change
-// count); a write by another program is seen from the next fetch on.
+// Rows read in order, forwards or backwards, are fetched a few at a time (up
+// to READ_AHEAD in one statement), a row read out of order near the last one
+// with a few around it, and served from there until any write, commit or rollback through a
+// connection of this process to the file (CDbConnection's change count); a
+// write by another program is seen from the next fetch on. A write through
+// the result itself that changed only its own row keeps the rest: that row
+// alone is read again.
 #pragma once
 
 #include <array>
@@ -16,6 +19,9 @@
 class CKeysetReader {
 public:
     static constexpr int READ_AHEAD = 64;
+    // The rows a read out of order near the last one fetches, the asked one
+    // among them.
+    static constexpr int AROUND_JUMP = 8;
 
     // Prepares the reads of `table`; `columns` then describes its columns.
     HRESULT Prepare(CDbConnection& connection, const CString& table, CString& error);
@@ -28,9 +34,16 @@ public:
     const std::vector<CDbValue>* Read(const std::vector<std::int64_t>& rowids, int row, CString& error);
     // Forget what was read ahead (the positions of the rows changed).
     void Forget() { m_first = -1; }
+    // Position `row` was written through the result and the write changed
+    // that one row; `changesBefore` is the change count read just before it.
+    // When nothing else changed the file meanwhile, the rest read ahead stays.
+    void KeepAfterOwnWrite(int row, std::uint64_t changesBefore);
 
 private:
     bool Fetch(const std::vector<std::int64_t>& rowids, int row, int count, CString& error);
+    // The first position and the number of positions the fetch for `row` reads.
+    void WindowFor(int row, int rowCount, int& first, int& count);
+    bool ReadAgain(std::int64_t rowid, int at, CString& error);
     CDbStatement* StatementFor(const std::vector<std::int64_t>& rowids, int row, int count, CString& error);
 
     CDbConnection* m_connection = nullptr;
@@ -41,6 +54,7 @@ private:
     int m_first = -1;                       // position of m_where[0]; -1: nothing read ahead
     std::vector<int> m_where;               // by position: index into m_rows, -1 for a row gone
     std::vector<std::vector<CDbValue>> m_rows;
+    std::vector<bool> m_stale;              // by index into m_rows: written since, read it again
     std::uint64_t m_changeCount = 0;
     int m_lastRow = -2;
     int m_batch = 1;

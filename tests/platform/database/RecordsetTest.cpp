@@ -1,6 +1,8 @@
 // Keyset results, snapshots and writes through CDbRecordset.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/database/DbRecordset.h"
 #include "platform/database/DbTypes.h"
 #include "tests/platform/database/EngineFixture.h"
@@ -67,6 +69,71 @@ TEST_F(RecordsetTest, RowsReadAheadAreReadAgainAfterAnyWrite)
         EXPECT_EQ(TextAt(steps, 10, 2).ToUtf8(), "old");
         ASSERT_EQ(connection->Run(L"UPDATE Step SET Comments = 'old' WHERE StepID = 209"), S_OK);
         ASSERT_EQ(connection->Run(L"INSERT INTO Step (StepID, Comments) VALUES (210, 'old')"), S_OK);
+    }
+}
+
+// Rows 200 + 1 .. 200 + count with Comments "old".
+void AddOldSteps(CDbConnection& connection, int count)
+{
+    ASSERT_EQ(connection.Run(L"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                             L"INSERT INTO Step (StepID, Comments) SELECT 200 + i, 'old' FROM n",
+                             {count}),
+              S_OK);
+}
+
+TEST_F(RecordsetTest, WritingEachRowWhileWalkingReadsEveryRowsCurrentValues)
+{
+    AddOldSteps(*connection, 150);
+    for (const bool backwards : {false, true}) {
+        const CString value = backwards ? L"back" : L"forth";
+        CDbRecordset steps(connection);
+        ASSERT_EQ(steps.Open(L"SELECT * FROM Step WHERE StepID > 200 ORDER BY StepID"), S_OK);
+        const int count = steps.GetRecordCount();
+        for (int n = 0; n < count; ++n) {
+            const int i = backwards ? count - 1 - n : n;
+            ASSERT_EQ(TextAt(steps, i, 2), backwards ? CString(L"forth") : CString(L"old")) << i;
+            ASSERT_TRUE(steps.UpdateRow(i, {2}, {CDbValue(value)}));
+            EXPECT_EQ(TextAt(steps, i, 2), value) << i;  // the written row is read again
+        }
+        for (int i = 0; i < count; ++i) EXPECT_EQ(TextAt(steps, i, 2), value) << i;
+    }
+}
+
+TEST_F(RecordsetTest, AWriteThatChangesOtherRowsTooDropsWhatWasReadAhead)
+{
+    AddOldSteps(*connection, 20);
+    ASSERT_EQ(connection->Run(L"CREATE TRIGGER NextToo AFTER UPDATE OF Done ON Step "
+                              L"BEGIN UPDATE Step SET Comments = 'touched' WHERE StepID = NEW.StepID + 1; END"),
+              S_OK);
+    CDbRecordset steps(connection);
+    ASSERT_EQ(steps.Open(L"SELECT * FROM Step WHERE StepID > 200 ORDER BY StepID"), S_OK);
+    for (int i = 0; i < 8; ++i) ASSERT_EQ(TextAt(steps, i, 2).ToUtf8(), "old");
+    ASSERT_TRUE(steps.UpdateRow(2, {3}, {CDbValue(-1)}));
+    EXPECT_EQ(TextAt(steps, 3, 2).ToUtf8(), "touched");
+    EXPECT_EQ(TextAt(steps, 4, 2).ToUtf8(), "old");
+}
+
+TEST_F(RecordsetTest, RowsReadInAnyOrderGiveTheirOwnValues)
+{
+    ASSERT_EQ(connection->Run(L"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                              L"INSERT INTO Step (StepID, Comments) SELECT 1000 + i, 'step ' || i FROM n"),
+              S_OK);
+    // Every third row gone: the rows are no longer stored side by side.
+    ASSERT_EQ(connection->Run(L"DELETE FROM Step WHERE StepID > 1000 AND StepID % 3 = 0"), S_OK);
+    CDbRecordset steps(connection);
+    ASSERT_EQ(steps.Open(L"SELECT * FROM Step WHERE StepID > 1000 ORDER BY Comments"), S_OK);
+    const int count = steps.GetRecordCount();
+    std::vector<CString> inOrder;
+    for (int i = 0; i < count; ++i) inOrder.push_back(TextAt(steps, i, 2));
+    const std::vector<std::vector<int>> orders = {
+        [&] { std::vector<int> rows; for (int i = count - 1; i >= 0; --i) rows.push_back(i); return rows; }(),
+        [&] { std::vector<int> rows; for (int i = 0; i < count; ++i) rows.push_back(i * 37 % count); return rows; }(),
+        {5, 4, 6, 3, 7, 2, 100, 99, 101, 0, count - 1, count - 2, 50, 50, 51},
+    };
+    for (const std::vector<int>& order : orders) {
+        CDbRecordset again(connection);
+        ASSERT_EQ(again.Open(L"SELECT * FROM Step WHERE StepID > 1000 ORDER BY Comments"), S_OK);
+        for (const int row : order) ASSERT_EQ(TextAt(again, row, 2), inOrder[static_cast<size_t>(row)]) << row;
     }
 }
 
