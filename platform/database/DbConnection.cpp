@@ -63,7 +63,8 @@ std::shared_ptr<CDbConnection> CDbConnection::Open(const std::filesystem::path& 
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
     // Reading the schema also tells a database from any other file.
-    if (!connection->RunControl("PRAGMA journal_mode=DELETE") ||
+    const std::string cacheSize = "PRAGMA cache_size=-" + std::to_string(PAGE_CACHE_KB);
+    if (!connection->RunControl("PRAGMA journal_mode=DELETE") || !connection->RunControl(cacheSize.c_str()) ||
         !connection->RunControl("SELECT count(*) FROM sqlite_master")) {
         error = L"The file " + name + L" is not a usable database: " + connection->m_lastError;
         return nullptr;

@@ -1,7 +1,10 @@
 // An open SQLite database file, set up to behave as the handheld's engine:
 // opened read-write and never created, double-quoted texts are names (never
 // string literals), rollback journal, and a busy time-out longer than any
-// rebuild. Transactions nest as savepoints.
+// rebuild. Transactions nest as savepoints. Each connection keeps a page
+// cache of PAGE_CACHE_KB, enough to hold a large inspection database whole
+// (the engine's default of 2 MB makes step-list queries on one grow faster
+// than its rows); the cache takes memory only as pages are read.
 #pragma once
 
 #include <atomic>
@@ -18,6 +21,7 @@ struct sqlite3;
 class CDbConnection {
 public:
     static constexpr int BUSY_TIMEOUT_MS = 60000;
+    static constexpr int PAGE_CACHE_KB = 64 * 1024;
 
     // Opens an existing database file. On failure returns nothing and says
     // why in `error` (missing, not a database, read-only ...).
