@@ -25,7 +25,7 @@ void CPagedReport::ShowStatus(const CString& status)
     if (!m_pProgress)
         return;
     m_pProgress->SetStatus(status);
-    m_pProgress->repaint();
+    m_pProgress->Redraw();
 }
 
 void CPagedReport::SetProgress(int position)
@@ -33,7 +33,7 @@ void CPagedReport::SetProgress(int position)
     if (!m_pProgress)
         return;
     m_pProgress->SetPos(position);
-    m_pProgress->repaint();
+    m_pProgress->Redraw();
 }
 
 void CPagedReport::RunJob(const JobTexts& texts, CPrintPage& page,

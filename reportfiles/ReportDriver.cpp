@@ -55,7 +55,7 @@ void CReportRTFFile::RunReportDriver(CInspectionTable& inspection)
             EndCategory(categories);
         }
         progress.StepIt();
-        progress.repaint();
+        progress.Redraw();
         if (!cancelled) cancelled = progress.CheckCancelButton();
     }
 
@@ -81,7 +81,7 @@ void CReportRTFFile::RunMajorSystemsDriver(CInspectionTable& inspection)
         steps.GetRow(i);
         WriteMajorSystemStep(steps, i);
         progress.StepIt();
-        progress.repaint();
+        progress.Redraw();
         cancelled = progress.CheckCancelButton();
     }
     FinishReport(cancelled);
@@ -94,7 +94,7 @@ void CReportRTFFile::ShowExportProgress(CProgressDlg& progress, int count)
     progress.SetRange(0, count);
     progress.SetStep(1);
     progress.SetWindowText(L"Exporting RTF...");
-    progress.repaint();
+    progress.Redraw();
 }
 
 void CReportRTFFile::FinishReport(bool cancelled)

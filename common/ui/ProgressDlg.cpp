@@ -49,6 +49,11 @@ CProgressDlg::CProgressDlg(UINT captionId)
     setObjectName(QString::number(IDD));
     setModal(false);
     BuildControls();
+    m_nextFrame.setSingleShot(true);
+    connect(&m_nextFrame, &QTimer::timeout, this, [this] {
+        if (m_bFrameHeld)
+            Redraw();
+    });
 }
 
 CProgressDlg::~CProgressDlg()
@@ -159,6 +164,7 @@ int CProgressDlg::StepIt()
 // The position stays inside the bar's range, as the handheld's bar keeps it.
 void CProgressDlg::ShowPosition()
 {
+    const FrameHold hold(*this);
     const int lower = BarBound(m_nLower);
     const int upper = std::max(BarBound(m_nUpper), lower);
     m_nPos = std::clamp(m_nPos, lower, upper);
@@ -169,6 +175,7 @@ void CProgressDlg::ShowPosition()
 
 void CProgressDlg::SetStatus(const CString& text)
 {
+    const FrameHold hold(*this);
     m_status->setText(text.ToQString());
 }
 
@@ -187,7 +194,48 @@ bool CProgressDlg::CheckCancelButton()
 
 void CProgressDlg::PumpMessages()
 {
+    if (m_bFrameHeld)
+        Redraw();
+    const FrameHold hold(*this);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void CProgressDlg::Redraw()
+{
+    if (!FrameDue()) {
+        HoldFrame();
+        return;
+    }
+    QEvent request(QEvent::UpdateRequest);  // paints what changed since the last frame
+    event(&request);
+}
+
+void CProgressDlg::HoldFrame()
+{
+    m_bFrameHeld = true;
+    if (!m_nextFrame.isActive())
+        m_nextFrame.start(static_cast<int>(std::max<qint64>(FRAME_MS - m_lastFrame.elapsed(), 0)));
+}
+
+bool CProgressDlg::FrameDue() const
+{
+    return !m_lastFrame.isValid() || m_lastFrame.elapsed() >= FRAME_MS;
+}
+
+// A paint asked for while the operation changes or pumps the window (the bar
+// paints itself at once on a new position) waits for the next frame; the
+// window's other paints (shown, uncovered, during a message box) never wait.
+bool CProgressDlg::event(QEvent* event)
+{
+    if (event->type() == QEvent::UpdateRequest) {
+        if (m_nHolds > 0 && !FrameDue()) {
+            HoldFrame();
+            return true;
+        }
+        m_bFrameHeld = false;
+        m_lastFrame.start();
+    }
+    return QDialog::event(event);
 }
 
 void CProgressDlg::OnCancel()

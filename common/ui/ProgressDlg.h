@@ -1,10 +1,15 @@
 // The modeless progress window of long operations: a caption, a status line
 // and a bar. While it is up the main window is disabled; the operation keeps
-// the screen alive through it and polls its Cancel flag.
+// the screen alive through it and polls its Cancel flag. However often the
+// operation steps, the window is drawn at most once every FRAME_MS (about 30
+// times a second); events are still handled at every pump, so Cancel answers
+// at once.
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QPointer>
+#include <QTimer>
 
 #include "platform/text/CString.h"
 #include "platform/text/WinTypes.h"
@@ -20,6 +25,7 @@ public:
     enum ControlId { IDC_STATUS = 1005, IDC_PERCENT = 1004, IDC_PROGDLG_PROGRESS = 1003, IDC_CANCEL = 2 };
     // The caption used when the constructor is given 0.
     static constexpr UINT IDS_PROGRESS_CAPTION = 104;
+    static constexpr int FRAME_MS = 33;
 
     // Creates no window yet.
     explicit CProgressDlg(UINT captionId = 0);
@@ -42,8 +48,12 @@ public:
     // Pumps messages, then returns whether Cancel was pressed since the last
     // call.
     bool CheckCancelButton();
-    // Handles every event waiting in the queue; never waits for one.
+    // Handles every event waiting in the queue; never waits for one. A
+    // change to the window waits for its next frame.
     void PumpMessages();
+    // Draws the window's changes now when its last frame is FRAME_MS old,
+    // else at the first pump or event loop after that.
+    void Redraw();
 
     int GetPos() const { return m_nPos; }
     bool IsWindowCreated() const { return m_bCreated; }
@@ -60,10 +70,21 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void BuildControls();
     void ShowPosition();
+    bool FrameDue() const;
+    void HoldFrame();
+    // Holds the window's paints to the frame rate while it lives.
+    struct FrameHold {
+        explicit FrameHold(CProgressDlg& dialog) : dialog(dialog) { ++dialog.m_nHolds; }
+        ~FrameHold() { --dialog.m_nHolds; }
+        FrameHold(const FrameHold&) = delete;
+        FrameHold& operator=(const FrameHold&) = delete;
+        CProgressDlg& dialog;
+    };
 
     UINT m_nCaptionID;
     int m_nLower = 0;
@@ -74,6 +95,10 @@ private:
     bool m_bParentDisabled = false;
     bool m_bCreated = false;
     QPointer<QWidget> m_pParentWnd;
+    QElapsedTimer m_lastFrame;
+    int m_nHolds = 0;
+    bool m_bFrameHeld = false;  // a paint was held back for the next frame
+    QTimer m_nextFrame;         // draws a held paint when no pump comes
 
     QLabel* m_status = nullptr;
     QLabel* m_percent = nullptr;

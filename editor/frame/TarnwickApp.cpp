@@ -39,7 +39,7 @@ public:
     void StepIt() override
     {
         m_dialog.StepIt();
-        m_dialog.repaint();
+        m_dialog.Redraw();
     }
 
 private:

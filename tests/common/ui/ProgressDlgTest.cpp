@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
+#include <vector>
 
 #include "common/ui/AppWindow.h"
 #include "common/ui/ProgressDlg.h"
@@ -95,6 +99,52 @@ TEST_F(ProgressDlgTest, CheckingPumpsAPressWaitingInTheQueue)
     QMetaObject::invokeMethod(&mainWindow, [&handled] { handled = true; }, Qt::QueuedConnection);
     dialog.SetPos(1);
     EXPECT_TRUE(handled);
+}
+
+// Runs the event loop for that long.
+void RunEventsFor(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Records the position the bar shows each time it paints.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QProgressBar* bar) : m_bar(bar) { bar->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_bar && event->type() == QEvent::Paint) painted.push_back(m_bar->value());
+        return false;
+    }
+    std::vector<int> painted;
+
+private:
+    QProgressBar* m_bar;
+};
+
+TEST_F(ProgressDlgTest, StepsPaintAtMostOnceAFrameAndTheLastPositionIsShown)
+{
+    dialog.Create(&mainWindow);
+    dialog.SetRange(0, 200);
+    dialog.SetStep(1);
+    dialog.PumpMessages();
+    PaintRecorder recorder(Bar());
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 200; ++i) {
+        dialog.StepIt();
+        dialog.Redraw();
+        EXPECT_FALSE(dialog.CheckCancelButton());
+    }
+    // However fast or slow the steps ran: one frame for each FRAME_MS begun, not one a step.
+    EXPECT_LE(recorder.painted.size(), size_t(clock.elapsed() / CProgressDlg::FRAME_MS + 1));
+    EXPECT_EQ(Bar()->value(), 200);
+    // With no further step the held frame comes all the same.
+    RunEventsFor(3 * CProgressDlg::FRAME_MS);
+    ASSERT_FALSE(recorder.painted.empty());
+    EXPECT_EQ(recorder.painted.back(), 200);
 }
 
 TEST_F(ProgressDlgTest, EscapeAndCloseOnlySetTheFlagEnterDoesNothing)
