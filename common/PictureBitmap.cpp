@@ -18,7 +18,7 @@ void CPictureBitmap::Release()
     m_nWidth = m_nHeight = 0;
 }
 
-BOOL CPictureBitmap::LoadFromFileForPrinter(HDC /*printerDC*/, const CString& path)
+BOOL CPictureBitmap::LoadFromFileForPrinter(HDC /*printerDC*/, const CString& path, const PictureDecodeLimits& limits)
 {
     {
         CFile file;
@@ -26,7 +26,7 @@ BOOL CPictureBitmap::LoadFromFileForPrinter(HDC /*printerDC*/, const CString& pa
             return FALSE;
     }
     Release();
-    m_hBitmap = CreateBitmapFromPicture(DecodePictureFile(path));
+    m_hBitmap = CreateBitmapFromPicture(DecodePictureFile(path, limits));
     BITMAP description;
     if (m_hBitmap && GetObject(m_hBitmap, sizeof(description), &description)) {
         m_nWidth = description.bmWidth;

@@ -3,6 +3,7 @@
 // owns its bitmap.
 #pragma once
 
+#include "platform/imaging/PictureLimits.h"
 #include "platform/printkit/GdiTypes.h"
 #include "platform/text/CString.h"
 
@@ -13,10 +14,10 @@ public:
     CPictureBitmap(const CPictureBitmap&) = delete;
     CPictureBitmap& operator=(const CPictureBitmap&) = delete;
 
-    // Decodes the file at its natural size. TRUE when the file opened, even
-    // when it did not decode (no bitmap is held then); FALSE, with nothing
-    // changed, when it could not be opened.
-    BOOL LoadFromFileForPrinter(HDC printerDC, const CString& path);
+    // Decodes the file at its natural size, or scaled down to the limits.
+    // TRUE when the file opened, even when it did not decode (no bitmap is
+    // held then); FALSE, with nothing changed, when it could not be opened.
+    BOOL LoadFromFileForPrinter(HDC printerDC, const CString& path, const PictureDecodeLimits& limits = {});
     // Copies the bitmap with its top left at (x, y): at its own size when
     // width and height are both -1, else stretched. Nothing without a bitmap.
     BOOL DrawOnPrinter(HDC printerDC, int x, int y, int width, int height);

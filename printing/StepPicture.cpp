@@ -1,32 +1,23 @@
 #include "printing/StepPicture.h"
 
+#include <QSize>
 #include <algorithm>
 
-#include "printing/PrintPage.h"
+#include "common/PictureBitmap.h"
+#include "platform/imaging/PictureDecoder.h"
 #include "printing/PageMeasures.h"
-
-bool CStepPicture::Decode(CPrintPage& page)
-{
-    m_picture.reset();
-    if (m_path.IsEmpty())
-        return false;
-    auto picture = std::make_unique<CPictureBitmap>();
-    if (!picture->LoadFromFileForPrinter(page.GetDC(), m_path) || !picture->IsLoaded() ||
-        picture->GetWidth() <= 0 || picture->GetHeight() <= 0)
-        return false;
-    m_picture = std::move(picture);
-    return true;
-}
+#include "printing/PrintPage.h"
 
 double CStepPicture::Measure(CPrintPage& page, double left)
 {
     m_width = m_height = 0;
     m_scaled = false;
-    if (!Decode(page) || page.GetPixelsPerInchY() <= 0)
+    QSize size;
+    if (m_path.IsEmpty() || !ReadPictureFileSize(m_path, size) || size.isEmpty() || page.GetPixelsPerInchY() <= 0)
         return 0.0;
     const double placeWidth = std::max(kTextRight - left, 0.1) * page.GetPixelsPerInchX();
     const double placeHeight = kMaxPictureHeight * page.GetPixelsPerInchY();
-    const int width = m_picture->GetWidth(), height = m_picture->GetHeight();
+    const int width = size.width(), height = size.height();
     const double factor = std::min({1.0, placeWidth / width, placeHeight / height});
     m_scaled = factor < 1.0;
     m_width = std::max(1, int(width * factor));
@@ -36,13 +27,20 @@ double CStepPicture::Measure(CPrintPage& page, double left)
 
 void CStepPicture::Draw(CPrintPage& page, double left, double bottom)
 {
-    if (m_height == 0 || (!m_picture && !Decode(page)))
+    if (m_height == 0)
+        return;
+    PictureDecodeLimits drawnSize;
+    if (m_scaled) {
+        drawnSize.maxWidth = m_width;
+        drawnSize.maxHeight = m_height;
+    }
+    CPictureBitmap picture;
+    if (!picture.LoadFromFileForPrinter(page.GetDC(), m_path, drawnSize) || !picture.IsLoaded())
         return;
     const int x = int(left * page.GetPixelsPerInchX());
     const int top = int(bottom * page.GetPixelsPerInchY() - m_height);
     if (m_scaled)
-        m_picture->DrawOnPrinter(page.GetDC(), x, top, m_width, m_height);
+        picture.DrawOnPrinter(page.GetDC(), x, top, m_width, m_height);
     else
-        m_picture->DrawOnPrinter(page.GetDC(), x, top, -1, -1);
-    m_picture.reset();
+        picture.DrawOnPrinter(page.GetDC(), x, top, -1, -1);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "printing/StepRows.h"
 #include "tests/printing/CanvasOnPrinter.h"
@@ -118,6 +119,26 @@ TEST_F(StepRowsTest, AStepPictureLargerThanItsPlaceIsFittedKeepingItsShape)
         EXPECT_EQ(target.bottom - target.top, 1050);
         EXPECT_EQ(target.top, int(bottom * 300 - 1050));
     }
+}
+
+TEST_F(StepRowsTest, AStepPictureIsDecodedOnlyWhenDrawnAndAtTheSizeItPrints)
+{
+    WritePicture("My Documents/camera.jpg", 3000, 2000);
+    CTwoColumnStepRow row(L"3.", L"Roof", L"Worn.", L"\\My Documents\\camera.jpg", false, false, false, widths);
+    row.CalcHeight(*page, 0);
+    row.Print(*page, 1.0);
+    const auto blits = recorder->CallsOf(KitCallKind::StretchBlt);
+    ASSERT_EQ(blits.size(), 1u);
+    // Drawn 1575 x 1050: the 3000 pixels of the file are never held.
+    EXPECT_NEAR(blits[0].bitmapSize.width(), 1575, 1);
+    EXPECT_NEAR(blits[0].bitmapSize.height(), 1050, 1);
+
+    // Measuring keeps the file's name, not its pixels: a file gone before its row prints draws nothing.
+    CTwoColumnStepRow measured(L"4.", L"Roof", L"Worn.", L"\\My Documents\\camera.jpg", false, false, false, widths);
+    EXPECT_GT(measured.CalcHeight(*page, 0), 1.0);
+    std::filesystem::remove(device.Root() / "My Documents" / "camera.jpg");
+    measured.Print(*page, 1.0);
+    EXPECT_EQ(recorder->CallsOf(KitCallKind::StretchBlt).size(), 1u);
 }
 
 TEST_F(StepRowsTest, ASmallStepPictureIsDrawnAtItsOwnSize)
