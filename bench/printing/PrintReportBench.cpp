@@ -1,11 +1,25 @@
 // Printing the general inspection report of a large inspection to a PDF
-// file: 40 categories of 25 steps each, 20 of them with a 1600 x 1200 camera
-// photo. Prints the pages per second and the peak memory of the process.
+// file, about 400 pages: 40 categories, steps with a 1600 x 1200 camera photo
+// on every n-th of them, once with 20 photos and once with 100 (fewer steps
+// then, so that the page count stays near 400).
+//  - Time: one print per iteration, pages per second of wall time.
+//  - Peak memory: each case printed once in a process of its own (this
+//    program started again with --peak-case=N), its peak resident size read
+//    when it ends. The anchor is the same report with 20 photos: the photos
+//    should cost memory only while their own page prints, so five times the
+//    photos should not take much more memory.
 #include <benchmark/benchmark.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QPrinter>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -13,16 +27,20 @@
 #include "bench/support/BenchInspection.h"
 #include "bench/support/BenchUi.h"
 #include "bench/support/NoisyPhoto.h"
-#include "bench/support/QtBenchMain.h"
 #include "datastore/CategoryTable.h"
+#include "datastore/Connections.h"
 #include "datastore/InspectionTable.h"
 #include "printing/InspectionReport.h"
 #include "printing/PrintJob.h"
 
 namespace {
 
+constexpr int FEW_PHOTOS = 20;
+constexpr int MANY_PHOTOS = 100;
+const char* const PEAK_CASE = "--peak-case=";
 
 std::filesystem::path g_root;
+int g_photos = 0;  // the case the device folder holds
 
 // The print dialog prints to the bench's PDF file.
 class PrintToPdfUi : public BenchUi {
@@ -35,26 +53,25 @@ public:
     }
 };
 
-std::filesystem::path MakeDevice()
+// Steps that make about 400 pages with that many photos (a fitted photo
+// takes about two thirds of a page, a text row about a twentieth).
+int StepsFor(int photos) { return 8900 - 147 * photos / 10; }
+
+// The inspection of the case in a fresh device folder (the previous one removed).
+void MakeDevice(int photos)
 {
+    if (!g_root.empty()) RemoveBenchDevice(g_root);
     g_root = MakeBenchDevice();
+    g_photos = photos;
     const std::filesystem::path documents = g_root / "My Documents";
-    const BenchDatabases databases = MakeSchemaDatabases(g_root);
-    SeedBenchInspection(databases);
+    SeedBenchInspection(MakeSchemaDatabases(g_root), StepsFor(photos), photos);
     const QImage photo = NoisyPhoto(1600, 1200);
-    for (int i = 0; i < BENCH_PICTURES; ++i)
+    for (int i = 0; i < photos; ++i)
         photo.save(QString::fromStdString((documents / ("photo" + std::to_string(i) + ".jpg")).string()), "JPG", 80);
-    return g_root;
 }
 
-double PeakMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
-}
-
-void BM_PrintInspectionReport(benchmark::State& state)
+// Prints the report once; its page count.
+int PrintReport()
 {
     PrintToPdfUi ui;
     UiHook* previous = SetUiHook(&ui);
@@ -72,21 +89,92 @@ void BM_PrintInspectionReport(benchmark::State& state)
         categories.GetRow(i);
         options.selectedCategories.Add(categories.CategoryTitle);
     }
-    int pages = 0;
-    for (auto _ : state) {
-        CInspectionReport report(options);
-        report.Print();
-        pages = report.GetPageCount();
-    }
+    CInspectionReport report(options);
+    report.Print();
     SetUiHook(previous);
+    return report.GetPageCount();
+}
+
+void BM_PrintInspectionReport(benchmark::State& state)
+{
+    const int photos = static_cast<int>(state.range(0));
+    if (g_photos != photos) {
+        CloseThreadConnections();
+        MakeDevice(photos);
+    }
+    int pages = 0;
+    for (auto _ : state) pages = PrintReport();
     state.counters["pages"] = pages;
     state.counters["pages_per_second"] = benchmark::Counter(pages, benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["peak_MB"] = PeakMegabytes();
     state.counters["pdf_bytes"] = double(std::filesystem::file_size(g_root / "bench.pdf"));
 }
 
-BENCHMARK(BM_PrintInspectionReport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintInspectionReport)->Arg(MANY_PHOTOS)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+// The peak resident megabytes of this program printing the case in a child
+// process; 0 when it could not run.
+double PeakOfCase(const char* program, int photos, int& pages)
+{
+    const std::string argument = PEAK_CASE + std::to_string(photos);
+    char* argv[] = {const_cast<char*>(program), const_cast<char*>(argument.c_str()), nullptr};
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return 0.0;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, program, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeFds[1]);
+    char reply[64] = {};
+    const ssize_t got = spawned == 0 ? ::read(pipeFds[0], reply, sizeof reply - 1) : -1;
+    ::close(pipeFds[0]);
+    if (spawned != 0) return 0.0;
+    int status = 0;
+    rusage usage{};
+    ::wait4(child, &status, 0, &usage);
+    if (got <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return 0.0;
+    pages = std::atoi(reply);
+    return usage.ru_maxrss / 1024.0;
+}
+
+void ReportPeaks(const char* program)
+{
+    int fewPages = 0, manyPages = 0;
+    const double few = PeakOfCase(program, FEW_PHOTOS, fewPages);
+    const double many = PeakOfCase(program, MANY_PHOTOS, manyPages);
+    std::printf("Peak memory: %d pages with %d photos %.1f MB, %d pages with %d photos %.1f MB\n", manyPages,
+                MANY_PHOTOS, many, fewPages, FEW_PHOTOS, few);
+    if (few > 0 && many > 0)
+        std::printf("Peak memory, %d photos / %d photos = %.2f (aim: 1.5 or less)\n", MANY_PHOTOS, FEW_PHOTOS,
+                    many / few);
+}
+
+// A Qt application on the offscreen platform unless QT_QPA_PLATFORM names another.
+void UseOffscreenPlatform()
+{
+    if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunQtBenchmarks(argc, argv, MakeDevice); }
+int main(int argc, char** argv)
+{
+    UseOffscreenPlatform();
+    if (argc == 2 && std::strncmp(argv[1], PEAK_CASE, std::strlen(PEAK_CASE)) == 0) {
+        QApplication app(argc, argv);
+        MakeDevice(std::atoi(argv[1] + std::strlen(PEAK_CASE)));
+        std::printf("%d\n", PrintReport());
+        CloseThreadConnections();
+        RemoveBenchDevice(g_root);
+        return 0;
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (!g_root.empty()) RemoveBenchDevice(g_root);
+    ReportPeaks("/proc/self/exe");
+    return 0;
+}

@@ -1,10 +1,17 @@
 // Exporting the standard inspection report of a large inspection: 40
-// categories of 25 steps each and 20 pictures of about 200 KB. Prints the
-// time of one export and the bytes written per second.
+// categories of 25 steps each and 20 pictures of about 200 KB, with its
+// progress window, against writing the same bytes as the export leaves them
+// (the file it wrote, read back once) the way the export stores them: in
+// 64 KB writes to a temporary file beside the target, fsync, rename. The
+// anchor is the disk's share of the export; the ratio is the rest's cost.
+// Prints both, the bytes written per second of wall time and the ratio.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QBuffer>
 #include <QImage>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,6 +21,7 @@
 #include "bench/support/BenchUi.h"
 #include "bench/support/NoisyPhoto.h"
 #include "bench/support/QtBenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "datastore/InspectionTable.h"
 #include "reportfiles/StandardRTFFile.h"
 
@@ -62,29 +70,59 @@ std::filesystem::path MakeDevice()
     return g_root;
 }
 
-void BM_ExportStandardReport(benchmark::State& state)
+std::filesystem::path ReportPath() { return g_root / "My Documents" / "Bench.rtf"; }
+
+void ExportReport()
 {
     SaveReportUi ui;
     UiHook* previous = SetUiHook(&ui);
     CInspectionTable inspection;
     inspection.SelectByID(1);
     inspection.GetRow(0);
-    std::uintmax_t bytes = 0;
-    for (auto _ : state) {
-        CStandardRTFFile writer;
-        writer.SetIncludePictures(TRUE);
-        writer.SetReportKind(1);
-        writer.Setup(inspection);
-        writer.WriteReport(inspection);
-        bytes = std::filesystem::file_size(g_root / "My Documents" / "Bench.rtf");
-    }
+    CStandardRTFFile writer;
+    writer.SetIncludePictures(TRUE);
+    writer.SetReportKind(1);
+    writer.Setup(inspection);
+    writer.WriteReport(inspection);
     SetUiHook(previous);
+}
+
+void BM_ExportStandardReport(benchmark::State& state)
+{
+    for (auto _ : state) ExportReport();
+    const auto bytes = std::filesystem::file_size(ReportPath());
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
     state.counters["file_bytes"] = static_cast<double>(bytes);
 }
 
-BENCHMARK(BM_ExportStandardReport)->Unit(benchmark::kMillisecond);
+void BM_WriteSameBytesWithFsync(benchmark::State& state)
+{
+    if (!std::filesystem::exists(ReportPath())) ExportReport();
+    std::ifstream in(ReportPath(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::filesystem::path temp = g_root / "My Documents" / "Anchor.rtf.tmp";
+    const std::filesystem::path target = g_root / "My Documents" / "Anchor.rtf";
+    constexpr size_t BLOCK = 64 * 1024;
+    for (auto _ : state) {
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        for (size_t at = 0; at < bytes.size(); at += BLOCK)
+            if (::write(fd, bytes.data() + at, std::min(BLOCK, bytes.size() - at)) < 0) state.SkipWithError("write");
+        ::fsync(fd);
+        ::close(fd);
+        std::filesystem::rename(temp, target);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+
+BENCHMARK(BM_ExportStandardReport)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WriteSameBytesWithFsync)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunQtBenchmarks(argc, argv, MakeDevice); }
+int main(int argc, char** argv)
+{
+    RatioReporter reporter;
+    reporter.AddRatio("RTF export against writing its bytes", "BM_ExportStandardReport", "BM_WriteSameBytesWithFsync",
+                      "3 or less");
+    return RunQtBenchmarks(argc, argv, MakeDevice, &reporter);
+}

@@ -2,7 +2,11 @@
 // the device folder, checking a 100,000-word text, and suggestions for 1,000
 // misspellings. Aims: loading under 50 ms, checking at least as fast as
 // hunspell. When hunspell and its en_US dictionary are installed the same
-// three run through it too, and the ratios are printed at the end.
+// three run through it too, and the ratios are printed at the end: it loads
+// its own American English dictionary, checks the same words (in UTF-8, the
+// encoding of its dictionary) and asks suggestions for the same misspellings,
+// so both sides answer the same questions on a dictionary of the same
+// language.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -12,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/RatioReporter.h"
 #include "platform/files/DeviceFolder.h"
 #include "platform/text/Utf8.h"
 #include "spelling/SpellEngine.h"
@@ -19,7 +24,6 @@
 
 #ifdef MORAVEL_HUNSPELL_DICTIONARY
 #include <hunspell.hxx>
-#include <map>
 
 #include "platform/codepage/CodePage.h"
 #endif
@@ -69,7 +73,7 @@ void BM_LoadDictionary(benchmark::State& state)
 {
     for (auto _ : state) Load();
 }
-BENCHMARK(BM_LoadDictionary)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDictionary)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_CheckText(benchmark::State& state)
 {
@@ -82,7 +86,7 @@ void BM_CheckText(benchmark::State& state)
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(BM_CheckText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckText)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Misspelt list words that the engine does not know.
 const std::vector<std::string>& Misspellings()
@@ -109,7 +113,7 @@ void BM_Suggestions(benchmark::State& state)
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * wrong.size()));
 }
-BENCHMARK(BM_Suggestions)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Suggestions)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 
 #ifdef MORAVEL_HUNSPELL_DICTIONARY
@@ -132,7 +136,7 @@ void BM_HunspellLoadDictionary(benchmark::State& state)
 {
     for (auto _ : state) benchmark::DoNotOptimize(LoadHunspell());
 }
-BENCHMARK(BM_HunspellLoadDictionary)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HunspellLoadDictionary)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_HunspellCheckText(benchmark::State& state)
 {
@@ -145,7 +149,7 @@ void BM_HunspellCheckText(benchmark::State& state)
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(BM_HunspellCheckText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HunspellCheckText)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_HunspellSuggestions(benchmark::State& state)
 {
@@ -158,36 +162,8 @@ void BM_HunspellSuggestions(benchmark::State& state)
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * wrong.size()));
 }
-BENCHMARK(BM_HunspellSuggestions)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_HunspellSuggestions)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-// The console output, then our time over hunspell's for each pair.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        for (const char* name : {"LoadDictionary", "CheckText", "Suggestions"}) {
-            const auto ours = FindTime(std::string("BM_") + name);
-            const auto theirs = FindTime(std::string("BM_Hunspell") + name);
-            if (ours > 0 && theirs > 0)
-                std::printf("%-15s time ratio, ours / hunspell: %.3f\n", name, ours / theirs);
-        }
-    }
-
-private:
-    double FindTime(const std::string& prefix) const
-    {
-        for (const auto& [name, time] : m_times)
-            if (name.rfind(prefix, 0) == 0 && (name.size() == prefix.size() || name[prefix.size()] == '/')) return time;
-        return 0.0;
-    }
-    std::map<std::string, double> m_times;
-};
 #endif
 
 }  // namespace
@@ -203,6 +179,9 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
 #ifdef MORAVEL_HUNSPELL_DICTIONARY
     RatioReporter reporter;
+    for (const char* name : {"LoadDictionary", "CheckText", "Suggestions"})
+        reporter.AddRatio(name, std::string("BM_") + name, std::string("BM_Hunspell") + name,
+                          std::string(name) == "CheckText" ? "1 or less" : "none, for comparison");
     benchmark::RunSpecifiedBenchmarks(&reporter);
 #else
     std::printf("hunspell is not installed (scripts/install-bench-deps): no comparison\n");

@@ -1,12 +1,12 @@
 #include "bench/support/BenchInspection.h"
 
+#include <string>
+
 #include "bench/support/BenchSql.h"
 
-static_assert(BENCH_CATEGORIES * BENCH_STEPS_PER_CATEGORY == 1000, "the SQL below makes 1000 steps");
-static_assert(BENCH_PICTURES * 50 == BENCH_CATEGORIES * BENCH_STEPS_PER_CATEGORY, "a picture every 50 steps");
-
-void SeedBenchInspection(const BenchDatabases& databases)
+void SeedBenchInspection(const BenchDatabases& databases, int steps, int pictures)
 {
+    const std::string count = std::to_string(steps), every = std::to_string(steps / pictures);
     RunSql(databases.templates,
            "INSERT INTO Options (YesNo0, String4, String5, String6, String7, DataVersion, ColumnWidth1, "
            "ColumnWidth2, ColumnWidth3, ColumnWidth4, ColumnWidth5, ReportFontSize, StepSpacing, ReportFontName) "
@@ -23,11 +23,12 @@ void SeedBenchInspection(const BenchDatabases& databases)
            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) "
            "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, InspectionID, CategoryComments, "
            "NotPresentFlag) SELECT i, 'Category ' || i, i, 1, 'Notes on category ' || i, 0 FROM n;"
-           "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 999) "
+           "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " + count + " - 1) "
            "INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, InspectResult, Comments, Materials, "
-           "ResultType, BitmapPath, PictureBefore) SELECT 1000 + i, printf('%02d', i % 25 + 1), "
-           "'Step title ' || i, i / 25 + 1, 'Marginal', "
+           "ResultType, BitmapPath, PictureBefore) SELECT 1000 + i, printf('%02d', i % (" + count + " / 40) + 1), "
+           "'Step title ' || i, i * 40 / " + count + " + 1, 'Marginal', "
            "'A comment of moderate length about what was seen {here} at this step of the inspection, number ' || i, "
            "'Asphalt;Other:Wood;Metal;', 'Standard', "
-           "CASE WHEN i % 50 = 0 THEN '\\My Documents\\photo' || (i / 50) || '.jpg' ELSE '' END, 0 FROM n");
+           "CASE WHEN i % " + every + " = 0 AND i / " + every + " < " + std::to_string(pictures) +
+           " THEN '\\My Documents\\photo' || (i / " + every + ") || '.jpg' ELSE '' END, 0 FROM n");
 }

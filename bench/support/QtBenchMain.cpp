@@ -7,13 +7,16 @@
 
 #include "bench/support/BenchDevice.h"
 
-int RunQtBenchmarks(int argc, char** argv, std::filesystem::path (*makeDevice)())
+int RunQtBenchmarks(int argc, char** argv, std::filesystem::path (*makeDevice)(), benchmark::BenchmarkReporter* reporter)
 {
     if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     const std::filesystem::path root = makeDevice();
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    if (reporter)
+        benchmark::RunSpecifiedBenchmarks(reporter);
+    else
+        benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     RemoveBenchDevice(root);
     return 0;

@@ -1,9 +1,12 @@
 // The main of a bench that needs Qt: an application on the offscreen platform
 // (unless QT_QPA_PLATFORM names another), the device folder makeDevice makes
-// (returning its root), the benchmarks the command line asks for, then the
-// device folder removed.
+// (returning its root), the benchmarks the command line asks for (through
+// `reporter` when given), then the device folder removed.
 #pragma once
+
+#include <benchmark/benchmark.h>
 
 #include <filesystem>
 
-int RunQtBenchmarks(int argc, char** argv, std::filesystem::path (*makeDevice)());
+int RunQtBenchmarks(int argc, char** argv, std::filesystem::path (*makeDevice)(),
+                    benchmark::BenchmarkReporter* reporter = nullptr);

@@ -1,0 +1,36 @@
+#include "bench/support/RatioReporter.h"
+
+#include <cstdio>
+
+void RatioReporter::AddRatio(std::string label, std::string ours, std::string anchor, std::string aim, double scale)
+{
+    m_ratios.push_back(Ratio{std::move(label), std::move(ours), std::move(anchor), std::move(aim), scale});
+}
+
+void RatioReporter::ReportRuns(const std::vector<Run>& runs)
+{
+    for (const Run& run : runs)
+        if (!run.error_occurred && run.run_type == Run::RT_Iteration) m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(runs);
+}
+
+double RatioReporter::TimeOf(const std::string& name) const
+{
+    for (const auto& [run, time] : m_times) {
+        if (run.rfind(name, 0) != 0) continue;
+        if (run.size() == name.size() || run[name.size()] == '/') return time;
+    }
+    return 0.0;
+}
+
+void RatioReporter::Finalize()
+{
+    ConsoleReporter::Finalize();
+    for (const Ratio& ratio : m_ratios) {
+        const double ours = TimeOf(ratio.ours), anchor = TimeOf(ratio.anchor);
+        if (ours <= 0 || anchor <= 0) continue;
+        std::printf("%s: %s / %s = %.2f (aim: %s)\n", ratio.label.c_str(), ratio.ours.c_str(), ratio.anchor.c_str(),
+                    ours / anchor / ratio.scale, ratio.aim.c_str());
+    }
+    std::fflush(stdout);
+}
