@@ -9,8 +9,16 @@ void RatioReporter::AddRatio(std::string label, std::string ours, std::string an
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs)
 {
-    for (const Run& run : runs)
-        if (!run.error_occurred && run.run_type == Run::RT_Iteration) m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    for (const Run& run : runs) {
+        if (run.error_occurred) continue;
+        const std::string name = run.run_name.str();
+        if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+            m_times[name] = run.GetAdjustedRealTime();
+            m_medians.insert(name);
+        } else if (run.run_type == Run::RT_Iteration && !m_medians.count(name)) {
+            m_times[name] = run.GetAdjustedRealTime();
+        }
+    }
     ConsoleReporter::ReportRuns(runs);
 }
 

@@ -1,12 +1,14 @@
 // The console report of a bench, then the ratios it was asked for: each one
 // the wall time per iteration of one benchmark over another's of the same
-// run, with its aim. A ratio whose benchmarks did not run (a filter) is left
-// out.
+// run, with its aim. With --benchmark_repetitions=N the medians are used (the
+// steadier figure on a busy machine). A ratio whose benchmarks did not run (a
+// filter) is left out.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,4 +32,5 @@ private:
     };
     std::vector<Ratio> m_ratios;
     std::map<std::string, double> m_times;
+    std::set<std::string> m_medians;  // the benchmarks whose median is in m_times
 };
