@@ -243,7 +243,7 @@ void CSyncSession::ShowProgress(int position, const wchar_t* status)
     if (!m_pProgress) return;
     m_pProgress->SetStatus(status);
     m_pProgress->SetPos(position);
-    m_pProgress->repaint();
+    m_pProgress->Redraw();
 }
 
 void CSyncSession::CloseSocket()
