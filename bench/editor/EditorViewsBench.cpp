@@ -9,12 +9,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <string>
 
 #include "bench/support/BenchDevice.h"
 #include "bench/support/BenchSql.h"
 #include "bench/support/BenchUi.h"
+#include "bench/support/RatioReporter.h"
 #include "editor/frame/MoravelDoc.h"
 #include "editor/lists/CategoryView.h"
 #include "editor/lists/InspectionOverview.h"
@@ -115,29 +115,12 @@ void BM_ReviewViewRaw(benchmark::State& state)
                    " ORDER BY StepNumber");
 }
 
-BENCHMARK(BM_InspectionList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_InspectionListRaw)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CategoryList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CategoryListRaw)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReviewView)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReviewViewRaw)->Unit(benchmark::kMillisecond);
-
-// The console report, keeping each benchmark's time per iteration.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void PrintRatio(const char* what, const std::string& ours)
-    {
-        const std::string raw = ours + "Raw";
-        if (times.count(ours) && times.count(raw) && times[raw] > 0)
-            std::printf("%s: view / raw SQLite = %.2f (aim: 5 or less)\n", what, times[ours] / times[raw]);
-    }
-    std::map<std::string, double> times;
-};
+BENCHMARK(BM_InspectionList)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_InspectionListRaw)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CategoryList)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CategoryListRaw)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReviewView)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReviewViewRaw)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
@@ -154,10 +137,11 @@ int main(int argc, char** argv)
         CMoravelDoc doc;
         g_doc = &doc;
         RatioReporter reporter;
+        reporter.AddRatio("Inspection list of 5,000 inspections", "BM_InspectionList", "BM_InspectionListRaw",
+                          "5 or less");
+        reporter.AddRatio("Category list of 200 categories", "BM_CategoryList", "BM_CategoryListRaw", "5 or less");
+        reporter.AddRatio("Review of 2,000 commented steps", "BM_ReviewView", "BM_ReviewViewRaw", "5 or less");
         benchmark::RunSpecifiedBenchmarks(&reporter);
-        reporter.PrintRatio("Inspection list of 5,000 inspections", "BM_InspectionList");
-        reporter.PrintRatio("Category list of 200 categories", "BM_CategoryList");
-        reporter.PrintRatio("Review of 2,000 commented steps", "BM_ReviewView");
         g_doc = nullptr;
     }
     benchmark::Shutdown();
