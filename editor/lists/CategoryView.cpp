@@ -94,10 +94,11 @@ void CCategoryView::OnActivateView(bool bActivate)
     // Another inspection, or its categories rebuilt since they were loaded.
     if (pDoc->CurrentInspectionID() != m_nLoadedInspectionID ||
         pDoc->GetCategoryRebuildCount() != m_nLoadedRebuildCount) {
-        LoadCategories();
+        LoadCategories();  // with the status of each row
         pDoc->m_nCurrentCategory = 0;
+    } else {
+        UpdateStatusColumn();
     }
-    UpdateStatusColumn();
     // The last opened part of the list comes back to the top.
     m_pList->verticalScrollBar()->setValue(m_pList->verticalScrollBar()->maximum());
     if (QTreeWidgetItem* item = m_pList->topLevelItem(pDoc->m_nCurrentCategory))
