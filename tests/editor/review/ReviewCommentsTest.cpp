@@ -111,6 +111,24 @@ TEST_F(ReviewCommentsTest, ADoubleTapEditsTheStepOfThatRow)
     EXPECT_EQ(Numbers(view, 2), (std::vector<std::string>{"Cracked.", "Loose and bent."}));
 }
 
+TEST_F(ReviewCommentsTest, AfterAnEditTheRowThatWasAtTheTopIsAtTheTopAgain)
+{
+    std::string steps = "INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, Comments) VALUES ";
+    for (int i = 0; i < 60; ++i)
+        steps += (i ? ", (" : "(") + std::to_string(300 + i) + ", '02." + std::to_string(10 + i) + "', 'S', 10, 'More')";
+    RunSql(INSPECTION_DATABASE, steps);
+    frame.resize(480, 400);
+    frame.show();
+    CReviewCommentsView& view = Show();
+    ASSERT_GT(view.List().topLevelItemCount(), 60);
+    view.List().ShowRowAtTop(20);
+    ASSERT_EQ(view.List().GetTopIndex(), 20);
+    view.List().setCurrentItem(view.List().topLevelItem(25));
+    ui.QueueDialog(PressCancel);
+    emit view.List().RowDoubleClicked(25);
+    EXPECT_EQ(view.List().GetTopIndex(), 20);
+}
+
 TEST_F(ReviewCommentsTest, RowsAreReadAgainOnlyForAnotherInspection)
 {
     CReviewCommentsView& view = Show();
