@@ -8,6 +8,7 @@
 #include "common/ui/ControlNames.h"
 #include "datastore/CategoryTable.h"
 #include "platform/ui/DialogRunner.h"
+#include "platform/ui/DialogUnits.h"
 #include "platform/ui/MessageBox.h"
 #include "printing/ReportPropertyPage.h"
 #include "printing/SelectCategoriesPage.h"
@@ -17,6 +18,7 @@ CPrintPropertyDlg::CPrintPropertyDlg(const CString& caption, QWidget* parent, in
     : QDialog(parent), m_pOptions(options), m_pCategories(categories), m_nSelectedPage(selectedPage)
 {
     setWindowTitle(caption.ToQString());
+    setFont(DialogFont());
     GetCategoryNames();
 
     m_pages = Named(new QTabWidget(this), IDC_PAGES);

@@ -31,11 +31,9 @@
 
 namespace {
 
-// The template's size in dialog units and its font.
+// The template's size in dialog units; the dialog shows in the one dialog font.
 constexpr int kWidthUnits = 160;
 constexpr int kHeightUnits = 154;
-const char kDialogFont[] = "Tahoma";
-constexpr int kDialogFontPoints = 8;
 // The edit box's and the picklist's own font.
 const char kEditFont[] = "Arial";
 constexpr int kEditFontPoints = 10;
@@ -55,9 +53,7 @@ QPushButton* Button(const char* text, int id, QWidget* parent)
 CCommentDlg::CCommentDlg() : QDialog(nullptr)
 {
     setObjectName(QString::number(IDD));
-    QFont dialogFont(QString::fromLatin1(kDialogFont));
-    dialogFont.setPointSize(kDialogFontPoints);
-    setFont(dialogFont);
+    setFont(DialogFont());
     const DialogBaseUnits base = DialogBaseUnitsOf(font());
     resize(DialogXToPixels(kWidthUnits, base), DialogYToPixels(kHeightUnits, base));
 

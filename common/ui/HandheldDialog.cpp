@@ -18,6 +18,10 @@ constexpr int kCancelButton1002 = 1002;
 constexpr int kOkStripHeight = 16;
 constexpr QSize kOkButtonSize(40, 12);
 
+// The least room between a control and the right or bottom edge where the
+// template leaves none (dialog units).
+constexpr int kEdgeMargin = 2;
+
 }  // namespace
 
 CHandheldDialog::CHandheldDialog(const Template& dialogTemplate, QWidget* parent)
@@ -27,12 +31,9 @@ CHandheldDialog::CHandheldDialog(const Template& dialogTemplate, QWidget* parent
       m_bAcceptsDialogOk(dialogTemplate.acceptsDialogOk)
 {
     setObjectName(QString::number(dialogTemplate.id));
-    QFont templateFont(QString::fromLatin1(dialogTemplate.fontFamily));
-    templateFont.setPointSize(dialogTemplate.fontPoints);
-    setFont(templateFont);
+    setFont(DialogFont());
     setWindowTitle(m_strCaption.ToQString());
-    const DialogBaseUnits base = DialogBaseUnitsOf(font());
-    setFixedSize(DialogXToPixels(m_templateSize.width(), base), DialogYToPixels(m_templateSize.height(), base));
+    FitSize();
 }
 
 int CHandheldDialog::DoModal()
@@ -101,8 +102,22 @@ void CHandheldDialog::AddButtonStrip(bool withCancel)
     ok->setDefault(true);
     if (withCancel)
         AddCommandButton(IDCANCEL, QStringLiteral("Cancel"), okRect.translated(-kOkButtonSize.width() - 4, 0));
+    FitSize();
+}
+
+void CHandheldDialog::FitSize()
+{
     const DialogBaseUnits base = DialogBaseUnitsOf(font());
-    setFixedSize(DialogXToPixels(width, base), DialogYToPixels(height + kOkStripHeight, base));
+    const int templateHeight = m_templateSize.height() + (m_bHasOkStrip ? kOkStripHeight : 0);
+    QSize size(DialogXToPixels(m_templateSize.width(), base), DialogYToPixels(templateHeight, base));
+    // Controls the template puts at or past its edge keep a margin inside.
+    const int marginX = DialogXToPixels(kEdgeMargin, base), marginY = DialogYToPixels(kEdgeMargin, base);
+    for (const QWidget* control : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (control->isHidden() && control->testAttribute(Qt::WA_WState_ExplicitShowHide)) continue;  // hidden
+        const QRect area = control->geometry();
+        size = size.expandedTo(QSize(area.right() + 1 + marginX, area.bottom() + 1 + marginY));
+    }
+    setFixedSize(size);
 }
 
 bool CHandheldDialog::OnInitDialog()
@@ -136,4 +151,5 @@ void CHandheldDialog::PlaceControl(QWidget& control, int id, const QRect& dialog
     Named(&control, id);
     if (control.parentWidget() != this) control.setParent(this);
     PlaceInDialogUnits(control, dialogUnits);
+    FitSize();
 }

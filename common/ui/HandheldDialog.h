@@ -34,6 +34,8 @@ public:
         int id;  // the dialog's resource id, its objectName
         const wchar_t* caption;
         QSize size;  // in dialog units
+        // The template's font; every dialog shows in the one dialog font
+        // (DialogFont), so that all read alike.
         const char* fontFamily;
         int fontPoints;
         bool acceptsDialogOk;  // whether command 65500 closes it as OK
@@ -77,6 +79,8 @@ protected:
 private:
     void PlaceControl(QWidget& control, int id, const QRect& dialogUnits);
     void AddButtonStrip(bool withCancel);
+    // The template's size, grown where a control reaches its edge or past it.
+    void FitSize();
 
     QSize m_templateSize;
     bool m_bAcceptsDialogOk;

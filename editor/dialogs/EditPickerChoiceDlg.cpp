@@ -11,7 +11,7 @@ const CHandheldDialog::Template kTemplate{CEditPickerChoiceDlg::IDD, L"Edit Pick
 
 CEditPickerChoiceDlg::CEditPickerChoiceDlg(QWidget* parent) : CHandheldDialog(kTemplate, parent), m_strPrompt(L"prompt")
 {
-    m_prompt = AddControl(new QLabel(this), IDC_PROMPT, QRect(0, 7, 78, 16));
+    m_prompt = AddControl(new QLabel(this), IDC_PROMPT, QRect(3, 7, 75, 16));
     m_prompt->setTextFormat(Qt::PlainText);
     m_prompt->setWordWrap(true);
     m_prompt->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -42,3 +42,10 @@ void PlaceInDialogUnits(QWidget& widget, const QRect& dialogUnits)
 {
     widget.setGeometry(DialogUnitsToPixels(dialogUnits, DialogBaseUnitsOf(widget.window()->font())));
 }
+
+QFont DialogFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(10);
+    return font;
+}

@@ -3,10 +3,14 @@
 // vertical units an eighth of its character height.
 #pragma once
 
+#include <QFont>
 #include <QRect>
 
-class QFont;
 class QWidget;
+
+// The one font of every dialog and message box, whatever font a dialog
+// template names: dialogs sized in dialog units scale with it alike.
+QFont DialogFont();
 
 struct DialogBaseUnits {
     int x = 0; // average character width in pixels

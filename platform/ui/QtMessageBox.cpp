@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/ui/DialogUnits.h"
 #include "platform/ui/MessageBox.h"
 
 namespace {
@@ -74,6 +75,7 @@ QMessageBox::StandardButton ButtonOfAnswer(int answer)
 std::unique_ptr<QMessageBox> BuildMessageBox(QWidget* owner, const CString& text, const CString& caption, UINT flags)
 {
     auto box = std::make_unique<QMessageBox>(owner);
+    box->setFont(DialogFont());
     box->setWindowTitle(caption.ToQString());
     box->setTextFormat(Qt::PlainText);
     box->setText(text.ToQString());

@@ -14,10 +14,8 @@
 
 namespace {
 
-// The template: 137 by 154 dialog units in "System" 8.
+// The template: 137 by 154 dialog units, shown in the one dialog font.
 constexpr QSize kTemplateSize(137, 154);
-const char kDialogFont[] = "System";
-constexpr int kDialogFontPoints = 8;
 // The static text with the title and the comment; the viewer covers it.
 const QRect kTitleRect(0, 7, 136, 49);
 
@@ -61,9 +59,7 @@ CSpellingErrorDlg::CSpellingErrorDlg(QWidget* parent, const CString& title, cons
 {
     setObjectName(QString::number(IDD));
     setWindowTitle(QStringLiteral("Spelling Error"));
-    QFont dialogFont(QString::fromLatin1(kDialogFont));
-    dialogFont.setPointSize(kDialogFontPoints);
-    setFont(dialogFont);
+    setFont(DialogFont());
     const DialogBaseUnits base = DialogBaseUnitsOf(font());
     setFixedSize(DialogXToPixels(kTemplateSize.width(), base), DialogYToPixels(kTemplateSize.height(), base));
 
