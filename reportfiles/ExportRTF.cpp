@@ -7,6 +7,7 @@
 #include "reportfiles/ReportKinds.h"
 #include "reportfiles/RtfWriterFactory.h"
 #include "reportfiles/StandardRTFFile.h"
+#include "reportfiles/TexasInspectionRTFFile.h"
 
 void WriteRtfPart(RtfWriter writer, const RtfPartSettings& settings, CInspectionTable& inspection)
 {
@@ -22,6 +23,8 @@ void WriteRtfPart(RtfWriter writer, const RtfPartSettings& settings, CInspection
             if (settings.kind == RTF_KIND_SUMMARY) standard->SetRatingFilter(settings.ratingFilter);
             if (settings.kind == RTF_KIND_INSPECTION) standard->SetIncludePictures(settings.includePictures);
         }
+        if (auto* texas = dynamic_cast<CTexasInspectionRTFFile*>(file.get()))
+            texas->SetIncludePictures(settings.includePictures);
         file->SetReportTitle(settings.reportName);
         file->SetReportKind(settings.kind);
         file->Setup(inspection);

@@ -23,7 +23,7 @@ struct RtfPartSettings {
     int kind = 0;
     CString reportName;
     CString ratingFilter;    // the summary's
-    BOOL includePictures = FALSE;  // the standard writer's inspection report
+    BOOL includePictures = FALSE;  // the inspection report of the standard and the Texas writers
 };
 
 // Writes one part of the inspection with that writer; a writer this program

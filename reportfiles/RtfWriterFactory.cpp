@@ -4,6 +4,8 @@
 #include "reportfiles/MajorSystemsRTFFile.h"
 #include "reportfiles/RelocationRTFFile.h"
 #include "reportfiles/StandardRTFFile.h"
+#include "reportfiles/TexasInspectionRTFFile.h"
+#include "reportfiles/TexasMajorSystemsRTFFile.h"
 
 namespace {
 
@@ -41,6 +43,10 @@ std::unique_ptr<CReportRTFFile> CreateRtfWriter(RtfWriter writer)
         return std::make_unique<CFullNarrativeRTFFile>();
     case RtfWriter::Relocation:
         return std::make_unique<CRelocationRTFFile>();
+    case RtfWriter::TexasInspection:
+        return std::make_unique<CTexasInspectionRTFFile>();
+    case RtfWriter::TexasMajorSystems:
+        return std::make_unique<CTexasMajorSystemsRTFFile>();
     default:
         return nullptr;
     }

@@ -287,9 +287,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {}},
         AllCase{"Relocation", {"Relocation1.rtf", "Summary_A42.rtf", "Relocation1.rtf", "Summary_B43.rtf"}, {}},
         AllCase{"Texas X",
-                {"Summary_A42.rtf", "Summary_B43.rtf"},
-                {"This version cannot write the Texas inspection report yet; no file was written.",
-                 "This version cannot write the Texas inspection report yet; no file was written."}}),
+                {"TexasInspection1.rtf", "Summary_A42.rtf", "TexasInspection1.rtf", "Summary_B43.rtf"},
+                {}}),
     [](const auto& info) {
         std::string name = info.param.currentType;
         name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
@@ -302,10 +301,14 @@ TEST_F(ExportRTFTest, MajorSystemsFollowEachInspectionsOwnType)
     AddInspection(43, STYLE_4_COLUMN, "B43", "Texas X");
     QueueExportDialog([](CExportRTFDlg& shown) { Check(shown, {1121, 1110}); });
     ui.QueueFile(L"\\My Documents\\major.rtf");
+    ui.QueueFile(L"\\My Documents\\texas.rtf");
     Export(42);
-    EXPECT_EQ(ProposedNames(), (Names{"MajorSystems_A42.rtf"}));
-    EXPECT_EQ(MessageTexts(), (Names{Missing("Texas major systems")}));
-    EXPECT_TRUE(CheckRtf(device.ReadFile("My Documents/major.rtf")).Ok());
+    EXPECT_EQ(ProposedNames(), (Names{"MajorSystems_A42.rtf", "TexasMajorSystems1.rtf"}));
+    EXPECT_TRUE(MessageTexts().empty());
+    const RtfCheck major = CheckRtf(device.ReadFile("My Documents/major.rtf"));
+    const RtfCheck texas = CheckRtf(device.ReadFile("My Documents/texas.rtf"));
+    EXPECT_TRUE(major.Ok() && major.HasText(L"MAJOR SYSTEMS REPORT"));
+    EXPECT_TRUE(texas.Ok() && texas.HasText(L"PROPERTY INSPECTION REPORT"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "reportfiles/ReportKinds.h"
 #include "reportfiles/RtfWriterFactory.h"
 #include "reportfiles/ReportRTFFile.h"
+#include "reportfiles/TexasInspectionRTFFile.h"
 #include "tests/reportfiles/RelocationFixture.h"
 
 namespace {
@@ -60,6 +61,7 @@ protected:
     {
         if (file.writer == RtfWriter::Standard) return RunStandard(file.inspection, file.kind, file.name + ".rtf");
         const std::unique_ptr<CReportRTFFile> writer = CreateRtfWriter(file.writer);
+        if (auto* texas = dynamic_cast<CTexasInspectionRTFFile*>(writer.get())) texas->SetIncludePictures(TRUE);
         return RunWriter(*writer, file.inspection, file.kind, file.name + ".rtf");
     }
 };
@@ -99,6 +101,12 @@ TEST_F(LibreOfficeSmokeTest, EveryLayoutOpensWithItsTextsAndPictures)
         {"relocation2", STYLE_2_COLUMN, RTF_KIND_INSPECTION, relocationTexts, 0, RtfWriter::Relocation, kInspection},
         {"brackwell", STYLE_FULL_NARRATIVE, RTF_KIND_INSPECTION, {"Brackwell", "Worn shingles", "Legal text"}, 2,
          RtfWriter::FullNarrative, 44},
+        {"texas", STYLE_4_COLUMN, RTF_KIND_INSPECTION,
+         {"PROPERTY INSPECTION REPORT", "Prepared For:", "Worn {edge}", "Legal text", "REI 7A-0", "Footer text"}, 2,
+         RtfWriter::TexasInspection},
+        {"texasitems", STYLE_4_COLUMN, RTF_KIND_MAJOR_SYSTEMS,
+         {"PROPERTY INSPECTION REPORT", "Prepared For:", "Covering -", "Worn {edge}", "Footer text"}, 0,
+         RtfWriter::TexasMajorSystems},
     };
     QTemporaryDir work;
     QStringList arguments = {"-env:UserInstallation=file://" + work.path() + "/profile", "--headless",

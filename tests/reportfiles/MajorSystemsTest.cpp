@@ -129,14 +129,7 @@ TEST_F(MajorSystemsTest, NothingListedStillGivesTheOpening)
 TEST_F(MajorSystemsTest, TheFileIsNamedAfterTheDocumentNumberAndCancelLeavesNone)
 {
     AddSystemsInspection();
-    Run(42);
-    ASSERT_EQ(ui.FileRequests().size(), 1u);
-    EXPECT_EQ(ui.FileRequests()[0].initialName.str(), L"MajorSystems_A42.rtf");
-
-    CancelProgressWhenShown();
-    CMajorSystemsRTFFile writer;
-    EXPECT_EQ(RunWriter(writer, 42, RTF_KIND_MAJOR_SYSTEMS, "Cancelled.rtf"), "");
-    EXPECT_FALSE(device.Exists("My Documents/Cancelled.rtf"));
+    ExpectProposedNameAndCancel<CMajorSystemsRTFFile>(42, RTF_KIND_MAJOR_SYSTEMS, L"MajorSystems_A42.rtf");
 }
 
 }  // namespace

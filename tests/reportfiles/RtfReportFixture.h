@@ -15,6 +15,9 @@
 #include "tests/support/ScriptedUi.h"
 
 class CReportRTFFile;
+
+// Presses Cancel in the progress window at its first message pump.
+void CancelProgressWhenShown();
 class CStandardRTFFile;
 
 // Inspection type identifiers, one per report style.
@@ -59,6 +62,20 @@ protected:
     // none was written).
     std::string RunWriter(CReportRTFFile& writer, int id, int kind, const std::string& fileName,
                           const CString& title = CString());
+    // A new writer of that class runs twice: to its end, proposing the
+    // name given, and cancelled in the progress window, leaving no file.
+    template <class Writer>
+    void ExpectProposedNameAndCancel(int id, int kind, const wchar_t* proposedName)
+    {
+        Writer finished;
+        RunWriter(finished, id, kind, "Finished.rtf");
+        ASSERT_EQ(ui.FileRequests().size(), 1u);
+        EXPECT_EQ(ui.FileRequests()[0].initialName.str(), proposedName);
+        CancelProgressWhenShown();
+        Writer cancelled;
+        EXPECT_EQ(RunWriter(cancelled, id, kind, "Cancelled.rtf"), "");
+        EXPECT_FALSE(device.Exists("My Documents/Cancelled.rtf"));
+    }
     // The standard writer with pictures included (kind 1) or the summary
     // filter "<All Ratings>" (kind 0).
     std::string RunStandard(int id, int kind, const std::string& fileName = "out.rtf");
@@ -80,5 +97,3 @@ void ExpectInRtf(const std::string& rtf, const RtfCheck& check, const std::vecto
                  const std::vector<std::string>& absentFragments, const std::vector<std::wstring>& texts,
                  const std::vector<std::wstring>& absentTexts);
 
-// Presses Cancel in the progress window at its first message pump.
-void CancelProgressWhenShown();

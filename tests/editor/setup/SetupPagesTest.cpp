@@ -204,7 +204,7 @@ struct DocTypeMatchCase {
 
 TEST_F(SetupPageTest, TheDocumentTypeListShowsOnlyAWholeMatchAndTheStoredTypeIsKept)
 {
-    RunSql(TEMPLATE_DATABASE, "INSERT INTO InspectionType (ID, InspectionType, ReportStyle) VALUES (20, 'Residential', '4 Column')");
+    RunSql(TEMPLATE_DATABASE, "INSERT INTO InspectionType (ID, InspectionType, ReportStyle) VALUES (90, 'Residential', '4 Column')");
     const DocTypeMatchCase cases[] = {
         {"Residential", "Residential"},
         {"residential 3 column", "Residential 3 Column"},
@@ -226,7 +226,7 @@ TEST_F(SetupPageTest, TheDocumentTypeListShowsOnlyAWholeMatchAndTheStoredTypeIsK
 
 TEST_F(SetupPageTest, TheDocumentTypeListIsSortedAndTakesNoTyping)
 {
-    RunSql(TEMPLATE_DATABASE, "INSERT INTO InspectionType (ID, InspectionType, ReportStyle) VALUES (20, 'condo', '4 Column')");
+    RunSql(TEMPLATE_DATABASE, "INSERT INTO InspectionType (ID, InspectionType, ReportStyle) VALUES (90, 'condo', '4 Column')");
     Open();
     page1->OnActivateView(true);
     QComboBox& combo = Combo(*page1, CMoravelView::IDC_DOC_TYPE);
