@@ -73,6 +73,8 @@ void CCounterTable::ReportCounterFailure(const CString& key, const CString& reas
     ReportDataError(FormatString(L"No new identifier could be taken from the counter %s.\n\n%s", key, reason));
 }
 
+// Every new row of a numbered table comes here: the counter's two statements
+// are kept by the connection, not prepared again for each identifier.
 int CCounterTable::GetNextID(CString key)
 {
     CDbTransaction transaction(*this);
@@ -80,26 +82,25 @@ int CCounterTable::GetNextID(CString key)
         ReportCounterFailure(key, transaction.GetError());
         return 0;
     }
-    if (!SelectByTableName(key)) {
-        ReportCounterFailure(key, GetLastError());
+    // The key's first row, as a walk of SelectByTableName finds it.
+    std::vector<CDbValue> counter;
+    if (FAILED(m_pConnection->QueryRowKept(L"SELECT rowid, NextID FROM UniqueID WHERE TableName = ? LIMIT 1", {key},
+                                           counter))) {
+        ReportCounterFailure(key, m_pConnection->GetLastError());
         return 0;
     }
+    HRESULT written;
     int id;
-    if (GetRecordCount() == 0) {
-        AddNew();
-        TableName = key;
+    if (counter.empty()) {
         id = m_nFirstID;
+        written = m_pConnection->RunKept(L"INSERT INTO UniqueID (TableName, NextID) VALUES (?, ?)", {key, id});
     } else {
-        GetRow(0);
-        if (!HasCurrentRow()) {
-            ReportCounterFailure(key, GetLastError());
-            return 0;
-        }
-        id = m_bRestartBelowZero && NextID < 0 ? m_nFirstID : NextID + 1;
+        const int stored = static_cast<int>(counter[1].AsInteger());
+        id = m_bRestartBelowZero && stored < 0 ? m_nFirstID : stored + 1;
+        written = m_pConnection->RunKept(L"UPDATE UniqueID SET NextID = ? WHERE rowid = ?", {id, counter[0]});
     }
-    NextID = id;
-    if (!Update()) {
-        ReportCounterFailure(key, GetLastError());
+    if (FAILED(written)) {
+        ReportCounterFailure(key, m_pConnection->GetLastError());
         return 0;
     }
     if (!transaction.Commit()) {

@@ -77,7 +77,11 @@ CDbConnection::CDbConnection(sqlite3* db, std::filesystem::path path)
 {
 }
 
-CDbConnection::~CDbConnection() { sqlite3_close_v2(m_db); }
+CDbConnection::~CDbConnection()
+{
+    m_kept.clear();  // finalized before the file closes
+    sqlite3_close_v2(m_db);
+}
 
 CString CDbConnection::EngineMessage() const { return CString::FromUtf8(sqlite3_errmsg(m_db)); }
 
@@ -88,20 +92,51 @@ HRESULT CDbConnection::Prepare(const CString& sql, CDbStatement& statement, CStr
     return S_OK;
 }
 
-HRESULT CDbConnection::Run(const CString& sql, const CDbParams& params)
+CDbStatement* CDbConnection::KeptStatement(const CString& sql, HRESULT& hr)
 {
+    const auto found = m_kept.find(sql.str());
+    if (found != m_kept.end()) {
+        found->second.Reset();
+        return &found->second;
+    }
     CDbStatement statement;
-    HRESULT hr = Prepare(sql, statement, m_lastError);
-    if (FAILED(hr)) return hr;
+    hr = Prepare(sql, statement, m_lastError);
+    if (FAILED(hr)) return nullptr;
+    return &m_kept.emplace(sql.str(), std::move(statement)).first->second;
+}
+
+HRESULT CDbConnection::RunPrepared(CDbStatement& statement, const CDbParams& params)
+{
     if (!statement.Bind(params, m_lastError)) return E_FAIL;
     int rc;
     while ((rc = statement.Step()) == SQLITE_ROW) {
     }
+    statement.Reset();
     if (rc != SQLITE_DONE) {
         m_lastError = EngineMessage();
         return ResultOfEngineError(m_lastError);
     }
     return S_OK;
+}
+
+HRESULT CDbConnection::FirstRow(CDbStatement& statement, const CDbParams& params, std::vector<CDbValue>& row)
+{
+    row.clear();
+    if (!statement.Bind(params, m_lastError)) return E_FAIL;
+    const int rc = statement.Step();
+    if (rc == SQLITE_ROW)
+        for (int c = 0; c < statement.ColumnCount(); ++c) row.push_back(statement.Column(c));
+    else if (rc != SQLITE_DONE)
+        m_lastError = EngineMessage();
+    statement.Reset();
+    return rc == SQLITE_ROW || rc == SQLITE_DONE ? S_OK : ResultOfEngineError(m_lastError);
+}
+
+HRESULT CDbConnection::Run(const CString& sql, const CDbParams& params)
+{
+    CDbStatement statement;
+    const HRESULT hr = Prepare(sql, statement, m_lastError);
+    return FAILED(hr) ? hr : RunPrepared(statement, params);
 }
 
 HRESULT CDbConnection::QueryValue(const CString& sql, const CDbParams& params, CDbValue& value)
@@ -110,15 +145,25 @@ HRESULT CDbConnection::QueryValue(const CString& sql, const CDbParams& params, C
     CDbStatement statement;
     HRESULT hr = Prepare(sql, statement, m_lastError);
     if (FAILED(hr)) return hr;
-    if (!statement.Bind(params, m_lastError)) return E_FAIL;
-    const int rc = statement.Step();
-    if (rc == SQLITE_ROW) {
-        value = statement.Column(0);
-        return S_OK;
-    }
-    if (rc == SQLITE_DONE) return S_OK;
-    m_lastError = EngineMessage();
-    return ResultOfEngineError(m_lastError);
+    std::vector<CDbValue> row;
+    hr = FirstRow(statement, params, row);
+    if (!row.empty()) value = row.front();
+    return hr;
+}
+
+HRESULT CDbConnection::RunKept(const CString& sql, const CDbParams& params)
+{
+    HRESULT hr = S_OK;
+    CDbStatement* statement = KeptStatement(sql, hr);
+    return statement ? RunPrepared(*statement, params) : hr;
+}
+
+HRESULT CDbConnection::QueryRowKept(const CString& sql, const CDbParams& params, std::vector<CDbValue>& row)
+{
+    row.clear();
+    HRESULT hr = S_OK;
+    CDbStatement* statement = KeptStatement(sql, hr);
+    return statement ? FirstRow(*statement, params, row) : hr;
 }
 
 bool CDbConnection::RunControl(const char* sql)

@@ -10,7 +10,10 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/database/DbStatement.h"
 #include "platform/database/DbValue.h"
@@ -48,6 +51,11 @@ public:
     HRESULT Run(const CString& sql, const CDbParams& params = {});
     // The first column of the first row of a query; NULL when there is none.
     HRESULT QueryValue(const CString& sql, const CDbParams& params, CDbValue& value);
+    // Run and the first row of a query (empty when there is none) for
+    // statements run very often: each SQL text is prepared once and the
+    // statement kept by the connection for its next runs.
+    HRESULT RunKept(const CString& sql, const CDbParams& params);
+    HRESULT QueryRowKept(const CString& sql, const CDbParams& params, std::vector<CDbValue>& row);
     // The engine's message of the last failure of Run or QueryValue.
     const CString& GetLastError() const { return m_lastError; }
 
@@ -61,12 +69,17 @@ public:
 private:
     CDbConnection(sqlite3* db, std::filesystem::path path);
     bool RunControl(const char* sql);
+    // The kept statement of the text, reset; nothing when it does not prepare.
+    CDbStatement* KeptStatement(const CString& sql, HRESULT& hr);
+    HRESULT RunPrepared(CDbStatement& statement, const CDbParams& params);
+    HRESULT FirstRow(CDbStatement& statement, const CDbParams& params, std::vector<CDbValue>& row);
 
     sqlite3* m_db;
     std::filesystem::path m_path;
     std::shared_ptr<std::atomic<std::uint64_t>> m_changes;
     CString m_lastError;
     int m_depth = 0;
+    std::map<std::wstring, CDbStatement> m_kept;  // by SQL text
 };
 
 // The result code for an engine message: DB_E_NOTABLE for a missing table.

@@ -1,10 +1,13 @@
-// Opening database files and nesting transactions.
+// Opening database files, nesting transactions and kept statements.
 #include <gtest/gtest.h>
-
-#include <fstream>
+#include <sqlite3.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <vector>
+
 #include "platform/database/DbConnection.h"
+#include "platform/database/DbTypes.h"
 #include "tests/platform/database/EngineFixture.h"
 
 namespace {
@@ -55,6 +58,30 @@ int RowCount(CDbConnection& connection)
     CDbValue count;
     EXPECT_EQ(connection.QueryValue(L"SELECT COUNT(*) FROM T", {}, count), S_OK);
     return static_cast<int>(count.AsInteger());
+}
+
+TEST_F(ConnectionTest, KeptStatementsRunAgainFollowTheSchemaAndHoldNoLock)
+{
+    auto connection = OpenWith("CREATE TABLE T (a integer)");
+    ASSERT_TRUE(connection);
+    for (int value : {1, 2}) ASSERT_EQ(connection->RunKept(L"INSERT INTO T VALUES (?)", {value}), S_OK);
+    std::vector<CDbValue> row;
+    ASSERT_EQ(connection->QueryRowKept(L"SELECT * FROM T WHERE a = ?", {2}, row), S_OK);
+    ASSERT_EQ(row.size(), 1u);
+    EXPECT_EQ(row[0].AsInteger(), 2);
+    ASSERT_EQ(connection->QueryRowKept(L"SELECT * FROM T WHERE a = ?", {3}, row), S_OK);
+    EXPECT_TRUE(row.empty());
+
+    ASSERT_EQ(connection->Run(L"ALTER TABLE T ADD b integer"), S_OK);
+    ASSERT_EQ(connection->QueryRowKept(L"SELECT * FROM T WHERE a = ?", {1}, row), S_OK);
+    EXPECT_EQ(row.size(), 2u);  // prepared again for the new column
+
+    // Another program can take the file at once: the kept query was reset.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(File().string().c_str(), &other), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE; COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_EQ(connection->QueryRowKept(L"SELECT * FROM Missing", {}, row), DB_E_NOTABLE);
 }
 
 TEST_F(ConnectionTest, TransactionsNest)
