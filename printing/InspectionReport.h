@@ -13,7 +13,7 @@
 #include "common/OwnerInfo.h"
 #include "printing/PageMeasures.h"
 #include "printing/PagedReport.h"
-#include "printing/RatingPairs.h"
+#include "common/RatingPairs.h"
 
 class CInspectionTable;
 class CPrintPage;

@@ -15,7 +15,7 @@
 #include "common/OwnerInfo.h"
 #include "datastore/InspectionTypeTable.h"
 #include "printing/PagedReport.h"
-#include "printing/RatingPairs.h"
+#include "common/RatingPairs.h"
 
 class CInspectionTable;
 class CStepTable;

@@ -1,5 +1,6 @@
 // Pairs of a rating type name and a choice name, as the printed reports keep
-// them for the choices that print bold, in red or in the summary.
+// them for the choices that print bold, in red or in the summary; the HTML
+// report keeps them too.
 #pragma once
 
 #include <vector>

@@ -1,4 +1,4 @@
-#include "printing/RatingPairs.h"
+#include "common/RatingPairs.h"
 
 #include <algorithm>
 

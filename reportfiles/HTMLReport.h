@@ -1,0 +1,70 @@
+// The HTML report of an inspection: the report page "inspection.htm" with
+// its company block, header table, legal text, definitions, general
+// information and one section per category with content, and the table of
+// contents "toc.htm" linking to them. Shown in the program from the program
+// folder, or exported with copies of the step pictures into a folder.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+
+#include "common/OwnerInfo.h"
+#include "common/RatingPairs.h"
+#include "datastore/InspectionTypeTable.h"
+#include "reportfiles/HtmlElements.h"
+
+class CCategoryTable;
+class CInspectionTable;
+
+// Where the pages are written for display.
+constexpr wchar_t kHtmlDisplayFolder[] = L"\\Program Files\\Velmora";
+
+class CHTMLReport {
+public:
+    // display: the pages go to the program folder and link the pictures
+    // where they are; otherwise they go to targetFolder with copies of them.
+    CHTMLReport(CInspectionTable& inspection, bool display, const CString& targetFolder);
+    ~CHTMLReport();
+    CHTMLReport(const CHTMLReport&) = delete;
+    CHTMLReport& operator=(const CHTMLReport&) = delete;
+
+    // Builds and writes both pages; false (said) when a page could not be written.
+    bool Build();
+
+    // The pages' texts after a build.
+    CString ReportPage() const { return m_report.Render(); }
+    CString ContentsPage() const { return m_contents.Render(); }
+    // The folder the pages were written to.
+    CString PageFolder() const { return m_bDisplay ? CString(kHtmlDisplayFolder) : m_strTargetFolder; }
+
+    void BuildHeader();
+    void BuildIntroduction();
+    void BuildCategory(CCategoryTable& category);
+    void LoadRatingFlags();
+    bool IsBoldRating(const CString& ratingType, const CString& choice) const;
+    bool IsRedRating(const CString& ratingType, const CString& choice) const;
+    bool IsFourColumn() const;
+    bool IsFrench() const;
+
+private:
+    // A distinct anchor for the category title ("Roof", "Roof-2").
+    CString AnchorFor(const CString& title);
+    // The src of a step picture: a file URL when shown, the name of its copy
+    // in the export folder otherwise (each picture copied once).
+    CString PictureSource(const CString& picturePath);
+    bool WritePage(const wchar_t* name, const CString& page);
+
+    CInspectionTable& m_inspection;
+    CInspectionTypeTable m_inspectionType;
+    COwnerInfo m_ownerInfo;
+    CHTMLDocument m_report;
+    CHTMLDocument m_contents;
+    RatingPairs m_boldPairs;
+    RatingPairs m_redPairs;
+    bool m_bDisplay;
+    CString m_strTargetFolder;
+    std::map<CString, int> m_anchorUses;
+    std::map<CString, CString> m_exportedPictures;  // source path -> file name in the folder
+    std::set<CString> m_exportedNames;               // lower case
+};

@@ -1,0 +1,20 @@
+// User text made safe for the HTML pages, and the byte form the pages are
+// written in.
+#pragma once
+
+#include <string>
+
+#include "platform/text/CString.h"
+
+// "&", "<", ">" and '"' as entities; nothing else changes.
+CString EscapeHtml(const CString& text);
+// Each CR LF, CR, LF and paragraph separator (U+2029) as one "<BR>".
+CString ReplaceCRWithBR(const CString& text);
+// The user text of a page: escaped, its line ends as "<BR>".
+CString HtmlUserText(const CString& text);
+// A URL part with every byte outside letters, digits and "-._~/:" as %XX of
+// its UTF-8 form.
+CString PercentEncode(const CString& text);
+// The page's bytes: ASCII as it is, every other character as a numeric
+// character reference ("&#233;"), so every reader decodes the pages alike.
+std::string HtmlPageBytes(const CString& page);
