@@ -18,6 +18,8 @@ constexpr int ViewInspectionSetup = 32784;
 constexpr int ViewInspectionSetup2 = 32795;
 constexpr int ViewCategoryList = 32785;
 constexpr int ViewReviewComments = 32786;
+// Our own: the handheld had no command for the HTML report view.
+constexpr int ViewHtmlReport = 32901;
 // Edit (no handler of the program)
 constexpr int EditUndo = 57643;
 constexpr int EditCut = 57635;

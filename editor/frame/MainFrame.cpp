@@ -170,6 +170,9 @@ void CMainFrame::OnCommand(int id)
     case cmd::ViewReviewComments:
         OnViewReviewComments();
         return;
+    case cmd::ViewHtmlReport:
+        OnViewHtmlReport();
+        return;
     case cmd::Comment:
         OnComment();
         return;
@@ -247,6 +250,8 @@ void CMainFrame::OnViewInspectionList() { SwitchToView(VIEW_INSPECTION_LIST); }
 void CMainFrame::OnViewInspectionSetup() { SwitchToView(VIEW_INSPECTION_SETUP); }
 void CMainFrame::OnViewInspectionSetup2() { SwitchToView(VIEW_INSPECTION_SETUP2); }
 void CMainFrame::OnViewReviewComments() { SwitchToView(VIEW_REVIEW_COMMENTS); }
+
+void CMainFrame::OnViewHtmlReport() { SwitchToView(VIEW_HTML_REPORT); }
 void CMainFrame::ShowStepList() { SwitchToView(VIEW_STEP_LIST); }
 void CMainFrame::ShowCategoryForm() { SwitchToView(VIEW_CATEGORY_FORM); }
 

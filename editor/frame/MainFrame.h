@@ -34,6 +34,7 @@ public:
     void OnViewInspectionSetup2();
     void OnViewCategoryList();
     void OnViewReviewComments();
+    void OnViewHtmlReport();
     void ShowStepList();
     void ShowCategoryForm();
 

@@ -1,6 +1,7 @@
 #include "editor/frame/ViewFactory.h"
 
 #include "editor/form/CategoryForm.h"
+#include "editor/html/HTMLView.h"
 #include "editor/lists/CategoryView.h"
 #include "editor/lists/InspectionOverview.h"
 #include "editor/review/ReviewCommentsView.h"
@@ -23,6 +24,8 @@ CMoravelViewBase* CreateStandardView(int kind)
         return new CReviewCommentsView();
     case VIEW_CATEGORY_FORM:
         return new CCategoryForm();
+    case VIEW_HTML_REPORT:
+        return new CHTMLView();
     default:
         // The step list comes with step editing.
         return nullptr;

@@ -1,4 +1,4 @@
-// The seven views the main frame switches among, by kind (m_nViewKind).
+// The eight views the main frame switches among, by kind (m_nViewKind).
 #pragma once
 
 enum ViewKind : int {
@@ -9,7 +9,8 @@ enum ViewKind : int {
     VIEW_INSPECTION_LIST = 5,    // CInspectionOverview
     VIEW_REVIEW_COMMENTS = 6,    // CReviewCommentsView
     VIEW_CATEGORY_FORM = 7,      // CCategoryForm
+    VIEW_HTML_REPORT = 8,        // CHTMLView
 };
 
 constexpr int FIRST_VIEW_KIND = VIEW_INSPECTION_SETUP;
-constexpr int LAST_VIEW_KIND = VIEW_CATEGORY_FORM;
+constexpr int LAST_VIEW_KIND = VIEW_HTML_REPORT;

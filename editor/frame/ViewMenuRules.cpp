@@ -7,7 +7,7 @@ int ViewItemCommand(ViewMenuItem item)
 {
     static constexpr int kCommands[VIEW_ITEM_COUNT] = {cmd::ViewInspectionList, cmd::ViewInspectionSetup,
                                                        cmd::ViewInspectionSetup2, cmd::ViewCategoryList,
-                                                       cmd::ViewReviewComments};
+                                                       cmd::ViewReviewComments, cmd::ViewHtmlReport};
     return kCommands[item];
 }
 
@@ -27,6 +27,7 @@ ViewMenuState SetupPageState(ViewMenuItem checked, bool hasDocument, const CStri
     const bool hasType = hasDocument && docType.Compare(L" ") > 0;
     state[VIEW_ITEM_CATEGORY_LIST].enabled = hasType;
     state[VIEW_ITEM_REVIEW_COMMENTS].enabled = hasType;
+    state[VIEW_ITEM_HTML_REPORT].enabled = hasType;
     return state;
 }
 
@@ -50,6 +51,8 @@ std::optional<ViewMenuState> ViewMenuFor(int viewKind, bool hasDocument, const C
     }
     case VIEW_REVIEW_COMMENTS:
         return AllEnabledWithCheck(VIEW_ITEM_REVIEW_COMMENTS);
+    case VIEW_HTML_REPORT:
+        return AllEnabledWithCheck(VIEW_ITEM_HTML_REPORT);
     default:
         return std::nullopt;
     }

@@ -1,4 +1,4 @@
-// The check marks and greying of the five View items for the shown view.
+// The check marks and greying of the six View items for the shown view.
 #pragma once
 
 #include <array>
@@ -13,6 +13,7 @@ enum ViewMenuItem {
     VIEW_ITEM_INSPECTION_SETUP2,
     VIEW_ITEM_CATEGORY_LIST,
     VIEW_ITEM_REVIEW_COMMENTS,
+    VIEW_ITEM_HTML_REPORT,
     VIEW_ITEM_COUNT
 };
 

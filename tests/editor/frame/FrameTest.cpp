@@ -81,7 +81,7 @@ TEST_F(FrameTest, TheMenuIsResource128)
         "&File|&New=32775|Print...=32799|&Delete Inspection=32776|Delete All Inpsections=32808|Export RTF...=32778|"
         "Options...=32779|-|E&xit=32789",
         "&View|Inspection List=32783|Inspection Setup=32784|Inspection Setup 2=32795|Category List=32785|"
-        "Review Comments=32786",
+        "Review Comments=32786|HTML Report=32901",
         "&Edit|Undo=57643|-|Cut=57635|Copy=57634|Paste=57637",
         "Export|Import Inspection...=32806|Export Inspection...=32807|Connect To Server...=32796",
         "&Help|About Tarnwick...=57664",

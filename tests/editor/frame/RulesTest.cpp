@@ -71,29 +71,30 @@ TEST(CategoryCopyRulesTest, MajorSystemKeywords)
 }
 
 // One row of the View-menu table: which item is checked and which greyed
-// (L: list, 1: setup, 2: setup 2, C: category list, R: review).
+// (L: list, 1: setup, 2: setup 2, C: category list, R: review, H: HTML report).
 struct ViewMenuCase {
     int kind;
     bool hasDocument;
     const wchar_t* docType;
     int checked;
-    const char* enabled;  // five flags in menu order
+    const char* enabled;  // six flags in menu order
 };
 
 TEST(ViewMenuRulesTest, FollowsTheTable)
 {
     const ViewMenuCase cases[] = {
-        {VIEW_INSPECTION_SETUP, true, L"Residential", VIEW_ITEM_INSPECTION_SETUP, "11111"},
-        {VIEW_INSPECTION_SETUP, true, L"", VIEW_ITEM_INSPECTION_SETUP, "11100"},
-        {VIEW_INSPECTION_SETUP, true, L" ", VIEW_ITEM_INSPECTION_SETUP, "11100"},
-        {VIEW_INSPECTION_SETUP, true, L"  x", VIEW_ITEM_INSPECTION_SETUP, "11111"},  // greater than " "
-        {VIEW_INSPECTION_SETUP, false, L"Residential", VIEW_ITEM_INSPECTION_SETUP, "11100"},
-        {VIEW_INSPECTION_SETUP2, true, L"Residential", VIEW_ITEM_INSPECTION_SETUP2, "11111"},
-        {VIEW_INSPECTION_SETUP2, true, L"", VIEW_ITEM_INSPECTION_SETUP2, "11100"},
-        {VIEW_CATEGORY_LIST, true, L"", VIEW_ITEM_CATEGORY_LIST, "11111"},
-        {VIEW_STEP_LIST, true, L"", VIEW_ITEM_CATEGORY_LIST, "11111"},
-        {VIEW_INSPECTION_LIST, true, L"Residential", VIEW_ITEM_INSPECTION_LIST, "00100"},
-        {VIEW_REVIEW_COMMENTS, true, L"", VIEW_ITEM_REVIEW_COMMENTS, "11111"},
+        {VIEW_INSPECTION_SETUP, true, L"Residential", VIEW_ITEM_INSPECTION_SETUP, "111111"},
+        {VIEW_INSPECTION_SETUP, true, L"", VIEW_ITEM_INSPECTION_SETUP, "111000"},
+        {VIEW_INSPECTION_SETUP, true, L" ", VIEW_ITEM_INSPECTION_SETUP, "111000"},
+        {VIEW_INSPECTION_SETUP, true, L"  x", VIEW_ITEM_INSPECTION_SETUP, "111111"},  // greater than " "
+        {VIEW_INSPECTION_SETUP, false, L"Residential", VIEW_ITEM_INSPECTION_SETUP, "111000"},
+        {VIEW_INSPECTION_SETUP2, true, L"Residential", VIEW_ITEM_INSPECTION_SETUP2, "111111"},
+        {VIEW_INSPECTION_SETUP2, true, L"", VIEW_ITEM_INSPECTION_SETUP2, "111000"},
+        {VIEW_CATEGORY_LIST, true, L"", VIEW_ITEM_CATEGORY_LIST, "111111"},
+        {VIEW_STEP_LIST, true, L"", VIEW_ITEM_CATEGORY_LIST, "111111"},
+        {VIEW_INSPECTION_LIST, true, L"Residential", VIEW_ITEM_INSPECTION_LIST, "001000"},
+        {VIEW_REVIEW_COMMENTS, true, L"", VIEW_ITEM_REVIEW_COMMENTS, "111111"},
+        {VIEW_HTML_REPORT, true, L"Residential", VIEW_ITEM_HTML_REPORT, "111111"},
     };
     for (const ViewMenuCase& c : cases) {
         const auto state = ViewMenuFor(c.kind, c.hasDocument, c.docType);

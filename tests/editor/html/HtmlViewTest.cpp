@@ -1,0 +1,80 @@
+// The HTML report view: View > HTML Report opens it, Show fills both panes
+// with the inspection's pages, and Export writes a folder a browser opens.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTextBrowser>
+
+#include "editor/frame/MainFrame.h"
+#include "editor/frame/MoravelDoc.h"
+#include "editor/html/HTMLView.h"
+#include "resources/CommandIds.h"
+#include "tests/editor/EditorFixture.h"
+
+namespace {
+
+class HtmlViewTest : public EditorTest {
+protected:
+    HtmlViewTest()
+    {
+        doc.OnNewDocument(frame.GetView(VIEW_INSPECTION_SETUP));
+        const std::string id = std::to_string(doc.CurrentInspectionID());
+        RunSql(INSPECTION_DATABASE,
+               "UPDATE Inspection SET DocType = 'Residential 2 Column', DocTypeID = 3, InspectionNum = '1042', "
+               "DwellingAddress = '12 Elm St' WHERE InspectionID = " + id + ";"
+               "INSERT INTO Category (CategoryID, CategoryNumber, CategoryTitle, InspectionID) VALUES "
+               "(10, '1', 'Roof', " + id + ");"
+               "INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, InspectResult, ResultType, Comments, "
+               "BitmapPath) VALUES (101, '01', 'Covering', 10, 'Poor', 'Condition', 'Caf\xC3\xA9 shingles.', "
+               "'\\My Documents\\roof.jpg')");
+        device.WriteFile("My Documents/roof.jpg", "jpeg bytes");
+        doc.SelectInspection(0);
+    }
+    CHTMLView& Show()
+    {
+        frame.OnCommand(cmd::ViewHtmlReport);
+        return *static_cast<CHTMLView*>(frame.GetView(VIEW_HTML_REPORT));
+    }
+
+    CMoravelDoc doc;
+    CMainFrame frame{&doc};
+};
+
+TEST_F(HtmlViewTest, TheViewMenuOpensItAndShowFillsBothPanes)
+{
+    CHTMLView& view = Show();
+    EXPECT_EQ(frame.GetActiveView(), &view);
+    FindControl<QPushButton>(view, CHTMLView::IDC_SHOW_REPORT)->click();
+    EXPECT_TRUE(view.Viewer().toPlainText().contains(QString::fromUtf8("Caf\u00E9 shingles.")));
+    EXPECT_TRUE(view.Contents().toPlainText().contains("Roof"));
+    EXPECT_TRUE(device.Exists("Program Files/Velmora/inspection.htm"));
+    // A second show builds the pages again.
+    FindControl<QPushButton>(view, CHTMLView::IDC_SHOW_REPORT)->click();
+    EXPECT_TRUE(view.Viewer().toPlainText().contains("Roof"));
+}
+
+TEST_F(HtmlViewTest, ExportWritesTheFolderWithItsFramesetPagesAndPictureAndReusesIt)
+{
+    CHTMLView& view = Show();
+    for (int run = 0; run < 2; ++run) {
+        FindControl<QPushButton>(view, CHTMLView::IDC_EXPORT_REPORT)->click();
+        const std::string index = device.ReadFile("Program Files/Velmora/Inspection1042/index.htm");
+        EXPECT_EQ(index, CHTMLView::BuildFrameset(false).ToUtf8());
+        EXPECT_NE(index.find("src=\"toc.htm\""), std::string::npos);
+        EXPECT_NE(index.find("src=\"inspection.htm\""), std::string::npos);
+        EXPECT_TRUE(device.Exists("Program Files/Velmora/Inspection1042/toc.htm"));
+        EXPECT_EQ(device.ReadFile("Program Files/Velmora/Inspection1042/roof.jpg"), "jpeg bytes");
+    }
+    EXPECT_TRUE(ui.Messages().empty());
+}
+
+TEST(HtmlViewFolderTest, TheExportFolderTakesTheDocNumberWithoutPathParts)
+{
+    EXPECT_EQ(CHTMLView::ExportFolder(L"1042").str(), L"\\Program Files\\Velmora\\Inspection1042");
+    EXPECT_EQ(CHTMLView::ExportFolder(L"").str(), L"\\Program Files\\Velmora\\Inspection");
+    const std::wstring unsafe = CHTMLView::ExportFolder(L"..\\..\\x:/y").str();
+    EXPECT_EQ(unsafe.find(L".."), std::wstring::npos);
+    EXPECT_EQ(unsafe.rfind(L'\\'), std::wstring(L"\\Program Files\\Velmora").size());
+}
+
+}  // namespace
