@@ -1,7 +1,6 @@
 #include "reportfiles/ExportRTF.h"
 
 #include "datastore/InspectionTable.h"
-#include "common/ui/Messages.h"
 #include "platform/ui/MessageBox.h"
 #include "reportfiles/ExportRTFDlg.h"
 #include "reportfiles/ReportKinds.h"
@@ -15,10 +14,6 @@ void WriteRtfPart(RtfWriter writer, const RtfPartSettings& settings, CInspection
     // for again until it is written or its save dialog is cancelled.
     for (;;) {
         std::unique_ptr<CReportRTFFile> file = CreateRtfWriter(writer);
-        if (!file) {
-            Alert(MissingWriterText(writer));
-            return;
-        }
         if (auto* standard = dynamic_cast<CStandardRTFFile*>(file.get())) {
             if (settings.kind == RTF_KIND_SUMMARY) standard->SetRatingFilter(settings.ratingFilter);
             if (settings.kind == RTF_KIND_INSPECTION) standard->SetIncludePictures(settings.includePictures);

@@ -73,6 +73,7 @@ public:
     void Setup(CInspectionTable& inspection);
 
     void SetTextMode(TextMode mode) { m_textMode = mode; }
+    TextMode GetTextMode() const { return m_textMode; }
     // The name chosen in the save dialog (a handheld path, or the host path
     // of a place outside the device folder); empty before.
     CString GetFilePath() const { return m_strReportPath; }
@@ -117,7 +118,8 @@ protected:
     void WriteEscaped(const CString& text) { WriteString(EscapeRTF(text)); }
     // The colour table of every report (colour 6 is red), and the stylesheet
     // of the normal, header and footer styles at a size in half-points.
-    void WriteColourTable();
+    // Entries given are added after the sixteen.
+    void WriteColourTable(const wchar_t* extraEntries = L"");
     void WriteStylesheet(const wchar_t* fontSize);
     // The opening of the summary and the major-systems reports: document
     // tables, the page header with the report's name and the owner block,

@@ -7,8 +7,5 @@
 
 class CReportRTFFile;
 
-// A new writer of that class; nothing for a class this program does not
-// have yet.
+// A new writer of that class.
 std::unique_ptr<CReportRTFFile> CreateRtfWriter(RtfWriter writer);
-// What the export says when the writer is missing.
-CString MissingWriterText(RtfWriter writer);

@@ -53,10 +53,6 @@ protected:
         const auto inspection = LoadInspection(current);
         ExportRTF(*inspection);
     }
-    std::string Missing(const char* report) const
-    {
-        return std::string("This version cannot write the ") + report + " report yet; no file was written.";
-    }
 };
 
 TEST_F(ExportRTFTest, TheDialogListsEachSummaryRatingOnce)

@@ -24,6 +24,9 @@ struct ConvertedFile {
     int pictures;
     RtfWriter writer = RtfWriter::Standard;
     int inspection = 42;
+    // The logos are written before this file and stay for the files after
+    // it (the standard layouts show logo 1 too).
+    bool logos = false;
 };
 
 // Runs a program to its end; its standard output.
@@ -83,6 +86,7 @@ TEST_F(LibreOfficeSmokeTest, EveryLayoutOpensWithItsTextsAndPictures)
         "STRUCTURE (S)", "Foundation", "K05P00", "Cracked {beam}", "(C5)-02", "$1,200.00", "Total Estimated Cost",
         "$1200.00", "FINAL COMMENTS", "K18P00"};
     AddNarrativeInspection();
+    AddFranchiseInspection(43);
     // Short texts: a narrow cell wraps longer ones.
     const std::vector<std::string> rowTexts = {"Worn {edge}", "C:\\", "second line", "lone line", "Jo {Client}",
                                                "Asphalt,", "Legal text", "Footer text", "Covering"};
@@ -107,11 +111,20 @@ TEST_F(LibreOfficeSmokeTest, EveryLayoutOpensWithItsTextsAndPictures)
         {"texasitems", STYLE_4_COLUMN, RTF_KIND_MAJOR_SYSTEMS,
          {"PROPERTY INSPECTION REPORT", "Prepared For:", "Covering -", "Worn {edge}", "Footer text"}, 0,
          RtfWriter::TexasMajorSystems},
+        {"franchise", STYLE_2_COLUMN, RTF_KIND_INSPECTION,
+         {"PROPERTY INFORMATION", "Brick home", "REPORT TERMINOLOGY", "INTRODUCTION: 1.1", "ROOF: 2.1", "Roof Covering",
+          "Gable", "roofer@example.com", "LIMITATIONS:", "Roof Certification", "Radon Test", "ATTIC: 4.1"},
+         12, RtfWriter::Franchise, 43, true},
     };
     QTemporaryDir work;
     QStringList arguments = {"-env:UserInstallation=file://" + work.path() + "/profile", "--headless",
                              "--convert-to", "pdf", "--outdir", work.path()};
     for (const ConvertedFile& file : files) {
+        if (file.logos) {
+            WriteJpeg("Program Files/Velmora/Logos/Logo1.jpg", 120, 40);
+            WriteJpeg("Program Files/Velmora/Logos/Logo2.jpg", 80, 30);
+            WriteJpeg("Program Files/Velmora/Logos/Logo3.jpg", 240, 190);
+        }
         RunSql(INSPECTION_DATABASE, "UPDATE Inspection SET DocTypeID = " + std::to_string(file.style) +
                                         " WHERE InspectionID = " + std::to_string(file.inspection));
         const std::string rtf = Write(file);

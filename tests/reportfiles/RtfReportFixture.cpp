@@ -143,6 +143,67 @@ void RtfReportTest::AddFixtureInspection(int style)
     WriteGif("My Documents/siding.gif");
 }
 
+void RtfReportTest::AddFranchiseInspection(int id)
+{
+    RunSql(TEMPLATE_DATABASE,
+           "INSERT INTO RatingType (ID, RatingType) VALUES (7, 'Franchise');"
+           "INSERT INTO RatingChoices (RatingTypeID, ChoiceName, BoldFlag, SummaryFlag, RedFlag) VALUES "
+           "(7, 'Satisfactory', 0, 0, 0), (7, 'Fair', -1, -1, 0), (7, 'Poor/Defective', -1, -1, -1), "
+           "(7, 'Not Applicable', 0, 0, 0), (7, 'Not Inspected', 0, 0, 0), (7, 'Omit', 0, 0, 0)");
+    AddInspection(id, STYLE_2_COLUMN, "F-1", "RatingType");
+    struct Step {
+        int category;  // 0 to 4, below
+        const wchar_t* title;
+        const wchar_t* rating;
+        const wchar_t* comments;
+        const wchar_t* materials;
+        const wchar_t* choices;
+        const wchar_t* picture;
+    };
+    const Step steps[] = {
+        {0, L"Description", L"", L"Brick home", L"Ranch;Two story;", L"", L""},
+        {0, L"Reported/ Estimated Age", L"", L"About 20 years", L"", L"", L""},
+        {0, L"People Present", L"", L"", L"Client;", L"", L""},
+        {0, L"Status", L"", L"", L"Occupied;", L"", L""},
+        {0, L"Approx. Temperature", L"", L"65 {F}", L"", L"", L""},
+        {0, L"Weather/ Conditions", L"", L"", L"Clear;", L"", L""},
+        {0, L"Supplemental", L"", L"", L"Radon Test;Pool and Spa;Water Quality",
+         L"Radon Test;Sewer Scope;Mold Sampling;Pool and Spa;Septic System;Water Quality;Wood Insects;", L""},
+        {1, L"Roof Covering", L"Satisfactory", L"Style: Gable; Age: 10: years---Shingles {worn}.",
+         L"Description;Asphalt;", L"", L"\\My Documents\\roof.jpg"},
+        {1, L"Flashing", L"Fair", L"Reseal at the chimney.", L"", L"", L""},
+        {1, L"Gutters", L"Poor/Defective", L"Ask roofer@example.com\u00A7 soon---Gutters leak.", L"", L"", L""},
+        {1, L"Skylights", L"Omit", L"OMIT ITEM---OMIT TEXT", L"", L"", L""},
+        {1, L"Limitations", L"", L"Snow---Roof {covered} by snow", L"Viewed from the ground;", L"", L""},
+        {1, L"Supplemental", L"", L"", L"Roof Certification;", L"Roof Certification;Skylight Review;", L""},
+        {1, L"Chimney", L"Not Applicable", L"", L"", L"", L""},
+        {1, L"Vents", L"Not Inspected", L"Covered", L"", L"", L""},
+        {2, L"Vents", L"Satisfactory", L"DUPLICATE TEXT", L"", L"", L""},
+        {3, L"Siding", L"R Repaired", L"Siding text", L"", L"", L""},
+        {3, L"Trim", L"C Cleaned", L"Trim text", L"", L"", L""},
+        {4, L"Vents", L"Omit", L"ATTIC OMIT", L"", L"", L""},
+    };
+    const CategoryRow categories[] = {
+        {id * 10, L"1", L"GENERAL CONDITIONS", L"GENERAL NOTE", false},
+        {id * 10 + 1, L"2", L"ROOF", L"Roof {notes} @ north", false},
+        {id * 10 + 2, L"3", L"ROOF", L"", false},
+        {id * 10 + 3, L"4", L"EXTERIOR", L"", true},
+        {id * 10 + 4, L"5", L"ATTIC", L"", false},
+    };
+    for (const CategoryRow& category : categories) m_builder.AddCategory(id, category);
+    int number = 0;
+    for (const Step& step : steps) {
+        // Two digits, so text order is number order.
+        StepRow row(CString(FormatString(L"%02d", ++number)).str(), step.title, step.rating, step.comments);
+        row.materials = step.materials;
+        row.materialChoices = step.choices;
+        row.picture = step.picture;
+        row.ratingType = L"Franchise";
+        m_builder.AddStep(categories[step.category].id, row);
+    }
+    WriteJpeg("My Documents/roof.jpg", 40, 30);
+}
+
 QByteArray RtfReportTest::WriteJpeg(const std::string& relative, int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);

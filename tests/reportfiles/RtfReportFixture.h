@@ -51,6 +51,13 @@ protected:
     // with braces, backslashes, "é", "€", "日", CR LF, LF, a leading digit and
     // a leading lower-case letter, and a JPEG and a GIF step picture.
     void AddFixtureInspection(int style);
+    // Inspection id of type "RatingType" (document number "F-1") in the
+    // franchise layout: GENERAL CONDITIONS with the seven property-details
+    // steps; ROOF with every rating column, "---" descriptions holding ";",
+    // ":", "§" and "@", a bold choice, "Limitations", "Supplemental" and
+    // "Omit" steps and a step picture; a second ROOF; EXTERIOR marked not
+    // present; ATTIC of "Omit" steps only.
+    void AddFranchiseInspection(int id);
     // Picture files in the device folder; their bytes.
     QByteArray WriteJpeg(const std::string& relative, int width, int height);
     QByteArray WriteGif(const std::string& relative);

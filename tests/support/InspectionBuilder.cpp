@@ -55,10 +55,10 @@ int InspectionBuilder::AddStep(int categoryID, const StepRow& row)
 {
     const int id = IdFor(row.id);
     Insert(L"INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, InspectResult, Comments, Materials, "
-           L"ResultType, StepTemplateID, MajorSystem, BitmapPath, PictureBefore) "
-           L"VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?)",
+           L"ResultType, MaterialChoices, StepTemplateID, MajorSystem, BitmapPath, PictureBefore) "
+           L"VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?)",
            {id, Text(row.number), Text(row.title), categoryID, Text(row.rating), Text(row.comments),
-            Text(row.materials), Text(row.ratingType), Text(row.majorSystem), Text(row.picture),
-            row.pictureBefore ? -1 : 0});
+            Text(row.materials), Text(row.ratingType), Text(row.materialChoices), Text(row.majorSystem),
+            Text(row.picture), row.pictureBefore ? -1 : 0});
     return id;
 }

@@ -42,6 +42,7 @@ struct StepRow {
     std::wstring rating;
     std::wstring comments;
     std::wstring materials;
+    std::wstring materialChoices;
     std::wstring picture;
     std::wstring ratingType = L"Condition";
     std::wstring majorSystem = L"Other";
