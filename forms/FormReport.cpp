@@ -90,13 +90,14 @@ bool CFormReport::CheckCancel(CProgressDlg& progress)
     return progress.CheckCancelButton();
 }
 
-void CFormReport::OpenSection(int c)
+bool CFormReport::OpenSection(int c)
 {
     m_nSectionSteps = 0;
-    if (c < 0 || c >= m_categories.GetRecordCount()) return;
+    if (c < 0 || c >= m_categories.GetRecordCount()) return false;
     m_categories.GetRow(c);
     m_steps.SelectByCategory(m_categories.CategoryID);
     m_nSectionSteps = m_steps.GetRecordCount();
+    return true;
 }
 
 const CStepTable& CFormReport::StepAt(int k)
@@ -138,15 +139,10 @@ double CFormReport::PrintItemComment(CPrintPage& page, double y, const CString& 
     return page.PrintStringInRect(y, column.left, 0, column.right, PT_PLAIN, column.size, text);
 }
 
-double CFormReport::PrintCategoryComments(CPrintPage& page, double y, int first, int last, double bottomLimit,
-                                          const CommentColumn& column)
+std::vector<CommentEntry> CFormReport::StepComments(int first, int last)
 {
-    // Measured first, so a comment that would run over what follows the
-    // block is never drawn in part.
-    std::vector<CString> fitting;
-    CString firstLeftOut;
-    double measuredY = y;
-    for (int section = first; section <= last && firstLeftOut.IsEmpty(); ++section) {
+    std::vector<CommentEntry> entries;
+    for (int section = first; section <= last; ++section) {
         std::vector<CommentItem> items;
         if (!CommentTable(section, items)) {
             CString message;
@@ -156,27 +152,37 @@ double CFormReport::PrintCategoryComments(CPrintPage& page, double y, int first,
         }
         OpenSection(section);
         for (const CommentItem& item : items) {
+            if (!HasStep(item.step)) continue;
             const CString& comments = StepAt(item.step).Comments;
-            if (!HasStep(item.step) || comments.IsEmpty()) continue;
-            const CString text = CString(item.label) + L" " + comments;
-            const double bottom = page.PrintStringInRect(measuredY, column.left, 0, column.right,
-                                                         PT_PLAIN | PT_MEASURE, column.size, text);
-            if (bottom <= 0.0 || bottom > bottomLimit) {
-                firstLeftOut = item.label;
-                break;
-            }
-            fitting.push_back(text);
-            measuredY = bottom;
+            if (!comments.IsEmpty()) entries.push_back({item.label, CString(item.label) + L" " + comments});
         }
     }
-    for (const CString& text : fitting) {
-        const double bottom = PrintItemComment(page, y, text, column);
+    return entries;
+}
+
+double CFormReport::PrintCategoryComments(CPrintPage& page, double y, int first, int last, double bottomLimit,
+                                          const CommentColumn& column, const CommentEntry& closing)
+{
+    std::vector<CommentEntry> entries = StepComments(first, last);
+    if (!closing.text.IsEmpty()) entries.push_back(closing);
+    // Measured first, so a comment that would run over what follows the
+    // block is never drawn in part.
+    size_t fitting = 0;
+    for (double measuredY = y; fitting < entries.size(); ++fitting) {
+        const double bottom = page.PrintStringInRect(measuredY, column.left, 0, column.right, PT_PLAIN | PT_MEASURE,
+                                                     column.size, entries[fitting].text);
+        if (bottom <= 0.0 || bottom > bottomLimit) break;
+        measuredY = bottom;
+    }
+    for (size_t i = 0; i < fitting; ++i) {
+        const double bottom = PrintItemComment(page, y, entries[i].text, column);
         if (bottom <= 0.0) break;  // the page is full
         y = bottom;
     }
-    if (!firstLeftOut.IsEmpty()) {
-        firstLeftOut.Trim();
-        Alert(L"The comments from item " + firstLeftOut +
+    if (fitting < entries.size()) {
+        CString leftOut = entries[fitting].label;
+        leftOut.Trim();
+        Alert(L"The comments from item " + leftOut +
               L" on do not fit on the form; print them on an extra comment sheet and attach it.");
     }
     return y;

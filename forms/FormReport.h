@@ -41,6 +41,13 @@ struct CommentItem {
     const wchar_t* label;
 };
 
+// One entry of a comment block: the label its message names and the text
+// printed.
+struct CommentEntry {
+    CString label;
+    CString text;
+};
+
 class CFormReport : public CReportPrinter {
 public:
     ~CFormReport() override;
@@ -73,8 +80,8 @@ protected:
     virtual bool CommentTable(int section, std::vector<CommentItem>& items) const = 0;
 
     // Moves to the category at position c and opens its steps; a position
-    // past the inspection's categories opens none.
-    void OpenSection(int c);
+    // past the inspection's categories opens none and gives false.
+    bool OpenSection(int c);
     // The step at position k of the open section, or an empty record when
     // the section holds no such step.
     const CStepTable& StepAt(int k);
@@ -91,12 +98,13 @@ protected:
     static void PrintPlainBox(CPrintPage& page, double top, double left, double bottom, double right);
 
     double PrintItemComment(CPrintPage& page, double y, const CString& text, const CommentColumn& column);
-    // The comments of sections first to last from y down the column. The
-    // entries are measured first: those whose bottom would pass the limit are
-    // left out and one message names the first of them. Returns the y below
-    // the last comment printed.
+    // The comments of sections first to last from y down the column, then
+    // the closing entry when it has a text (a form's additional comments).
+    // The entries are measured first: those whose bottom would pass the
+    // limit are left out and one message names the first of them. Returns
+    // the y below the last comment printed.
     double PrintCategoryComments(CPrintPage& page, double y, int first, int last, double bottomLimit,
-                                 const CommentColumn& column);
+                                 const CommentColumn& column, const CommentEntry& closing = {});
 
     HDC m_printerDC;
     int m_nPageWidth = 0;
@@ -108,6 +116,9 @@ protected:
     CStepTable m_steps;
 
 private:
+    // The entries of the steps' comments of sections first to last.
+    std::vector<CommentEntry> StepComments(int first, int last);
+
     CStepTable m_noStep;  // never opened: the empty record of a missing position
     int m_nSectionSteps = 0;
 };

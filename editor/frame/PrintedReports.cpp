@@ -2,6 +2,7 @@
 
 #include "common/ui/Messages.h"
 #include "forms/CityEvalReport.h"
+#include "forms/MaplewoodReport.h"
 #include "printing/InspectionReport.h"
 #include "printing/MajorSystemsReport.h"
 #include "printing/SummaryReport.h"
@@ -19,12 +20,12 @@ const wchar_t* ReportName(PrintedReport report)
     case PrintedReport::Wdi: return L"wood-destroying insect form";
     case PrintedReport::SaintPaul: return L"St Paul truth-in-sale form";
     case PrintedReport::Minneapolis: return L"truth-in-sale form";
-    case PrintedReport::Maplewood: return L"Maplewood form";
     case PrintedReport::Brackwell: return L"full-narrative report";
     case PrintedReport::Inspection:
     case PrintedReport::Summary:
     case PrintedReport::MajorSystems:
-    case PrintedReport::CityEval: break;
+    case PrintedReport::CityEval:
+    case PrintedReport::Maplewood: break;
     }
     return L"report";
 }
@@ -38,6 +39,7 @@ std::unique_ptr<CReportPrinter> MakePrintedReport(const ReportChoice& choice, Pr
     case PrintedReport::Summary: return std::make_unique<CSummaryReport>(options);
     case PrintedReport::MajorSystems: return std::make_unique<CMajorSystemsReport>(options);
     case PrintedReport::CityEval: return std::make_unique<CCityEvalReport>(options, choice.city);
+    case PrintedReport::Maplewood: return std::make_unique<CMaplewoodReport>(options);
     default: break;
     }
     Alert(CString(L"The ") + ReportName(choice.report) + L" cannot be printed in this version.");

@@ -2,7 +2,6 @@
 // backend, read back with pdfinfo and pdftotext.
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -12,14 +11,6 @@
 #include "tests/forms/FormFixture.h"
 
 namespace {
-
-QString RunTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 class CityEvalPdfTest : public FormTest {};
 

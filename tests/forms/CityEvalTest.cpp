@@ -45,27 +45,14 @@ protected:
         CCityEvalReport form(options, city.cityText);
         form.Print();
     }
-    static std::wstring Mark(const wchar_t* kind, int c, int k)
-    {
-        return L"<" + std::wstring(kind) + std::to_wstring(c) + L"." + std::to_wstring(k) + L">";
-    }
 };
 
 class CityEvalCityTest : public CityEvalTest, public ::testing::WithParamInterface<City> {};
 
 TEST_P(CityEvalCityTest, TheStarterTypeHasTheCategoriesAndStepsTheFormReads)
 {
+    EXPECT_EQ(StarterStepCounts(GetParam().docTypeID), GetParam().steps);
     auto connection = GetConnection(TEMPLATE_DATABASE);
-    CDbValue counts;
-    ASSERT_EQ(connection->QueryValue(
-                  L"SELECT group_concat(n, ',') FROM (SELECT (SELECT count(*) FROM CategoryStep s "
-                  L"WHERE s.CategoryID = c.ID) AS n FROM InspectionTypeCategory t JOIN CategoryTemplate c "
-                  L"ON c.ID = t.CategoryID WHERE t.InspectionTypeID = ? ORDER BY c.Number)",
-                  {GetParam().docTypeID}, counts),
-              S_OK);
-    std::wstring expected;
-    for (int n : GetParam().steps) expected += (expected.empty() ? L"" : L",") + std::to_wstring(n);
-    EXPECT_EQ(counts.AsText().str(), expected);
     CDbValue name;
     ASSERT_EQ(connection->QueryValue(L"SELECT InspectionType FROM InspectionType WHERE ID = ?",
                                      {GetParam().docTypeID}, name),

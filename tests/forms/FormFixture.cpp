@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+
 #include "datastore/Connections.h"
 #include "datastore/TableRecordset.h"
 #include "platform/database/DbConnection.h"
 
 int FormTest::AddFormInspection(const std::wstring& docType, int docTypeID, const std::vector<int>& stepCounts)
 {
+    // One transaction: a form's inspection has a hundred steps or more.
+    auto connection = GetConnection(INSPECTION_DATABASE);
+    connection->BeginTransaction();
     InspectionRow inspection;
     inspection.docType = docType;
     inspection.docTypeID = docTypeID;
@@ -24,6 +29,7 @@ int FormTest::AddFormInspection(const std::wstring& docType, int docTypeID, cons
             builder.AddStep(categoryID, step);
         }
     }
+    connection->CommitTransaction();
     return id;
 }
 
@@ -67,6 +73,40 @@ std::vector<std::wstring> FormTest::MessageTexts() const
     std::vector<std::wstring> texts;
     for (const RecordedMessage& message : ui.Messages()) texts.push_back(message.text.str());
     return texts;
+}
+
+std::vector<int> FormTest::StarterStepCounts(int docTypeID) const
+{
+    auto connection = GetConnection(TEMPLATE_DATABASE);
+    CDbValue counts;
+    EXPECT_EQ(connection->QueryValue(
+                  L"SELECT group_concat(n, ',') FROM (SELECT (SELECT count(*) FROM CategoryStep s "
+                  L"WHERE s.CategoryID = c.ID) AS n FROM InspectionTypeCategory t JOIN CategoryTemplate c "
+                  L"ON c.ID = t.CategoryID WHERE t.InspectionTypeID = ? ORDER BY c.Number)",
+                  {docTypeID}, counts),
+              S_OK);
+    std::vector<int> steps;
+    const std::wstring text = counts.AsText().str();
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find(L',', start);
+        if (end == std::wstring::npos) end = text.size();
+        steps.push_back(std::stoi(text.substr(start, end - start)));
+        start = end + 1;
+    }
+    return steps;
+}
+
+std::wstring FormTest::Mark(const wchar_t* kind, int c, int k)
+{
+    return L"<" + std::wstring(kind) + std::to_wstring(c) + L"." + std::to_wstring(k) + L">";
+}
+
+QString RunTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 double Inches(int pixels)

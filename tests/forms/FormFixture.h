@@ -2,6 +2,8 @@
 // printer drew of it.
 #pragma once
 
+#include <QString>
+#include <QStringList>
 #include <string>
 #include <vector>
 
@@ -24,7 +26,15 @@ protected:
     KitCall Drawn(const std::wstring& text) const;
     // The texts of the message boxes shown.
     std::vector<std::wstring> MessageTexts() const;
+    // The step counts of the starter type's categories, in position order.
+    std::vector<int> StarterStepCounts(int docTypeID) const;
+
+    // The marker "<Rc.k>" or "<Cc.k>" that AddFormInspection gives a step.
+    static std::wstring Mark(const wchar_t* kind, int c, int k);
 };
+
+// What a command-line tool (pdfinfo, pdftotext) writes to its output.
+QString RunTool(const QString& program, const QStringList& arguments);
 
 // Inches from printer pixels of the recording device (300 a inch).
 double Inches(int pixels);

@@ -87,6 +87,22 @@ TEST_F(PrintFrameTest, TheSummaryAndTheMajorSystemsReportPrintFromTheWindow)
     EXPECT_TRUE(ui.Messages().empty());
 }
 
+TEST_F(PrintFrameTest, AMaplewoodInspectionPrintsTheFourPagesOfItsForm)
+{
+    RunSql(INSPECTION_DATABASE, "UPDATE Inspection SET DocType = 'Maplewood', DocTypeID = 50");
+    doc.SelectInspection(0);
+    ui.QueueDialog([](QDialog& dialog) { return PressOk(dialog); });
+    ui.QueuePrint([](QPrinter&) { return true; });
+    frame.GetCommandAction(cmd::Print)->trigger();
+    EXPECT_EQ(recorder->DocumentsPrinted(), 1);
+    EXPECT_EQ(recorder->SheetCount(), 4);
+    const auto starts = recorder->CallsOf(KitCallKind::StartDoc);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].text, L"Print Maplewood Truth Report");
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].text, L"Finished Printing");
+}
+
 TEST_F(PrintFrameTest, AReportThisBuildCannotPrintSaysSo)
 {
     RunSql(INSPECTION_DATABASE, "UPDATE Inspection SET DocType = 'Texas Residential'");
@@ -105,7 +121,8 @@ TEST_F(PrintFrameTest, AReportThisBuildCannotPrintSaysSo)
 TEST_F(PrintFrameTest, TheGeneralSummaryAndMajorSystemsReportsAreMadeInThisBuild)
 {
     PrintOptions options;
-    for (PrintedReport report : {PrintedReport::Inspection, PrintedReport::Summary, PrintedReport::MajorSystems})
+    for (PrintedReport report :
+         {PrintedReport::Inspection, PrintedReport::Summary, PrintedReport::MajorSystems, PrintedReport::Maplewood})
         EXPECT_NE(MakePrintedReport({report, L""}, options), nullptr);
     EXPECT_TRUE(ui.Messages().empty());
     EXPECT_EQ(MakePrintedReport({PrintedReport::RatedInspection, L""}, options), nullptr);

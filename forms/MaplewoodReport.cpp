@@ -1,0 +1,295 @@
+#include "forms/MaplewoodReport.h"
+
+#include <iterator>
+
+#include "datastore/InspectionTable.h"
+#include "forms/FormCodes.h"
+#include "forms/MaplewoodTexts.h"
+#include "printing/PrintPage.h"
+
+namespace {
+
+constexpr int kPlain = 0x20;
+constexpr int kBold = 0x21;
+constexpr int kCentred = 0x80;
+constexpr int kCentredBold = 0x81;
+constexpr int kColumnHeading = 0x25;  // bold, underlined
+
+const DisclosureShape kMaplewood{
+    {{kCentredBold, 12, L"DISCLOSURE REPORT"},
+     {kCentredBold, 14, L"MAPLEWOOD TRUTH-IN-SALE OF HOUSING"},
+     {kCentred, 10, L"(Carefully read this entire report)"}},
+    {3.5, 3.9, 3.72, 0.13, 9},
+    {4.4, 7.6, 10},
+    L"4",
+};
+
+// The comment entries of sections 1 to 13: the first step position, then one
+// label for each step from there on. The count lines have none.
+struct CommentBinding {
+    int firstStep;
+    std::vector<const wchar_t*> labels;
+};
+
+const CommentBinding kCommentBindings[] = {
+    {0, {}},
+    {0, {L"1.", L"2.", L"3.", L"4.", L"5.", L"6."}},
+    {1, {L"7 Amps.", L"7 Volts.", L"8.", L"9."}},
+    {0, {L"10.", L"11.", L"12.", L"13.", L"14.", L"15.", L"16."}},
+    // Steps 1 and 2 print in the fuel and type blanks of item 17, in that
+    // order, though their comments are labelled type and fuel (18 likewise).
+    {1, {L"17 Type.", L"17 Fuel.", L"17 a.", L"17 b.", L"17 c.", L"18 Type.", L"18 Fuel.", L"18 a.", L"18 b.",
+         L"18 c."}},
+    {0, {L"20.", L"21.", L"22.", L"23.", L"24.", L"25.", L"26.", L"27."}},
+    {0, {L"28.", L"29.", L"30.", L"31.", L"32.", L"33."}},
+    {0, {L"34.", L"35.", L"36.", L"37.", L"38.", L"39.", L"39.(Properly located).", L"39.(Hard-Wired)."}},
+    {2, {L"40.", L"41.", L"42.", L"43.", L"44.", L"45.", L"46.", L"47."}},
+    {1, {L"48.", L"49.", L"50.", L"51.", L"52.", L"53."}},
+    {0, {L"54.", L"55.", L"56.", L"57."}},
+    {0, {L"58.", L"59.", L"60.", L"61."}},
+    {0, {L"63.", L"64.", L"65.", L"66.", L"67.", L"68.", L"69.", L"70.", L"71.", L"72.", L"73.", L"74."}},
+    {0, {L"75.", L"76.", L"77.", L"78.", L"79.", L"80."}},
+};
+static_assert(std::size(kCommentBindings) == 14, "sections 1 to 13 after the unused position 0");
+
+using Items = std::vector<DisclosureItem>;
+
+const Items kBasementItems = {
+    {L"1. Stairs and Handrails", 46, 0},
+    {L"2. Basement/cellar floor", 44, 1},
+    {L"3. Foundation", 60, 2},
+    {L"4. Evidence of dampness or staining", 23, 3},
+    {L"5. First floor, floor system", 40, 4},
+    {L"6. Beams and columns", 46, 5},
+};
+const Items kElectricalItems = {
+    {L"8. Electrical service installation/grounding", 16, 3},
+    {L"9. Electrical wiring, outlets, and fixtures", 20, 4},
+};
+const Items kPlumbingItems = {
+    {L"10. Floor drain(s)", 53, 0},
+    {L"11. Waste and vent piping", 41, 1},
+    {L"12. Water piping", 55, 2},
+    {L"13. Gas piping (all floors)", 42, 3},
+    {L"14. Water heater(s), installation", 34, 4},
+    {L"15. Water heater(s), venting", 39, 5},
+    {L"16. Plumbing fixtures", 49, 6},
+};
+const Items kHeatingPlantItems = {
+    {L"   a. Installation and visible condition", 25, 3},
+    {L"   b. Viewed in operation", 43, 4},
+    {L"   c. Combustion venting", 44, 5},
+};
+const Items kAdditionalUnitItems = {
+    {L"   a. Installation and visible condition", 24, 8},
+    {L"   b. Viewed in operation", 44, 9},
+    {L"   c. Combustion venting", 44, 10},
+};
+
+// A printed choice whose blank gets an "X" when a step's rating is exactly
+// the choice's value.
+struct Choice {
+    const wchar_t* value;
+    double markX;
+};
+
+const Choice kAmps[] = {{L"30", 1.32}, {L"60", 1.85}, {L"100", 2.45}, {L"150", 3.05}};
+const Choice kVolts[] = {{L"115", 1.4}, {L"115/230", 2.42}};
+
+template <size_t N>
+const Choice* Chosen(const Choice (&choices)[N], const CString& rating)
+{
+    for (const Choice& choice : choices)
+        if (rating.str() == choice.value) return &choice;
+    return nullptr;
+}
+
+}  // namespace
+
+CMaplewoodReport::CMaplewoodReport(PrintOptions& options) : CDisclosureReport(options, kMaplewood) {}
+
+CFormReport::FormJob CMaplewoodReport::Job() const
+{
+    return {4, L"Print Maplewood Truth Report", L"Printing Maplewood Report...", true};
+}
+
+void CMaplewoodReport::PrintFormPage(CPrintPage& page, int pageNumber)
+{
+    switch (pageNumber) {
+    case 1: PrintPage1(page); break;
+    case 2: PrintPage2(page); break;
+    case 3: PrintPage3(page); break;
+    case 4: PrintPage4(page); break;
+    default: break;
+    }
+}
+
+bool CMaplewoodReport::CommentTable(int section, std::vector<CommentItem>& items) const
+{
+    if (section < 1 || section >= static_cast<int>(std::size(kCommentBindings))) return false;
+    const CommentBinding& binding = kCommentBindings[section];
+    items.clear();
+    for (size_t i = 0; i < binding.labels.size(); ++i)
+        items.push_back({binding.firstStep + static_cast<int>(i), binding.labels[i]});
+    return true;
+}
+
+double CMaplewoodReport::PrintDwellingLines(CPrintPage& page, double y)
+{
+    const CInspectionTable& inspection = *m_pInspection;
+    CString agent = inspection.ClientsAgent;
+    if (!inspection.RealEstateCompany.IsEmpty()) agent += L", " + inspection.RealEstateCompany;
+    const struct {
+        const wchar_t* label;
+        double valueX;
+        CString value;
+        double ruleX;
+    } lines[] = {
+        {L"Address of Evaluated Dwelling:", 2.9, AddressLine(inspection.DwellingAddress, inspection.DwellingCSZ),
+         2.8},
+        {L"Owner's Name:", 1.8, inspection.ClientName, 1.7},
+        {L"Owner's Address:", 2.0, AddressLine(inspection.ClientAddress, inspection.ClientCSZ), 1.9},
+        {L"Listing Agent and Agency:", 2.6, agent, 2.5},
+    };
+    double below = y;
+    for (const auto& line : lines) {
+        const double top = &line == &lines[0] ? y : below + 0.1;
+        below = page.PrintString(top, 0.7, kBold, 9, line.label);
+        page.PrintString(top, line.valueX, kPlain, 9, line.value);
+        page.PrintLine(below, line.ruleX, below, 7.5, 1, 0);
+    }
+    return below;
+}
+
+double CMaplewoodReport::PrintDwellingType(CPrintPage& page, double y)
+{
+    const struct {
+        const wchar_t* label;
+        double labelX;
+        double blankLeft;
+        double blankRight;
+        Choice mark;
+    } choices[] = {
+        {L"Single Family", 1.9, 2.8, 3.3, {L"Single Family", 3.0}},
+        {L"Duplex", 3.5, 3.9, 4.3, {L"Duplex", 4.1}},
+        {L"Townhouse", 4.55, 5.3, 5.6, {L"Townhouse", 5.5}},
+        {L"Condo*", 5.8, 6.3, 6.6, {L"Condo", 6.5}},
+        {L"Other", 6.8, 7.3, 7.6, {L"Other", 7.5}},
+    };
+    page.PrintString(y, 0.7, kBold, 10, L"Type of Dwelling:");
+    double below = y;
+    for (const auto& choice : choices) below = page.PrintString(y + 0.01, choice.labelX, kBold, 10, choice.label);
+    for (const auto& choice : choices) page.PrintLine(below, choice.blankLeft, below, choice.blankRight, 1, 0);
+    OpenSection(0);
+    const CString& type = StepAt(0).InspectResult;
+    for (const auto& choice : choices) {
+        if (type.str() != choice.mark.value) continue;
+        page.PrintString(y + 0.01 + 0.005, choice.mark.markX, kPlain, 8, L"X");
+        break;
+    }
+    return below;
+}
+
+void CMaplewoodReport::PrintPage1(CPrintPage& page)
+{
+    const MaplewoodTexts& texts = MaplewoodFormTexts();
+    PrintPageTitle(page, 0.3);
+    double y = PrintLines(page, 1.4, 0.55, kBold, 10, texts.disclaimer);
+    y = PrintLines(page, y + 0.1, 0.55, kPlain, 10, texts.displayNotice);
+
+    // Box 1: the dwelling, its owner, the agent and the type of dwelling.
+    const double boxTop = y + 0.1;
+    y = PrintDwellingLines(page, boxTop + 0.05);
+    y = PrintDwellingType(page, y + 0.1 + 0.05);
+    y = PrintLines(page, y + 0.05, 0.7, kPlain, 9, texts.condominiumNote);
+    const double boxBottom = page.PrintString(y, 0.7, kBold, 9, L"Comments:") + 0.45;
+    PrintBoxWithEdge(page, boxTop, 0.5, boxBottom, 7.8);
+
+    // Box 2: the seller's disclosure statement.
+    const double statementY = boxBottom + 0.15;
+    page.PrintString(statementY, 0.7, kBold, 10, L"SELLER'S DISCLOSURE STATEMENT:");
+    const double secondTop =
+        page.PrintString(statementY, 3.9, kPlain, 10, L"To be completed by the Seller or their representative.") +
+        0.25 + 0.1;
+    y = page.PrintString(secondTop + 0.1, 0.7, kBold, 9, L"This Report:");
+    for (const auto& statement : texts.statements) y = PrintLines(page, y + 0.1, 0.7, kPlain, 9, statement);
+    y = page.PrintString(y + 0.2, 0.7, kBold, 9, texts.questions);
+    y = PrintLines(page, y + 0.2, 0.7, kBold, 9, texts.complaints);
+    PrintBoxWithEdge(page, secondTop, 0.5, y + 0.2, 7.8);
+
+    PrintPageFooter(page, 1, 9.7);
+}
+
+double CMaplewoodReport::PrintServiceSize(CPrintPage& page, double y)
+{
+    const double heading = page.PrintString(y, 0.65, kBold, 10, L"ELECTRICAL SERVICE(S) # of Services  _______");
+    PrintStoredRating(page, y, 3.75, 0);
+    const double sizeLine = page.PrintString(heading + 0.075, 0.6, kPlain, 9, L"7. Service size:");
+
+    const double ampsY = sizeLine + 0.05;
+    const double ampsLine =
+        page.PrintString(ampsY, 0.6, kPlain, 9, L"Amps: 30 _____ 60 _____ 100 _____ 150 ____ Other _______");
+    const CString& amps = StepAt(1).InspectResult;
+    if (const Choice* chosen = Chosen(kAmps, amps))
+        page.PrintString(ampsY - 0.02, chosen->markX, kPlain, 9, L"X");
+    else
+        PrintStoredRating(page, ampsY - 0.01, 3.75, 1);
+
+    const double voltsY = ampsLine + 0.05;
+    const double voltsLine = page.PrintString(voltsY, 0.6, kPlain, 9, L"Volts: 115 _______ 115/230 ________");
+    if (const Choice* chosen = Chosen(kVolts, StepAt(2).InspectResult))
+        page.PrintString(voltsY - 0.02, chosen->markX, kPlain, 9, L"X");
+    return voltsLine;
+}
+
+double CMaplewoodReport::PrintHeatingPlant(CPrintPage& page, double y, const wchar_t* line, double fuelX,
+                                           double typeX, int fuelStep, const std::vector<DisclosureItem>& items)
+{
+    const double below = page.PrintString(y, 0.6, kPlain, 9, line);
+    PrintStoredRating(page, y - 0.02, fuelX, fuelStep);
+    PrintStoredRating(page, y - 0.02, typeX, fuelStep + 1);
+    return PrintItemLines(page, below + 0.05, 0.6, items, 0.05).back();
+}
+
+void CMaplewoodReport::PrintPage2(CPrintPage& page)
+{
+    const MaplewoodTexts& texts = MaplewoodFormTexts();
+    double y = PrintAddressHeading(page, 0.25, 0.1);
+
+    // The code legend.
+    for (const MaplewoodTexts::CodeDefinition& code : texts.codes) {
+        page.PrintString(y, 0.65, kBold, 10, code.code);
+        y = PrintLines(page, y, 1.05, kPlain, 10, code.definition);
+    }
+    y = page.PrintString(y, 3.05, kPlain, 10, texts.commentRule);
+    y = page.PrintString(y, 3.05, kPlain, 10, L"Additional comment sheets may be attached if needed.");
+
+    OpenSection(1);
+    const double basement = page.PrintString(y + 0.1, 0.65, kBold, 10, L"BASEMENT/CELLAR");
+    page.PrintString(basement, 4.45, kColumnHeading, 10, L"Item #");
+    const double commentsTop = page.PrintString(basement, 5.15, kColumnHeading, 10, L"Comments");
+    y = PrintItemLines(page, commentsTop, 0.6, kBasementItems, 0.05).back();
+
+    OpenSection(2);
+    y = PrintServiceSize(page, y + 0.05 + 0.15);
+    y = PrintItemLines(page, y + 0.05, 0.6, kElectricalItems, 0.05).back();
+
+    OpenSection(3);
+    y = page.PrintString(y + 0.05 + 0.15, 0.65, kBold, 10, L"PLUMBING SYSTEM");
+    y = PrintItemLines(page, y + 0.075, 0.6, kPlumbingItems, 0.05).back();
+
+    OpenSection(4);
+    const double count = page.PrintString(y + 0.05 + 0.15, 0.65, kBold, 10, PadWithDots(L"HEATING SYSTEM(S) # of", 18));
+    PrintItemCode(page, count, 0);
+    y = PrintHeatingPlant(page, count + 0.075, L"17. Heating plant(s): Fuel:__________ Type:___________", 2.2, 3.2, 1,
+                          kHeatingPlantItems);
+    y = page.PrintString(y + 0.05 + 0.075, 0.6, kBold, 9, texts.heatingNotice);
+    y = PrintHeatingPlant(page, y + 0.075, L"18. Additional heading unit(s) Fuel: __________ Type: __________", 2.6,
+                          3.8, 6, kAdditionalUnitItems);
+
+    y = page.PrintString(y + 0.15, 0.5, kBold, 9, PadWithDots(L"19. ADDITIONAL COMMENTS (1 through 18)", 0));
+    PrintCodeRule(page, y);
+
+    PrintCommentColumn(page, commentsTop + 0.1, 1, 4, L"19.", kFooterLimit);
+    PrintPageFooter(page, 2, 9.7);
+}

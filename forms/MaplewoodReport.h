@@ -1,0 +1,48 @@
+// The Maplewood truth-in-sale of housing disclosure report: four pages with
+// 92 numbered items filled from the inspection's categories and steps by
+// position (position 0 the type of dwelling, 1 to 16 the form's sections),
+// the step comments of sections 1 to 13 beside the items and the category
+// comments under the additional-comments items 19, 62 and 81.
+#pragma once
+
+#include "forms/DisclosureReport.h"
+
+class CMaplewoodReport : public CDisclosureReport {
+public:
+    explicit CMaplewoodReport(PrintOptions& options);
+
+    void PrintPage1(CPrintPage& page);
+    void PrintPage2(CPrintPage& page);
+    void PrintPage3(CPrintPage& page);
+    void PrintPage4(CPrintPage& page);
+
+protected:
+    FormJob Job() const override;
+    void PrintFormPage(CPrintPage& page, int pageNumber) override;
+    bool CommentTable(int section, std::vector<CommentItem>& items) const override;
+
+private:
+    // The comments of pages 2 and 3 stop above the footer.
+    static constexpr double kFooterLimit = 9.55;
+
+    // Page 1: the labelled lines of the dwelling, its owner and the agent;
+    // the y below the last label.
+    double PrintDwellingLines(CPrintPage& page, double y);
+    // Page 1: the type of dwelling and its mark; the y below the choices.
+    double PrintDwellingType(CPrintPage& page, double y);
+    // Page 2: the electrical service with its count, amperage and voltage;
+    // the y below the voltage line.
+    double PrintServiceSize(CPrintPage& page, double y);
+    // Page 2: a heating plant's line with its fuel and type and its three
+    // items below; the bottom of the last item.
+    double PrintHeatingPlant(CPrintPage& page, double y, const wchar_t* line, double fuelX, double typeX,
+                             int fuelStep, const std::vector<DisclosureItem>& items);
+    // Page 4: the insulation rows, storm doors and windows; the bottom of
+    // the storm windows' label.
+    double PrintEnergyInformation(CPrintPage& page, double y);
+    // Page 4: the important notices in their box from y.
+    void PrintImportantNotices(CPrintPage& page, double y);
+    // Pages 3 and 4: the short code legend and the comment headings beside
+    // the first items.
+    void PrintShortLegend(CPrintPage& page, double mY, double bY, double cY, double headingY);
+};

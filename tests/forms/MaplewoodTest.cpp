@@ -1,0 +1,402 @@
+// The Maplewood disclosure report on the recording printer: the starter type
+// it reads, the binding of its items to steps, the marked choices and
+// counts, the comment column with its limits, pages printed alone and the
+// wording's line lengths.
+#include <gtest/gtest.h>
+
+#include <cwchar>
+
+#include "datastore/Connections.h"
+#include "forms/FormCodes.h"
+#include "forms/MaplewoodReport.h"
+#include "forms/MaplewoodTexts.h"
+#include "platform/database/DbConnection.h"
+#include "tests/forms/FormFixture.h"
+
+namespace {
+
+const std::vector<int> kMaplewoodSteps = {1, 6, 5, 7, 11, 8, 6, 8, 10, 7, 4, 4, 12, 6, 18, 2, 4};
+constexpr int kMaplewoodType = 50;
+
+class MaplewoodTest : public FormTest {
+protected:
+    int AddMaplewood(const std::vector<int>& steps = kMaplewoodSteps)
+    {
+        return AddFormInspection(L"Maplewood", kMaplewoodType, steps);
+    }
+    void PrintForm(int inspectionID, int from = ALL_PAGES, int to = ALL_PAGES)
+    {
+        PrintOptions& options = Options(inspectionID);
+        options.fromPage = from;
+        options.toPage = to;
+        CMaplewoodReport form(options);
+        form.Print();
+    }
+    void SetCategoryComments(int inspectionID, int c, const std::wstring& comments)
+    {
+        RunSql(INSPECTION_DATABASE,
+               L"UPDATE Category SET CategoryComments = ? WHERE CategoryID = (SELECT CategoryID FROM Category "
+               L"WHERE InspectionID = ? ORDER BY CategoryNumber, CategoryTitle LIMIT 1 OFFSET ?)",
+               {CString(comments.c_str()), inspectionID, c});
+    }
+    // The drawn texts of a sheet with their rectangles.
+    std::vector<std::pair<std::wstring, RECT>> Sheet(int sheet) const
+    {
+        std::vector<std::pair<std::wstring, RECT>> texts;
+        for (const KitCall& call : recorder->DrawnTexts(sheet)) texts.emplace_back(call.text, call.rect);
+        return texts;
+    }
+    std::vector<KitCall> DrawnAt(int sheet, const std::wstring& text) const
+    {
+        std::vector<KitCall> calls;
+        for (const KitCall& call : recorder->DrawnTexts(sheet))
+            if (call.text == text) calls.push_back(call);
+        return calls;
+    }
+};
+
+// Where the form prints the rating of step k at position c, and on which
+// page; a page of 0 for the ratings it only compares with its choices.
+struct RatingPlace {
+    int page;
+    double x;
+};
+
+RatingPlace PlaceOf(int c, int k)
+{
+    if (c == 0 || (c == 2 && k == 2)) return {0, 0.0};  // the type of dwelling and the voltage: marks only
+    if (c == 2 && k <= 1) return {2, 3.75};            // the service count, an amperage no choice holds
+    if (c == 4 && (k == 1 || k == 2)) return {2, k == 1 ? 2.2 : 3.2};
+    if (c == 4 && (k == 6 || k == 7)) return {2, k == 6 ? 2.6 : 3.8};
+    if (c == 8 && k <= 1) return {3, k == 0 ? 2.5 : 3.5};
+    if (c == 9 && k == 0) return {3, 2.7};
+    if (c == 14) {
+        const double cells[] = {2.3, 3.0, 4.5, 5.3};
+        return {4, k < 16 ? cells[k % 4] : 2.3};
+    }
+    return {c <= 4 ? 2 : c <= 11 ? 3 : 4, 3.72};
+}
+
+// Whether the step's comment has an entry in the comment column.
+bool HasCommentEntry(int c, int k)
+{
+    if (c < 1 || c > 13) return false;
+    if ((c == 2 || c == 4 || c == 9) && k == 0) return false;  // the counts
+    return !(c == 8 && k <= 1);
+}
+
+TEST_F(MaplewoodTest, TheStarterTypeHasTheCategoriesStepsAndChoicesTheFormReads)
+{
+    EXPECT_EQ(StarterStepCounts(kMaplewoodType), kMaplewoodSteps);
+    auto connection = GetConnection(TEMPLATE_DATABASE);
+
+    // The choices the form marks, spelled as it compares them.
+    const struct {
+        int step;  // StepTemplate identifier
+        const wchar_t* choices;
+    } marked[] = {{36100, L"Single Family,Duplex,Townhouse,Condo,Other"},
+                  {36301, L"30,60,100,150,200,400"},
+                  {36302, L"115,115/230"}};
+    for (const auto& m : marked) {
+        CDbValue choices;
+        ASSERT_EQ(connection->QueryValue(L"SELECT group_concat(ChoiceName, ',') FROM (SELECT ChoiceName FROM "
+                                         L"RatingChoices WHERE RatingTypeID = (SELECT RatingTypeID FROM "
+                                         L"StepTemplate WHERE ID = ?) ORDER BY ChoiceField0)",
+                                         {m.step}, choices),
+                  S_OK);
+        EXPECT_EQ(choices.AsText().str(), m.choices);
+    }
+}
+
+TEST_F(MaplewoodTest, EveryStepPrintsOnceInItsPlaceAndEveryCommentUnderItsItem)
+{
+    PrintForm(AddMaplewood());
+    ASSERT_EQ(recorder->SheetCount(), 4);
+    const auto starts = recorder->CallsOf(KitCallKind::StartDoc);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].text, L"Print Maplewood Truth Report");
+    // Each text drawn, with its sheet, read once for the hundred markers.
+    const std::vector<KitCall> drawn = recorder->DrawnTexts();
+    const auto holding = [&drawn](const std::wstring& part) {
+        std::vector<KitCall> calls;
+        for (const KitCall& call : drawn)
+            if (call.text.find(part) != std::wstring::npos) calls.push_back(call);
+        return calls;
+    };
+    for (size_t c = 0; c < kMaplewoodSteps.size(); ++c) {
+        for (int k = 0; k < kMaplewoodSteps[c]; ++k) {
+            const std::wstring rating = Mark(L"R", int(c), k);
+            const RatingPlace place = PlaceOf(int(c), k);
+            const std::string name = CString(rating.c_str()).ToUtf8();
+            const std::vector<KitCall> ratings = holding(rating);
+            ASSERT_EQ(ratings.size(), place.page ? 1u : 0u) << name;
+            if (place.page) {
+                EXPECT_EQ(ratings[0].sheet, place.page) << name;
+                EXPECT_NEAR(Inches(ratings[0].rect.left), place.x, 0.005) << name;
+            }
+            const std::wstring comment = Mark(L"C", int(c), k);
+            const size_t times = holding(comment).size();
+            // Page 4's column holds fewer entries than its two sections have items.
+            if (c >= 12 && c <= 13)
+                EXPECT_LE(times, 1u) << CString(comment.c_str()).ToUtf8();
+            else
+                EXPECT_EQ(times, HasCommentEntry(int(c), k) ? 1u : 0u) << CString(comment.c_str()).ToUtf8();
+        }
+    }
+    // The labels the entries take, and where the column runs.
+    for (const wchar_t* entry : {L"1. <C1.0>", L"7 Amps. <C2.1>", L"7 Volts. <C2.2>", L"17 Type. <C4.1>",
+                                 L"17 Fuel. <C4.2>", L"18 c. <C4.10>", L"39.(Properly located). <C7.6>",
+                                 L"39.(Hard-Wired). <C7.7>", L"40. <C8.2>", L"48. <C9.1>", L"61. <C11.3>",
+                                 L"63. <C12.0>"}) {
+        const KitCall call = Drawn(entry);
+        EXPECT_NEAR(Inches(call.rect.left), 4.4, 0.005) << CString(entry).ToUtf8();
+        EXPECT_NEAR(Inches(call.rect.right), 7.6, 0.005) << CString(entry).ToUtf8();
+        EXPECT_EQ(call.font.lfHeight, Drawn(L"1. <C1.0>").font.lfHeight);
+    }
+    EXPECT_EQ(MessageTexts().back(), L"Finished Printing");
+}
+
+struct ValueCase {
+    const char* name;
+    int c;
+    int k;
+    const wchar_t* rating;
+    int page;
+    const wchar_t* drawn;  // nullptr: no choice is marked
+    double x;
+};
+
+class MaplewoodValueTest : public MaplewoodTest, public ::testing::WithParamInterface<ValueCase> {};
+
+TEST_P(MaplewoodValueTest, MarksAChoiceOrPrintsTheValueInItsBlank)
+{
+    const ValueCase& c = GetParam();
+    const int id = AddMaplewood();
+    SetStep(id, c.c, c.k, c.rating, L"");
+    PrintForm(id, c.page, c.page);
+    ASSERT_EQ(recorder->SheetCount(), 1);
+    if (!c.drawn) {
+        EXPECT_EQ(TimesDrawn(L"X"), 0);
+        return;
+    }
+    EXPECT_EQ(TimesDrawn(c.drawn), 1);
+    EXPECT_NEAR(Inches(Drawn(c.drawn).rect.left), c.x, 0.005);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MaplewoodValueTest,
+    ::testing::Values(
+        ValueCase{"SingleFamily", 0, 0, L"Single Family", 1, L"X", 3.0},
+        ValueCase{"Duplex", 0, 0, L"Duplex", 1, L"X", 4.1},
+        ValueCase{"Townhouse", 0, 0, L"Townhouse", 1, L"X", 5.5},
+        ValueCase{"Condo", 0, 0, L"Condo", 1, L"X", 6.5},
+        ValueCase{"OtherDwelling", 0, 0, L"Other", 1, L"X", 7.5},
+        ValueCase{"CondoAsPrintedMarksNothing", 0, 0, L"Condo*", 1, nullptr, 0},
+        ValueCase{"LowerCaseMarksNothing", 0, 0, L"condo", 1, nullptr, 0},
+        ValueCase{"NoDwellingTypeMarksNothing", 0, 0, L"", 1, nullptr, 0},
+        ValueCase{"Amps30", 2, 1, L"30", 2, L"X", 1.32},
+        ValueCase{"Amps60", 2, 1, L"60", 2, L"X", 1.85},
+        ValueCase{"Amps100", 2, 1, L"100", 2, L"X", 2.45},
+        ValueCase{"Amps150", 2, 1, L"150", 2, L"X", 3.05},
+        ValueCase{"Amps200InTheOtherBlank", 2, 1, L"200", 2, L"200", 3.75},
+        ValueCase{"AmpsWithATrailingBlankInTheOtherBlank", 2, 1, L"100 ", 2, L"100 ", 3.75},
+        ValueCase{"Volts115", 2, 2, L"115", 2, L"X", 1.4},
+        ValueCase{"Volts115And230", 2, 2, L"115/230", 2, L"X", 2.42},
+        ValueCase{"Volts230MarksNothing", 2, 2, L"230", 2, nullptr, 0},
+        ValueCase{"ElectricalCountAsStored", 2, 0, L"Yes", 2, L"Yes", 3.75},
+        ValueCase{"HeatingCountAsACode", 4, 0, L"Yes", 2, L"Y", 3.72},
+        ValueCase{"HeatingCountNumber", 4, 0, L"2", 2, L"2", 3.72},
+        ValueCase{"FullBathroomsAsStored", 8, 0, L"Yes", 3, L"Yes", 2.5},
+        ValueCase{"SleepingRoomsAsStored", 9, 0, L"3", 3, L"3", 2.7},
+        ValueCase{"FireplaceCountAsACode", 16, 0, L"Yes", 4, L"Y", 3.72},
+        ValueCase{"InsulationFirstCellAsACode", 14, 4, L"NV - Not Visible/Viewed", 4, L"NV", 2.3},
+        ValueCase{"InsulationTypeAsStored", 14, 5, L"Yes", 4, L"Yes", 3.0},
+        ValueCase{"StormWindowsAsACode", 14, 17, L"No", 4, L"N", 2.3}),
+    [](const ::testing::TestParamInfo<ValueCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MaplewoodTest, APagePrintedAloneIsThatPageOfAFullRun)
+{
+    const int id = AddMaplewood();
+    SetCategoryComments(id, 3, L"Plumbing notes.");
+    SetCategoryComments(id, 12, L"Exterior notes.");
+    PrintForm(id);
+    std::vector<std::vector<std::pair<std::wstring, RECT>>> full;
+    for (int sheet = 1; sheet <= 4; ++sheet) full.push_back(Sheet(sheet));
+    for (int page = 4; page >= 1; --page) {
+        recorder->ClearCalls();
+        PrintForm(id, page, page);
+        const auto alone = Sheet(1);
+        ASSERT_EQ(alone.size(), full[page - 1].size()) << page;
+        for (size_t i = 0; i < alone.size(); ++i) {
+            EXPECT_EQ(alone[i].first, full[page - 1][i].first) << page;
+            EXPECT_EQ(alone[i].second.top, full[page - 1][i].second.top) << page;
+            EXPECT_EQ(alone[i].second.left, full[page - 1][i].second.left) << page;
+        }
+    }
+}
+
+TEST_F(MaplewoodTest, TheFooterStandsAtFixedHeightsOnPagesOneToThree)
+{
+    PrintForm(AddMaplewood());
+    for (int sheet = 1; sheet <= 3; ++sheet) {
+        const std::wstring number = L"Page " + std::to_wstring(sheet) + L" of ___";
+        const auto pageText = DrawnAt(sheet, number);
+        ASSERT_EQ(pageText.size(), 1u) << sheet;
+        EXPECT_NEAR(Inches(pageText[0].rect.top), 9.6, 0.005);
+        EXPECT_NEAR(Inches(pageText[0].rect.left), 7.0, 0.005);
+        const auto count = DrawnAt(sheet, L"4");
+        ASSERT_EQ(count.size(), 1u) << sheet;
+        EXPECT_NEAR(Inches(count[0].rect.top), 9.59, 0.005);
+        EXPECT_NEAR(Inches(count[0].rect.left), 7.6, 0.005);
+        for (const wchar_t* label : {L"EVALUATOR:", L"DATE:"}) {
+            const auto calls = DrawnAt(sheet, label);
+            ASSERT_EQ(calls.size(), 1u) << sheet;
+            EXPECT_NEAR(Inches(calls[0].rect.top), 9.7, 0.005);
+        }
+    }
+    // Page 4 has its page number above the notices and no footer.
+    EXPECT_TRUE(DrawnAt(4, L"EVALUATOR:").empty());
+    const auto page4 = DrawnAt(4, L"Page 4 of ___");
+    ASSERT_EQ(page4.size(), 1u);
+    EXPECT_NEAR(Inches(page4[0].rect.left), 6.8, 0.005);
+    EXPECT_NEAR(Inches(Drawn(L"IMPORTANT NOTICES").rect.top - page4[0].rect.top), 0.42, 0.005);
+}
+
+TEST_F(MaplewoodTest, CategoryCommentsFollowTheStepCommentsUnderTheClosingItem)
+{
+    const int id = AddMaplewood();
+    SetCategoryComments(id, 1, L"Basement notes.");
+    SetCategoryComments(id, 4, L"Heating notes.");
+    SetCategoryComments(id, 14, L"Never printed.");
+    PrintForm(id);
+    const KitCall joined = Drawn(L"19. Basement notes. Heating notes.");
+    EXPECT_EQ(joined.rect.top, Drawn(L"18 c. <C4.10>").resultRect.bottom);
+    EXPECT_EQ(TimesDrawnWithin(L"Never printed."), 0);
+    // Sections 5 to 11 have no category comments: no "62." entry.
+    EXPECT_EQ(TimesDrawnWithin(L"62."), 1);  // the item's own line
+}
+
+struct LimitCase {
+    const char* name;
+    int page;
+    int first;
+    int last;
+    const wchar_t* closing;
+};
+
+class MaplewoodLimitTest : public MaplewoodTest, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(MaplewoodLimitTest, CommentsStopAtTheirPageLimitAndNameTheFirstItemLeftOut)
+{
+    const LimitCase& p = GetParam();
+    const std::wstring longText(240, L'x');
+    const int id = AddMaplewood();
+    for (int c = p.first; c <= p.last; ++c) {
+        SetCategoryComments(id, c, L"Closing notes.");
+        for (int k = 0; k < kMaplewoodSteps[size_t(c)]; ++k)
+            SetStep(id, c, k, L"M - Meets reqs", Mark(L"C", c, k) + L" " + longText);
+    }
+    PrintForm(id, p.page, p.page);
+    // Above the footer on pages 2 and 3, above the certification on page 4.
+    const double limit = p.page == 4 ? Inches(Drawn(MaplewoodFormTexts().certification[0]).rect.top) : 9.55;
+    int printed = 0;
+    for (const KitCall& call : recorder->DrawnTexts()) {
+        if (call.text.find(longText) == std::wstring::npos) continue;
+        ++printed;
+        EXPECT_LE(Inches(call.resultRect.bottom), limit + 0.004) << CString(call.text.substr(0, 12).c_str()).ToUtf8();
+    }
+    EXPECT_GT(printed, 1);
+    EXPECT_EQ(TimesDrawnWithin(std::wstring(p.closing) + L" Closing notes."), 0);
+    const std::vector<std::wstring> messages = MessageTexts();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].rfind(L"The comments from item ", 0), 0u) << CString(messages[0].c_str()).ToUtf8();
+    EXPECT_EQ(messages[1], L"Finished Printing");
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, MaplewoodLimitTest,
+                         ::testing::Values(LimitCase{"PageTwo", 2, 1, 4, L"19."},
+                                           LimitCase{"PageThree", 3, 5, 11, L"62."},
+                                           LimitCase{"PageFour", 4, 12, 13, L"81."}),
+                         [](const ::testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MaplewoodTest, AnInspectionWithTooFewCategoriesAndStepsLeavesTheirCellsEmpty)
+{
+    PrintForm(AddMaplewood({1, 2, 1}));
+    ASSERT_EQ(recorder->SheetCount(), 4);
+    EXPECT_EQ(TimesDrawnWithin(L"<R1.0>"), 1);
+    EXPECT_EQ(TimesDrawnWithin(L"<R1.1>"), 1);
+    EXPECT_EQ(TimesDrawnWithin(L"<R2.0>"), 1);  // the service count
+    EXPECT_EQ(TimesDrawnWithin(L"<C1.1>"), 1);
+    EXPECT_EQ(TimesDrawn(L"X"), 0);
+    // The cells of the missing steps still have their rules: items 1 to 6,
+    // 8 and 9 on page 2 as in a complete inspection.
+    EXPECT_EQ(TimesDrawn(PadWithDots(L"6. Beams and columns", 46).str()), 1);
+    EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{L"Finished Printing"});
+}
+
+TEST(MaplewoodTextsTest, TheWordingKeepsTheFormsLineCountsAndLengths)
+{
+    const MaplewoodTexts& texts = MaplewoodFormTexts();
+    using Lines = MaplewoodTexts::Lines;
+    ASSERT_EQ(texts.statements.size(), 5u);
+    ASSERT_EQ(texts.notices.size(), 4u);
+    ASSERT_EQ(texts.codes.size(), 6u);
+    const struct {
+        const char* name;
+        const Lines& lines;
+        std::vector<size_t> lengths;
+        const wchar_t* continuation;  // how every line after the first begins
+    } passages[] = {
+        {"disclaimer", texts.disclaimer, {75, 69, 11}, L""},
+        {"display notice", texts.displayNotice, {111, 113, 31}, L""},
+        {"condominium note", texts.condominiumNote, {127, 61}, L""},
+        {"statement 1", texts.statements[0], {126, 55}, L"   "},
+        {"statement 2", texts.statements[1], {125, 19}, L"   "},
+        {"statement 3", texts.statements[2], {126, 125, 22}, L"   "},
+        {"statement 4", texts.statements[3], {121, 6}, L"   "},
+        {"statement 5", texts.statements[4], {92}, L""},
+        {"complaints", texts.complaints, {93, 90}, L"  "},
+        {"code M", texts.codes[0].definition, {92}, L""},
+        {"code B", texts.codes[1].definition, {83}, L""},
+        {"code C", texts.codes[2].definition, {101, 60}, L"   "},
+        {"code H", texts.codes[3].definition, {99}, L""},
+        {"rooms instruction", texts.roomsInstruction, {57, 27}, L""},
+        {"certification", texts.certification, {124, 122, 122, 81}, L""},
+        {"supplemental note", texts.supplementalNote, {91, 89, 26}, L""},
+        {"notice 1", texts.notices[0], {75}, L""},
+        {"notice 2", texts.notices[1], {119, 70}, L"   "},
+        {"notice 3", texts.notices[2], {126, 125, 23}, L"   "},
+        {"notice 4", texts.notices[3], {126, 39}, L"   "},
+    };
+    for (const auto& passage : passages) {
+        ASSERT_EQ(passage.lines.size(), passage.lengths.size()) << passage.name;
+        for (size_t i = 0; i < passage.lengths.size(); ++i) {
+            const std::wstring line = passage.lines[i];
+            EXPECT_EQ(line.size(), passage.lengths[i]) << passage.name << " line " << i + 1;
+            if (i > 0) {
+                EXPECT_EQ(line.rfind(passage.continuation, 0), 0u) << passage.name << " line " << i + 1;
+            }
+        }
+    }
+    EXPECT_EQ(std::wcslen(texts.questions), 96u);
+    EXPECT_EQ(std::wstring(texts.questions).rfind(L"  ", 0), 0u);
+    EXPECT_EQ(std::wstring(texts.complaints[0]).rfind(L"  ", 0), 0u);
+    EXPECT_EQ(std::wcslen(texts.commentRule), 74u);
+    EXPECT_EQ(std::wcslen(texts.heatingNotice), 61u);
+    EXPECT_EQ(std::wstring(texts.displayNotice[0]).rfind(L"Notice:", 0), 0u);
+    EXPECT_EQ(texts.condominiumNote[0][0], L'*');
+    for (const char* code : {"M", "B", "C", "H"}) {
+        const auto& definition = texts.codes[std::string("MBCH").find(code)];
+        EXPECT_EQ(CString(definition.code), CString(L"'") + CString(code) + L"'");
+    }
+    EXPECT_EQ(std::wstring(texts.codes[0].definition[0]).rfind(L"= Meets minimum requirements - ", 0), 0u);
+    EXPECT_EQ(std::wstring(texts.codes[1].definition[0]).rfind(L"= Below minimum requirements - ", 0), 0u);
+    EXPECT_EQ(std::wstring(texts.codes[2].definition[0]).rfind(L"= Comments - ", 0), 0u);
+    EXPECT_EQ(std::wstring(texts.codes[3].definition[0]).rfind(L"= Hazardous - ", 0), 0u);
+    for (size_t i : {4u, 5u}) {
+        ASSERT_EQ(texts.codes[i].definition.size(), 1u);
+        EXPECT_EQ(std::wstring(texts.codes[i].definition[0]), i == 4 ? L"= Yes" : L"= No");
+    }
+}
+
+}  // namespace
