@@ -4,6 +4,7 @@
 #include "editor/html/HTMLView.h"
 #include "editor/lists/CategoryView.h"
 #include "editor/lists/InspectionOverview.h"
+#include "editor/lists/StepListCtrlView.h"
 #include "editor/review/ReviewCommentsView.h"
 #include "editor/setup/InspectionSetupView2.h"
 #include "editor/setup/MoravelView.h"
@@ -22,17 +23,18 @@ CMoravelViewBase* CreateStandardView(int kind)
         return new CCategoryView();
     case VIEW_REVIEW_COMMENTS:
         return new CReviewCommentsView();
+    case VIEW_STEP_LIST:
+        return new StepListCtrlView();
     case VIEW_CATEGORY_FORM:
         return new CCategoryForm();
     case VIEW_HTML_REPORT:
         return new CHTMLView();
     default:
-        // The step list comes with step editing.
         return nullptr;
     }
 }
 
 bool IsStandardViewBuilt(int kind)
 {
-    return kind >= FIRST_VIEW_KIND && kind <= LAST_VIEW_KIND && kind != VIEW_STEP_LIST;
+    return kind >= FIRST_VIEW_KIND && kind <= LAST_VIEW_KIND;
 }

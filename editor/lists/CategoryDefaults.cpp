@@ -19,8 +19,8 @@ bool IsExcludedFromDefaults(int categoryTemplateID)
     return categoryTemplate.ExcludeFromApplyDefault != 0;
 }
 
-// The first default material of the step's template, with the text of the
-// first comment linked to it when it has comments.
+}  // namespace
+
 void FillDefaultMaterial(CStepTable& step)
 {
     CMaterialTemplateTable materials;
@@ -46,6 +46,16 @@ void FillDefaultRating(CStepTable& step)
     step.InspectResult = choices.ChoiceName;
 }
 
+bool UpdateCompleteFlag(CCategoryTable& category)
+{
+    CStepTable unrated;
+    unrated.SelectUnrated(category.CategoryID);
+    category.CompleteFlag = unrated.GetRecordCount() == 0 ? -1 : 0;
+    return category.Update();
+}
+
+namespace {
+
 bool ApplyDefaultsToCategory(CCategoryTable& category)
 {
     CStepTable steps;
@@ -62,10 +72,7 @@ bool ApplyDefaultsToCategory(CCategoryTable& category)
         }
         if (!steps.Update()) return false;
     }
-    CStepTable unrated;
-    unrated.SelectUnrated(category.CategoryID);
-    category.CompleteFlag = unrated.GetRecordCount() == 0 ? -1 : 0;
-    return category.Update();
+    return UpdateCompleteFlag(category);
 }
 
 }  // namespace

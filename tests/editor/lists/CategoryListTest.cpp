@@ -91,11 +91,13 @@ TEST_F(CategoryListTest, ATapOnTitleOrStatusOpensTheCategoryUnlessNotPresent)
     EXPECT_EQ(frame.m_nViewKind, VIEW_CATEGORY_LIST);
     EXPECT_TRUE(ui.Messages().empty());
 
-    list.TapRow(4, kTitleX);  // a form category; the step list comes with step editing
+    list.TapRow(4, kTitleX);  // a form category
     EXPECT_EQ(doc.m_pCategory->CategoryID, 904);
-    list.TapRow(1, 200);
+    EXPECT_EQ(frame.m_nViewKind, VIEW_CATEGORY_FORM);
+    list.TapRow(1, 200);  // a steps category: the step list, with steps made from its templates
     EXPECT_EQ(doc.m_pCategory->CategoryID, 901);
-    EXPECT_EQ(doc.m_pStep->GetRecordCount(), 0);
+    EXPECT_EQ(frame.m_nViewKind, VIEW_STEP_LIST);
+    EXPECT_GT(doc.m_pStep->GetRecordCount(), 0);
 }
 
 TEST_F(CategoryListTest, DuplicateProposesTheNextNumberOfTheBaseTitle)

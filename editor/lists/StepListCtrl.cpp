@@ -1,0 +1,307 @@
+#include "editor/lists/StepListCtrl.h"
+
+#include <map>
+
+#include <QComboBox>
+#include <QEvent>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include "datastore/CategoryTable.h"
+#include "datastore/OptionsTable.h"
+#include "datastore/RatingChoicesTable.h"
+#include "datastore/StepTable.h"
+#include "editor/lists/CategoryDefaults.h"
+#include "editor/lists/RowListCtrl.h"
+#include "editor/lists/StepRules.h"
+
+namespace {
+
+constexpr int kRowHeight = 20;
+constexpr int kNameWidth = 130;
+constexpr int kRatingWidth = 90;
+constexpr int kCellInset = 6;
+constexpr int kNameOffset = 4;
+constexpr int kDropMarkWidth = 9;
+constexpr int kComboListExtra = 150;
+const wchar_t kClear[] = L"<clear>";
+const wchar_t kNoRatings[] = L"<no ratings>";
+
+class StepDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(std::max(kRowHeight, option.fontMetrics.height() + 4));
+        return size;
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const bool selected = option.state & QStyle::State_Selected;
+        painter->save();
+        painter->fillRect(option.rect, option.palette.color(selected ? QPalette::Highlight : QPalette::Base));
+        painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        const CString text = CString::FromQString(index.data(Qt::DisplayRole).toString());
+        const QFontMetrics& metrics = option.fontMetrics;
+        const auto measure = [&metrics](const CString& t) { return metrics.horizontalAdvance(t.ToQString()); };
+        const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+        if (index.column() == CStepListCtrl::COLUMN_NAME) {
+            const CString shown = CRowListCtrl::FitText(text, option.rect.width(), kNameOffset, measure, measure(L"..."));
+            painter->drawText(option.rect.adjusted(2, 0, 0, 0), flags, shown.ToQString());
+        } else if (option.rect.width() >= 11) {
+            const QRect cell = option.rect.adjusted(kCellInset, 0, -kCellInset, 0);
+            const CString shown =
+                CRowListCtrl::FitText(text, cell.width() - kDropMarkWidth, 0, measure, measure(L"..."));
+            painter->drawText(cell, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, shown.ToQString());
+            // The drop-down mark of the Rating cell.
+            const int x = option.rect.right() - 23;
+            const int y = option.rect.center().y() - 2;
+            const QPoint mark[] = {{x, y}, {x + kDropMarkWidth, y}, {x + kDropMarkWidth / 2, y + 4}};
+            painter->setBrush(painter->pen().color());
+            painter->drawPolygon(mark, 3);
+        }
+        painter->restore();
+    }
+};
+
+}  // namespace
+
+int RatingComboIndex(const QComboBox& combo, const CString& rating)
+{
+    const QString text = rating.ToQString();
+    for (int i = combo.count() - 1; i >= 0; --i)
+        if (combo.itemText(i) == text) return i;
+    return -1;
+}
+
+CStepListCtrl::CStepListCtrl(QWidget* parent) : QTreeWidget(parent)
+{
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setItemsExpandable(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setAllColumnsShowFocus(true);
+    setItemDelegate(new StepDelegate(this));
+    setColumnCount(2);
+    setHeaderLabels({QStringLiteral("Step Name"), QStringLiteral("Rating")});
+    setColumnWidth(COLUMN_NAME, kNameWidth);
+    setColumnWidth(COLUMN_RATING, kRatingWidth);
+    headerItem()->setTextAlignment(COLUMN_RATING, Qt::AlignCenter);
+    header()->setStretchLastSection(false);
+    header()->setSectionsMovable(false);
+}
+
+CStepListCtrl::~CStepListCtrl() = default;
+
+void CStepListCtrl::SetStepTable(CStepTable* pSteps)
+{
+    m_pSteps = pSteps;
+    if (m_pSteps && m_pSteps->GetRecordCount() > 0) m_pSteps->GetRow(0);
+}
+
+void CStepListCtrl::DeleteAllRows()
+{
+    for (Row& row : m_rows) delete row.combo;
+    m_rows.clear();
+    clear();
+}
+
+void CStepListCtrl::FillRows(bool showStepNumbers)
+{
+    DeleteAllRows();
+    if (!m_pSteps) return;
+    const int count = m_pSteps->GetRecordCount();
+    m_rows.resize(count);
+    QList<QTreeWidgetItem*> items;
+    for (int i = 0; i < count; ++i) {
+        m_pSteps->GetRow(i);
+        const CStepTable& step = *m_pSteps;
+        auto* item = new QTreeWidgetItem({StepRowText(step, showStepNumbers).ToQString(), step.InspectResult.ToQString()});
+        item->setData(COLUMN_NAME, Qt::UserRole, step.StepID);
+        items.append(item);
+        m_rows[i].status = {MaterialsStatusOf(step), CommentsStatusOf(step), PictureStatusOf(step),
+                            step.StepInfoExists ? kStatusComplete : kStatusNone};
+        m_rows[i].combo = MakeCombo(i, step.ResultType, step.InspectResult);
+    }
+    addTopLevelItems(items);
+}
+
+QComboBox* CStepListCtrl::MakeCombo(int row, const CString& resultType, const CString& rating)
+{
+    auto* combo = new QComboBox(viewport());
+    combo->setObjectName(QString::number(kFirstComboId + row));
+    combo->hide();
+    CRatingChoicesTable choices;
+    if (!resultType.IsEmpty()) choices.SelectByTypeName(resultType);
+    QStringList names;
+    for (int i = 0, count = choices.GetRecordCount(); i < count; ++i) {
+        choices.GetRow(i);
+        names.append(choices.ChoiceName.ToQString());
+    }
+    names.append(QString::fromWCharArray(names.isEmpty() ? kNoRatings : kClear));
+    combo->addItems(names);
+    combo->setCurrentIndex(RatingComboIndex(*combo, rating));
+    connect(combo, &QComboBox::activated, this, [this, row] { OnRatingChosen(row); });
+    combo->installEventFilter(this);
+    return combo;
+}
+
+int CStepListCtrl::SelectedRow() const
+{
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? -1 : indexOfTopLevelItem(selected.front());
+}
+
+int CStepListCtrl::ColumnAt(int x) const
+{
+    int right = 0;
+    for (int column = 0; column < columnCount(); ++column) {
+        right += columnWidth(column);
+        if (right >= x) return column;
+    }
+    return -1;
+}
+
+void CStepListCtrl::TapRow(int row, int x)
+{
+    QTreeWidgetItem* item = topLevelItem(row);
+    if (!item) return;
+    if (ColumnAt(x) == COLUMN_RATING) ShowCombo(row);
+    else setCurrentItem(item);
+}
+
+void CStepListCtrl::DoubleTapRow(int row, int x)
+{
+    if (!topLevelItem(row) || ColumnAt(x) == COLUMN_RATING) return;
+    RunSheet(row, StartPageOf(row));
+}
+
+int CStepListCtrl::StartPageOf(int row) const
+{
+    COptionsTable* options = GetOptions();
+    options->LoadRow(0);  // read afresh: the Options sheet may have changed it
+    return StartPageIndex(options->DefStepTab, HasMaterialsPage(row));
+}
+
+int CStepListCtrl::RunSheet(int row, int pageIndex)
+{
+    if (!m_runSheet) return 2;
+    const int result = m_runSheet(row, pageIndex);
+    RefreshAllRows();
+    return result;
+}
+
+void CStepListCtrl::ShowCombo(int row)
+{
+    QComboBox* combo = m_rows.at(row).combo;
+    const QRect cell = visualRect(model()->index(row, COLUMN_RATING));
+    const int left = columnWidth(COLUMN_NAME) - header()->offset();
+    combo->setGeometry(left, cell.top(), columnWidth(COLUMN_RATING) - 2, cell.height());
+    combo->show();
+    combo->setFocus();
+    combo->showPopup();
+}
+
+bool CStepListCtrl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        auto* combo = qobject_cast<QComboBox*>(watched);
+        if (combo && !combo->view()->isVisible()) combo->hide();
+    }
+    return QTreeWidget::eventFilter(watched, event);
+}
+
+void CStepListCtrl::OnRatingChosen(int row)
+{
+    QComboBox* combo = m_rows.at(row).combo;
+    combo->hidePopup();
+    combo->hide();
+    if (combo->currentText() == QString::fromWCharArray(kClear)) combo->setCurrentIndex(-1);
+    const CString rating = CString::FromQString(combo->currentText());
+    m_pSteps->GetRow(row);
+    m_pSteps->InspectResult = rating;
+    topLevelItem(row)->setText(COLUMN_RATING, rating.ToQString());
+    m_pSteps->Update();
+    UpdateCategoryComplete(m_pSteps->CategoryID);
+    if (combo->currentIndex() < 0) return;
+    CRatingChoicesTable choice;
+    choice.SelectChoice(m_pSteps->ResultType, rating);
+    if (choice.GetRecordCount() == 0) return;
+    choice.GetRow(0);
+    if (!choice.CommentFlag) return;
+    RunSheet(row, HasMaterialsPage(row) ? PAGE_COMMENTS : PAGE_MATERIALS);
+}
+
+void CStepListCtrl::UpdateCategoryComplete(int categoryID)
+{
+    CCategoryTable category;
+    category.SelectByID(categoryID);
+    if (category.GetRecordCount() == 0) return;
+    category.GetRow(0);
+    UpdateCompleteFlag(category);
+}
+
+void CStepListCtrl::RefreshRow(int row)
+{
+    if (row < 0 || row >= static_cast<int>(m_rows.size())) return;
+    m_pSteps->GetRow(row);
+    const CStepTable& step = *m_pSteps;
+    RowStatus& status = m_rows[row].status;
+    if (!step.Materials.IsEmpty()) status.materials = kStatusComplete;
+    else if (status.materials == kStatusComplete) status.materials = kStatusIncomplete;
+    status.comments = CommentsStatusOf(step);
+    status.picture = PictureStatusOf(step);
+    QComboBox* combo = m_rows[row].combo;
+    combo->setCurrentIndex(RatingComboIndex(*combo, step.InspectResult));
+    topLevelItem(row)->setText(COLUMN_RATING, step.InspectResult.ToQString());
+}
+
+void CStepListCtrl::RefreshAllRows()
+{
+    for (int row = 0; row < static_cast<int>(m_rows.size()); ++row) RefreshRow(row);
+}
+
+void CStepListCtrl::ApplyDefaults()
+{
+    if (!m_pSteps) return;
+    for (int row = 0; row < static_cast<int>(m_rows.size()); ++row) {
+        m_pSteps->GetRow(row);
+        bool changed = false;
+        if (m_pSteps->Materials.IsEmpty()) {
+            FillDefaultMaterial(*m_pSteps);
+            changed = !m_pSteps->Materials.IsEmpty();
+        }
+        if (m_rows[row].combo->currentIndex() < 0) {
+            const CString before = m_pSteps->InspectResult;
+            FillDefaultRating(*m_pSteps);
+            changed = changed || m_pSteps->InspectResult != before;
+        }
+        if (!changed) continue;
+        m_pSteps->Update();
+        RefreshRow(row);
+    }
+    if (m_pSteps->GetRecordCount() > 0) {
+        m_pSteps->GetRow(0);
+        UpdateCategoryComplete(m_pSteps->CategoryID);
+    }
+}
+
+void CStepListCtrl::mousePressEvent(QMouseEvent* event)
+{
+    QTreeWidgetItem* item = itemAt(event->position().toPoint());
+    if (!item) return;
+    TapRow(indexOfTopLevelItem(item), event->position().toPoint().x() + header()->offset());
+}
+
+void CStepListCtrl::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QTreeWidgetItem* item = itemAt(event->position().toPoint());
+    if (!item) return;
+    DoubleTapRow(indexOfTopLevelItem(item), event->position().toPoint().x() + header()->offset());
+}

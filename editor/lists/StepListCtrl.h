@@ -1,0 +1,91 @@
+// The step grid: one row per step of a category with its rating. A tap on
+// the Rating cell drops down the row's own rating combo (object name
+// 9000 + row), and a chosen rating is written at once; a double tap on the
+// step name opens the step sheet.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <QTreeWidget>
+
+#include "platform/text/CString.h"
+
+class CStepTable;
+class QComboBox;
+
+class CStepListCtrl : public QTreeWidget {
+    Q_OBJECT
+public:
+    enum Column { COLUMN_NAME = 0, COLUMN_RATING = 1 };
+    static constexpr int kFirstComboId = 9000;
+
+    // What the status texts of a row say (sub-items 2 to 5 of the row).
+    struct RowStatus {
+        CString materials;
+        CString comments;
+        CString picture;
+        CString info;
+    };
+    // Opens the step sheet on the row at a page index; returns 1 when a page
+    // accepted, 2 when it cancelled.
+    using SheetRunner = std::function<int(int row, int pageIndex)>;
+
+    explicit CStepListCtrl(QWidget* parent = nullptr);
+    ~CStepListCtrl() override;
+
+    // The steps shown, row i being grid row i; moves them to row 0.
+    void SetStepTable(CStepTable* pSteps);
+    // Empties the grid and adds a row, with its status and combo, per step.
+    void FillRows(bool showStepNumbers);
+    void DeleteAllRows();
+    void SetSheetRunner(SheetRunner runner) { m_runSheet = std::move(runner); }
+
+    const RowStatus& StatusOf(int row) const { return m_rows.at(row).status; }
+    QComboBox* ComboOf(int row) const { return m_rows.at(row).combo; }
+    // The selected row, -1 when none: the step "Duplicate..." copies.
+    int SelectedRow() const;
+
+    // A tap / double tap at x (pixels from the left edge of the first column).
+    void TapRow(int row, int x);
+    void DoubleTapRow(int row, int x);
+    // The column a tap at x falls in, -1 right of every column.
+    int ColumnAt(int x) const;
+
+    // The row's combo chose the item at index (the combo's activation).
+    void OnRatingChosen(int row);
+    // Reads the step again and brings the row's status and rating in line.
+    void RefreshRow(int row);
+    void RefreshAllRows();
+    // Default materials and ratings for every row (no confirmation).
+    void ApplyDefaults();
+
+    // The sheet's start page for a double tap: DefStepTab, read afresh.
+    int StartPageOf(int row) const;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Row {
+        RowStatus status;
+        QComboBox* combo = nullptr;
+    };
+    QComboBox* MakeCombo(int row, const CString& resultType, const CString& rating);
+    void ShowCombo(int row);
+    // Writes the category's CompleteFlag from its unrated steps.
+    void UpdateCategoryComplete(int categoryID);
+    // Opens the sheet and refreshes every row after it; its result.
+    int RunSheet(int row, int pageIndex);
+    bool HasMaterialsPage(int row) const { return m_rows.at(row).status.materials != L"None"; }
+
+    CStepTable* m_pSteps = nullptr;
+    std::vector<Row> m_rows;
+    SheetRunner m_runSheet;
+};
+
+// The combo item a rating selects: the last equal to it (case-sensitive),
+// -1 when none.
+int RatingComboIndex(const QComboBox& combo, const CString& rating);
