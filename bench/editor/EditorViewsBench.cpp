@@ -1,7 +1,8 @@
 // Filling the editor's lists: the inspection list of 5,000 inspections, the
-// category list of 200 categories and the review view of 2,000 commented
-// steps, each against reading the same rows with raw SQLite in the same
-// run. Prints both and the ratio (aim: 5 or less).
+// category list of 200 categories, the review view of 2,000 commented steps
+// and the step list of a category of 500 steps, each against reading the
+// same rows with raw SQLite in the same run. Prints both and the ratio
+// (aim: 5 or less).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -17,7 +18,9 @@
 #include "bench/support/RatioReporter.h"
 #include "editor/frame/MoravelDoc.h"
 #include "editor/lists/CategoryView.h"
+#include "datastore/StepTable.h"
 #include "editor/lists/InspectionOverview.h"
+#include "editor/lists/StepListCtrlView.h"
 #include "editor/review/ReviewCommentsView.h"
 #include "platform/ui/UiHook.h"
 
@@ -26,6 +29,8 @@ namespace {
 constexpr int INSPECTIONS = 5000;
 constexpr int CATEGORIES = 200;
 constexpr int STEPS = 2000;
+constexpr int LIST_STEPS = 500;
+constexpr int LIST_CATEGORY = 1000;  // of inspection 2, so the other lists stay as they are
 
 std::filesystem::path g_inspections;
 
@@ -44,7 +49,14 @@ void SeedDatabases(const BenchDatabases& databases)
                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(STEPS) +
                ") INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, InspectResult, Comments, ResultType)"
                " SELECT i, printf('%05d', i), 'Step ' || i, 1 + i % " + std::to_string(CATEGORIES) +
-               ", 'Poor', 'A comment of moderate length about what was seen at step ' || i, 'Condition' FROM n");
+               ", 'Poor', 'A comment of moderate length about what was seen at step ' || i, 'Condition' FROM n;"
+               "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, InspectionID, CategoryTemplateID, Type)"
+               " VALUES (" + std::to_string(LIST_CATEGORY) + ", 'Long', 1, 2, 0, 0);"
+               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+               std::to_string(LIST_STEPS) +
+               ") INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, InspectResult, Comments, ResultType,"
+               " StepTemplateID) SELECT 10000 + i, printf('%05d', i), 'Step ' || i, " + std::to_string(LIST_CATEGORY) +
+               ", CASE WHEN i % 2 THEN 'Poor' ELSE '' END, '', 'Condition', i FROM n");
 }
 
 // Reads every row of the query, as the list reads its columns.
@@ -115,12 +127,28 @@ void BM_ReviewViewRaw(benchmark::State& state)
                    " ORDER BY StepNumber");
 }
 
+void BM_StepList(benchmark::State& state)
+{
+    StepListCtrlView view;
+    view.AttachDocument(g_doc);
+    g_doc->m_pStep->SelectByCategory(LIST_CATEGORY);
+    for (auto _ : state) view.OnInitialUpdate();
+}
+
+void BM_StepListRaw(benchmark::State& state)
+{
+    ReadRaw(state, "SELECT StepID, StepNumber, StepTitle, InspectResult, ResultType, Materials, Comments, BitmapPath,"
+                   " StepInfoExists, StepTemplateID FROM Step WHERE CategoryID = 1000 ORDER BY StepNumber");
+}
+
 BENCHMARK(BM_InspectionList)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_InspectionListRaw)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CategoryList)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CategoryListRaw)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReviewView)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReviewViewRaw)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StepList)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StepListRaw)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
@@ -141,6 +169,7 @@ int main(int argc, char** argv)
                           "5 or less");
         reporter.AddRatio("Category list of 200 categories", "BM_CategoryList", "BM_CategoryListRaw", "5 or less");
         reporter.AddRatio("Review of 2,000 commented steps", "BM_ReviewView", "BM_ReviewViewRaw", "5 or less");
+        reporter.AddRatio("Step list of 500 steps", "BM_StepList", "BM_StepListRaw", "5 or less");
         benchmark::RunSpecifiedBenchmarks(&reporter);
         g_doc = nullptr;
     }

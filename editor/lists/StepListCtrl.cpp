@@ -118,6 +118,8 @@ void CStepListCtrl::FillRows(bool showStepNumbers)
     if (!m_pSteps) return;
     const int count = m_pSteps->GetRecordCount();
     m_rows.resize(count);
+    // Each rating type's choice names, read once.
+    std::map<CString, QStringList> choicesByType;
     QList<QTreeWidgetItem*> items;
     for (int i = 0; i < count; ++i) {
         m_pSteps->GetRow(i);
@@ -127,16 +129,15 @@ void CStepListCtrl::FillRows(bool showStepNumbers)
         items.append(item);
         m_rows[i].status = {MaterialsStatusOf(step), CommentsStatusOf(step), PictureStatusOf(step),
                             step.StepInfoExists ? kStatusComplete : kStatusNone};
-        m_rows[i].combo = MakeCombo(i, step.ResultType, step.InspectResult);
+        auto found = choicesByType.find(step.ResultType);
+        if (found == choicesByType.end()) found = choicesByType.emplace(step.ResultType, ComboItems(step.ResultType)).first;
+        m_rows[i].combo = MakeCombo(i, found->second, step.InspectResult);
     }
     addTopLevelItems(items);
 }
 
-QComboBox* CStepListCtrl::MakeCombo(int row, const CString& resultType, const CString& rating)
+QStringList CStepListCtrl::ComboItems(const CString& resultType)
 {
-    auto* combo = new QComboBox(viewport());
-    combo->setObjectName(QString::number(kFirstComboId + row));
-    combo->hide();
     CRatingChoicesTable choices;
     if (!resultType.IsEmpty()) choices.SelectByTypeName(resultType);
     QStringList names;
@@ -145,7 +146,15 @@ QComboBox* CStepListCtrl::MakeCombo(int row, const CString& resultType, const CS
         names.append(choices.ChoiceName.ToQString());
     }
     names.append(QString::fromWCharArray(names.isEmpty() ? kNoRatings : kClear));
-    combo->addItems(names);
+    return names;
+}
+
+QComboBox* CStepListCtrl::MakeCombo(int row, const QStringList& items, const CString& rating)
+{
+    auto* combo = new QComboBox(viewport());
+    combo->setObjectName(QString::number(kFirstComboId + row));
+    combo->hide();
+    combo->addItems(items);
     combo->setCurrentIndex(RatingComboIndex(*combo, rating));
     connect(combo, &QComboBox::activated, this, [this, row] { OnRatingChosen(row); });
     combo->installEventFilter(this);

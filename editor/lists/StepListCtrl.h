@@ -73,7 +73,9 @@ private:
         RowStatus status;
         QComboBox* combo = nullptr;
     };
-    QComboBox* MakeCombo(int row, const CString& resultType, const CString& rating);
+    // The type's choice names and "<clear>"; "<no ratings>" without choices.
+    static QStringList ComboItems(const CString& resultType);
+    QComboBox* MakeCombo(int row, const QStringList& items, const CString& rating);
     void ShowCombo(int row);
     // Writes the category's CompleteFlag from its unrated steps.
     void UpdateCategoryComplete(int categoryID);

@@ -28,17 +28,22 @@ constexpr int kRoofCovering = 0;  // Condition, with materials
 constexpr int kSkylights = 4;     // Moisture, no materials
 constexpr int kChimney = 6;
 
+// An inspection with the Roof category and no steps yet, stored before the
+// document opens it.
+struct RoofInspection {
+    explicit RoofInspection(EditorTest& test, void (EditorTest::*run)(int, const std::string&))
+    {
+        (test.*run)(INSPECTION_DATABASE,
+                    "INSERT INTO Inspection (InspectionID, DocType, DocTypeID, DwellingAddress, DwellingCSZ) VALUES"
+                    " (1, 'Residential 4 Column', 1, '12 Elm St', 'Hopkins MN');"
+                    "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, CompleteFlag, NotPresentFlag,"
+                    " InspectionID, CategoryTemplateID, Type) VALUES (900, 'Roof', '110', 0, 0, 1, 102, 0)");
+    }
+};
+
 class StepListTest : public EditorTest {
 protected:
-    StepListTest()
-    {
-        RunSql(INSPECTION_DATABASE,
-               "INSERT INTO Inspection (InspectionID, DocType, DocTypeID, DwellingAddress, DwellingCSZ) VALUES"
-               " (1, 'Residential 4 Column', 1, '12 Elm St', 'Hopkins MN');"
-               "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, CompleteFlag, NotPresentFlag,"
-               " InspectionID, CategoryTemplateID, Type) VALUES (900, 'Roof', '110', 0, 0, 1, 102, 0)");
-        doc.OnNewDocument(frame.GetView(VIEW_INSPECTION_SETUP));
-    }
+    StepListTest() { doc.OnNewDocument(frame.GetView(VIEW_INSPECTION_SETUP)); }
     // Opens the Roof category from the category list.
     StepListCtrlView& OpenRoof()
     {
@@ -69,6 +74,7 @@ protected:
         return texts;
     }
 
+    RoofInspection seeded{*this, &StepListTest::RunSql};
     CMoravelDoc doc;
     CMainFrame frame{&doc};
 };
@@ -78,9 +84,10 @@ TEST_F(StepListTest, OpeningACategoryWithoutStepsMakesThemFromItsTemplatesOnce)
     StepListCtrlView& view = OpenRoof();
     EXPECT_EQ(frame.m_nViewKind, VIEW_STEP_LIST);
     CStepListCtrl& list = view.List();
-    EXPECT_EQ(Column(list, 0),
-              (std::vector<std::string>{"Roof Covering", "Roof Inspection Method", "Flashing", "Gutters and Downspouts",
-                                        "Skylights", "Plumbing Vents", "Chimney Exterior"}));
+    EXPECT_EQ(Column(list, 0),  // the starter options show step numbers
+              (std::vector<std::string>{"02.01. Roof Covering", "02.02. Roof Inspection Method", "02.03. Flashing",
+                                        "02.04. Gutters and Downspouts", "02.05. Skylights", "02.06. Plumbing Vents",
+                                        "02.07. Chimney Exterior"}));
     EXPECT_EQ(FindControl<QLabel>(view, StepListCtrlView::IDC_TITLE)->text().toStdString(), "Steps: Roof");
     EXPECT_EQ(FindControl<QLabel>(view, StepListCtrlView::IDC_ADDRESS)->text().toStdString(), "12 Elm St, Hopkins MN");
     EXPECT_EQ(list.StatusOf(kRoofCovering).materials, CString(L"Incomplete"));
@@ -102,10 +109,11 @@ TEST_F(StepListTest, OpeningACategoryWithoutStepsMakesThemFromItsTemplatesOnce)
     EXPECT_EQ(list.topLevelItemCount(), 7);
 }
 
-TEST_F(StepListTest, RowTextsCarryStepNumbersWhenTheOptionsSaySo)
+TEST_F(StepListTest, RowTextsAreTheTitlesWithoutStepNumbers)
 {
-    GetOptions()->ShowStepNumbers = -1;
-    EXPECT_EQ(Column(OpenRoof().List(), 0).front(), "02.01. Roof Covering");
+    RunSql(TEMPLATE_DATABASE, "UPDATE Options SET YesNo37 = 0");
+    DiscardOptions();
+    EXPECT_EQ(Column(OpenRoof().List(), 0).front(), "Roof Covering");
 }
 
 TEST_F(StepListTest, RatingInPlaceWritesTheStepAndTheCategorysCompleteFlag)
@@ -162,8 +170,8 @@ TEST_F(StepListTest, TheSheetsEditsShowInTheRowsAfterItCloses)
 {
     CStepListCtrl& list = OpenRoof().List();
     list.SetSheetRunner([&](int, int) {
-        RunSql(INSPECTION_DATABASE, "UPDATE Step SET Materials = 'Slate;', Comments = 'Worn.', InspectResult = 'Poor'"
-                                    " WHERE StepNumber = '02.01'");
+        RunStatement(INSPECTION_DATABASE, "UPDATE Step SET Materials = 'Slate;', Comments = 'Worn.',"
+                                          " InspectResult = 'Poor' WHERE StepNumber = '02.01'");
         return 2;  // cancelled: the rows are refreshed all the same
     });
     list.DoubleTapRow(kRoofCovering, kTitleX);
@@ -178,8 +186,9 @@ TEST_F(StepListTest, DefaultsFillMaterialsAndRatingsAndKeepARatingWithoutADefaul
     OpenRoof();
     RunSql(INSPECTION_DATABASE,
            "UPDATE Step SET InspectResult = 'Gone' WHERE StepNumber = '02.01';"  // no longer a choice
-           "UPDATE Step SET InspectResult = 'Noted', Materials = 'Walked on roof;' WHERE StepNumber = '02.02';"
            "UPDATE Step SET ResultType = 'No Rating', InspectResult = 'Old' WHERE StepNumber = '02.07'");
+    RunStatement(INSPECTION_DATABASE,
+                 "UPDATE Step SET InspectResult = 'Noted', Materials = 'Walked on roof;' WHERE StepNumber = '02.02'");
     StepListCtrlView& view = OpenRoof();
     view.OnDefaults();
     EXPECT_EQ(StepText("InspectResult", kRoofCovering), "Satisfactory");
@@ -216,7 +225,7 @@ TEST_F(StepListTest, DuplicateProposesTheNextNumberAndNumbersTheCopyAfterItsSour
     EXPECT_EQ(QueryText(INSPECTION_DATABASE, "SELECT StepNumber || '|' || MajorSystem || '|' || ResultType || '|' ||"
                                              " IFNULL(InspectResult, '') FROM Step WHERE StepTitle = 'Roof #4'"),
               "02.01c|3 RoofRoof #4*|Condition|");
-    EXPECT_EQ(Column(view.List(), 0)[1], "Roof #4");  // reloaded, after its source
+    EXPECT_EQ(Column(view.List(), 0)[1], "02.01c. Roof #4");  // reloaded, after its source
 }
 
 TEST(StepRules, DuplicateSuffixesAreLettersThatSortAfterEachOther)
