@@ -39,7 +39,7 @@ void CFormReport::PrintPages(int fromPage, int toPage, int /*copies: the forms p
         last = job.pages;
     }
     first = std::max(first, 1);
-    last = std::min(last, job.pages);
+    last = std::min(last, LastPage());
     if (first > last) return;  // no page of the form in the range: no job, no sheet
 
     m_nPageWidth = PDC_GetDeviceCaps(m_printerDC, HORZRES) - 36;

@@ -70,6 +70,9 @@ protected:
     explicit CFormReport(PrintOptions& options);
 
     virtual FormJob Job() const = 0;
+    // The last page a range may reach; a form may hold pages beyond the ones
+    // all pages print.
+    virtual int LastPage() const { return Job().pages; }
     // Draws page 1 to Job().pages.
     virtual void PrintFormPage(CPrintPage& page, int pageNumber) = 0;
     // Before the first page of a run.

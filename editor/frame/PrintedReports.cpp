@@ -3,6 +3,7 @@
 #include "common/ui/Messages.h"
 #include "forms/CityEvalReport.h"
 #include "forms/MaplewoodReport.h"
+#include "forms/MinneapolisReport.h"
 #include "printing/InspectionReport.h"
 #include "printing/MajorSystemsReport.h"
 #include "printing/SummaryReport.h"
@@ -19,13 +20,13 @@ const wchar_t* ReportName(PrintedReport report)
     case PrintedReport::FloridaWdo: return L"Florida wood-destroying organisms form";
     case PrintedReport::Wdi: return L"wood-destroying insect form";
     case PrintedReport::SaintPaul: return L"St Paul truth-in-sale form";
-    case PrintedReport::Minneapolis: return L"truth-in-sale form";
     case PrintedReport::Brackwell: return L"full-narrative report";
     case PrintedReport::Inspection:
     case PrintedReport::Summary:
     case PrintedReport::MajorSystems:
     case PrintedReport::CityEval:
-    case PrintedReport::Maplewood: break;
+    case PrintedReport::Maplewood:
+    case PrintedReport::Minneapolis: break;
     }
     return L"report";
 }
@@ -40,6 +41,7 @@ std::unique_ptr<CReportPrinter> MakePrintedReport(const ReportChoice& choice, Pr
     case PrintedReport::MajorSystems: return std::make_unique<CMajorSystemsReport>(options);
     case PrintedReport::CityEval: return std::make_unique<CCityEvalReport>(options, choice.city);
     case PrintedReport::Maplewood: return std::make_unique<CMaplewoodReport>(options);
+    case PrintedReport::Minneapolis: return std::make_unique<CMinneapolisReport>(options, choice.city);
     default: break;
     }
     Alert(CString(L"The ") + ReportName(choice.report) + L" cannot be printed in this version.");

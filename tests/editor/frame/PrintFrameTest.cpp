@@ -121,8 +121,8 @@ TEST_F(PrintFrameTest, AReportThisBuildCannotPrintSaysSo)
 TEST_F(PrintFrameTest, TheGeneralSummaryAndMajorSystemsReportsAreMadeInThisBuild)
 {
     PrintOptions options;
-    for (PrintedReport report :
-         {PrintedReport::Inspection, PrintedReport::Summary, PrintedReport::MajorSystems, PrintedReport::Maplewood})
+    for (PrintedReport report : {PrintedReport::Inspection, PrintedReport::Summary, PrintedReport::MajorSystems,
+                                 PrintedReport::Maplewood, PrintedReport::Minneapolis})
         EXPECT_NE(MakePrintedReport({report, L""}, options), nullptr);
     EXPECT_TRUE(ui.Messages().empty());
     EXPECT_EQ(MakePrintedReport({PrintedReport::RatedInspection, L""}, options), nullptr);
@@ -131,3 +131,26 @@ TEST_F(PrintFrameTest, TheGeneralSummaryAndMajorSystemsReportsAreMadeInThisBuild
 }
 
 } // namespace
+
+TEST_F(PrintFrameTest, PrintMakesTheDisclosureReportOfAMinneapolisOrHopkinsInspection)
+{
+    const struct {
+        const char* docType;
+        int sheets;
+        const wchar_t* document;
+    } cities[] = {{"Minneapolis - Truth in Sale", 6, L"Print Mpls Truth Report"},
+                  {"Hopkins Truth in Sale", 4, L"Print Hopkins Report"}};
+    for (const auto& city : cities) {
+        recorder->ClearCalls();
+        RunSql(INSPECTION_DATABASE, std::string("UPDATE Inspection SET DocType = '") + city.docType + "'");
+        doc.SelectInspection(0);
+        ui.QueueDialog([](QDialog& dialog) { return PressOk(dialog); });
+        ui.QueuePrint([](QPrinter&) { return true; });
+        frame.GetCommandAction(cmd::Print)->trigger();
+        const auto starts = recorder->CallsOf(KitCallKind::StartDoc);
+        ASSERT_EQ(starts.size(), 1u) << city.docType;
+        EXPECT_EQ(starts[0].text, city.document);
+        EXPECT_EQ(recorder->CallsOf(KitCallKind::StartPage).size(), size_t(city.sheets));
+    }
+    EXPECT_TRUE(ui.Messages().empty());
+}

@@ -1,0 +1,66 @@
+// Both cities' disclosure reports printed to a real PDF file through the Qt
+// backend, read back with pdfinfo and pdftotext.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include "forms/MinneapolisReport.h"
+#include "platform/printkit/PrinterChoice.h"
+#include "printing/PrintJob.h"
+#include "tests/forms/FormFixture.h"
+
+namespace {
+
+QString RunTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+class MinneapolisPdfTest : public FormTest {};
+
+TEST_F(MinneapolisPdfTest, BothCitiesPrintTheirReadablePages)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty() || QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
+    const struct {
+        const wchar_t* docType;
+        int docTypeID;
+        const wchar_t* city;
+        std::vector<int> steps;
+        const char* file;
+        int pages;
+        QString title;
+    } cities[] = {{L"Minneapolis - Truth in Sale", 70, L"Minneapolis", {11, 35, 9, 7, 8, 8, 8, 5, 6, 12, 5, 5, 3, 7},
+                   "minneapolis.pdf", 6, "MINNEAPOLIS TRUTH-IN-SALE OF HOUSING DISCLOSURE REPORT"},
+                  {L"Hopkins Truth in Sale", 71, L"Hopkins", {7, 34, 9, 7, 8, 8, 8, 5, 6, 12, 5, 5, 3, 7}, "hopkins.pdf", 4,
+                   "HOPKINS TRUTH-IN-SALE OF HOUSING DISCLOSURE REPORT"}};
+    for (const auto& city : cities) {
+        const std::filesystem::path pdf = device.Root() / city.file;
+        SetPrintDeviceOverride(nullptr);
+        ui.QueuePrintToPdf(pdf);
+        PRINTDLG dialog = MakePrinterDialogBlock(nullptr);
+        ASSERT_TRUE(SelectPrinter(dialog));
+        const int id = AddFormInspection(city.docType, city.docTypeID, city.steps);
+        SetStep(id, 1, 0, L"B:Repair/Replace", L"Loose handrail at the basement stairs.");
+        CMinneapolisReport form(Options(id), city.city);
+        form.Print();
+        ASSERT_TRUE(std::filesystem::exists(pdf)) << city.file;
+
+        const QString info = RunTool("pdfinfo", {QString::fromStdString(pdf.string())});
+        EXPECT_TRUE(info.contains(QRegularExpression(QString("Pages:\\s+%1\\b").arg(city.pages)))) << info.toStdString();
+        const QString text = RunTool("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"}).simplified();
+        QStringList expected = {city.title, "12 Elm Street", "Dana Client", "EVALUATION CODES:", "Item List",
+                                "1. Loose handrail at the basement stairs.", "KITCHEN", "ATTIC SPACE",
+                                "LICENSED CONTRACTOR REQUIRED"};
+        if (city.pages == 6) expected << "SUPPLEMENTAL CONSUMER INFORMATION" << "Information for Sellers";
+        for (const QString& line : expected)
+            EXPECT_TRUE(text.contains(line)) << city.file << ": " << line.toStdString();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,523 @@
+// The Minneapolis and Hopkins disclosure report on the recording printer:
+// the starter types it reads, the code and RR cells, the yes/no boxes, the
+// values inside lines, the comment entries, page A's answers and the pages
+// each city prints.
+#include <gtest/gtest.h>
+
+#include <cwchar>
+
+#include "common/ChoiceList.h"
+#include "datastore/Connections.h"
+#include "datastore/OptionsTable.h"
+#include "datastore/TableRecordset.h"
+#include "forms/MinneapolisReport.h"
+#include "forms/MinneapolisTexts.h"
+#include "platform/database/DbConnection.h"
+#include "tests/forms/FormFixture.h"
+
+namespace {
+
+struct City {
+    const char* name;
+    const wchar_t* docType;
+    int docTypeID;
+    const wchar_t* cityText;
+    std::vector<int> steps;
+};
+
+const City kMinneapolis{"Minneapolis", L"Minneapolis - Truth in Sale", 70, L"Minneapolis",
+                        {11, 35, 9, 7, 8, 8, 8, 5, 6, 12, 5, 5, 3, 7}};
+const City kHopkins{"Hopkins", L"Hopkins Truth in Sale", 71, L"Hopkins", {7, 34, 9, 7, 8, 8, 8, 5, 6, 12, 5, 5, 3, 7}};
+
+constexpr double kTolerance = 0.005;
+
+class MinneapolisTest : public FormTest {
+protected:
+    int AddCity(const City& city, std::vector<int> steps = {})
+    {
+        return AddFormInspection(city.docType, city.docTypeID, steps.empty() ? city.steps : steps);
+    }
+    void PrintForm(const City& city, int inspectionID, int from = ALL_PAGES, int to = ALL_PAGES)
+    {
+        PrintOptions& options = Options(inspectionID);
+        options.fromPage = from;
+        options.toPage = to;
+        CMinneapolisReport form(options, city.cityText);
+        form.Print();
+    }
+    // Fourteen categories, empty but for the one at position c, which holds
+    // steps 0 to k: a small inspection for a test of one step.
+    static std::vector<int> OnlyStep(int c, int k)
+    {
+        std::vector<int> steps(14, 0);
+        steps[size_t(c)] = k + 1;
+        return steps;
+    }
+    static std::wstring Mark(const wchar_t* kind, int c, int k)
+    {
+        return L"<" + std::wstring(kind) + std::to_wstring(c) + L"." + std::to_wstring(k) + L">";
+    }
+    // The drawn texts that are that text, in drawing order.
+    std::vector<KitCall> AllDrawn(const std::wstring& text) const
+    {
+        std::vector<KitCall> calls;
+        for (const KitCall& call : recorder->DrawnTexts())
+            if (call.text == text) calls.push_back(call);
+        return calls;
+    }
+    KitCall DrawnWithin(const std::wstring& part) const
+    {
+        for (const KitCall& call : recorder->DrawnTexts())
+            if (call.text.find(part) != std::wstring::npos) return call;
+        ADD_FAILURE() << "not drawn: " << CString(part.c_str()).ToUtf8();
+        return KitCall();
+    }
+};
+
+class MinneapolisCityTest : public MinneapolisTest, public ::testing::WithParamInterface<City> {};
+
+TEST_P(MinneapolisCityTest, TheStarterTypeHasTheCategoriesAndStepsTheFormReads)
+{
+    auto connection = GetConnection(TEMPLATE_DATABASE);
+    CDbValue counts;
+    ASSERT_EQ(connection->QueryValue(
+                  L"SELECT group_concat(n, ',') FROM (SELECT (SELECT count(*) FROM CategoryStep s "
+                  L"WHERE s.CategoryID = c.ID) AS n FROM InspectionTypeCategory t JOIN CategoryTemplate c "
+                  L"ON c.ID = t.CategoryID WHERE t.InspectionTypeID = ? ORDER BY c.Number)",
+                  {GetParam().docTypeID}, counts),
+              S_OK);
+    std::wstring expected;
+    for (int n : GetParam().steps) expected += (expected.empty() ? L"" : L",") + std::to_wstring(n);
+    EXPECT_EQ(counts.AsText().str(), expected);
+    CDbValue name;
+    ASSERT_EQ(connection->QueryValue(L"SELECT InspectionType FROM InspectionType WHERE ID = ?",
+                                     {GetParam().docTypeID}, name),
+              S_OK);
+    EXPECT_EQ(name.AsText().str(), GetParam().docType);
+    // The starter codes are short enough for the code cell.
+    CDbValue longest;
+    ASSERT_EQ(connection->QueryValue(L"SELECT max(length(replace(ChoiceName, ':Repair/Replace', ''))) FROM "
+                                     L"RatingChoices WHERE RatingTypeID IN (70, 71)",
+                                     {}, longest),
+              S_OK);
+    EXPECT_LE(std::stoi(longest.AsText().str()), 3);
+}
+
+TEST_P(MinneapolisCityTest, EveryListedStepShowsItsCodeAndCommentOnceAndNoMarkerTwice)
+{
+    const City& city = GetParam();
+    const int id = AddCity(city);
+    const CMinneapolisReport probe(Options(id), city.cityText);
+    PrintForm(city, id);
+    ASSERT_EQ(recorder->SheetCount(), city.docTypeID == 70 ? 6 : 4);
+    for (int c = 1; c <= 12; ++c) {
+        const std::vector<int> listed = probe.GetStepsArray(c);
+        for (int k = 0; k < city.steps[size_t(c)]; ++k) {
+            const bool hasEntry = std::find(listed.begin(), listed.end(), k) != listed.end();
+            const bool value = (c == 1 && (k == 17 || k == 18 || k == 25 || k == 26)) || (c == 8 && (k == 2 || k == 3));
+            const bool noLine = c == 8 && k == 1;
+            EXPECT_EQ(TimesDrawn(Mark(L"R", c, k)), hasEntry && !noLine ? 1 : 0) << c << "." << k;
+            EXPECT_EQ(TimesDrawnWithin(Mark(L"C", c, k)), hasEntry || value ? 1 : 0) << c << "." << k;
+        }
+    }
+    for (size_t c = 0; c < city.steps.size(); ++c)
+        for (int k = 0; k < city.steps[c]; ++k) {
+            EXPECT_LE(TimesDrawnWithin(Mark(L"R", int(c), k)), 1);
+            EXPECT_LE(TimesDrawnWithin(Mark(L"C", int(c), k)), 1);
+        }
+    EXPECT_TRUE(MessageTexts().empty());  // no closing message, every comment fitted
+}
+
+TEST_P(MinneapolisCityTest, TheWholeFormPrintsTheCitysPagesWithItsJobNameAndPageCount)
+{
+    const City& city = GetParam();
+    const bool minneapolis = city.docTypeID == 70;
+    PrintForm(city, AddCity(city));
+    EXPECT_EQ(recorder->SheetCount(), minneapolis ? 6 : 4);
+    const auto starts = recorder->CallsOf(KitCallKind::StartDoc);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].text, minneapolis ? L"Print Mpls Truth Report" : L"Print Hopkins Report");
+    const std::wstring count = minneapolis ? L"5" : L"4";
+    for (int sheet = 1; sheet <= 4; ++sheet) EXPECT_TRUE(SheetHasText(sheet, count)) << sheet;
+    EXPECT_TRUE(SheetHasText(1, minneapolis ? L"MINNEAPOLIS TRUTH-IN-SALE OF HOUSING DISCLOSURE REPORT"
+                                            : L"HOPKINS TRUTH-IN-SALE OF HOUSING DISCLOSURE REPORT"));
+    EXPECT_EQ(TimesDrawn(L"      e) Incinerator (if existing)"), minneapolis ? 1 : 0);
+    EXPECT_EQ(TimesDrawn(L"66. Floor condition/area/ceiling height"), minneapolis ? 1 : 0);
+    EXPECT_EQ(TimesDrawn(L"66. Floor condition"), minneapolis ? 0 : 1);
+    EXPECT_EQ(TimesDrawn(minneapolis ? L"(Minneapolis TIH-BC&D.doc Rev.3/03)" : L"(Hopkins TIHpagesBCD.form.0203)"), 3);
+    EXPECT_EQ(SheetOf(L"SEE COMPLETE KEY PAGE \"B\""), 3);
+    EXPECT_EQ(TimesDrawn(L"SEE COMPLETE KEY PAGE \"B\""), 2);
+}
+
+TEST_P(MinneapolisCityTest, ItemTwentyFourEAndItsCommentBelongToMinneapolisOnly)
+{
+    const City& city = GetParam();
+    const bool minneapolis = city.docTypeID == 70;
+    PrintForm(city, AddCity(city, {11, 35, 9}), 2, 2);  // Hopkins with a 35th step all the same
+    EXPECT_EQ(TimesDrawn(Mark(L"R", 1, 34)), minneapolis ? 1 : 0);
+    EXPECT_EQ(TimesDrawn(L"24e. " + Mark(L"C", 1, 34)), minneapolis ? 1 : 0);
+    // The Required box ends 0.1 below the last item line, 24e or 24d.
+    const KitCall last = Drawn(minneapolis ? L"      e) Incinerator (if existing)"
+                                           : L"      d) Locations(s) (include attic or garage heater)");
+    const auto evaluator = Drawn(L"Evaluator :(print)");
+    EXPECT_NEAR(Inches(evaluator.rect.top - last.resultRect.bottom), 0.2, kTolerance);
+}
+
+TEST_P(MinneapolisCityTest, AnInspectionWithTooFewCategoriesAndStepsPrintsEmptyCells)
+{
+    const City& city = GetParam();
+    PrintForm(city, AddCity(city, {2, 3}));
+    EXPECT_EQ(recorder->SheetCount(), city.docTypeID == 70 ? 6 : 4);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(TimesDrawn(Mark(L"R", 1, k)), 1);
+    EXPECT_EQ(TimesDrawnWithin(L"<R1."), 3);
+    EXPECT_EQ(TimesDrawnWithin(L"<C0.1>"), city.docTypeID == 70 ? 1 : 0);  // the roof's age, or Hopkins' units
+    EXPECT_EQ(TimesDrawn(L"16"), 2);  // both rules keep their item numbers
+    EXPECT_TRUE(MessageTexts().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cities, MinneapolisCityTest, ::testing::Values(kMinneapolis, kHopkins),
+                         [](const ::testing::TestParamInfo<City>& info) { return std::string(info.param.name); });
+
+struct CodeCase {
+    const char* name;
+    const wchar_t* rating;
+    const wchar_t* code;
+    const wchar_t* rr;
+};
+
+class MinneapolisCodeTest : public MinneapolisTest, public ::testing::WithParamInterface<CodeCase> {};
+
+TEST_P(MinneapolisCodeTest, TheCodeCellShowsTheRatingCutBeforeTheMarkerAndTheRequiredCellItsMark)
+{
+    const CodeCase& c = GetParam();
+    EXPECT_EQ(CMinneapolisReport::RateToFormCode(c.rating).str(), c.code);
+    EXPECT_EQ(CMinneapolisReport::RateToRRCode(c.rating).str(), c.rr);
+
+    const int id = AddCity(kMinneapolis, OnlyStep(2, 1));
+    SetStep(id, 2, 0, c.rating, L"");
+    PrintForm(kMinneapolis, id, 3, 3);
+    // Item 25's cells: the code, the rule and "25"; the mark, the rule and "25".
+    const std::vector<KitCall> numbers = AllDrawn(L"25");
+    ASSERT_EQ(numbers.size(), 2u);
+    EXPECT_NEAR(Inches(numbers[0].rect.left), 3.79, kTolerance);
+    EXPECT_NEAR(Inches(numbers[1].rect.left), 4.54, kTolerance);
+    int codes = 0;
+    int marks = 0;
+    for (const KitCall& call : recorder->DrawnTexts()) {
+        if (call.rect.top != numbers[0].rect.top) continue;
+        if (std::abs(Inches(call.rect.left) - 3.5) < kTolerance) {
+            ++codes;
+            EXPECT_EQ(call.text, c.code);
+        }
+        if (std::abs(Inches(call.rect.left) - 4.25) < kTolerance) {
+            ++marks;
+            EXPECT_EQ(call.text, c.rr);
+        }
+    }
+    EXPECT_EQ(codes, *c.code ? 1 : 0);  // the canvas draws no empty text
+    EXPECT_EQ(marks, 1);
+    // Item 26 is a code cell only: no Required cell on its line.
+    EXPECT_EQ(AllDrawn(L"26").size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MinneapolisCodeTest,
+    ::testing::Values(CodeCase{"RepairReplace", L"B:Repair/Replace", L"B", L"RR"},
+                      CodeCase{"BlankBeforeTheMarkerStays", L"SC :Repair/Replace", L"SC ", L"RR"},
+                      CodeCase{"CutBeforeTheFirstMarker", L"C:Repair/Replace:Repair/Replace", L"C", L"RR"},
+                      CodeCase{"PlainCode", L"M", L"M", L" "}, CodeCase{"Trimmed", L"  N/A  ", L"N/A", L" "},
+                      CodeCase{"NoTableOfCodes", L"NA - Not Applicable", L"NA - Not Applicable", L" "},
+                      CodeCase{"Empty", L"", L"", L" "}),
+    [](const ::testing::TestParamInfo<CodeCase>& info) { return std::string(info.param.name); });
+
+struct YesNoCase {
+    const char* name;
+    const wchar_t* rating;
+    const wchar_t* materials;
+    double markX;  // 0: no mark
+};
+
+class MinneapolisYesNoTest : public MinneapolisTest, public ::testing::WithParamInterface<YesNoCase> {};
+
+TEST_P(MinneapolisYesNoTest, TheHeatingSystemBoxesMarkAnExactYesOrNo)
+{
+    const YesNoCase& c = GetParam();
+    const int id = AddCity(kMinneapolis, OnlyStep(13, 0));
+    SetStep(id, 13, 0, c.rating, L"", c.materials);
+    PrintForm(kMinneapolis, id, 4, 4);
+    const KitCall label = Drawn(L"Heating system:");
+    std::vector<KitCall> marks;
+    for (const KitCall& call : AllDrawn(L"X"))
+        if (call.rect.top < label.resultRect.bottom && call.rect.left < 2.5 * 300) marks.push_back(call);
+    if (c.markX == 0) {
+        EXPECT_TRUE(marks.empty());
+        return;
+    }
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_NEAR(Inches(marks[0].rect.left), c.markX, kTolerance);
+    EXPECT_NEAR(Inches(marks[0].rect.top - label.rect.top), 0.03, kTolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MinneapolisYesNoTest,
+                         ::testing::Values(YesNoCase{"RatingYes", L"Yes", L"", 1.88},
+                                           YesNoCase{"MaterialYesOverRatingNo", L"No", L"Yes;", 1.88},
+                                           YesNoCase{"RatingNo", L"No", L"", 2.27},
+                                           YesNoCase{"MaterialNo", L"", L"No;", 2.27},
+                                           YesNoCase{"LowerCaseYes", L"yes", L"", 0},
+                                           YesNoCase{"MaterialWithoutItsSemicolon", L"", L"Yes", 0},
+                                           YesNoCase{"TwoMaterials", L"", L"Yes;No;", 0}),
+                         [](const ::testing::TestParamInfo<YesNoCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MinneapolisTest, TheOtherContractorMarksYesOnlyForTheRatingYes)
+{
+    for (const auto& [rating, materials, marked] : {std::tuple{L"Yes", L"", true}, std::tuple{L"yes", L"", false},
+                                                    std::tuple{L"", L"Yes;", false}}) {
+        recorder->ClearCalls();
+        const int id = AddCity(kMinneapolis, OnlyStep(13, 5));
+        SetStep(id, 13, 5, rating, L"Roofer", materials);
+        PrintForm(kMinneapolis, id, 4, 4);
+        const KitCall other = Drawn(L"Roofer");
+        EXPECT_NEAR(Inches(other.rect.left), 4.9, kTolerance);
+        int marks = 0;
+        for (const KitCall& call : AllDrawn(L"X"))
+            marks += std::abs(Inches(call.rect.left) - 5.88) < kTolerance ? 1 : 0;
+        EXPECT_EQ(marks, marked ? 1 : 0) << CString(rating).ToUtf8();
+    }
+}
+
+TEST_F(MinneapolisTest, ValueStepsFillTheBlanksOfTheirLinesAndNeverTheCommentColumn)
+{
+    const int id = AddCity(kMinneapolis);
+    SetStep(id, 1, 17, L"100", L"A");
+    SetStep(id, 1, 26, L"", L"", L"Gas;");
+    PrintForm(kMinneapolis, id, 2, 4);
+    const KitCall amps = Drawn(L"      Amps:__________ Volts:_________");
+    const KitCall amp = Drawn(L"100A");
+    EXPECT_NEAR(Inches(amp.rect.left), 1.35, kTolerance);
+    EXPECT_NEAR(Inches(amps.rect.top - amp.rect.top), 0.03, kTolerance);
+    EXPECT_NEAR(Inches(DrawnWithin(Mark(L"C", 1, 18)).rect.left), 2.3, kTolerance);
+    const KitCall type = Drawn(L"      Type:__________ Fuel:_________");
+    EXPECT_NEAR(Inches(DrawnWithin(Mark(L"C", 1, 25)).rect.left), 1.2, kTolerance);
+    const KitCall fuel = Drawn(FormatChoiceList(L"Gas;", GetOptions()->MaterialsDelimiter).str());
+    EXPECT_NEAR(Inches(fuel.rect.left), 2.2, kTolerance);
+    EXPECT_EQ(fuel.rect.top, DrawnWithin(Mark(L"C", 1, 25)).rect.top);
+    EXPECT_NEAR(Inches(type.rect.top - fuel.rect.top), 0.03, kTolerance);
+    const KitCall depthLine = Drawn(L"TYPE(s)____________DEPTH___________");
+    const KitCall insulation = DrawnWithin(Mark(L"C", 8, 2));
+    EXPECT_NEAR(Inches(insulation.rect.left), 1.1, kTolerance);
+    EXPECT_NEAR(Inches(depthLine.rect.top - insulation.rect.top), 0.012, kTolerance);
+    EXPECT_NEAR(Inches(DrawnWithin(Mark(L"C", 8, 3)).rect.left), 2.3, kTolerance);
+    // The attic's unlined step 1 still has its comment entry, as a sub-item of 69.
+    EXPECT_EQ(TimesDrawn(L"69 a). " + Mark(L"C", 8, 1)), 1);
+    EXPECT_EQ(TimesDrawn(L"17a. " + Mark(L"C", 1, 20)), 1);
+}
+
+struct RepairCase {
+    const char* name;
+    const City* city;
+    int c;
+    int k;
+    bool yes;
+};
+
+class MinneapolisRepairTest : public MinneapolisTest, public ::testing::WithParamInterface<RepairCase> {};
+
+TEST_P(MinneapolisRepairTest, PageAAnswersTheRepairQuestionFromTheListedStepsOnly)
+{
+    const RepairCase& c = GetParam();
+    const int id = AddCity(*c.city, OnlyStep(c.c, c.k));
+    SetStep(id, c.c, c.k, L"B:Repair/Replace", L"");
+    PrintForm(*c.city, id, 1, 1);
+    const KitCall question = Drawn(L"THERE ARE REQUIRED REPAIR/REPLACE ITEMS NOTED IN THIS REPORT:");
+    std::vector<KitCall> marks;
+    for (const KitCall& call : AllDrawn(L"X"))
+        if (call.rect.top == question.rect.top) marks.push_back(call);
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_NEAR(Inches(marks[0].rect.left), c.yes ? 6.38 : 7.33, kTolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MinneapolisRepairTest,
+                         ::testing::Values(RepairCase{"FirstItem", &kMinneapolis, 1, 0, true},
+                                           RepairCase{"LastItem", &kHopkins, 12, 2, true},
+                                           RepairCase{"Incinerator", &kMinneapolis, 1, 34, true},
+                                           RepairCase{"HopkinsLastItemOfPageB", &kHopkins, 1, 33, true},
+                                           RepairCase{"HopkinsHasNoIncinerator", &kHopkins, 1, 34, false},
+                                           RepairCase{"AmpsValue", &kMinneapolis, 1, 17, false},
+                                           RepairCase{"InsulationDepth", &kMinneapolis, 8, 3, false},
+                                           RepairCase{"PageAStep", &kMinneapolis, 0, 1, false},
+                                           RepairCase{"ContractorBlock", &kHopkins, 13, 0, false}),
+                         [](const ::testing::TestParamInfo<RepairCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MinneapolisTest, HopkinsMarksNoneOnlyForAnEmptyDeclarationComment)
+{
+    for (const auto& [comment, x] : {std::pair{L"", 4.08}, std::pair{L" ", 5.08}, std::pair{L"Wet in 2001.", 5.08}}) {
+        recorder->ClearCalls();
+        const int id = AddCity(kHopkins);
+        SetStep(id, 0, 0, L"", comment);
+        PrintForm(kHopkins, id, 1, 1);
+        const KitCall none = Drawn(L"NONE");
+        std::vector<KitCall> marks;
+        for (const KitCall& call : AllDrawn(L"X"))
+            if (call.rect.top == none.rect.top) marks.push_back(call);
+        ASSERT_EQ(marks.size(), 1u);
+        EXPECT_NEAR(Inches(marks[0].rect.left), x, kTolerance) << CString(comment).ToUtf8();
+    }
+}
+
+TEST_F(MinneapolisTest, PageAFillsTheRoofUnitsZoningOrdersAndEvaluatorOfMinneapolis)
+{
+    const int id = AddCity(kMinneapolis);
+    SetStep(id, 0, 1, L"12 yrs", L"");
+    SetStep(id, 0, 2, L"Good", L"Some curling.");
+    SetStep(id, 0, 3, L"No", L"");
+    SetStep(id, 0, 4, L"", L"Patched 2002.");
+    SetStep(id, 0, 6, L"", L"", L"Townhouse;");
+    SetStep(id, 0, 8, L"Nonconforming", L"Duplex in R1");
+    SetStep(id, 0, 9, L"Yes", L"");
+    RunSql(INSPECTION_DATABASE, L"UPDATE Inspection SET DwellingCSZ = '' WHERE InspectionID = ?", {id});
+    PrintForm(kMinneapolis, id, 1, 1);
+
+    EXPECT_NEAR(Inches(Drawn(L"12 yrs").rect.left), 1.3, kTolerance);
+    const std::vector<KitCall> open = AllDrawn(L"(");
+    ASSERT_EQ(open.size(), 2u);  // around "Good" and "No"
+    EXPECT_NEAR(Inches(open[0].rect.left), 3.49, kTolerance);
+    EXPECT_NEAR(Inches(open[1].rect.left), 5.8, kTolerance);
+    EXPECT_EQ(TimesDrawn(L"Some curling. Patched 2002."), 1);
+    const KitCall units = Drawn(L"Number of Dwelling Units:_____ City Reference As:________");
+    const KitCall reason = Drawn(L"Duplex in R1");
+    EXPECT_NEAR(Inches(reason.rect.left), 2.75, kTolerance);
+    int townhouse = 0;
+    int nonconforming = 0;
+    int orders = 0;
+    for (const KitCall& call : AllDrawn(L"X")) {
+        townhouse += call.rect.top == units.rect.top && std::abs(Inches(call.rect.left) - 5.58) < kTolerance;
+        nonconforming += std::abs(Inches(call.rect.left) - 7.06) < kTolerance;
+        orders += std::abs(Inches(call.rect.left) - 3.39) < kTolerance;
+    }
+    EXPECT_EQ(townhouse, 1);
+    EXPECT_EQ(nonconforming, 1);
+    EXPECT_EQ(orders, 1);
+    EXPECT_EQ(TimesDrawn(L"12 Elm Street"), 1);  // the address alone when the city line is empty
+    EXPECT_EQ(TimesDrawn(L"(          )"), 1);
+}
+
+TEST_F(MinneapolisTest, AHopkinsRangeReachingTheInformationPagesPrintsThemWithTheMinneapolisWording)
+{
+    PrintForm(kHopkins, AddCity(kHopkins), 5, 7);
+    EXPECT_EQ(recorder->SheetCount(), 2);  // the range stops at the form's last page
+    EXPECT_TRUE(SheetHasText(1, L"MINNEAPOLIS TRUTH-IN-SALE-OF-HOUSING"));
+    EXPECT_TRUE(SheetHasText(1, L"5"));
+    EXPECT_TRUE(SheetHasText(1, L"4"));
+    EXPECT_TRUE(SheetHasText(1, L"E"));
+    EXPECT_FALSE(SheetHasText(1, L"Property Address:") && SheetOf(L"MINNEAPOLIS TRUTH-IN-SALE-OF-HOUSING") != 1);
+    EXPECT_TRUE(SheetHasText(2, L"Truth-In-Sale of Housing Program Information for Sellers"));
+    EXPECT_TRUE(SheetHasText(2, L"* Sellers are issued the Certifcate of Approval"));
+    EXPECT_TRUE(MessageTexts().empty());
+}
+
+TEST_F(MinneapolisTest, CommentsStopAtTheRequiredBoxAndNameTheFirstItemLeftOut)
+{
+    const int id = AddCity(kMinneapolis);
+    const std::wstring longText(200, L'x');
+    for (int k = 0; k <= 16; ++k) SetStep(id, 1, k, L"M", Mark(L"C", 1, k) + L" " + longText);
+    PrintForm(kMinneapolis, id, 2, 2);
+    const KitCall evaluator = Drawn(L"Evaluator :(print)");
+    int printed = 0;
+    for (const KitCall& call : recorder->DrawnTexts()) {
+        if (call.text.find(longText) == std::wstring::npos) continue;
+        ++printed;
+        EXPECT_LE(call.resultRect.bottom, evaluator.rect.top) << CString(call.text.c_str()).ToUtf8();
+    }
+    EXPECT_GT(printed, 1);
+    EXPECT_LT(printed, 17);
+    const std::vector<std::wstring> labels = {L"1.", L"2.", L"3.", L"4a.", L"4b.", L"5.", L"6.", L"7.", L"8.",
+                                              L"9.", L"10.", L"11.", L"12.", L"13.", L"14.", L"15.", L"16."};
+    ASSERT_EQ(MessageTexts().size(), 1u);
+    EXPECT_EQ(MessageTexts()[0], L"The comments from item " + labels[size_t(printed)] +
+                                     L" on do not fit on the form; print them on an extra comment sheet and attach it.");
+}
+
+TEST(MinneapolisTextsTest, TheWordingKeepsTheFormsLineCountsAndLengths)
+{
+    using Lengths = std::vector<size_t>;
+    const auto lengths = [](const TextLines& lines) {
+        Lengths result;
+        for (const wchar_t* line : lines) result.push_back(std::wcslen(line));
+        return result;
+    };
+    const MinneapolisCityTexts& m = MinneapolisTexts();
+    const MinneapolisCityTexts& h = HopkinsTexts();
+    EXPECT_EQ(lengths(m.declaration), (Lengths{119}));
+    EXPECT_EQ(lengths(h.declaration), (Lengths{123, 122, 56}));
+    EXPECT_EQ(lengths(m.rrNote), (Lengths{94, 108, 70}));
+    EXPECT_EQ(lengths(h.rrNote), (Lengths{99, 59}));
+    EXPECT_EQ(lengths(m.permitNote), (Lengths{75, 115, 51}));
+    EXPECT_EQ(lengths(h.permitNote), (Lengths{54}));
+    const std::vector<Lengths> mStatements = {{116, 120, 125, 37}, {117, 103, 93}, {120, 123, 65}, {123, 122, 114, 65},
+                                              {81}, {126, 96}, {116, 107, 71}};
+    const std::vector<Lengths> hStatements = {{116, 120, 121, 37}, {117, 115, 82}, {120, 123, 65}, {123, 122, 114, 110},
+                                              {81}, {126, 101}, {116, 121, 71}, {120, 114}};
+    ASSERT_EQ(m.statements.size(), mStatements.size());
+    ASSERT_EQ(h.statements.size(), hStatements.size());
+    for (size_t i = 0; i < mStatements.size(); ++i) EXPECT_EQ(lengths(m.statements[i]), mStatements[i]) << i + 1;
+    for (size_t i = 0; i < hStatements.size(); ++i) EXPECT_EQ(lengths(h.statements[i]), hStatements[i]) << i + 1;
+    EXPECT_EQ(lengths(m.certification), (Lengths{148, 154, 150}));
+    EXPECT_EQ(lengths(h.certification), (Lengths{144, 154, 150}));
+    EXPECT_NE(std::wstring(m.certification[0]).find(L"Chapter 248"), std::wstring::npos);
+    EXPECT_NE(std::wstring(h.certification[0]).find(L"Section 406"), std::wstring::npos);
+
+    const MinneapolisSharedTexts& shared = SharedDisclosureTexts();
+    EXPECT_EQ(std::wcslen(shared.readNotice), 74u);
+    EXPECT_EQ(lengths(shared.zoningNote), (Lengths{158, 77}));
+    EXPECT_EQ(std::wcslen(shared.commentNote), 72u);
+    EXPECT_EQ(lengths(shared.handoutNote), (Lengths{104, 84}));
+    EXPECT_EQ(lengths(shared.garageDoorNote), (Lengths{66, 64}));
+
+    const ConsumerInfoTexts& e = ConsumerInformation();
+    EXPECT_EQ(std::wcslen(e.introduction), 117u);
+    EXPECT_EQ(lengths(e.leadPaint), (Lengths{77, 120, 15}));
+    EXPECT_EQ(lengths(e.leadPoints[0]), (Lengths{124, 125, 12}));
+    EXPECT_EQ(lengths(e.leadPoints[1]), (Lengths{127, 38}));
+    EXPECT_EQ(lengths(e.leadPoints[2]), (Lengths{122}));
+    EXPECT_EQ(lengths(e.rentalNotice), (Lengths{78, 119, 114, 112}));
+    EXPECT_EQ(std::wcslen(e.rentalChange), 84u);
+    EXPECT_EQ(lengths(e.unlicensed), (Lengths{125, 121, 123, 95}));
+    EXPECT_EQ(lengths(e.utilities), (Lengths{41, 117, 119, 110, 58}));
+    EXPECT_EQ(std::wcslen(e.taxes), 91u);
+    EXPECT_EQ(std::wcslen(e.assessments), 113u);
+    EXPECT_EQ(lengths(e.assessmentOffices), (Lengths{79, 75, 36}));
+    for (const wchar_t* line : e.assessmentOffices) EXPECT_EQ(std::wstring(line).substr(0, 10), std::wstring(10, L' '));
+    EXPECT_EQ(std::wcslen(e.homesteadPhone), 14u);
+    EXPECT_EQ(std::wcslen(e.housingPhone), 14u);
+    EXPECT_EQ(lengths(e.fairHousing), (Lengths{88, 125, 123, 109, 123, 15}));
+    EXPECT_EQ(lengths(e.closing), (Lengths{107, 88}));
+
+    const SellerInfoTexts& f = SellerInformation();
+    EXPECT_EQ(std::wcslen(f.opening), 107u);
+    EXPECT_EQ(std::wcslen(f.sellersLine), 107u);
+    EXPECT_EQ(lengths(f.showing), (Lengths{126, 36}));
+    EXPECT_EQ(std::wcslen(f.keepCopy), 89u);
+    EXPECT_EQ(lengths(f.topPortion), (Lengths{97, 80}));
+    EXPECT_EQ(lengths(f.noRepairs), (Lengths{58, 23, 29}));
+    EXPECT_EQ(lengths(f.packet), (Lengths{26, 99}));
+    EXPECT_EQ(lengths(f.packetLeadIn), (Lengths{27, 114, 113, 34, 85, 68}));
+    EXPECT_EQ(lengths(f.repaired), (Lengths{58, 25, 28}));
+    EXPECT_EQ(lengths(f.buyerTakesOver), (Lengths{122, 30, 20}));
+    EXPECT_EQ(lengths(f.closing), (Lengths{16, 94, 38}));
+    EXPECT_EQ(std::wcslen(f.certificateIssued), 47u);
+    EXPECT_EQ(lengths(f.keepCertificate), (Lengths{107, 77}));
+    EXPECT_EQ(lengths(f.acknowledgement), (Lengths{107, 109}));
+    EXPECT_EQ(lengths(f.filing), (Lengths{53, 49, 57}));
+    EXPECT_EQ(std::wcslen(f.completion), 121u);
+    EXPECT_EQ(lengths(f.resale), (Lengths{49, 49, 121}));
+    EXPECT_EQ(std::wcslen(f.schedulingInstruction), 48u);
+    ASSERT_EQ(f.instructions.size(), 4u);
+    EXPECT_EQ(lengths(f.instructions[0]), (Lengths{132, 17}));
+    EXPECT_EQ(lengths(f.instructions[1]), (Lengths{120}));
+    EXPECT_EQ(lengths(f.instructions[2]), (Lengths{124}));
+    EXPECT_EQ(lengths(f.instructions[3]), (Lengths{92}));
+    EXPECT_EQ(lengths(f.pendingOrders), (Lengths{142, 129, 38}));
+    EXPECT_EQ(std::wcslen(f.pointer), 113u);
+}
+
+}  // namespace
