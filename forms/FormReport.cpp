@@ -28,19 +28,22 @@ void CFormReport::Print()
     PrintPages(options.fromPage, options.toPage, options.copies);
 }
 
-void CFormReport::PrintPages(int fromPage, int toPage, int /*copies: the forms print one*/)
+void CFormReport::PrintPages(int fromPage, int toPage, int copies)
 {
     if (!m_printerDC) return;
     const FormJob job = Job();
     int first = fromPage;
     int last = toPage;
-    if (first == ALL_PAGES || last == ALL_PAGES) {
+    if (job.wholeForm || first == ALL_PAGES || last == ALL_PAGES) {
         first = 1;
         last = job.pages;
     }
     first = std::max(first, 1);
     last = std::min(last, LastPage());
-    if (first > last) return;  // no page of the form in the range: no job, no sheet
+    const int copiesToPrint = job.copiesHonoured ? copies : 1;
+    // No page of the form in the range, or no copy: no job, no sheet.
+    if (first > last || copiesToPrint < 1) return;
+    if (!CanPrint()) return;
 
     m_nPageWidth = PDC_GetDeviceCaps(m_printerDC, HORZRES) - 36;
     m_nPageHeight = PDC_GetDeviceCaps(m_printerDC, VERTRES);
@@ -59,17 +62,20 @@ void CFormReport::PrintPages(int fromPage, int toPage, int /*copies: the forms p
     bool anyPagePrinted = false;
     if (StartPrintDoc(m_printerDC, &document) > 0) {
         PreparePages();
-        for (int number = first; number <= last && !cancelled; ++number) {
-            CString status;
-            status.Format(L"Printing page: %i of %i\n", number, last);
-            progress.SetStatus(status);
-            if (StartPrintPage(m_printerDC) != 0) {
-                PrintFormPage(*page, number);
-                EndPrintPage(m_printerDC);
-                anyPagePrinted = true;
+        for (int copy = 1; copy <= copiesToPrint && !cancelled; ++copy) {
+            for (int number = first; number <= last && !cancelled; ++number) {
+                CString status;
+                status.Format(L"Printing page: %i of %i\n", number, last);
+                if (copiesToPrint != 1) status.AppendFormat(L" for copy: %i\n", copy);
+                progress.SetStatus(status);
+                if (StartPrintPage(m_printerDC) != 0) {
+                    PrintFormPage(*page, number);
+                    EndPrintPage(m_printerDC);
+                    anyPagePrinted = true;
+                }
+                progress.SetPos(number);
+                cancelled = CheckCancel(progress) && job.cancellable;
             }
-            progress.SetPos(number);
-            cancelled = CheckCancel(progress);
         }
         if (cancelled)
             AbortPrintDoc(m_printerDC);

@@ -56,6 +56,8 @@ public:
     void Print() override;
     // The driver: every page of the range clipped to the form's pages (all
     // for ALL_PAGES), with the progress window and its Cancel; one copy.
+    // The form's job may instead print the whole form whatever the range,
+    // in the given number of copies, or without a Cancel.
     void PrintPages(int fromPage, int toPage, int copies);
 
     // What the driver of the form shows and names.
@@ -64,6 +66,9 @@ public:
         const wchar_t* document;
         const wchar_t* caption;
         bool finishedMessage;  // "Finished Printing" after a completed job
+        bool wholeForm = false;       // every page, whatever range was chosen
+        bool copiesHonoured = false;  // the form once per copy; else once
+        bool cancellable = true;      // whether Cancel stops the job
     };
 
 protected:
@@ -75,6 +80,9 @@ protected:
     virtual int LastPage() const { return Job().pages; }
     // Draws page 1 to Job().pages.
     virtual void PrintFormPage(CPrintPage& page, int pageNumber) = 0;
+    // Before the job: false when the inspection cannot fill the form (the
+    // form says why); nothing is printed then.
+    virtual bool CanPrint() { return true; }
     // Before the first page of a run.
     virtual void PreparePages() {}
     // After each page: whether the user pressed Cancel.

@@ -4,6 +4,8 @@
 #include "forms/CityEvalReport.h"
 #include "forms/MaplewoodReport.h"
 #include "forms/MinneapolisReport.h"
+#include "forms/FloridaWdoReport.h"
+#include "forms/WdiReport.h"
 #include "printing/InspectionReport.h"
 #include "printing/MajorSystemsReport.h"
 #include "printing/SummaryReport.h"
@@ -17,8 +19,6 @@ const wchar_t* ReportName(PrintedReport report)
     case PrintedReport::TexasMajorSystems: return L"Texas major systems report";
     case PrintedReport::TexasInspection: return L"Texas inspection form";
     case PrintedReport::RatedInspection: return L"rated inspection report";
-    case PrintedReport::FloridaWdo: return L"Florida wood-destroying organisms form";
-    case PrintedReport::Wdi: return L"wood-destroying insect form";
     case PrintedReport::SaintPaul: return L"St Paul truth-in-sale form";
     case PrintedReport::Brackwell: return L"full-narrative report";
     case PrintedReport::Inspection:
@@ -26,7 +26,9 @@ const wchar_t* ReportName(PrintedReport report)
     case PrintedReport::MajorSystems:
     case PrintedReport::CityEval:
     case PrintedReport::Maplewood:
-    case PrintedReport::Minneapolis: break;
+    case PrintedReport::Minneapolis:
+    case PrintedReport::FloridaWdo:
+    case PrintedReport::Wdi: break;
     }
     return L"report";
 }
@@ -42,6 +44,8 @@ std::unique_ptr<CReportPrinter> MakePrintedReport(const ReportChoice& choice, Pr
     case PrintedReport::CityEval: return std::make_unique<CCityEvalReport>(options, choice.city);
     case PrintedReport::Maplewood: return std::make_unique<CMaplewoodReport>(options);
     case PrintedReport::Minneapolis: return std::make_unique<CMinneapolisReport>(options, choice.city);
+    case PrintedReport::FloridaWdo: return std::make_unique<CFloridaWdoReport>(options);
+    case PrintedReport::Wdi: return std::make_unique<CWdiReport>(options);
     default: break;
     }
     Alert(CString(L"The ") + ReportName(choice.report) + L" cannot be printed in this version.");

@@ -103,6 +103,34 @@ TEST_F(PrintFrameTest, AMaplewoodInspectionPrintsTheFourPagesOfItsForm)
     EXPECT_EQ(ui.Messages()[0].text, L"Finished Printing");
 }
 
+TEST_F(PrintFrameTest, TheTermiteFormsPrintFromTheWindow)
+{
+    RunSql(INSPECTION_DATABASE,
+           "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, InspectionID, NotPresentFlag) "
+           "SELECT 900 + n, 'Section ' || n, CAST(1 + n AS TEXT), InspectionID, 0 FROM Inspection, "
+           "(SELECT 1 AS n UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4)");
+    const struct {
+        const char* docType;
+        int sheets;
+        const wchar_t* title;
+    } forms[] = {{"FL Termite", 1, L"WOOD DESTROYING ORGANISMS INSPECTION REPORT"},
+                 {"Termite", 2, L"Wood Destroying Insect Infestation Report"}};
+    for (const auto& form : forms) {
+        RunSql(INSPECTION_DATABASE, std::string("UPDATE Inspection SET DocType = '") + form.docType + "'");
+        doc.SelectInspection(0);
+        recorder->ClearCalls();
+        ui.QueueDialog([](QDialog& dialog) { return PressOk(dialog); });
+        ui.QueuePrint([](QPrinter&) { return true; });
+        frame.GetCommandAction(cmd::Print)->trigger();
+        EXPECT_EQ(recorder->SheetCount(), form.sheets) << form.docType;  // of the last job
+        bool found = false;
+        for (const KitCall& call : recorder->DrawnTexts())
+            found = found || call.text == form.title;
+        EXPECT_TRUE(found) << form.docType;
+    }
+    EXPECT_TRUE(ui.Messages().empty());
+}
+
 TEST_F(PrintFrameTest, AReportThisBuildCannotPrintSaysSo)
 {
     RunSql(INSPECTION_DATABASE, "UPDATE Inspection SET DocType = 'Texas Residential'");
@@ -122,7 +150,8 @@ TEST_F(PrintFrameTest, TheGeneralSummaryAndMajorSystemsReportsAreMadeInThisBuild
 {
     PrintOptions options;
     for (PrintedReport report : {PrintedReport::Inspection, PrintedReport::Summary, PrintedReport::MajorSystems,
-                                 PrintedReport::Maplewood, PrintedReport::Minneapolis})
+                                 PrintedReport::Maplewood, PrintedReport::Minneapolis, PrintedReport::FloridaWdo,
+                                 PrintedReport::Wdi})
         EXPECT_NE(MakePrintedReport({report, L""}, options), nullptr);
     EXPECT_TRUE(ui.Messages().empty());
     EXPECT_EQ(MakePrintedReport({PrintedReport::RatedInspection, L""}, options), nullptr);

@@ -1,0 +1,108 @@
+#include "forms/FormPen.h"
+
+#include <algorithm>
+
+#include "printing/PrintPage.h"
+
+namespace {
+
+constexpr double kRightEdge = 7.75;
+constexpr double kBlank = 0.05;
+// A text starting past this would not hold a word.
+constexpr double kLastStart = 7.25;
+const wchar_t kOneLine[] = L" ";
+// What inches lose in the conversions to and from pixels.
+constexpr double kRounding = 1e-6;
+// Returned for a refused text: below the foot of any page.
+constexpr double kBelowPage = 99.0;
+
+}  // namespace
+
+CFormPen::CFormPen(CPrintPage& page, Mode mode) : m_page(page), m_mode(mode) {}
+
+double CFormPen::Refuse()
+{
+    m_bFull = true;
+    return kBelowPage;
+}
+
+double CFormPen::Text(double y, double x, int flags, int size, const CString& text)
+{
+    return TextIn(y, x, kRightEdge, flags, size, text);
+}
+
+double CFormPen::TextIn(double y, double left, double right, int flags, int size, const CString& text)
+{
+    if (m_bFull) return kBelowPage;
+    const double bottom = m_page.PrintStringInRect(y, left, 0, right, flags | PT_MEASURE, size, text);
+    if (bottom <= 0.0 || bottom > m_page.GetPageHeightInches() + kRounding) return Refuse();
+    m_lastBottom = m_mode == Mode::Measure ? bottom : m_page.PrintStringInRect(y, left, 0, right, flags, size, text);
+    return m_lastBottom;
+}
+
+double CFormPen::After(double x) const
+{
+    return std::max(x, m_page.GetTextEnd(true, false) + kBlank);
+}
+
+bool CFormPen::StartAfter(double& x) const
+{
+    const double start = After(x);
+    if (start > kLastStart) return false;
+    x = start;
+    return true;
+}
+
+double CFormPen::TextAfter(double y, double x, int flags, int size, const CString& text)
+{
+    if (m_bFull) return kBelowPage;
+    double start = x;
+    if (!StartAfter(start)) return Text(m_lastBottom, x, flags, size, text);
+    return Text(y, start, flags, size, text);
+}
+
+double CFormPen::Comment(double y, double left, double right, int flags, int size, const CString& text)
+{
+    // Measured as one line: what any text of a line takes at least.
+    if (m_mode == Mode::Measure) return TextIn(y, left, right, flags, size, kOneLine);
+    return FittedComment(y, left, right, flags, size, text);
+}
+
+double CFormPen::CommentAfter(double y, double x, int flags, int size, const CString& text)
+{
+    if (m_bFull) return kBelowPage;
+    double start = x;
+    if (!StartAfter(start)) {
+        y = m_lastBottom;
+        start = x;
+    }
+    return Comment(y, start, kRightEdge, flags, size, text);
+}
+
+double CFormPen::FittedComment(double y, double left, double right, int flags, int size, const CString& text)
+{
+    if (m_bFull) return kBelowPage;
+    const double empty = m_page.PrintStringInRect(y, left, 0, right, flags | PT_MEASURE, size, kOneLine);
+    const double full = m_page.PrintStringInRect(y, left, 0, right, flags | PT_MEASURE, size, text);
+    const double extra = full - empty;
+    if (empty <= 0.0 || full <= 0.0) return Refuse();
+    if (extra > m_commentRoom + 1e-9) {
+        m_bCommentLeftOut = true;
+        return TextIn(y, left, right, flags, size, CString());
+    }
+    m_commentRoom -= std::max(extra, 0.0);
+    return TextIn(y, left, right, flags, size, text);
+}
+
+void CFormPen::Rule(double y1, double x1, double y2, double x2, int width)
+{
+    if (m_bFull || m_mode == Mode::Measure) return;
+    m_page.PrintLine(y1, x1, y2, x2, width, 0);
+}
+
+void CFormPen::Box(double top, double left, double bottom, double right)
+{
+    if (m_bFull || m_mode == Mode::Measure) return;
+    m_page.PrintBox(top, left, bottom, right, 1, 0, 0);
+    m_page.PrintLine(top, left, bottom, left, 1, 0);
+}
