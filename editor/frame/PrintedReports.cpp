@@ -6,6 +6,7 @@
 #include "forms/MinneapolisReport.h"
 #include "forms/FloridaWdoReport.h"
 #include "forms/WdiReport.h"
+#include "forms/TexasMajorSystemsReport.h"
 #include "printing/InspectionReport.h"
 #include "printing/MajorSystemsReport.h"
 #include "printing/SummaryReport.h"
@@ -16,7 +17,6 @@ namespace {
 const wchar_t* ReportName(PrintedReport report)
 {
     switch (report) {
-    case PrintedReport::TexasMajorSystems: return L"Texas major systems report";
     case PrintedReport::TexasInspection: return L"Texas inspection form";
     case PrintedReport::RatedInspection: return L"rated inspection report";
     case PrintedReport::SaintPaul: return L"St Paul truth-in-sale form";
@@ -28,7 +28,8 @@ const wchar_t* ReportName(PrintedReport report)
     case PrintedReport::Maplewood:
     case PrintedReport::Minneapolis:
     case PrintedReport::FloridaWdo:
-    case PrintedReport::Wdi: break;
+    case PrintedReport::Wdi:
+    case PrintedReport::TexasMajorSystems: break;
     }
     return L"report";
 }
@@ -46,6 +47,7 @@ std::unique_ptr<CReportPrinter> MakePrintedReport(const ReportChoice& choice, Pr
     case PrintedReport::Minneapolis: return std::make_unique<CMinneapolisReport>(options, choice.city);
     case PrintedReport::FloridaWdo: return std::make_unique<CFloridaWdoReport>(options);
     case PrintedReport::Wdi: return std::make_unique<CWdiReport>(options);
+    case PrintedReport::TexasMajorSystems: return std::make_unique<CTexasMajorSystemsReport>(options);
     default: break;
     }
     Alert(CString(L"The ") + ReportName(choice.report) + L" cannot be printed in this version.");

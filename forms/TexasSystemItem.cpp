@@ -1,0 +1,80 @@
+#include "forms/TexasSystemItem.h"
+
+#include <algorithm>
+
+#include "common/PictureTags.h"
+#include "forms/TexasItemTable.h"
+#include "printing/PageMeasures.h"
+#include "printing/PrintPage.h"
+
+namespace {
+
+constexpr int kTextSize = 10;
+constexpr double kBoxSide = 0.2;
+// The check boxes I, NI, NP and R, and where each one's X goes.
+constexpr double kBoxLeft[] = {0.5, 0.78, 1.06, 1.34};
+constexpr double kMarkI = 0.56;
+constexpr double kMarkNI = 0.85;
+constexpr double kMarkNP = 1.13;
+constexpr double kMarkR = 1.41;
+
+bool StartsWith(const CString& text, const wchar_t* prefix)
+{
+    return text.Find(prefix) == 0;
+}
+
+} // namespace
+
+CTexasSystemItem::CTexasSystemItem(const CString& columnText, const CString& lastTitle, const CString& groupText,
+                                   const CString& rating, BOOL bold, const CString& itemCode)
+    : m_columnText(columnText), m_lastTitle(lastTitle), m_groupText(groupText), m_rating(rating), m_bold(bold),
+      m_itemCode(itemCode)
+{
+}
+
+void CTexasSystemItem::PrintMarks(CPrintPage& page, double y) const
+{
+    const auto mark = [&](double x) { page.PrintString(y + 0.01, x, PT_PLAIN, kTextSize, L"X"); };
+    if (StartsWith(m_rating, L"I ") || StartsWith(m_rating, L"R ") || StartsWith(m_rating, L"C "))
+        mark(kMarkI);
+    else if (StartsWith(m_rating, L"NI"))
+        mark(kMarkNI);
+    else if (StartsWith(m_rating, L"NP"))
+        mark(kMarkNP);
+    if (StartsWith(m_rating, L"R"))
+        mark(kMarkR);
+}
+
+double CTexasSystemItem::Print(CPrintPage& page, double y)
+{
+    for (double x : kBoxLeft) {
+        page.PrintBox(y, x, y + kBoxSide, x + kBoxSide, 1, 0, 0);
+        page.PrintLine(y, x, y + kBoxSide, x, 1, 0);
+    }
+    PrintMarks(page, y);
+    page.PrintString(y + 0.3, 1.6, PT_PLAIN | PT_BOLD, kTextSize, m_itemCode.Mid(1, 1));
+    CString label;
+    CString instructions;
+    GetTrecItemText(m_itemCode, label, instructions);
+    page.PrintStringInRect(y + 0.3, 1.9, 0, 5.9, PT_PLAIN | PT_BOLD, kTextSize, label);
+    page.PrintStringInRect(y + 0.5, 1.9, 0, 7.9, PT_PLAIN | PT_ITALIC, kTextSize, instructions);
+    const int flags = m_bold ? PT_PLAIN | PT_BOLD : PT_PLAIN;
+    const double textTop = y + 0.85;
+    return NextY(page.PrintString(textTop, 1.9, flags, kTextSize, StripAllTags(m_groupText)), textTop) + 0.15;
+}
+
+double CTexasSystemItem::CalcHeight(CPrintPage& page, double)
+{
+    const int measure = PT_MEASURE | PT_PLAIN;
+    const double a = page.PrintStringInRect(0, 1.5, 0, 1.9, measure | PT_BOLD, kTextSize, m_columnText);
+    const double b = page.PrintStringInRect(0, 1.9, 0, 2.9, measure | PT_BOLD, kTextSize, m_lastTitle);
+    const double c = page.PrintString(0, 3.0, m_bold ? measure | PT_BOLD : measure, kTextSize,
+                                      StripAllTags(m_groupText));
+    CString label;
+    CString instructions;
+    GetTrecItemText(m_itemCode, label, instructions);
+    const double d = page.PrintStringInRect(0, 1.9, 0, 5.9, measure | PT_BOLD, kTextSize, label);
+    const double e = page.PrintStringInRect(0, 1.9, 0, 7.9, measure | PT_ITALIC, kTextSize, instructions);
+    height = std::max({a, b, c}) + d + 0.3 + 0.2 + e + 0.15;
+    return height;
+}

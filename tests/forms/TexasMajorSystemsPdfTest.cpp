@@ -1,0 +1,57 @@
+// The Texas major systems report printed to a real PDF file through the Qt
+// backend, read back with pdfinfo and pdftotext.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include "forms/TexasMajorSystemsReport.h"
+#include "platform/printkit/PrinterChoice.h"
+#include "printing/PrintJob.h"
+#include "tests/forms/FormFixture.h"
+
+namespace {
+
+QString RunTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+class TexasMajorSystemsPdfTest : public FormTest {};
+
+TEST_F(TexasMajorSystemsPdfTest, CoverAndTwoSectionPagesAreReadable)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty() || QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
+    const std::filesystem::path pdf = device.Root() / "texas-major-systems.pdf";
+    SetPrintDeviceOverride(nullptr);
+    ui.QueuePrintToPdf(pdf);
+    PRINTDLG dialog = MakePrinterDialogBlock(nullptr);
+    ASSERT_TRUE(SelectPrinter(dialog));
+    const int id = AddInspection(3);
+    const int category = AddCategory(id, L"1", L"Texas");
+    StepRow slab(L"01", L"Slab", L"R Repair", L"Cracked at the garage.");
+    slab.majorSystem = L"1A Foundation";
+    AddStep(category, slab);
+    StepRow panel(L"02", L"Panel", L"I Inspected", L"Labelled.");
+    panel.majorSystem = L"2A Service";
+    AddStep(category, panel);
+    CTexasMajorSystemsReport report(Options(id));
+    report.Print();
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+
+    const QString info = RunTool("pdfinfo", {QString::fromStdString(pdf.string())});
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+3\\b"))) << info.toStdString();
+    const QString text = RunTool("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"}).simplified();
+    for (const QString& expected :
+         {QString("PROPERTY INSPECTION REPORT"), QString("Dana Client"), QString("Report Identification"),
+          QString("I. STRUCTURAL SYSTEMS"), QString("Foundation"), QString("Cracked at the garage."),
+          QString("II. ELECTRICAL SYSTEMS"), QString("Service Entrance and Panels"), QString("Page 2")})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
+}
+
+} // namespace
