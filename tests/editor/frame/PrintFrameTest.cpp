@@ -136,14 +136,30 @@ TEST_F(PrintFrameTest, AReportThisBuildCannotPrintSaysSo)
     RunSql(INSPECTION_DATABASE, "UPDATE Inspection SET DocType = 'Texas Residential'");
     doc.SelectInspection(0);
     ui.QueueDialog([](QDialog& dialog) {
-        SetCheck(dialog, CReportPropertyPage::IDC_PRINT_MAJOR_SYSTEMS, true);
+        SetCheck(dialog, CReportPropertyPage::IDC_PRINT_INSPECTION, true);
+        SetCheck(dialog, CReportPropertyPage::IDC_PRINT_MAJOR_SYSTEMS, false);
         return PressOk(dialog);
     });
     ui.QueuePrint([](QPrinter&) { return true; });
     frame.GetCommandAction(cmd::Print)->trigger();
     EXPECT_EQ(recorder->DocumentsPrinted(), 0);
     ASSERT_EQ(ui.Messages().size(), 1u);
-    EXPECT_EQ(ui.Messages()[0].text, L"The Texas major systems report cannot be printed in this version.");
+    EXPECT_EQ(ui.Messages()[0].text, L"The Texas inspection form cannot be printed in this version.");
+}
+
+TEST_F(PrintFrameTest, ATexasInspectionPrintsTheTexasMajorSystemsReport)
+{
+    RunSql(INSPECTION_DATABASE, "UPDATE Inspection SET DocType = 'Texas Residential'");
+    doc.SelectInspection(0);
+    ui.QueueDialog([](QDialog& dialog) {
+        SetCheck(dialog, CReportPropertyPage::IDC_PRINT_INSPECTION, false);
+        SetCheck(dialog, CReportPropertyPage::IDC_PRINT_MAJOR_SYSTEMS, true);
+        return PressOk(dialog);
+    });
+    ui.QueuePrint([](QPrinter&) { return true; });
+    frame.GetCommandAction(cmd::Print)->trigger();
+    EXPECT_EQ(recorder->DocumentsPrinted(), 1);
+    EXPECT_TRUE(ui.Messages().empty());
 }
 
 TEST_F(PrintFrameTest, TheGeneralSummaryAndMajorSystemsReportsAreMadeInThisBuild)
