@@ -11,7 +11,7 @@
 #include "common/OwnerInfo.h"
 #include "datastore/StepTable.h"
 #include "printing/PagedReport.h"
-#include "printing/RatingPairs.h"
+#include "common/RatingPairs.h"
 
 class CInspectionTable;
 
