@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QImageReader>
+
 #include <algorithm>
 #include <cctype>
 #include <set>
@@ -257,6 +259,56 @@ TEST(StarterDatabasesTest, StarterContentCoversWhatTheEditorOffers)
                             "' AND NextID >= (SELECT max(ID) FROM " + key + ")"),
                   1)
             << key;
+}
+
+// The franchise report reads GENERAL CONDITIONS by position: its first six
+// steps for the property details, the seventh for the supplemental table.
+TEST(StarterDatabasesTest, TheFranchiseTypesHoldWhatTheirReportsRead)
+{
+    const Database db("Template_Data.cdb");
+    const std::string rated = "(SELECT ID FROM InspectionType WHERE InspectionType = 'RatingType')";
+    const std::string firstCategory = "(SELECT CategoryTemplate.ID FROM CategoryTemplate JOIN InspectionTypeCategory ON "
+                                      "InspectionTypeCategory.CategoryID = CategoryTemplate.ID WHERE InspectionTypeID = " +
+                                      rated + " ORDER BY Number LIMIT 1)";
+    EXPECT_EQ(db.Value("SELECT Title FROM CategoryTemplate WHERE ID = " + firstCategory), "GENERAL CONDITIONS");
+    EXPECT_EQ(db.Column("SELECT Title FROM StepTemplate JOIN CategoryStep ON CategoryStep.StepID = StepTemplate.ID "
+                        "WHERE CategoryStep.CategoryID = " + firstCategory + " ORDER BY Number"),
+              (std::vector<std::string>{"Description", "Reported/ Estimated Age", "People Present", "Status",
+                                        "Approx. Temperature", "Weather/ Conditions", "Supplemental"}));
+    // Every rated step offers the five rating columns, in their order.
+    const std::string ratedSteps = "SELECT DISTINCT RatingTypeID FROM StepTemplate JOIN CategoryStep ON "
+                                   "CategoryStep.StepID = StepTemplate.ID JOIN InspectionTypeCategory ON "
+                                   "InspectionTypeCategory.CategoryID = CategoryStep.CategoryID WHERE InspectionTypeID = " +
+                                   rated + " AND StepTemplate.Title NOT IN (SELECT Title FROM StepTemplate WHERE ID IN "
+                                   "(SELECT StepID FROM CategoryStep WHERE CategoryID = " + firstCategory +
+                                   ")) AND StepTemplate.Title NOT IN ('Limitations', 'Supplemental')";
+    ASSERT_EQ(db.Column(ratedSteps).size(), 1u);
+    EXPECT_EQ(db.Column("SELECT ChoiceName FROM RatingChoices WHERE RatingTypeID = (" + ratedSteps +
+                        ") ORDER BY ChoiceField0"),
+              (std::vector<std::string>{"Satisfactory", "Fair", "Poor/Defective", "Not Applicable", "Not Inspected"}));
+    // Supplemental steps list the services their table shows.
+    EXPECT_EQ(db.Number("SELECT count(*) FROM StepTemplate WHERE Title = 'Supplemental' AND ID NOT IN "
+                        "(SELECT StepID FROM MaterialTemplate)"),
+              0);
+    EXPECT_EQ(db.Value("SELECT ReportStyle FROM InspectionType WHERE InspectionType = 'BW Buyers Inspection'"),
+              "Full Narrative");
+    EXPECT_GT(db.Number("SELECT count(*) FROM InspectionTypeCategory WHERE InspectionTypeID = "
+                        "(SELECT ID FROM InspectionType WHERE InspectionType = 'BW Buyers Inspection')"),
+              0);
+}
+
+// Logo 3 is printed at 33 percent under the title row, its captions over
+// the rating cells, which end 1192 twips from the margin.
+TEST(StarterDatabasesTest, TheStarterLogosAreJpegPictures)
+{
+    const std::string logos = std::string(MORAVEL_STARTER_DIR) + "/Program Files/Velmora/Logos/";
+    for (const char* name : {"Logo1.jpg", "Logo2.jpg", "Logo3.jpg"}) {
+        QImageReader reader(QString::fromStdString(logos + name));
+        EXPECT_EQ(reader.format(), QByteArray("jpeg")) << name;
+        EXPECT_FALSE(reader.read().isNull()) << name;
+    }
+    const QSize headings = QImageReader(QString::fromStdString(logos + "Logo3.jpg")).size();
+    EXPECT_NEAR(headings.width() * 15 * 0.33, 1192, 30);
 }
 
 }  // namespace
