@@ -54,6 +54,15 @@ bool UpdateCompleteFlag(CCategoryTable& category)
     return category.Update();
 }
 
+void UpdateCompleteFlagOf(int categoryID)
+{
+    CCategoryTable category;
+    category.SelectByID(categoryID);
+    if (category.GetRecordCount() == 0) return;
+    category.GetRow(0);
+    UpdateCompleteFlag(category);
+}
+
 namespace {
 
 bool ApplyDefaultsToCategory(CCategoryTable& category)

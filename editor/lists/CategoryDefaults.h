@@ -20,3 +20,5 @@ void FillDefaultMaterial(CStepTable& step);
 void FillDefaultRating(CStepTable& step);
 // CompleteFlag set when no step of the category is unrated; the row written.
 bool UpdateCompleteFlag(CCategoryTable& category);
+// The same for the category of that ID, read through its own object.
+void UpdateCompleteFlagOf(int categoryID);

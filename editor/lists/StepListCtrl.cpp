@@ -237,7 +237,7 @@ void CStepListCtrl::OnRatingChosen(int row)
     m_pSteps->InspectResult = rating;
     topLevelItem(row)->setText(COLUMN_RATING, rating.ToQString());
     m_pSteps->Update();
-    UpdateCategoryComplete(m_pSteps->CategoryID);
+    UpdateCompleteFlagOf(m_pSteps->CategoryID);
     if (combo->currentIndex() < 0) return;
     CRatingChoicesTable choice;
     choice.SelectChoice(m_pSteps->ResultType, rating);
@@ -245,15 +245,6 @@ void CStepListCtrl::OnRatingChosen(int row)
     choice.GetRow(0);
     if (!choice.CommentFlag) return;
     RunSheet(row, HasMaterialsPage(row) ? PAGE_COMMENTS : PAGE_MATERIALS);
-}
-
-void CStepListCtrl::UpdateCategoryComplete(int categoryID)
-{
-    CCategoryTable category;
-    category.SelectByID(categoryID);
-    if (category.GetRecordCount() == 0) return;
-    category.GetRow(0);
-    UpdateCompleteFlag(category);
 }
 
 void CStepListCtrl::RefreshRow(int row)
@@ -297,7 +288,7 @@ void CStepListCtrl::ApplyDefaults()
     }
     if (m_pSteps->GetRecordCount() > 0) {
         m_pSteps->GetRow(0);
-        UpdateCategoryComplete(m_pSteps->CategoryID);
+        UpdateCompleteFlagOf(m_pSteps->CategoryID);
     }
 }
 

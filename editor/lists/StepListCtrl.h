@@ -77,8 +77,6 @@ private:
     static QStringList ComboItems(const CString& resultType);
     QComboBox* MakeCombo(int row, const QStringList& items, const CString& rating);
     void ShowCombo(int row);
-    // Writes the category's CompleteFlag from its unrated steps.
-    void UpdateCategoryComplete(int categoryID);
     // Opens the sheet and refreshes every row after it; its result.
     int RunSheet(int row, int pageIndex);
     bool HasMaterialsPage(int row) const { return m_rows.at(row).status.materials != L"None"; }

@@ -22,6 +22,7 @@
 #include "editor/lists/StepListCtrl.h"
 #include "editor/lists/StepRules.h"
 #include "editor/lists/ViewTitle.h"
+#include "editor/step/StepPropertySheet.h"
 #include "platform/ui/MessageBox.h"
 
 namespace {
@@ -57,6 +58,7 @@ StepListCtrlView::StepListCtrlView(QWidget* parent) : CMoravelViewBase(parent)
     m_pAddress->setAlignment(Qt::AlignCenter);
     m_pList = new CStepListCtrl(this);
     m_pList->setObjectName(QString::number(IDC_STEP_LIST));
+    m_pList->SetSheetRunner([this](int row, int pageIndex) { return OpenStepSheet(row, pageIndex); });
 
     QPushButton* toCategories = AddButton(this, IDC_TO_CATEGORIES, L"To Categories");
     connect(toCategories, &QPushButton::clicked, this, &StepListCtrlView::OnToCategories);
@@ -162,4 +164,21 @@ void StepListCtrlView::EditCategoryComment()
     dlg.m_nMode = CCommentDlg::CATEGORY_COMMENT;
     dlg.m_pCategoryRecord = &category;
     dlg.DoModal();
+}
+
+int StepListCtrlView::OpenStepSheet(int row, int pageIndex)
+{
+    CMoravelDoc* pDoc = GetDocument();
+    if (!pDoc) return CStepPropertySheet::RESULT_CANCEL;
+    CStepTable& steps = *pDoc->m_pStep;
+    CStepPropertySheet sheet(GetParentFrame());
+    sheet.SetSteps(&steps, row, steps.GetRecordCount());
+    CCategoryTable category;
+    category.SelectByID(sheet.CurrentStep().CategoryID);
+    if (category.GetRecordCount() > 0) {
+        category.GetRow(0);
+        sheet.m_nInspectionID = category.InspectionID;
+    }
+    sheet.SetActivePage(pageIndex);
+    return sheet.Run();
 }

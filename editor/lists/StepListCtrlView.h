@@ -40,6 +40,10 @@ public:
 
     CStepListCtrl& List() const { return *m_pList; }
 
+    // The step sheet on a row of the grid, opened on a page: 1 when a page
+    // accepted, 2 when it cancelled.
+    int OpenStepSheet(int row, int pageIndex);
+
 private:
     QLabel* m_pTitle;
     QLabel* m_pAddress;

@@ -1,0 +1,129 @@
+// The step sheet: each move writes the step left and shows the next, OK
+// writes the page's edits and the category's CompleteFlag, cancel keeps the
+// steps already left, and the sheet runs with the main window disabled.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "datastore/StepTable.h"
+#include "editor/lists/StepListCtrl.h"
+#include "editor/step/StepInfoPage.h"
+#include "editor/step/StepSheetWindow.h"
+#include "tests/editor/step/StepSheetFixture.h"
+
+namespace {
+
+class StepSheetRunTest : public StepSheetTest {
+protected:
+    QWidget& InfoPage() { return *FindControl(sheet->Window(), CStepInfoPage::IDD); }
+    void ShowInfoPage()
+    {
+        sheet->SetActivePage(sheet->GetPageCount() - 1);
+        static_cast<CStepPage&>(InfoPage()).OnSetActive();
+    }
+};
+
+TEST_F(StepSheetRunTest, MovingWritesTheStepLeftAndLoadsTheNext)
+{
+    OpenSheet(kRoofCovering);
+    EXPECT_EQ(sheet->GetTitle(), CString(L"02.01. Roof Covering"));
+    ShowInfoPage();
+    EXPECT_FALSE(FindControl<QPushButton>(InfoPage(), CStepPage::IDC_PREV_STEP)->isEnabled());  // the first
+    EXPECT_TRUE(FindControl<QPlainTextEdit>(InfoPage(), CStepInfoPage::IDC_INFO)->toPlainText().size() > 2);
+    ChooseRating(InfoPage(), "Marginal");
+    EXPECT_EQ(StepText("InspectResult", kRoofCovering), "");  // not yet written
+
+    ClickButton(InfoPage(), CStepPage::IDC_NEXT_STEP);
+    EXPECT_EQ(StepText("InspectResult", kRoofCovering), "Marginal");
+    EXPECT_EQ(sheet->CurrentRow(), kInspectionMethod);
+    EXPECT_EQ(sheet->GetTitle(), CString(L"02.02. Roof Inspection Method"));
+    EXPECT_EQ(sheet->m_strRating, CString());  // the next step's own rating
+
+    sheet->GoToStep(kChimney);
+    ShowInfoPage();
+    EXPECT_FALSE(FindControl<QPushButton>(InfoPage(), CStepPage::IDC_NEXT_STEP)->isEnabled());  // the last
+    EXPECT_TRUE(FindControl<QPushButton>(InfoPage(), CStepPage::IDC_PREV_STEP)->isEnabled());
+}
+
+TEST_F(StepSheetRunTest, CancelKeepsTheStepsAlreadyLeft)
+{
+    OpenSheet(kRoofCovering);
+    std::vector<std::string> chosen;
+    for (int step = 0; step < 3; ++step) {
+        ShowInfoPage();
+        auto* rating = FindControl<QComboBox>(InfoPage(), CStepPage::IDC_RATING);
+        chosen.push_back(rating->itemText(0).toStdString());
+        ChooseRating(InfoPage(), chosen.back().c_str());
+        ClickButton(InfoPage(), CStepPage::IDC_NEXT_STEP);
+    }
+    ShowInfoPage();
+    ChooseRating(InfoPage(), FindControl<QComboBox>(InfoPage(), CStepPage::IDC_RATING)->itemText(0).toUtf8());
+    sheet->Cancel();  // on the fourth step
+    EXPECT_EQ(sheet->GetResult(), CStepPropertySheet::RESULT_CANCEL);
+    for (int step = 0; step < 3; ++step) EXPECT_EQ(StepText("InspectResult", step), chosen[step]) << step;
+    EXPECT_EQ(StepText("InspectResult", 3), "");
+}
+
+TEST_F(StepSheetRunTest, OkWritesTheStepAndTheCategorysCompleteFlag)
+{
+    OpenRoof();
+    RunSql(INSPECTION_DATABASE, "UPDATE Step SET InspectResult = 'Noted' WHERE StepNumber <> '02.07'");
+    OpenSheet(kChimney);
+    ShowInfoPage();
+    ChooseRating(InfoPage(), "Satisfactory");
+    sheet->Apply();
+    EXPECT_EQ(sheet->GetResult(), CStepPropertySheet::RESULT_OK);
+    EXPECT_EQ(StepText("InspectResult", kChimney), "Satisfactory");
+    EXPECT_EQ(CompleteFlag(), -1);
+
+    ShowInfoPage();
+    ChooseRating(InfoPage(), "<clear>");
+    EXPECT_EQ(FindControl<QComboBox>(InfoPage(), CStepPage::IDC_RATING)->currentIndex(), -1);
+    sheet->Apply();
+    EXPECT_EQ(StepText("InspectResult", kChimney), "");
+    EXPECT_EQ(CompleteFlag(), 0);
+}
+
+TEST_F(StepSheetRunTest, ADoubleTapRunsTheSheetWithTheMainWindowDisabled)
+{
+    CStepListCtrl& list = OpenRoof().List();
+    bool frameEnabled = true;
+    CString title;
+    ui.QueueDialog([&](QDialog& window) {
+        frameEnabled = frame.isEnabled();
+        title = CString::FromQString(window.windowTitle());
+        QWidget& info = *FindControl(window, CStepInfoPage::IDD);
+        auto* rating = FindControl<QComboBox>(info, CStepPage::IDC_RATING);
+        const int index = rating->findText(QStringLiteral("Poor"));
+        rating->setCurrentIndex(index);
+        emit rating->activated(index);
+        ClickButton(window, IDOK);
+        return window.result();
+    });
+    list.DoubleTapRow(kChimney, 60);
+    EXPECT_FALSE(frameEnabled);
+    EXPECT_TRUE(frame.isEnabled());
+    EXPECT_EQ(title, CString(L"02.07. Chimney Exterior"));
+    EXPECT_EQ(StepText("InspectResult", kChimney), "Poor");
+    EXPECT_EQ(list.topLevelItem(kChimney)->text(CStepListCtrl::COLUMN_RATING).toStdString(), "Poor");
+}
+
+TEST_F(StepSheetRunTest, EscapeCancelsAndASheetNobodyEndedCountsAsCancelled)
+{
+    OpenSheet(kChimney);
+    ui.QueueDialog([&](QDialog& window) {
+        window.reject();  // Escape, or the window's close button
+        return window.result();
+    });
+    EXPECT_EQ(sheet->Run(), CStepPropertySheet::RESULT_CANCEL);
+    EXPECT_TRUE(frame.isEnabled());
+
+    OpenSheet(kChimney);
+    ui.QueueDialog([](QDialog&) { return 0; });  // never shown modeless, never ended
+    EXPECT_EQ(sheet->Run(), CStepPropertySheet::RESULT_CANCEL);
+    EXPECT_TRUE(frame.isEnabled());
+}
+
+}  // namespace
