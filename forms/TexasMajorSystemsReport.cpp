@@ -6,6 +6,7 @@
 #include "datastore/InspectionTable.h"
 #include "datastore/OptionsTable.h"
 #include "datastore/RatingChoicesTable.h"
+#include "forms/TexasFormPage.h"
 #include "forms/TexasItemTable.h"
 #include "forms/TexasSystemItem.h"
 #include "platform/printkit/PrintKit.h"
@@ -25,11 +26,26 @@ const wchar_t kOmit[] = L"Omit";
 // The section current before the first step: no step's system begins so.
 const wchar_t kNoSection[] = L"-------";
 
-const wchar_t kNotice[] =
-    L"NOTICE: Additional pages may be attached to this report and are to be read with it; the report may be "
-    L"incomplete without them. An item that is present but was not inspected has the NI column marked and the "
-    L"reason explained in its comments. Comments may be given on any item whether or not it is found to be in "
-    L"need of repair.";
+// The form's parts, 0.5 in. further left and smaller than in the property
+// inspection report.
+const TexasFormLayout kLayout{.left = kLeft,
+                              .size = kTextSize,
+                              .titleSize = 12,
+                              .captionSize = kSmallSize,
+                              .fileLabelX = 6.0,
+                              .fileNumberX = 6.65,
+                              .labelRight = 1.55,
+                              .valueX = 1.65,
+                              .dateX = 6.5,
+                              .dateCaptionX = 0.0,
+                              .headerTop = 0.5,
+                              .addressX = 2.5,
+                              .documentX = 5.75,
+                              .pageNumberX = 6.5,
+                              .columnBoxRight = 7.25,
+                              .columnHeaderX = 0.6,
+                              .headingX = 0.6,
+                              .headingSize = kTextSize};
 
 CString Materials(const CStepTable& step)
 {
@@ -209,65 +225,10 @@ BOOL CTexasMajorSystemsReport::DrawPage(CPrintPage& page, int p, bool inRange)
 
 // The cover.
 
-double CTexasMajorSystemsReport::PrintCoverRow(CPrintPage& page, double y, const CString& label,
-                                               const CString& value, const CString& caption, int captionFlags)
-{
-    y = std::max(NextY(page.PrintStringInRect(y, kLeft, 0, 1.55, PT_PLAIN | PT_BOLD, kTextSize, label), y),
-                 NextY(page.PrintString(y, 1.65, PT_PLAIN, kTextSize, value), y));
-    page.PrintLine(y + 0.05, 1.65, y + 0.05, kRight, kRuleWidth3, 0);
-    y += 0.05;
-    return NextY(page.PrintString(y + 0.02, 1.65, captionFlags, kSmallSize, caption), y);
-}
-
 void CTexasMajorSystemsReport::PrintCover(CPrintPage& page)
 {
-    const CInspectionTable& inspection = *m_pInspection;
-    const COptionsTable& settings = *GetOptions();
-    double y = NextY(page.PrintString(0, kLeft, PT_RIGHT | PT_ITALIC, kSmallSize, L""), 0);
-    const auto line = [&](const CString& text) {
-        y = NextY(page.PrintString(y, kLeft, PT_BOLD | PT_CENTER, kTextSize, text), y);
-    };
-    if (settings.PrintCompanyInfo) {
-        line(m_owner.m_Company);
-        line(m_owner.m_Address1);
-        if (m_owner.m_Address2 > CString(L" "))
-            line(m_owner.m_Address2);
-        line(m_owner.m_Address);
-        line(m_owner.m_Phone);
-    } else {
-        for (int k = 0; k < 4; ++k)
-            line(L" ");
-    }
-    const double title = page.PrintString(y, kLeft, PT_BOLD | PT_CENTER, 12, L"PROPERTY INSPECTION REPORT");
-    const double label = page.PrintString(y, 6.0, PT_PLAIN | PT_BOLD, kTextSize, L"File #:");
-    const double number = page.PrintString(y, 6.65, PT_RIGHT, kTextSize, inspection.InspectionNum);
-    y = std::max({NextY(title, y), NextY(label, y), NextY(number, y)});
-    page.PrintLine(y + 0.1, kLeft, y + 0.1, kRight, kRuleWidth3, 0);
-    y += 0.1;
-
-    y = PrintCoverRow(page, y + 0.05, L"Prepared For:", inspection.ClientName, L"(Name of Client)", PT_CENTER);
-    y = PrintCoverRow(page, y, L"Concerning:", inspection.DwellingAddress + L", " + inspection.DwellingCSZ,
-                      L"(Address or Other Identification of Inspected Property))", PT_CENTER);
-    const double date = page.PrintString(y, 6.5, PT_PLAIN, kTextSize, inspection.DateText);
-    y = std::max(PrintCoverRow(page, y, L"By:", m_owner.m_Name,
-                               L"(Name and License Number of Inspector)" + CString(L' ', 50) + L"(Date)", PT_PLAIN),
-                 NextY(date, y));
-    y = PrintCoverRow(page, y, L"  ", L" ",
-                      L"(Name, License Number and Signature of Sponsoring Inspector, if required)", PT_PLAIN);
-    y += 0.05;
-    page.PrintLine(y, kLeft, y, kRight, kRuleWidth3, 0);
-    // A text refused for want of room leaves the cover where it was.
-    y = NextY(page.PrintString(y + 0.05, kLeft, PT_PLAIN, kTextSize, settings.LegalText), y);
-    page.PrintLine(y + 0.05, kLeft, y + 0.05, kRight, kRuleWidth3, 0);
-    page.PrintLine(y + 0.07, kLeft, y + 0.07, kRight, kRuleWidth3, 0);
-    y = NextY(page.PrintString(y + 0.12, kLeft, PT_CENTER, kTextSize, L"ADDITIONAL INFORMATION PROVIDED BY INSPECTOR"),
-              y);
-    y = NextY(page.PrintString(y + 0.05, kLeft, PT_PLAIN, kTextSize, inspection.GeneralComment), y);
-
-    const int perInch = page.GetPixelsPerInchY();
-    const int bottom = m_nPageHeightPx - int(perInch * 0.75);
-    page.PrintLinePx(bottom, 0, bottom, 8 * perInch, kRuleWidth3, 0);
-    page.PrintLinePx(bottom + 5, 0, bottom + 5, 8 * perInch, kRuleWidth3, 0);
+    double y = PrintTexasCover(page, kLayout, *m_pInspection, m_owner);
+    PrintTexasCoverRules(page, m_nPageHeightPx, 0);
 
     int row = 0;
     const int rows = m_steps.GetRecordCount();
@@ -288,27 +249,9 @@ void CTexasMajorSystemsReport::PrintCover(CPrintPage& page)
 
 void CTexasMajorSystemsReport::PrintPageHeader(CPrintPage& page, int n, const CString& heading)
 {
-    const CInspectionTable& inspection = *m_pInspection;
-    page.PrintString(0.5, kLeft, PT_PLAIN | PT_BOLD, kTextSize, L"Report Identification");
-    page.PrintString(0.5, 2.5, 0, kTextSize, inspection.DwellingAddress + L", " + inspection.DwellingCSZ);
-    page.PrintString(0.5, 5.75, 0, kTextSize, L"Doc# " + inspection.InspectionNum);
-    double y = NextY(page.PrintString(0.5, 6.5, PT_BOLD, kTextSize,
-                                      FormatString(L"Page %d", m_nStartPageNumber + n - 1)),
-                     0.5);
-    if (n == 2)
-        y = NextY(page.PrintString(y, kLeft, PT_PLAIN, kTextSize, kNotice), y);
-    const double y1 = NextY(page.PrintString(y, kLeft, PT_PLAIN | PT_BOLD, 11,
-                                             L"I = Inspected  NI = Not Inspected  NP = Not Present  R = Not "
-                                             L"Functioning or In Need of Repair"),
-                            y);
-    page.PrintBox(y1, kLeft, y1 + 0.25, 7.25, 1, 0, 0);
-    page.PrintLine(y1, kLeft, y1 + 0.25, kLeft, 1, 0);
-    y = NextY(page.PrintString(y1 + 0.05, 0.6, PT_PLAIN | PT_BOLD, kTextSize,
-                               L"I   NI  NP   R       Inspection Item        Comments"),
-              y1 + 0.05);
-    if (!heading.IsEmpty())
-        y = NextY(page.PrintString(y, 0.6, PT_BOLD | PT_CENTER, kTextSize, heading), y);
-    m_y = y;
+    // Only page 2 holds the notice; the later pages leave no room for it.
+    double noticeRoom = 0.0;
+    m_y = PrintTexasPageHeader(page, kLayout, *m_pInspection, n, m_nStartPageNumber + n - 1, heading, noticeRoom);
 }
 
 void CTexasMajorSystemsReport::PrintPageFooter(CPrintPage& page)

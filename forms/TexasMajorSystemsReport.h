@@ -40,8 +40,6 @@ private:
 
     // Draws the cover on a page of its own; FALSE when it could not begin.
     void PrintCover(CPrintPage& page);
-    double PrintCoverRow(CPrintPage& page, double y, const CString& label, const CString& value,
-                         const CString& caption, int captionFlags);
     void PrintPageHeader(CPrintPage& page, int n, const CString& heading);
     void PrintPageFooter(CPrintPage& page);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/PictureTags.h"
+#include "forms/TexasFormPage.h"
 #include "forms/TexasItemTable.h"
 #include "printing/PageMeasures.h"
 #include "printing/PrintPage.h"
@@ -10,18 +11,7 @@
 namespace {
 
 constexpr int kTextSize = 10;
-constexpr double kBoxSide = 0.2;
-// The check boxes I, NI, NP and R, and where each one's X goes.
-constexpr double kBoxLeft[] = {0.5, 0.78, 1.06, 1.34};
-constexpr double kMarkI = 0.56;
-constexpr double kMarkNI = 0.85;
-constexpr double kMarkNP = 1.13;
-constexpr double kMarkR = 1.41;
-
-bool StartsWith(const CString& text, const wchar_t* prefix)
-{
-    return text.Find(prefix) == 0;
-}
+constexpr double kBoxLeft = 0.5;
 
 } // namespace
 
@@ -32,26 +22,9 @@ CTexasSystemItem::CTexasSystemItem(const CString& columnText, const CString& las
 {
 }
 
-void CTexasSystemItem::PrintMarks(CPrintPage& page, double y) const
-{
-    const auto mark = [&](double x) { page.PrintString(y + 0.01, x, PT_PLAIN, kTextSize, L"X"); };
-    if (StartsWith(m_rating, L"I ") || StartsWith(m_rating, L"R ") || StartsWith(m_rating, L"C "))
-        mark(kMarkI);
-    else if (StartsWith(m_rating, L"NI"))
-        mark(kMarkNI);
-    else if (StartsWith(m_rating, L"NP"))
-        mark(kMarkNP);
-    if (StartsWith(m_rating, L"R"))
-        mark(kMarkR);
-}
-
 double CTexasSystemItem::Print(CPrintPage& page, double y)
 {
-    for (double x : kBoxLeft) {
-        page.PrintBox(y, x, y + kBoxSide, x + kBoxSide, 1, 0, 0);
-        page.PrintLine(y, x, y + kBoxSide, x, 1, 0);
-    }
-    PrintMarks(page, y);
+    PrintTexasCheckBoxes(page, y, kBoxLeft, kTextSize, m_rating);
     page.PrintString(y + 0.3, 1.6, PT_PLAIN | PT_BOLD, kTextSize, m_itemCode.Mid(1, 1));
     CString label;
     CString instructions;

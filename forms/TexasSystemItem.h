@@ -18,8 +18,6 @@ public:
     const CString& GroupText() const { return m_groupText; }
 
 private:
-    void PrintMarks(CPrintPage& page, double y) const;
-
     // Measured for the height, never printed.
     CString m_columnText;
     CString m_lastTitle;

@@ -10,19 +10,28 @@
 
 double CStepPicture::Measure(CPrintPage& page, double left)
 {
+    const double height = MeasureIn(page, {std::max(kTextRight - left, 0.1), kMaxPictureHeight});
+    return height > 0.0 ? height + 0.1 : 0.0;
+}
+
+double CStepPicture::MeasureIn(CPrintPage& page, const PicturePlace& place, int scaling)
+{
     m_width = m_height = 0;
     m_scaled = false;
     QSize size;
-    if (m_path.IsEmpty() || !ReadPictureFileSize(m_path, size) || size.isEmpty() || page.GetPixelsPerInchY() <= 0)
+    if (m_path.IsEmpty() || scaling <= 0 || !ReadPictureFileSize(m_path, size) || size.isEmpty() ||
+        page.GetPixelsPerInchY() <= 0)
         return 0.0;
-    const double placeWidth = std::max(kTextRight - left, 0.1) * page.GetPixelsPerInchX();
-    const double placeHeight = kMaxPictureHeight * page.GetPixelsPerInchY();
-    const int width = size.width(), height = size.height();
+    // Its own size is one printer pixel per picture pixel on a 300 dpi printer.
+    const double scale = scaling / 100.0 * page.GetPixelsPerInchY() / 300.0;
+    const double width = size.width() * scale, height = size.height() * scale;
+    const double placeWidth = place.width * page.GetPixelsPerInchX();
+    const double placeHeight = place.height * page.GetPixelsPerInchY();
     const double factor = std::min({1.0, placeWidth / width, placeHeight / height});
-    m_scaled = factor < 1.0;
     m_width = std::max(1, int(width * factor));
     m_height = std::max(1, int(height * factor));
-    return double(m_height) / page.GetPixelsPerInchY() + 0.1;
+    m_scaled = m_width != size.width() || m_height != size.height();
+    return double(m_height) / page.GetPixelsPerInchY();
 }
 
 void CStepPicture::Draw(CPrintPage& page, double left, double bottom)

@@ -1,7 +1,5 @@
 #include "printing/TaggedPictures.h"
 
-#include <functional>
-
 #include "common/ui/Messages.h"
 #include "common/PictureTags.h"
 #include "printing/PictureFile.h"
@@ -10,8 +8,8 @@ namespace {
 
 constexpr double kTaggedPictureLeft = 3.0;
 
-// Calls found with the file and scaling of each tag's picture; reports tags
-// of an unknown kind.
+} // namespace
+
 void ForEachTaggedPicture(const CString& text, const std::function<void(const CString&, int)>& found)
 {
     CString rest = text;
@@ -25,8 +23,6 @@ void ForEachTaggedPicture(const CString& text, const std::function<void(const CS
         rest.Replace(tag, L"");
     }
 }
-
-} // namespace
 
 double MeasureTaggedPictures(CPrintPage& page, const CString& text)
 {

@@ -63,7 +63,9 @@ void CTexasReportRTFFile::WriteCoverHeader()
 void CTexasReportRTFFile::WriteCoverFooter()
 {
     WriteString(L"{\\footer \\pard\\plain \\qc\\widctlpar\\brdrt\\brdrs\\brdrw10\\brsp20\\tx2070\\tx3240 {\\fs18 ");
-    WriteString(kTexasPromulgationLine);
+    WriteString(kTexasPromulgation);
+    WriteString(L"\\par\\pard ");
+    WriteString(kTexasFormLine);
     WriteString(L"\\par }\\pard\\plain \\qc\\widctlpar{\\fs20\\b\\qc\\par\\par Page 1 of ___");
     WriteString(IsItemList() ? L"\\b0 }" : L"\\b0}");
     WriteString(L"\\pard\\plain\\s16\\qc\\widctlpar\\tqc\\tx4320\\tqr\\tx8640 \\par}");

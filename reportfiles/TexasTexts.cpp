@@ -1,15 +1,5 @@
 #include "reportfiles/TexasTexts.h"
 
-const wchar_t kTexasPromulgationLine[] =
-    L"Promulgated by the Texas Real Estate Commission(TREC) P.O. Box 12188, Austin, TX 78711-2188 "
-    L"1-800-250-8732 or (512) 459-6544\\par\\pard (http://www.trec.state.tx.us).  REI 7A-0";
-
-const wchar_t kTexasItemsNotice[] =
-    L"This report is not complete without the additional pages that the inspector attaches to it. "
-    L"Where an item is present but was not inspected, its NI box is marked and the reason is explained in the "
-    L"comments. The inspector may comment on any item, whether or not it is in need of repair; those comments are "
-    L"part of the report and should be read with it.";
-
 const wchar_t kTexasClientNotice[] =
     L"This property inspection report is written to the standards of practice that the Texas Real Estate "
     L"Commission (TREC) sets for the inspectors it licenses. The inspector reports the condition of the items "

@@ -6,6 +6,7 @@
 #include "forms/MinneapolisReport.h"
 #include "forms/FloridaWdoReport.h"
 #include "forms/WdiReport.h"
+#include "forms/TexasInspectionReport.h"
 #include "forms/TexasMajorSystemsReport.h"
 #include "printing/InspectionReport.h"
 #include "printing/MajorSystemsReport.h"
@@ -17,7 +18,6 @@ namespace {
 const wchar_t* ReportName(PrintedReport report)
 {
     switch (report) {
-    case PrintedReport::TexasInspection: return L"Texas inspection form";
     case PrintedReport::RatedInspection: return L"rated inspection report";
     case PrintedReport::SaintPaul: return L"St Paul truth-in-sale form";
     case PrintedReport::Brackwell: return L"full-narrative report";
@@ -29,7 +29,8 @@ const wchar_t* ReportName(PrintedReport report)
     case PrintedReport::Minneapolis:
     case PrintedReport::FloridaWdo:
     case PrintedReport::Wdi:
-    case PrintedReport::TexasMajorSystems: break;
+    case PrintedReport::TexasMajorSystems:
+    case PrintedReport::TexasInspection: break;
     }
     return L"report";
 }
@@ -48,6 +49,7 @@ std::unique_ptr<CReportPrinter> MakePrintedReport(const ReportChoice& choice, Pr
     case PrintedReport::FloridaWdo: return std::make_unique<CFloridaWdoReport>(options);
     case PrintedReport::Wdi: return std::make_unique<CWdiReport>(options);
     case PrintedReport::TexasMajorSystems: return std::make_unique<CTexasMajorSystemsReport>(options);
+    case PrintedReport::TexasInspection: return std::make_unique<CTexasInspectionReport>(options);
     default: break;
     }
     Alert(CString(L"The ") + ReportName(choice.report) + L" cannot be printed in this version.");

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QStandardPaths>
+#include <cmath>
 
 #include "datastore/Connections.h"
 #include "datastore/TableRecordset.h"
 #include "platform/database/DbConnection.h"
+#include "platform/printkit/PrinterChoice.h"
+#include "printing/PrintJob.h"
 
 int FormTest::AddFormInspection(const std::wstring& docType, int docTypeID, const std::vector<int>& stepCounts)
 {
@@ -44,6 +48,15 @@ void FormTest::SetStep(int inspectionID, int c, int k, const std::wstring& ratin
            {CString(rating.c_str()), CString(comments.c_str()), CString(materials.c_str()), inspectionID, c, k});
 }
 
+void FormTest::AddBoldChoice(const std::wstring& choice)
+{
+    RunSql(TEMPLATE_DATABASE,
+           L"INSERT INTO RatingChoices (ChoiceField0, RatingTypeID, ChoiceName, BoldFlag, SummaryFlag, CommentFlag, "
+           L"DefaultFlag, ChoiceFlag7, RedFlag) SELECT 17, ID, ?, -1, 0, 0, 0, 0, 0 FROM RatingType "
+           L"WHERE RatingType = 'Condition'",
+           {CString(choice.c_str())});
+}
+
 int FormTest::TimesDrawn(const std::wstring& text) const
 {
     int times = 0;
@@ -66,6 +79,22 @@ KitCall FormTest::Drawn(const std::wstring& text) const
         if (call.text == text) return call;
     ADD_FAILURE() << "not drawn: " << CString(text.c_str()).ToUtf8();
     return KitCall();
+}
+
+std::vector<double> FormTest::MarksOn(int sheet) const
+{
+    std::vector<double> xs;
+    for (const KitCall& call : recorder->DrawnTexts(sheet))
+        if (call.text == L"X") xs.push_back(std::round(Inches(call.rect.left) * 100) / 100);
+    return xs;
+}
+
+bool FormTest::ChoosePdfPrinter(const std::filesystem::path& pdf)
+{
+    SetPrintDeviceOverride(nullptr);
+    ui.QueuePrintToPdf(pdf);
+    PRINTDLG dialog = MakePrinterDialogBlock(nullptr);
+    return SelectPrinter(dialog);
 }
 
 std::vector<std::wstring> FormTest::MessageTexts() const
@@ -107,6 +136,12 @@ QString RunTool(const QString& program, const QStringList& arguments)
     process.start(program, arguments);
     process.waitForFinished(60000);
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+bool PdfToolsInstalled()
+{
+    return !QStandardPaths::findExecutable("pdftotext").isEmpty() &&
+           !QStandardPaths::findExecutable("pdfinfo").isEmpty();
 }
 
 double Inches(int pixels)

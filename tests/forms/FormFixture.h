@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,11 +20,18 @@ protected:
     void SetStep(int inspectionID, int c, int k, const std::wstring& rating, const std::wstring& comments,
                  const std::wstring& materials = L"");
 
+    // A choice of the "Condition" rating type that prints bold.
+    void AddBoldChoice(const std::wstring& choice);
+
     // How many drawn texts are that text, and how many hold it.
     int TimesDrawn(const std::wstring& text) const;
     int TimesDrawnWithin(const std::wstring& part) const;
     // The first drawn call of the text; fails the test when there is none.
     KitCall Drawn(const std::wstring& text) const;
+    // The left edges in inches, to 0.01, of the X marks drawn on a sheet.
+    std::vector<double> MarksOn(int sheet) const;
+    // Chooses a PDF file at that place as the printer; false when it cannot be chosen.
+    bool ChoosePdfPrinter(const std::filesystem::path& pdf);
     // The texts of the message boxes shown.
     std::vector<std::wstring> MessageTexts() const;
     // The step counts of the starter type's categories, in position order.
@@ -35,6 +43,8 @@ protected:
 
 // What a command-line tool (pdfinfo, pdftotext) writes to its output.
 QString RunTool(const QString& program, const QStringList& arguments);
+// Whether pdfinfo and pdftotext are installed.
+bool PdfToolsInstalled();
 
 // Inches from printer pixels of the recording device (300 a inch).
 double Inches(int pixels);

@@ -2,36 +2,21 @@
 // backend, read back with pdfinfo and pdftotext.
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 #include "forms/TexasMajorSystemsReport.h"
-#include "platform/printkit/PrinterChoice.h"
-#include "printing/PrintJob.h"
 #include "tests/forms/FormFixture.h"
 
 namespace {
-
-QString RunTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 class TexasMajorSystemsPdfTest : public FormTest {};
 
 TEST_F(TexasMajorSystemsPdfTest, CoverAndTwoSectionPagesAreReadable)
 {
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty() || QStandardPaths::findExecutable("pdfinfo").isEmpty())
+    if (!PdfToolsInstalled())
         GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
     const std::filesystem::path pdf = device.Root() / "texas-major-systems.pdf";
-    SetPrintDeviceOverride(nullptr);
-    ui.QueuePrintToPdf(pdf);
-    PRINTDLG dialog = MakePrinterDialogBlock(nullptr);
-    ASSERT_TRUE(SelectPrinter(dialog));
+    ASSERT_TRUE(ChoosePdfPrinter(pdf));
     const int id = AddInspection(3);
     const int category = AddCategory(id, L"1", L"Texas");
     StepRow slab(L"01", L"Slab", L"R Repair", L"Cracked at the garage.");

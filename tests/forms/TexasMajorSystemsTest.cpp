@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/TexasFormTexts.h"
 #include "datastore/OptionsTable.h"
 #include "forms/TexasMajorSystemsReport.h"
 #include "forms/TexasSystemItem.h"
@@ -51,15 +52,6 @@ protected:
         return result;
     }
 
-    // The left edges in inches of the X marks drawn on a sheet.
-    std::vector<double> MarksOn(int sheet) const
-    {
-        std::vector<double> xs;
-        for (const KitCall& call : recorder->DrawnTexts(sheet))
-            if (call.text == L"X")
-                xs.push_back(std::round(Inches(call.rect.left) * 100) / 100);
-        return xs;
-    }
 };
 
 TEST_F(TexasMajorSystemsTest, StepsOfOneCodeMakeOneItemAndEachSectionStartsAPage)
@@ -91,7 +83,7 @@ TEST_F(TexasMajorSystemsTest, StepsOfOneCodeMakeOneItemAndEachSectionStartsAPage
     EXPECT_TRUE(SheetHasText(2, L"Page 1"));
     EXPECT_TRUE(SheetHasText(3, L"Page 2"));
     // The notice stands on the second body page only.
-    EXPECT_EQ(TimesDrawnWithin(L"NOTICE:"), 1);
+    EXPECT_EQ(TimesDrawn(kTexasItemsNotice), 1);
     EXPECT_EQ(SheetOf(L"II. ELECTRICAL SYSTEMS"), 3);
 }
 
@@ -119,10 +111,7 @@ TEST_F(TexasMajorSystemsTest, TheRatingMarksItsColumns)
 
 TEST_F(TexasMajorSystemsTest, TheFirstRatedStepOfAGroupGivesItsMarkAndBoldness)
 {
-    RunSql(TEMPLATE_DATABASE, L"INSERT INTO RatingChoices (ChoiceField0, RatingTypeID, ChoiceName, BoldFlag, "
-                              L"SummaryFlag, CommentFlag, DefaultFlag, ChoiceFlag7, RedFlag) "
-                              L"SELECT 17, ID, 'R Deficient', -1, 0, 0, 0, 0, 0 FROM RatingType "
-                              L"WHERE RatingType = 'Condition'");
+    AddBoldChoice(L"R Deficient");
     const int id = AddTexasInspection({TexasStep(L"1A", L"Slab", L"Omit", L"Skipped."),
                                        TexasStep(L"1A", L"Piers", L"R Deficient", L"Settled."),
                                        TexasStep(L"1A", L"Beams", L"NI Not inspected", L"Hidden.")});

@@ -133,6 +133,18 @@ TEST_F(PrintFrameTest, TheTermiteFormsPrintFromTheWindow)
 
 TEST_F(PrintFrameTest, AReportThisBuildCannotPrintSaysSo)
 {
+    RunSql(INSPECTION_DATABASE, "UPDATE Inspection SET DocType = 'RatingType Residential'");
+    doc.SelectInspection(0);
+    ui.QueueDialog([](QDialog& dialog) { return PressOk(dialog); });
+    ui.QueuePrint([](QPrinter&) { return true; });
+    frame.GetCommandAction(cmd::Print)->trigger();
+    EXPECT_EQ(recorder->DocumentsPrinted(), 0);
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].text, L"The rated inspection report cannot be printed in this version.");
+}
+
+TEST_F(PrintFrameTest, ATexasInspectionPrintsTheTexasPropertyInspectionReport)
+{
     RunSql(INSPECTION_DATABASE, "UPDATE Inspection SET DocType = 'Texas Residential'");
     doc.SelectInspection(0);
     ui.QueueDialog([](QDialog& dialog) {
@@ -142,9 +154,17 @@ TEST_F(PrintFrameTest, AReportThisBuildCannotPrintSaysSo)
     });
     ui.QueuePrint([](QPrinter&) { return true; });
     frame.GetCommandAction(cmd::Print)->trigger();
-    EXPECT_EQ(recorder->DocumentsPrinted(), 0);
-    ASSERT_EQ(ui.Messages().size(), 1u);
-    EXPECT_EQ(ui.Messages()[0].text, L"The Texas inspection form cannot be printed in this version.");
+    EXPECT_EQ(recorder->DocumentsPrinted(), 1);
+    const auto starts = recorder->CallsOf(KitCallKind::StartDoc);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].text, L"Print Inspection");
+    // The cover, then the Roof category's page with its step.
+    EXPECT_EQ(recorder->SheetCount(), 2);
+    bool found = false;
+    for (const KitCall& call : recorder->DrawnTexts(2))
+        found = found || call.text == L"Worn shingles.";
+    EXPECT_TRUE(found);
+    EXPECT_TRUE(ui.Messages().empty());
 }
 
 TEST_F(PrintFrameTest, ATexasInspectionPrintsTheTexasMajorSystemsReport)
@@ -167,7 +187,8 @@ TEST_F(PrintFrameTest, TheGeneralSummaryAndMajorSystemsReportsAreMadeInThisBuild
     PrintOptions options;
     for (PrintedReport report : {PrintedReport::Inspection, PrintedReport::Summary, PrintedReport::MajorSystems,
                                  PrintedReport::Maplewood, PrintedReport::Minneapolis, PrintedReport::FloridaWdo,
-                                 PrintedReport::Wdi})
+                                 PrintedReport::Wdi, PrintedReport::TexasInspection,
+                                 PrintedReport::TexasMajorSystems})
         EXPECT_NE(MakePrintedReport({report, L""}, options), nullptr);
     EXPECT_TRUE(ui.Messages().empty());
     EXPECT_EQ(MakePrintedReport({PrintedReport::RatedInspection, L""}, options), nullptr);

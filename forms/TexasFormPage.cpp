@@ -1,0 +1,180 @@
+#include "forms/TexasFormPage.h"
+
+#include <algorithm>
+
+#include "common/OwnerInfo.h"
+#include "common/TexasFormTexts.h"
+#include "datastore/InspectionTable.h"
+#include "datastore/OptionsTable.h"
+#include "printing/PageMeasures.h"
+#include "printing/PrintPage.h"
+
+namespace {
+
+constexpr double kRight = 8.0;
+constexpr int kRuleWidth3 = 3;
+constexpr double kBoxSide = 0.2;
+// The check boxes' left edges, and where each one's X goes, from the row's left.
+constexpr double kBoxOffset[] = {0.0, 0.28, 0.56, 0.84};
+constexpr double kMarkI = 0.06;
+constexpr double kMarkNI = 0.35;
+constexpr double kMarkNP = 0.63;
+constexpr double kMarkR = 0.91;
+
+bool StartsWith(const CString& text, const wchar_t* prefix)
+{
+    return text.Find(prefix) == 0;
+}
+
+} // namespace
+
+double PrintTexasCoverTop(CPrintPage& page, const TexasFormLayout& layout, const COwnerInfo& owner,
+                          const CString& fileNumber)
+{
+    const double left = layout.left;
+    double y = NextY(page.PrintString(0, left, PT_RIGHT | PT_ITALIC, layout.captionSize, L""), 0);
+    const auto line = [&](const CString& text) {
+        y = NextY(page.PrintString(y, left, PT_BOLD | PT_CENTER, layout.size, text), y);
+    };
+    if (GetOptions()->PrintCompanyInfo) {
+        line(owner.m_Company);
+        line(owner.m_Address1);
+        if (owner.m_Address2 > CString(L" "))
+            line(owner.m_Address2);
+        line(owner.m_Address);
+        line(owner.m_Phone);
+    } else {
+        for (int k = 0; k < 4; ++k)
+            line(L" ");
+    }
+    const double title =
+        page.PrintString(y, left, PT_BOLD | PT_CENTER, layout.titleSize, L"PROPERTY INSPECTION REPORT");
+    const double label = page.PrintString(y, layout.fileLabelX, PT_PLAIN | PT_BOLD, layout.size, L"File #:");
+    const double number = page.PrintString(y, layout.fileNumberX, PT_RIGHT, layout.size, fileNumber);
+    // The rule stays below the title, the tallest of the three.
+    y = std::max({NextY(title, y), NextY(label, y), NextY(number, y)}) + 0.1;
+    page.PrintLine(y, left, y, kRight, kRuleWidth3, 0);
+    return y;
+}
+
+double PrintTexasRowValues(CPrintPage& page, const TexasFormLayout& layout, double y, const CString& label,
+                           const CString& value)
+{
+    return std::max(
+        NextY(page.PrintStringInRect(y, layout.left, 0, layout.labelRight, PT_PLAIN | PT_BOLD, layout.size, label), y),
+        NextY(page.PrintString(y, layout.valueX, PT_PLAIN, layout.size, value), y));
+}
+
+double PrintTexasRowCaption(CPrintPage& page, const TexasFormLayout& layout, double v, const CString& caption,
+                            int captionFlags)
+{
+    page.PrintLine(v + 0.05, layout.valueX, v + 0.05, kRight, kRuleWidth3, 0);
+    const double y = v + 0.05;
+    return NextY(page.PrintString(y + 0.02, layout.valueX, captionFlags, layout.captionSize, caption), y);
+}
+
+double PrintTexasCoverRow(CPrintPage& page, const TexasFormLayout& layout, double y, const CString& label,
+                          const CString& value, const CString& caption, int captionFlags)
+{
+    return PrintTexasRowCaption(page, layout, PrintTexasRowValues(page, layout, y, label, value), caption,
+                                captionFlags);
+}
+
+double PrintTexasCoverTexts(CPrintPage& page, const TexasFormLayout& layout, double y, const CString& legalText,
+                            const CString& generalComment)
+{
+    const double left = layout.left;
+    y += 0.05;
+    page.PrintLine(y, left, y, kRight, kRuleWidth3, 0);
+    // A text refused for want of room leaves the cover where it was.
+    y = NextY(page.PrintString(y + 0.05, left, PT_PLAIN, layout.size, legalText), y);
+    page.PrintLine(y + 0.05, left, y + 0.05, kRight, kRuleWidth3, 0);
+    page.PrintLine(y + 0.07, left, y + 0.07, kRight, kRuleWidth3, 0);
+    y = NextY(page.PrintString(y + 0.12, left, PT_CENTER, layout.size, L"ADDITIONAL INFORMATION PROVIDED BY INSPECTOR"),
+              y);
+    return NextY(page.PrintString(y + 0.05, left, PT_PLAIN, layout.size, generalComment), y);
+}
+
+double PrintTexasCover(CPrintPage& page, const TexasFormLayout& layout, const CInspectionTable& inspection,
+                       const COwnerInfo& owner)
+{
+    double y = PrintTexasCoverTop(page, layout, owner, inspection.InspectionNum);
+    y = PrintTexasCoverRow(page, layout, y + 0.05, L"Prepared For:", inspection.ClientName, L"(Name of Client)",
+                           PT_CENTER);
+    y = PrintTexasCoverRow(page, layout, y, L"Concerning:", inspection.DwellingAddress + L", " + inspection.DwellingCSZ,
+                           L"(Address or Other Identification of Inspected Property))", PT_CENTER);
+    // The lower of the inspector's name and the date sets the rule.
+    const double date = NextY(page.PrintString(y, layout.dateX, PT_PLAIN, layout.size, inspection.DateText), y);
+    const double v = std::max(PrintTexasRowValues(page, layout, y, L"By:", owner.m_Name), date);
+    const CString inspector = L"(Name and License Number of Inspector)";
+    if (layout.dateCaptionX > 0.0) {
+        y = PrintTexasRowCaption(page, layout, v, inspector, PT_PLAIN);
+        const double top = v + 0.05;
+        const double caption = page.PrintString(top, layout.dateCaptionX, PT_PLAIN, layout.captionSize, L"(Date)");
+        y = std::max(y, NextY(caption, top));
+    } else {
+        y = PrintTexasRowCaption(page, layout, v, inspector + CString(L' ', 50) + L"(Date)", PT_PLAIN);
+    }
+    y = PrintTexasCoverRow(page, layout, y, L"  ", L" ",
+                           L"(Name, License Number and Signature of Sponsoring Inspector, if required)", PT_PLAIN);
+    return PrintTexasCoverTexts(page, layout, y, GetOptions()->LegalText, inspection.GeneralComment);
+}
+
+int PrintTexasCoverRules(CPrintPage& page, int pageHeightPx, int leftPx)
+{
+    const int perInch = page.GetPixelsPerInchY();
+    const int row = pageHeightPx - int(perInch * 0.75);
+    page.PrintLinePx(row, leftPx, row, 8 * perInch, kRuleWidth3, 0);
+    page.PrintLinePx(row + 5, leftPx, row + 5, 8 * perInch, kRuleWidth3, 0);
+    return row;
+}
+
+double PrintTexasPageHeader(CPrintPage& page, const TexasFormLayout& layout, const CInspectionTable& inspection,
+                            int n, int printedNumber, const CString& heading, double& noticeRoom)
+{
+    const double top = layout.headerTop;
+    const double left = layout.left;
+    page.PrintString(top, left, PT_PLAIN | PT_BOLD, layout.size, L"Report Identification");
+    page.PrintString(top, layout.addressX, 0, layout.size, inspection.DwellingAddress + L", " + inspection.DwellingCSZ);
+    page.PrintString(top, layout.documentX, 0, layout.size, L"Doc# " + inspection.InspectionNum);
+    double y = NextY(page.PrintString(top, layout.pageNumberX, PT_BOLD, layout.size,
+                                      FormatString(L"Page %d", printedNumber)),
+                     top);
+    if (n == 2) {
+        const double below = NextY(page.PrintString(y, left, PT_PLAIN, layout.size, kTexasItemsNotice), y);
+        noticeRoom = below - y;
+        y = below;
+    } else {
+        y += noticeRoom;
+    }
+    const double y1 = NextY(page.PrintString(y, left, PT_PLAIN | PT_BOLD, 11,
+                                             L"I = Inspected  NI = Not Inspected  NP = Not Present  R = Not "
+                                             L"Functioning or In Need of Repair"),
+                            y);
+    page.PrintBox(y1, left, y1 + 0.25, layout.columnBoxRight, 1, 0, 0);
+    page.PrintLine(y1, left, y1 + 0.25, left, 1, 0);
+    y = NextY(page.PrintString(y1 + 0.05, layout.columnHeaderX, PT_PLAIN | PT_BOLD, layout.size,
+                               L"I   NI  NP   R       Inspection Item        Comments"),
+              y1 + 0.05);
+    if (!heading.IsEmpty())
+        y = NextY(page.PrintString(y, layout.headingX, PT_BOLD | PT_CENTER, layout.headingSize, heading), y);
+    return y;
+}
+
+void PrintTexasCheckBoxes(CPrintPage& page, double y, double left, int markSize, const CString& rating)
+{
+    for (double offset : kBoxOffset) {
+        const double x = left + offset;
+        page.PrintBox(y, x, y + kBoxSide, x + kBoxSide, 1, 0, 0);
+        page.PrintLine(y, x, y + kBoxSide, x, 1, 0);
+    }
+    const auto mark = [&](double x) { page.PrintString(y + 0.01, left + x, PT_PLAIN, markSize, L"X"); };
+    if (StartsWith(rating, L"I ") || StartsWith(rating, L"R ") || StartsWith(rating, L"C "))
+        mark(kMarkI);
+    else if (StartsWith(rating, L"NI"))
+        mark(kMarkNI);
+    else if (StartsWith(rating, L"NP"))
+        mark(kMarkNP);
+    if (StartsWith(rating, L"R"))
+        mark(kMarkR);
+}

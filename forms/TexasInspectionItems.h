@@ -1,0 +1,57 @@
+// The items of the Texas property inspection report: a category's title
+// line where it begins below the top of a page, its comment paragraph, and
+// a step's row of check boxes, number, title and text with the pictures its
+// picture tags name below them.
+#pragma once
+
+#include "platform/text/CString.h"
+#include "printing/ReportItem.h"
+
+class CTexasTitleItem : public CReportItem {
+public:
+    explicit CTexasTitleItem(const CString& title) : m_title(title) {}
+
+    double Print(CPrintPage& page, double y) override;
+    double CalcHeight(CPrintPage& page, double y) override;
+
+    const CString& Title() const { return m_title; }
+
+private:
+    CString m_title;
+};
+
+class CTexasCommentItem : public CReportItem {
+public:
+    explicit CTexasCommentItem(const CString& text) : m_text(text) {}
+
+    double Print(CPrintPage& page, double y) override;
+    double CalcHeight(CPrintPage& page, double y) override;
+
+private:
+    CString m_text;
+};
+
+class CTexasStepItem : public CReportItem {
+public:
+    CTexasStepItem(const CString& label, const CString& title, const CString& text, const CString& rating, BOOL bold);
+
+    double Print(CPrintPage& page, double y) override;
+    double CalcHeight(CPrintPage& page, double y) override;
+
+    // The pictures' total height, each below the one before from y, drawn
+    // in the mode "Print" and only measured in any other mode. A missing
+    // file is said and takes no room.
+    double PrintPictures(CPrintPage& page, double y, const CString& mode);
+
+    const CString& Label() const { return m_label; }
+    // The height of the texts, without the pictures.
+    double TextHeight() const { return m_textHeight; }
+
+private:
+    CString m_label;
+    CString m_title;
+    CString m_text;
+    CString m_rating;
+    BOOL m_bold;
+    double m_textHeight = 0.0;
+};

@@ -1,0 +1,220 @@
+#include "forms/TexasInspectionReport.h"
+
+#include <set>
+#include <string>
+
+#include "common/ChoiceList.h"
+#include "common/TexasFormTexts.h"
+#include "datastore/InspectionTable.h"
+#include "datastore/OptionsTable.h"
+#include "datastore/RatingChoicesTable.h"
+#include "forms/TexasFormPage.h"
+#include "forms/TexasInspectionItems.h"
+#include "platform/printkit/PrintKit.h"
+#include "printing/PageMeasures.h"
+#include "printing/PrintJob.h"
+#include "printing/PrintPage.h"
+
+namespace {
+
+constexpr int kTextSize = 12;
+constexpr int kSmallSize = 10;
+const wchar_t kOmit[] = L"Omit";
+
+const TexasFormLayout kLayout{.left = 1.0,
+                              .size = kTextSize,
+                              .titleSize = 14,
+                              .captionSize = kSmallSize,
+                              .fileLabelX = 6.5,
+                              .fileNumberX = 7.15,
+                              .labelRight = 2.05,
+                              .valueX = 2.15,
+                              .dateX = 7.0,
+                              .dateCaptionX = 7.01,
+                              .headerTop = 0.0,
+                              .addressX = 3.0,
+                              .documentX = 6.25,
+                              .pageNumberX = 7.25,
+                              .columnBoxRight = 7.75,
+                              .columnHeaderX = 1.1,
+                              .headingX = 1.0,
+                              .headingSize = 14};
+
+} // namespace
+
+CTexasInspectionReport::CTexasInspectionReport(PrintOptions& options)
+    : CPagedReport(options, PDC_GetPrinterDC(), false), m_pInspection(options.inspection)
+{
+    if (m_pInspection)
+        m_categories.SelectWithContent(m_pInspection->InspectionID);
+}
+
+void CTexasInspectionReport::Print()
+{
+    PrintPages(options.startPageNumber, options.fromPage, options.toPage, options.continuous);
+}
+
+BOOL CTexasInspectionReport::IsBoldRating(const CString& ratingType, const CString& choice) const
+{
+    return HasRatingPair(m_boldPairs, ratingType, choice);
+}
+
+void CTexasInspectionReport::PrintPages(int startPageNumber, int fromPage, int toPage, BOOL continuous)
+{
+    if (!m_pInspection || !m_printerDC)
+        return;
+    m_nStartPageNumber = startPageNumber;
+    m_noticeHeight = 0.0;
+    m_nPageHeightPx = PDC_GetDeviceCaps(m_printerDC, VERTRES);
+    CPrintPage page(0, 0, PDC_GetDeviceCaps(m_printerDC, HORZRES) - 36, m_nPageHeightPx, m_printerDC);
+    page.SetLineSpacing(1.2);
+    const auto build = [this, continuous](CPrintPage& canvas) {
+        m_boldPairs = LoadRatingPairs(&CRatingChoicesTable::SelectBold);
+        return BuildPages(canvas, continuous);
+    };
+    RunJob({L"Print Inspection", L"Printing Inspection...", L"Building Pages..."}, page, build, fromPage, toPage,
+           1);
+}
+
+// Page building.
+
+void CTexasInspectionReport::NewPage(const CString& heading)
+{
+    m_pageItemCounts.push_back(0);
+    m_pageHeadings.push_back(heading);
+    m_pageRoom = 0.0;
+}
+
+void CTexasInspectionReport::Place(std::unique_ptr<CReportItem> item)
+{
+    m_pageRoom += item->height;
+    ++m_pageItemCounts.back();
+    m_items.Append(std::move(item));
+}
+
+CString CTexasInspectionReport::StepText() const
+{
+    if (m_steps.Materials.IsEmpty())
+        return m_steps.Comments;
+    return FormatChoiceList(m_steps.Materials, GetOptions()->MaterialsDelimiter) + L"\n" + m_steps.Comments;
+}
+
+BOOL CTexasInspectionReport::BuildPages(CPrintPage& page, BOOL continuous)
+{
+    m_items.Clear();
+    m_pageItemCounts.clear();
+    m_pageHeadings.clear();
+    m_pageRoom = 0.0;
+    // Whether the next category begins at the top of a page.
+    bool atTop = true;
+    std::set<std::wstring> titles;
+    if (CheckCancel())
+        return FALSE;
+    const int rows = m_categories.GetRecordCount();
+    for (int c = 0; c < rows; ++c) {
+        if (CheckCancel())
+            return FALSE;
+        m_categories.GetRow(c);
+        const CString title = m_categories.CategoryTitle;
+        // The content query gives a category once per step with content.
+        if (!titles.insert(title.GetString()).second)
+            continue;
+
+        std::unique_ptr<CReportItem> titleItem;
+        if (atTop) {
+            NewPage(title);
+        } else {
+            titleItem = std::make_unique<CTexasTitleItem>(title);
+            titleItem->CalcHeight(page, 0);
+        }
+        std::unique_ptr<CReportItem> commentItem;
+        if (m_categories.CategoryComments.GetLength() > 1) {
+            commentItem = std::make_unique<CTexasCommentItem>(m_categories.CategoryComments);
+            commentItem->CalcHeight(page, 0);
+        }
+        const double opening = (titleItem ? titleItem->height : 0.0) + (commentItem ? commentItem->height : 0.0);
+        // A category whose title and comment do not fit moves whole to the next page.
+        if (titleItem && ReachesLimit(m_pageRoom + opening, kTexasInspectionPageLimit)) {
+            titleItem.reset();
+            NewPage(title);
+        }
+        if (titleItem)
+            Place(std::move(titleItem));
+        if (commentItem)
+            Place(std::move(commentItem));
+
+        m_steps.SelectWithContent(m_categories.CategoryID);
+        const int steps = m_steps.GetRecordCount();
+        for (int s = 0; s < steps; ++s) {
+            m_steps.GetRow(s);
+            if (m_steps.InspectResult == kOmit)
+                continue;
+            auto item = std::make_unique<CTexasStepItem>(m_steps.StepNumber + L".", m_steps.StepTitle, StepText(),
+                                                         m_steps.InspectResult,
+                                                         IsBoldRating(m_steps.ResultType, m_steps.InspectResult));
+            item->CalcHeight(page, 0);
+            // An item taller than an empty page stays on it.
+            if (ReachesLimit(m_pageRoom + item->height, kTexasInspectionPageLimit) && ItemsOnLastPage() > 0)
+                NewPage(title + L" (Continued)");
+            Place(std::move(item));
+            if (CheckCancel())
+                return FALSE;
+        }
+        // Without "Continuous" the next category begins a page of its own.
+        atTop = !continuous;
+        SetProgress(50 * c / rows);
+        if (CheckCancel())
+            return FALSE;
+    }
+    m_nPageCount = 1 + int(m_pageItemCounts.size());
+    return TRUE;
+}
+
+int CTexasInspectionReport::ItemsOnPage(int p) const
+{
+    return p >= 1 && p <= int(m_pageItemCounts.size()) ? m_pageItemCounts[size_t(p - 1)] : 0;
+}
+
+BOOL CTexasInspectionReport::DrawPage(CPrintPage& page, int p, bool inRange)
+{
+    if (p == 0) {
+        PrintCover(page);
+        return TRUE;
+    }
+    if (inRange && ItemsOnPage(p) == 0)
+        return TRUE;
+    PrintPageHeader(page, p + 1);
+    if (!PrintPageItems(page, p, true))
+        return FALSE;
+    PrintPageFooter(page);
+    return TRUE;
+}
+
+// The cover.
+
+void CTexasInspectionReport::PrintCover(CPrintPage& page)
+{
+    PrintTexasCover(page, kLayout, *m_pInspection, m_owner);
+    const int row = PrintTexasCoverRules(page, m_nPageHeightPx, 1);
+    int next = page.PrintfAtRowPx(row + 10, 1, PT_PLAIN, kSmallSize, L"%s", kTexasPromulgation);
+    next = page.PrintfAtRowPx(next, 1, PT_PLAIN, kSmallSize, L"%s", kTexasFormLine);
+    page.PrintfAtRowPx(next, 1, PT_BOLD | PT_CENTER, kSmallSize, L"%s", L"Page 1 of ___");
+}
+
+// The furniture of the body pages.
+
+void CTexasInspectionReport::PrintPageHeader(CPrintPage& page, int n)
+{
+    const size_t k = size_t(n - 2);
+    const CString heading = k < m_pageHeadings.size() ? m_pageHeadings[k] : CString();
+    m_y = PrintTexasPageHeader(page, kLayout, *m_pInspection, n, m_nStartPageNumber + n - 1, heading,
+                               m_noticeHeight);
+}
+
+void CTexasInspectionReport::PrintPageFooter(CPrintPage& page)
+{
+    const int perInch = page.GetPixelsPerInchY();
+    const int row = int(m_nPageHeightPx - perInch * 0.5);
+    page.PrintLinePx(row, page.GetPixelsPerInchX(), row, 8 * page.GetPixelsPerInchX(), 3, 0);
+    page.PrintfAtRowPx(row + 5, 1, PT_CENTER, kSmallSize, L"%s", GetOptions()->FooterText);
+}

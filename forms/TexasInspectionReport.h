@@ -1,0 +1,66 @@
+// The inspection as the Texas property inspection report (form REI 7A-0): a
+// cover with the inspector's company, the client, the property, the
+// inspector, the legal text and the additional information; then the
+// categories with content, each with its title, its comment and a row per
+// step (the four check boxes, number, title, materials and comments, and the
+// pictures the comments' tags name). Without "Continuous" each category
+// starts a page; a category running over a page goes on under its title and
+// " (Continued)". It prints one copy.
+#pragma once
+
+#include <vector>
+
+#include "common/OwnerInfo.h"
+#include "common/RatingPairs.h"
+#include "datastore/CategoryTable.h"
+#include "datastore/StepTable.h"
+#include "printing/PagedReport.h"
+
+class CInspectionTable;
+
+// The room of a body page for the items below its header.
+constexpr double kTexasInspectionPageLimit = 8.0;
+
+class CTexasInspectionReport : public CPagedReport {
+public:
+    explicit CTexasInspectionReport(PrintOptions& options);
+
+    void Print() override;
+    void PrintPages(int startPageNumber, int fromPage, int toPage, BOOL continuous);
+
+    // Both names match exactly.
+    BOOL IsBoldRating(const CString& ratingType, const CString& choice) const;
+
+    // The body pages of the last build (the cover is not among them): their
+    // items and headings.
+    const std::vector<int>& PageItemCounts() const { return m_pageItemCounts; }
+    const std::vector<CString>& PageHeadings() const { return m_pageHeadings; }
+
+private:
+    BOOL BuildPages(CPrintPage& page, BOOL continuous);
+    BOOL DrawPage(CPrintPage& page, int p, bool inRange) override;
+    int ItemsOnPage(int p) const override;
+
+    void PrintCover(CPrintPage& page);
+    void PrintPageHeader(CPrintPage& page, int n);
+    void PrintPageFooter(CPrintPage& page);
+
+    // Page building.
+    void NewPage(const CString& heading);
+    void Place(std::unique_ptr<CReportItem> item);
+    int ItemsOnLastPage() const { return m_pageItemCounts.empty() ? 0 : m_pageItemCounts.back(); }
+    CString StepText() const;
+
+    CInspectionTable* m_pInspection;
+    COwnerInfo m_owner;
+    CCategoryTable m_categories;
+    CStepTable m_steps;
+    RatingPairs m_boldPairs;
+    int m_nPageHeightPx = 0;
+    // The notice's height on body page 2, left blank on the later pages.
+    double m_noticeHeight = 0.0;
+
+    std::vector<int> m_pageItemCounts;
+    std::vector<CString> m_pageHeadings;
+    double m_pageRoom = 0.0;
+};
