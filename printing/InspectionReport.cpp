@@ -5,6 +5,7 @@
 #include "datastore/OptionsTable.h"
 #include "datastore/RatingChoicesTable.h"
 #include "platform/printkit/PrintKit.h"
+#include "printing/PageItemCounts.h"
 #include "printing/PrintPage.h"
 
 CInspectionReport::CInspectionReport(PrintOptions& options)
@@ -78,7 +79,7 @@ void CInspectionReport::PrintPages(int startPageNumber, int fromPage, int toPage
 
 int CInspectionReport::ItemsOnBodyPage(int bodyIndex) const
 {
-    return bodyIndex >= 0 && bodyIndex < int(m_pageItemCounts.size()) ? m_pageItemCounts[size_t(bodyIndex)] : 0;
+    return PageItemCount(m_pageItemCounts, bodyIndex);
 }
 
 int CInspectionReport::ItemsOnPage(int p) const

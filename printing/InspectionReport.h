@@ -76,8 +76,6 @@ private:
     CString PageNumberText(int shownNumber) const;
     // The first logo file that opens and its scaling; empty when none does.
     static CString FindLogo(int& scaling);
-    // The picture a category's or the general comment's first tag names.
-    static CString TagPicture(const CString& text, double& scaling, const CString& unknownMessage);
 
     CInspectionTable* m_pInspection;
     int m_nPageWidthPx = 0;

@@ -125,7 +125,7 @@ void CInspectionReport::PrintCoverPage(CPrintPage& page)
     y += 0.75;
 
     double scaling = 100.0;
-    const CString photo = TagPicture(inspection.GeneralComment, scaling, L"Unknown embedded tag found.");
+    const CString photo = FirstTagPicture(inspection.GeneralComment, scaling, L"Unknown embedded tag found.");
     if (PictureFileOpens(photo)) {
         // The photo keeps to the room above the footer.
         const double room = double(FooterBase(page)) / page.GetPixelsPerInchY() - y;

@@ -5,11 +5,9 @@
 #include "datastore/InspectionTable.h"
 #include "datastore/OptionsTable.h"
 #include "datastore/StepTable.h"
-#include "common/Conversions.h"
-#include "common/ui/Messages.h"
-#include "common/PictureTags.h"
 #include "printing/ColumnHeaders.h"
 #include "printing/InspectionReport.h"
+#include "printing/PageItemCounts.h"
 #include "printing/PictureFile.h"
 #include "printing/PrintPage.h"
 #include "printing/SectionTitleItem.h"
@@ -63,23 +61,6 @@ void CInspectionReport::SetPageEntry(int bodyIndex, const CString& title, const 
     m_pageTitles.SetAt(bodyIndex, title);
     m_pagePictures.SetAt(bodyIndex, picture);
     m_pageScalings[size_t(bodyIndex)] = scaling;
-}
-
-CString CInspectionReport::TagPicture(const CString& text, double& scaling, const CString& unknownMessage)
-{
-    const CString tag = FirstTag(text);
-    if (tag.IsEmpty())
-        return CString();
-    CString path;
-    int percent = 100;
-    if (!TaggedPictureFile(tag, path, percent)) {
-        Alert(unknownMessage.IsEmpty() ? CString(L"Unknown embedded tag found: \r\nvtTagType = ") + TagKind(tag) +
-                                             L"\r\nvtFoundTag = " + tag
-                                       : unknownMessage);
-        return CString();
-    }
-    scaling = percent;
-    return path;
 }
 
 std::unique_ptr<CReportItem> CInspectionReport::MakeColumnHeader() const
@@ -175,18 +156,14 @@ BOOL CInspectionReport::BuildPages(CPrintPage& page, bool continuous)
 
 void CInspectionReport::SetItemCount(int bodyIndex, int count)
 {
-    if (bodyIndex < 0)
-        return;
-    if (bodyIndex >= int(m_pageItemCounts.size()))
-        m_pageItemCounts.resize(size_t(bodyIndex) + 1, 0);
-    m_pageItemCounts[size_t(bodyIndex)] = count;
+    SetPageItemCount(m_pageItemCounts, bodyIndex, count);
 }
 
 BOOL CInspectionReport::AddCategory(CPrintPage& page, Builder& b, bool continuous)
 {
     b.comments = m_categories.CategoryComments;
     b.scaling = 0.0;
-    b.picture = TagPicture(b.comments, b.scaling, CString());
+    b.picture = FirstTagPicture(b.comments, b.scaling, CString());
     b.title = m_categories.CategoryTitle;
     if (Contains(b.seenTitles, b.title) || !Contains(m_selectedCategories, b.title) ||
         m_categories.NotPresentFlag != 0)

@@ -6,6 +6,7 @@
 #include "common/Conversions.h"
 #include "common/PictureFiles.h"
 #include "common/PictureTags.h"
+#include "common/ui/Messages.h"
 #include "platform/files/CFile.h"
 #include "printing/PrintPage.h"
 #include "printing/PageMeasures.h"
@@ -62,4 +63,21 @@ bool TaggedPictureFile(const CString& tag, CString& path, int& scaling)
     number.Replace(CString(L";Scaling=") + IntToString(scaling), L"");
     path = NthJpeg(folder, int(StringToLong(number)));
     return true;
+}
+
+CString FirstTagPicture(const CString& text, double& scaling, const CString& unknownMessage)
+{
+    const CString tag = FirstTag(text);
+    if (tag.IsEmpty())
+        return CString();
+    CString path;
+    int percent = 100;
+    if (!TaggedPictureFile(tag, path, percent)) {
+        Alert(unknownMessage.IsEmpty() ? CString(L"Unknown embedded tag found: \r\nvtTagType = ") + TagKind(tag) +
+                                             L"\r\nvtFoundTag = " + tag
+                                       : unknownMessage);
+        return CString();
+    }
+    scaling = percent;
+    return path;
 }

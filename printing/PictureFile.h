@@ -25,6 +25,11 @@ bool PictureFileOpens(const CString& path);
 // generic one. False, with nothing set, for a tag of another kind.
 bool TaggedPictureFile(const CString& tag, CString& path, int& scaling);
 
+// The picture the first tag of the text names and its scaling; empty, with
+// the scaling untouched, when the text has no tag. A tag of another kind shows
+// unknownMessage (without one, the tag's kind and text) and names no picture.
+CString FirstTagPicture(const CString& text, double& scaling, const CString& unknownMessage);
+
 // The percent after ";Scaling=" in the tag; 100 when it has none, 0 when it
 // does not start with a number.
 int ParseScaling(const CString& tag);

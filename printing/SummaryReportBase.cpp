@@ -7,6 +7,7 @@
 #include "datastore/StepTable.h"
 #include "platform/printkit/GdiObjects.h"
 #include "platform/printkit/PrintKit.h"
+#include "printing/PageItemCounts.h"
 #include "printing/PageMeasures.h"
 #include "printing/PrintPage.h"
 #include "printing/SummaryRows.h"
@@ -69,16 +70,9 @@ double CSummaryReportBase::AddMeasured(CPrintPage& page, std::unique_ptr<CReport
     return room;
 }
 
-void CSummaryReportBase::SetItemCount(int index, int count)
-{
-    if (index >= int(m_pageItemCounts.size()))
-        m_pageItemCounts.resize(size_t(index) + 1, 0);
-    m_pageItemCounts[size_t(index)] = count;
-}
-
 void CSummaryReportBase::ClosePage(int count)
 {
-    SetItemCount(m_nPageCount - 1, count);
+    SetPageItemCount(m_pageItemCounts, m_nPageCount - 1, count);
     ++m_nPageCount;
 }
 
@@ -144,14 +138,14 @@ void CSummaryReportBase::AddNotice(const CString& text)
 
 void CSummaryReportBase::EndPages()
 {
-    SetItemCount(m_nPageCount - 1, m_build.onPage);
+    SetPageItemCount(m_pageItemCounts, m_nPageCount - 1, m_build.onPage);
 }
 
 // Printing.
 
 int CSummaryReportBase::ItemsOnPage(int p) const
 {
-    return p >= 0 && p < int(m_pageItemCounts.size()) ? m_pageItemCounts[size_t(p)] : 0;
+    return PageItemCount(m_pageItemCounts, p);
 }
 
 BOOL CSummaryReportBase::DrawPage(CPrintPage& page, int p, bool inRange)

@@ -102,7 +102,6 @@ private:
     double AddMeasured(CPrintPage& page, std::unique_ptr<CReportItem> item);
     // The page being built closes with count items; the next one begins.
     void ClosePage(int count);
-    void SetItemCount(int index, int count);
 
     RatingPairs m_boldPairs;
     RatingPairs m_redPairs;

@@ -1,6 +1,6 @@
 // The printed reports on a real PDF file through the Qt backend, read back
 // with pdfinfo and pdftotext: the general report in each column layout, the
-// summary and the major systems report.
+// rated report, the summary and the major systems report.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -13,8 +13,10 @@
 #include "printing/MajorSystemsReport.h"
 #include "printing/SummaryReport.h"
 #include "printing/PrintJob.h"
+#include "printing/RatedInspectionReport.h"
 #include "printing/PrintPage.h"
 #include "tests/printing/PrintedReportFixture.h"
+#include "tests/support/DeviceDatabases.h"
 
 namespace {
 
@@ -124,6 +126,66 @@ TEST_F(PdfSmokeTest, TheSummaryAndTheMajorSystemsReportPrintReadablePdfs)
               QString(r.row).simplified(), GetOptions()->FooterText.ToQString()})
             EXPECT_TRUE(text.contains(expected)) << r.file << ": " << expected.toStdString();
     }
+}
+
+TEST_F(PdfSmokeTest, TheRatedReportPrintsItsFrontPagesAndGridToAReadablePdf)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty() || QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
+    const std::filesystem::path logos = BuildStarterFolder() / "Program Files" / "Velmora" / "Logos";
+    device.MakeFolder("Program Files/Velmora/Logos");
+    for (const char* logo : {"Logo1.jpg", "Logo2.jpg"})
+        std::filesystem::copy_file(logos / logo, device.Root() / "Program Files" / "Velmora" / "Logos" / logo);
+    WritePicture("My Documents/house.jpg", 640, 480);
+    WritePicture("My Documents/roof.jpg", 320, 240);
+
+    InspectionRow row;
+    row.docType = L"RatingType";
+    row.docTypeID = 10;
+    row.number = L"R-17";
+    row.generalComment = L"***Path=\\My Documents\\house.jpg;Scaling=0***";
+    const int id = builder.AddInspection(row);
+    const int conditions = AddCategory(id, L"1", L"GENERAL CONDITIONS");
+    StepRow description(L"01.01", L"Description", L"", L"");
+    description.materials = L"Single family";
+    AddStep(conditions, description);
+    AddStep(conditions, StepRow(L"01.06", L"Weather/ Conditions", L"", L"Clear and dry"));
+    const int roof = AddCategory(id, L"2", L"ROOF", L"Viewed from the eaves with a ladder.");
+    const wchar_t* const ratings[] = {L"Satisfactory", L"Fair", L"Poor/Defective", L"Not Applicable",
+                                      L"Not Inspected"};
+    for (int i = 0; i < 5; ++i) {
+        StepRow step(L"02.0" + std::to_wstring(i + 1), L"Roof element " + std::to_wstring(i + 1), ratings[i],
+                     L"Several shingles are lifting along the north eaves and should be fastened.");
+        step.ratingType = L"Franchise Rating";
+        if (i == 2)
+            step.comments += L" ***Path=\\My Documents\\roof.jpg;Scaling=100***";
+        AddStep(roof, step);
+    }
+    AddStep(roof, StepRow(L"02.06", L"Limitations", L"", L"Ask the seller about the age of the roof."));
+    const int exterior = AddCategory(id, L"3", L"EXTERIOR");
+    for (StepRow step : NumberedSteps(1, 30, L"Paint is peeling at the trim.")) {
+        step.rating = L"Fair";
+        step.ratingType = L"Franchise Rating";
+        AddStep(exterior, step);
+    }
+
+    const std::filesystem::path pdf = ChoosePdf("rated.pdf");
+    CRatedInspectionReport report(Options(id));
+    report.Print();
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    // The front matter takes three sheets for its one page number.
+    ASSERT_EQ(report.GetPageCount(), 4);
+    const QString info = Run("pdfinfo", {QString::fromStdString(pdf.string())});
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+6\\b"))) << info.toStdString();
+    const QString text = Run("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"}).simplified();
+    for (const QString& expected :
+         {QString("Prepared For:"), QString("Dana Client"), QString("PROPERTY INFORMATION"),
+          QString("Description: Single family"), QString("Weather/Conditions.: Clear and dry"),
+          QString("REPORT TERMINOLOGY"), QString("GENERAL INSPECTION LIMITATIONS"), QString("ADDITIONAL COMMENTS"),
+          QString("Report ID# R-17"), QString("ROOF"), QString("Roof element 3"), QString("S F P NA NI"),
+          QString("S=Satisfactory, F=Fair"), QString("Ask the seller about the age of the roof."),
+          QString("EXTERIOR (Continued)"), QString("ROOF: 2.1"), QString("EXTERIOR: 4.1"), QString::fromWCharArray(L"\u2022")})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
 }
 
 // Says Cancel on the n-th poll.

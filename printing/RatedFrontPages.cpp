@@ -1,0 +1,232 @@
+// The three pages that open the rated report: the cover, the introduction
+// with the property and inspection details and the report terminology, and
+// the general inspection limitations.
+#include <algorithm>
+
+#include "common/ReportText.h"
+#include "datastore/InspectionTable.h"
+#include "datastore/OptionsTable.h"
+#include "datastore/StepTable.h"
+#include "printing/PageMeasures.h"
+#include "printing/PictureFile.h"
+#include "printing/PrintPage.h"
+#include "printing/RatedFrontTexts.h"
+#include "printing/RatedInspectionReport.h"
+
+namespace {
+
+constexpr double kFrontLeft = 0.375;
+constexpr double kFrontRight = 7.375;
+constexpr double kBoxLeft = 0.325;
+// The two columns of the detail sections and of the text sections.
+constexpr double kDetailsMiddle = 3.875;
+constexpr double kDetailsRightColumn = 4.125;
+constexpr double kTextMiddleLeft = 3.775;
+constexpr double kTextMiddleRight = 3.975;
+constexpr int kLineSize = 9;
+constexpr int kDetailSize = 10;
+constexpr int kTextSize = 7;
+constexpr int kHeadingSize = 12;
+constexpr double kHousePictureLeft = 2.0;
+// The lines the cover prints below the house picture.
+constexpr int kLinesBelowPicture = 16;
+
+const CString kThirteenBlanks = L"             ";
+const CString kFifteenBlanks = L"               ";
+
+bool AboveBlank(const CString& text)
+{
+    return text.Compare(L" ") > 0;
+}
+
+// A line in a column from y; the y below it.
+double PrintColumnLine(CPrintPage& page, double y, double left, double right, int flags, int size,
+                       const CString& text)
+{
+    return NextY(page.PrintStringInRect(y, left, 0, right, flags, size, text), y);
+}
+
+// The lines of a column from y; the y below the last.
+double PrintFrontLines(CPrintPage& page, double y, double left, double right, std::span<const FrontLine> lines)
+{
+    for (const FrontLine& line : lines)
+        y = PrintColumnLine(page, y, left, right, line.flags, kTextSize, line.text);
+    return y;
+}
+
+// A text section in two columns from y; the y below the longer one.
+double PrintTextColumns(CPrintPage& page, double y, std::span<const FrontLine> left, std::span<const FrontLine> right)
+{
+    return std::max(PrintFrontLines(page, y, kFrontLeft, kTextMiddleLeft, left),
+                    PrintFrontLines(page, y, kTextMiddleRight, kFrontRight, right));
+}
+
+} // namespace
+
+GeneralConditions CRatedInspectionReport::ReadGeneralConditions()
+{
+    GeneralConditions values;
+    int categoryID = -1;
+    for (int r = 0, n = m_categories.GetRecordCount(); r < n && categoryID < 0; ++r) {
+        m_categories.GetRow(r);
+        if (m_categories.CategoryTitle == L"GENERAL CONDITIONS")
+            categoryID = m_categories.CategoryID;
+    }
+    if (categoryID < 0)
+        return values;
+    const struct {
+        const wchar_t* title;
+        CString GeneralConditions::*value;
+    } kSteps[] = {
+        {L"Description", &GeneralConditions::description},
+        {L"Reported/ Estimated Age", &GeneralConditions::age},
+        {L"People Present", &GeneralConditions::peoplePresent},
+        {L"Status", &GeneralConditions::status},
+        {L"Approx. Temperature", &GeneralConditions::temperature},
+        {L"Weather/ Conditions", &GeneralConditions::weather},
+    };
+    CStepTable steps;
+    steps.SelectWithContent(categoryID);
+    for (int s = 0, n = steps.GetRecordCount(); s < n; ++s) {
+        steps.GetRow(s);
+        for (const auto& step : kSteps)
+            if (steps.StepTitle == step.title)
+                values.*step.value = steps.Materials + steps.Comments;
+    }
+    return values;
+}
+
+void CRatedInspectionReport::PrintCentredLine(CPrintPage& page, int flags, const CString& text)
+{
+    m_y = NextY(page.PrintStringInRect(m_y, kFrontLeft, 0, kFrontRight, flags, kLineSize, text), m_y);
+}
+
+void CRatedInspectionReport::PrintSectionHeading(CPrintPage& page, const CString& text, bool boxed)
+{
+    const double top = m_y;
+    m_y = PrintColumnLine(page, top, kFrontLeft, kFrontRight, PT_PLAIN | PT_BOLD, kHeadingSize, text);
+    if (boxed)
+        uPPC_PrintBox(InspectionReportUnit(), page, top, kBoxLeft, m_y, kFrontRight);
+}
+
+void CRatedInspectionReport::PrintFrontFooter(CPrintPage& page, int flags)
+{
+    const double y = FooterTop(page);
+    page.PrintStringInRect(y, kFrontLeft, 0, 1.375, PT_PLAIN, kTextSize, L"    ");
+    page.PrintStringInRect(y, 2.375, 0, 5.875, flags, kTextSize, GetOptions()->FooterText + kFifteenBlanks);
+}
+
+void CRatedInspectionReport::PrintHousePicture(CPrintPage& page)
+{
+    double scaling = 100.0;
+    const CString photo = FirstTagPicture(m_pInspection->GeneralComment, scaling, L"Unknown embedded tag found.");
+    if (!PictureFileOpens(photo))
+        return;
+    // The photo keeps to the room the lines below it leave above the footer.
+    const double line = MeasuredHeight(
+        page.PrintStringInRect(0, kFrontLeft, 0, kFrontRight, PT_MEASURE | PT_CENTER, kLineSize, L" "), 0);
+    const double room = FooterTop(page) - m_y - kLinesBelowPicture * line;
+    const PicturePlace place{kTextRight - kHousePictureLeft, std::max(room, 0.5)};
+    m_y = PrintPictureFile(page, photo, kHousePictureLeft, m_y, L"UpperLeft", int(scaling) + 100, L"Print", place);
+}
+
+void CRatedInspectionReport::PrintCoverPage(CPrintPage& page)
+{
+    const CInspectionTable& inspection = *m_pInspection;
+    const CString& ownerName = m_owner.m_Name;
+    PrintPageHeader(page, 1);
+    m_y = NextY(page.PrintString(m_y, kTextLeft, PT_ITALIC | PT_RIGHT, 10, L""), m_y);
+    PrintCentredLine(page, PT_CENTER, L"Prepared For:");
+    PrintCentredLine(page, PT_CENTER | PT_BOLD, inspection.ClientName);
+    PrintCentredLine(page, PT_CENTER, L"");
+    PrintCentredLine(page, PT_CENTER, L"Property Address:");
+    PrintCentredLine(page, PT_CENTER | PT_BOLD, inspection.DwellingAddress);
+    PrintCentredLine(page, PT_CENTER | PT_BOLD, inspection.DwellingCSZ);
+    for (int i = 0; i < 4; ++i)
+        PrintCentredLine(page, PT_CENTER, L"");
+    PrintHousePicture(page);
+    for (int i = 0; i < 4; ++i)
+        PrintCentredLine(page, PT_CENTER, L"");
+    PrintCentredLine(page, PT_CENTER | PT_BOLD, m_owner.m_Company);
+    PrintCentredLine(page, PT_CENTER, L"");
+    PrintCentredLine(page, PT_CENTER,
+                     L"Inspector: " + GetNameLicensePart(L"Inspector", ownerName) +
+                         GetNameLicensePart(L"License", ownerName));
+    PrintCentredLine(page, PT_CENTER, L"");
+    PrintCentredLine(page, PT_CENTER, m_owner.m_Address1);
+    if (AboveBlank(m_owner.m_Address2))
+        PrintCentredLine(page, PT_CENTER, m_owner.m_Address2);
+    PrintCentredLine(page, PT_CENTER, m_owner.m_Address);
+    PrintCentredLine(page, PT_CENTER, L"Phone: " + m_owner.m_Phone);
+    PrintCentredLine(page, PT_CENTER, L"Inspection Date: " + inspection.DateText);
+    PrintCentredLine(page, PT_CENTER | PT_BOLD, GetOptions()->FooterText + kFifteenBlanks);
+}
+
+void CRatedInspectionReport::PrintIntroductionDetails(CPrintPage& page)
+{
+    const CInspectionTable& inspection = *m_pInspection;
+    const GeneralConditions values = ReadGeneralConditions();
+    const CString& ownerName = m_owner.m_Name;
+    const auto column = [&](double y, bool right, std::initializer_list<CString> lines) {
+        for (const CString& text : lines)
+            y = PrintColumnLine(page, y, right ? kDetailsRightColumn : kFrontLeft, right ? kFrontRight : kDetailsMiddle,
+                                PT_PLAIN, kDetailSize, text);
+        return y;
+    };
+    // A heading on each side of one line, boxed across the page; the y below it.
+    const auto headings = [&](const CString& left, int leftFlags, int leftSize, const CString& right) {
+        const double top = m_y;
+        const double l = PrintColumnLine(page, top, kFrontLeft, kDetailsMiddle, leftFlags, leftSize, left);
+        const double r = PrintColumnLine(page, top, kDetailsRightColumn, kFrontRight, PT_PLAIN | PT_BOLD | PT_ITALIC,
+                                         kDetailSize, right);
+        const double bottom = std::max(l, r);
+        uPPC_PrintBox(InspectionReportUnit(), page, top, kBoxLeft, bottom, kFrontRight);
+        return bottom + 0.1;
+    };
+
+    m_y += 0.1;
+    double top = headings(L"PROPERTY INFORMATION", PT_PLAIN | PT_BOLD | PT_ITALIC, kDetailSize, L"INSPECTION COMPANY");
+    column(top, false,
+           {L"Address: " + inspection.DwellingAddress, kThirteenBlanks + inspection.DwellingCSZ,
+            L"Owner(s): " + inspection.ClientAddress, L"Description: " + values.description,
+            L"Reported/Estimated Age: " + values.age});
+    m_y = column(top, true,
+                 {L"Office: " + m_owner.m_Company, kThirteenBlanks + m_owner.m_Address1,
+                  kThirteenBlanks + m_owner.m_Address, L"Inspector: " + GetNameLicensePart(L"Inspector", ownerName),
+                  L"Tel.: " + m_owner.m_Phone + L"   Lic. No.: " + GetNameLicensePart(L"License", ownerName), L""});
+
+    top = headings(L"INSPECTION DETAILS", PT_PLAIN | PT_BOLD, kHeadingSize, L" ");
+    const double left = column(top, false,
+                               {L"Client: " + inspection.ClientName, L"InspectionType: " + inspection.DocType,
+                                L"Date: " + inspection.DateText + L"       Time: " + inspection.TimeText,
+                                L"People Present: " + values.peoplePresent});
+    const double right = column(top, true,
+                                {L"Status: " + values.status, L"Approx. Temperature: " + values.temperature,
+                                 L"Weather/Conditions.: " + values.weather, L"", L""});
+    m_y = std::max(left, right);
+}
+
+void CRatedInspectionReport::PrintIntroductionPage(CPrintPage& page)
+{
+    PrintPageHeader(page, 1);
+    m_y = NextY(page.PrintString(m_y, kTextLeft, PT_ITALIC | PT_RIGHT, 10, L""), m_y);
+    PrintIntroductionDetails(page);
+    PrintSectionHeading(page, L"INTRODUCTION", true);
+    m_y = PrintTextColumns(page, m_y, rated_texts::IntroductionLeft(), rated_texts::IntroductionRight());
+    PrintSectionHeading(page, L"REPORT TERMINOLOGY", true);
+    m_y = PrintTextColumns(page, m_y, rated_texts::TerminologyLeft(), rated_texts::TerminologyRight());
+    PrintSectionHeading(page, L"NATURE OF THE FRANCHISE RELATIONSHIP", true);
+    m_y = PrintColumnLine(page, m_y, kFrontLeft, kFrontRight, PT_PLAIN, kTextSize, rated_texts::kFranchiseRelationship);
+    PrintFrontFooter(page, PT_CENTER | PT_BOLD);
+}
+
+void CRatedInspectionReport::PrintLimitationsPage(CPrintPage& page)
+{
+    m_y = 0.1;
+    PrintSectionHeading(page, L"GENERAL INSPECTION LIMITATIONS", false);
+    m_y = PrintTextColumns(page, m_y, rated_texts::LimitationsLeft(), rated_texts::LimitationsRight());
+    PrintSectionHeading(page, L"MOLD AND MICROBIAL ELEMENTS / EXCLUSIONS", false);
+    m_y = PrintFrontLines(page, m_y, kFrontLeft, kFrontRight, rated_texts::MoldExclusions());
+    m_y = PrintColumnLine(page, m_y, kFrontLeft, kFrontRight, PT_PLAIN | PT_BOLD, kDetailSize, L"ADDITIONAL COMMENTS");
+    PrintFrontFooter(page, PT_CENTER);
+}

@@ -1,0 +1,99 @@
+// The rated inspection report, for inspection types that rate every step on
+// a five-column scale. Its first page, in the page count, is the front
+// matter: a cover, an introduction with the property details and the report
+// terminology, and the general limitations, on three sheets. Each body page
+// has the logos, the report number and the page's title at its top and a
+// footer line; the body holds one block per category with content: its
+// title, its comments, the rating grid of its steps between two lines of
+// column letters, the legend and the note of its last step.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "common/OwnerInfo.h"
+#include "common/RatingPairs.h"
+#include "datastore/CategoryTable.h"
+#include "printing/PagedReport.h"
+
+class CInspectionTable;
+class CPrintPage;
+class CStepTable;
+
+// A body page closes when the measured items reach this height.
+constexpr double kRatedBodyLimit = 8.0;
+
+// The values the introduction prints from the steps of the category titled
+// "GENERAL CONDITIONS"; each keeps its "*" default when no step gives it.
+struct GeneralConditions {
+    CString description = L"*Description";
+    CString age = L"*Age";
+    CString peoplePresent = L"*PeoplePresent";
+    CString status = L"*Status";
+    CString temperature = L"*Temp";
+    CString weather = L"*Weather";
+};
+
+class CRatedInspectionReport : public CPagedReport {
+public:
+    explicit CRatedInspectionReport(PrintOptions& options);
+    ~CRatedInspectionReport() override;
+
+    // The page range and the continuous setting are the only options it reads.
+    void Print() override;
+    void PrintPages(int fromPage, int toPage, bool continuous);
+    // FALSE when the user cancelled.
+    BOOL BuildPages(CPrintPage& page, bool continuous);
+
+    BOOL IsBoldRating(const CString& ratingType, const CString& choice) const;
+
+    // The top of page 1's cover and introduction and of every body page.
+    void PrintPageHeader(CPrintPage& page, int pageNumber);
+    void PrintPageFooter(CPrintPage& page, const CString& title, const CString& pageText);
+    // Each draws one page from its top and leaves it open.
+    void PrintCoverPage(CPrintPage& page);
+    void PrintIntroductionPage(CPrintPage& page);
+    void PrintLimitationsPage(CPrintPage& page);
+
+    GeneralConditions ReadGeneralConditions();
+
+    // What the last build made, for tests: the items of each body page and
+    // the titles of their headers.
+    const std::vector<int>& PageItemCounts() const { return m_pageItemCounts; }
+    const CStringArray& PageTitles() const { return m_pageTitles; }
+    const CStringArray& CategoryTitles() const { return m_categoryTitles; }
+
+protected:
+    // Page index 0 is the front matter.
+    BOOL DrawPage(CPrintPage& page, int p, bool inRange) override;
+    int ItemsOnPage(int p) const override;
+
+private:
+    // The state of one page building.
+    struct Builder;
+
+    // Both FALSE when the user cancelled.
+    BOOL AddCategory(CPrintPage& page, Builder& builder, bool continuous);
+    BOOL AddStepRows(CPrintPage& page, Builder& builder);
+    // Appends an item that opens a new page when it reaches the limit.
+    void AddFlowingItem(CPrintPage& page, Builder& builder, std::unique_ptr<CReportItem> item);
+    void ClosePage(int items);
+
+    // A centred line and a section heading of the front pages, from m_y.
+    void PrintCentredLine(CPrintPage& page, int flags, const CString& text);
+    void PrintSectionHeading(CPrintPage& page, const CString& text, bool boxed);
+    void PrintFrontFooter(CPrintPage& page, int flags);
+    double FooterTop(const CPrintPage& page) const;
+    void PrintHousePicture(CPrintPage& page);
+    void PrintIntroductionDetails(CPrintPage& page);
+
+    CInspectionTable* m_pInspection;
+    int m_nPageWidthPx = 0;
+    int m_nPageHeightPx = 0;
+    COwnerInfo m_owner;
+    CCategoryTable m_categories;
+    RatingPairs m_boldPairs;
+    CStringArray m_categoryTitles;
+    CStringArray m_pageTitles;
+    std::vector<int> m_pageItemCounts;
+};

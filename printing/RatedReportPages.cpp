@@ -1,0 +1,171 @@
+// The rated report's page builder: which categories and steps print, their
+// items, and how many items go on each body page.
+#include <algorithm>
+
+#include "common/ChoiceList.h"
+#include "datastore/OptionsTable.h"
+#include "datastore/StepTable.h"
+#include "printing/PageItemCounts.h"
+#include "printing/PageMeasures.h"
+#include "printing/PrintPage.h"
+#include "printing/RatedInspectionReport.h"
+#include "printing/RatedRows.h"
+
+namespace {
+
+const wchar_t kGeneralConditions[] = L"GENERAL CONDITIONS";
+
+bool Contains(const CStringArray& names, const CString& name)
+{
+    return std::any_of(names.begin(), names.end(), [&](const CString& each) { return each == name; });
+}
+
+// Steps that hold a category's limitations, supplemental services or notes,
+// and omitted steps, make no row.
+bool MakesRow(const CStepTable& step)
+{
+    return step.InspectResult != L"Omit" && step.StepTitle != L"Limitations" && step.StepTitle != L"Supplemental" &&
+           step.StepTitle != L"Notes";
+}
+
+CString RowText(const CStepTable& step)
+{
+    if (step.Materials.IsEmpty())
+        return step.Comments;
+    return FormatChoiceList(step.Materials, GetOptions()->MaterialsDelimiter) + L"\n" + step.Comments;
+}
+
+} // namespace
+
+struct CRatedInspectionReport::Builder {
+    // The height measured on the current page and the items placed on it.
+    double y = 0.0;
+    int onPage = 0;
+    int row = 0;
+    CString title;
+};
+
+void CRatedInspectionReport::ClosePage(int items)
+{
+    SetPageItemCount(m_pageItemCounts, m_nPageCount - 1, items);
+    ++m_nPageCount;
+}
+
+BOOL CRatedInspectionReport::BuildPages(CPrintPage& page, bool continuous)
+{
+    m_items.Clear();
+    m_pageTitles.RemoveAll();
+    m_pageItemCounts.clear();
+    m_categoryTitles.RemoveAll();
+    m_categoryTitles.Add(kGeneralConditions);
+    m_nPageCount = 1;
+    if (CheckCancel())
+        return FALSE;
+    Builder b;
+    const int rows = m_categories.GetRecordCount();
+    for (b.row = 0; b.row < rows; ++b.row) {
+        if (CheckCancel())
+            return FALSE;
+        m_categories.GetRow(b.row);
+        if (!Contains(m_categoryTitles, m_categories.CategoryTitle) && !AddCategory(page, b, continuous))
+            return FALSE;
+        SetProgress(b.row * 50 / rows);
+        if (CheckCancel())
+            return FALSE;
+    }
+    SetPageItemCount(m_pageItemCounts, m_nPageCount - 1, b.onPage);
+    if (continuous && b.onPage > 0)
+        ++m_nPageCount;
+    m_pageItemCounts.resize(size_t(m_nPageCount - 1));
+    return TRUE;
+}
+
+BOOL CRatedInspectionReport::AddCategory(CPrintPage& page, Builder& b, bool continuous)
+{
+    b.title = m_categories.CategoryTitle;
+    m_categoryTitles.Add(b.title);
+    std::unique_ptr<CReportItem> titleItem;
+    std::unique_ptr<CReportItem> commentsItem;
+    int made = 0;
+    if (b.y != 0.0) {
+        titleItem = std::make_unique<CRatedTitleItem>(b.title);
+        b.y += titleItem->CalcHeight(page, 0);
+        ++made;
+    } else {
+        // The category opens the page: the header shows its title.
+        m_pageTitles.Add(b.title);
+    }
+    const CString& comments = m_categories.CategoryComments;
+    if (comments.GetLength() > 1) {
+        commentsItem = std::make_unique<CRatedCommentsItem>(comments);
+        b.y += commentsItem->CalcHeight(page, 0);
+        ++made;
+    }
+    b.onPage += made;
+    const int before = b.onPage - made;
+    if (continuous && ReachesLimit(b.y, kRatedBodyLimit) && before > 0) {
+        // The category begins the next page, under its title there.
+        ClosePage(before);
+        b.y = commentsItem ? commentsItem->height : 0.0;
+        b.onPage = commentsItem ? 1 : 0;
+        m_pageTitles.Add(b.title);
+        titleItem.reset();
+    }
+    m_items.Append(std::move(titleItem));
+    m_items.Append(std::move(commentsItem));
+    if (!AddStepRows(page, b))
+        return FALSE;
+    if (!continuous) {
+        ClosePage(b.onPage);
+        b.y = 0.0;
+        b.onPage = 0;
+    }
+    return TRUE;
+}
+
+void CRatedInspectionReport::AddFlowingItem(CPrintPage& page, Builder& b, std::unique_ptr<CReportItem> item)
+{
+    const double h = item->CalcHeight(page, 0);
+    ++b.onPage;
+    b.y += h;
+    // An item that reaches the limit opens a new page, unless nothing
+    // measured stands before it on this one.
+    if (ReachesLimit(b.y, kRatedBodyLimit) && b.y - h > 1e-9) {
+        ClosePage(b.onPage - 1);
+        b.y = h;
+        b.onPage = 1;
+        m_pageTitles.Add(b.title + L" (Continued)");
+    }
+    m_items.Append(std::move(item));
+}
+
+BOOL CRatedInspectionReport::AddStepRows(CPrintPage& page, Builder& b)
+{
+    CStepTable steps;
+    steps.SelectWithContent(m_categories.CategoryID);
+    CString lastComments;
+    for (int s = 0, n = steps.GetRecordCount(); s < n; ++s) {
+        steps.GetRow(s);
+        lastComments = steps.Comments;
+        if (!MakesRow(steps))
+            continue;
+        if (s == 0) {
+            // The column letters above the rows take no room of the page's limit.
+            auto letters = std::make_unique<CRatedGridHeader>();
+            letters->CalcHeight(page, 0);
+            m_items.Append(std::move(letters));
+            ++b.onPage;
+        }
+        const bool bold = IsBoldRating(steps.ResultType, steps.InspectResult);
+        AddFlowingItem(page, b,
+                       std::make_unique<CRatedStepRow>(steps.StepNumber + L".", steps.StepTitle, RowText(steps),
+                                                       steps.InspectResult, bold));
+        if (CheckCancel())
+            return FALSE;
+    }
+    AddFlowingItem(page, b, std::make_unique<CRatedGridHeader>());
+    if (b.row > 0)
+        AddFlowingItem(page, b, std::make_unique<CRatedLegendItem>());
+    AddFlowingItem(page, b, std::make_unique<CRatedNoteItem>(lastComments));
+    return TRUE;
+}

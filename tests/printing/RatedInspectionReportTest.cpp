@@ -1,0 +1,269 @@
+// The rated report run on the recording device: which categories and steps
+// print, the items of each page, the 8.0 in. limit, the header and footer of
+// body pages, and page ranges. A one-line step row claims 45 pixels and
+// 0.15 in. more (0.3 in.), the closing column letters 0.1 in. and 41 pixels,
+// the legend 0.1 in. and 119 pixels.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "printing/RatedInspectionReport.h"
+#include "tests/printing/PrintedReportFixture.h"
+#include "tests/support/OwnerRecord.h"
+
+namespace {
+
+class RatedInspectionReportTest : public PrintedReportTest {
+protected:
+    RatedInspectionReportTest() { StoreOwnerRecord(L"Jo Smith#4411", L"QTL of Springfield", L"1 Main St", L"555-0100"); }
+
+    int AddRatedInspection()
+    {
+        InspectionRow row;
+        row.docType = L"RatingType";
+        row.docTypeID = 10;
+        row.number = L"R-2024-17";
+        return builder.AddInspection(row);
+    }
+
+    // A category of count one-line steps rated "Satisfactory", numbered from 01.
+    int RatedCategory(int id, const std::wstring& number, const std::wstring& title, int count,
+                      const std::wstring& comments = L"")
+    {
+        const int category = AddCategory(id, number, title, comments);
+        for (StepRow step : NumberedSteps(1, count, L"Fine.")) {
+            step.rating = L"Satisfactory";
+            step.ratingType = L"Franchise Rating";
+            AddStep(category, step);
+        }
+        return category;
+    }
+
+    struct Run {
+        std::vector<int> counts;
+        std::vector<std::wstring> pageTitles;
+        std::vector<std::wstring> categoryTitles;
+        int pageCount;
+    };
+    Run Print(PrintOptions& options)
+    {
+        recorder->ClearCalls();
+        CRatedInspectionReport report(options);
+        report.Print();
+        Run run{report.PageItemCounts(), {}, {}, report.GetPageCount()};
+        for (const CString& title : report.PageTitles())
+            run.pageTitles.push_back(title.GetString());
+        for (const CString& title : report.CategoryTitles())
+            run.categoryTitles.push_back(title.GetString());
+        return run;
+    }
+    Run Print(int id, bool continuous = false, int from = ALL_PAGES, int to = ALL_PAGES)
+    {
+        PrintOptions& options = Options(id);
+        options.continuous = continuous;
+        options.fromPage = from;
+        options.toPage = to;
+        return Print(options);
+    }
+
+    int TimesDrawn(const std::wstring& text, int sheet = 0) const
+    {
+        const auto texts = SheetTexts(sheet);
+        return int(std::count(texts.begin(), texts.end(), text));
+    }
+    // The texts of a sheet, besides the footer's, that reach below its top.
+    std::vector<std::wstring> TextsBelowTheFooter(int sheet) const
+    {
+        std::vector<std::wstring> below;
+        for (const KitCall& call : recorder->DrawnTexts(sheet))
+            if (call.rect.top < kFooterTop && call.resultRect.bottom > kFooterTop)
+                below.push_back(call.text);
+        return below;
+    }
+
+    static constexpr int kFooterTop = 3300 + 5 - 225;
+};
+
+TEST_F(RatedInspectionReportTest, WithoutContinuousEachCategoryHasItsOwnPageTitledInTheHeader)
+{
+    const int id = AddRatedInspection();
+    RatedCategory(id, L"1", L"GENERAL CONDITIONS", 2);
+    RatedCategory(id, L"2", L"ROOF", 2);
+    RatedCategory(id, L"3", L"EXTERIOR", 1);
+    // A later category of a title already taken is passed over.
+    RatedCategory(id, L"4", L"ROOF", 1);
+    const Run run = Print(id);
+    EXPECT_EQ(run.pageCount, 3);
+    EXPECT_EQ(run.pageTitles, (std::vector<std::wstring>{L"ROOF", L"EXTERIOR"}));
+    EXPECT_EQ(run.categoryTitles, (std::vector<std::wstring>{L"GENERAL CONDITIONS", L"ROOF", L"EXTERIOR"}));
+    // Letters, the rows, letters, legend and note.
+    EXPECT_EQ(run.counts, (std::vector<int>{6, 5}));
+    // Three front sheets, then the two body pages.
+    EXPECT_EQ(recorder->SheetCount(), 5);
+    EXPECT_EQ(TimesDrawn(L"ROOF"), 1);
+    EXPECT_TRUE(SheetHasText(4, L"ROOF"));
+    EXPECT_TRUE(SheetHasText(4, L"ROOF: 2.1"));
+    EXPECT_TRUE(SheetHasText(5, L"EXTERIOR: 3.1"));
+    EXPECT_TRUE(SheetHasText(4, L"Report ID# R-2024-17"));
+    EXPECT_EQ(TimesDrawn(L"GENERAL CONDITIONS"), 0);
+    EXPECT_EQ(recorder->CallsOf(KitCallKind::StartDoc)[0].text, L"Print Inspection");
+}
+
+TEST_F(RatedInspectionReportTest, ContinuousCategoriesShareAPageUnderACentredTitle)
+{
+    const int id = AddRatedInspection();
+    RatedCategory(id, L"1", L"ROOF", 2, L"Viewed from the ground.");
+    RatedCategory(id, L"2", L"EXTERIOR", 1, L"x");
+    const Run run = Print(id, true);
+    EXPECT_EQ(run.pageCount, 2);
+    EXPECT_EQ(run.pageTitles, std::vector<std::wstring>{L"ROOF"});
+    // ROOF: comments, letters, two rows, letters, note (the first category
+    // row has no legend); EXTERIOR: title (its one-character comments make no
+    // item), letters, row, letters, legend, note.
+    EXPECT_EQ(run.counts, std::vector<int>{12});
+    const auto titles = recorder->DrawnTexts(4);
+    const auto exterior = std::find_if(titles.begin(), titles.end(),
+                                       [](const KitCall& call) { return call.text == L"EXTERIOR"; });
+    ASSERT_NE(exterior, titles.end());
+    EXPECT_EQ(exterior->flags & DT_CENTER, UINT(DT_CENTER));
+    EXPECT_EQ(exterior->font.lfHeight, -58);
+    EXPECT_EQ(TimesDrawn(L"S=Satisfactory, F=Fair, P=Poor/Defective, NA=Not Applicable, NI=Not Inspected"), 1);
+    EXPECT_TRUE(SheetHasText(4, L"Viewed from the ground."));
+    EXPECT_FALSE(SheetHasText(4, L"x"));
+    EXPECT_TRUE(SheetHasText(4, L"ROOF: 2.1"));
+}
+
+TEST_F(RatedInspectionReportTest, StepsOfOtherRolesMakeNoRowsAndTheNoteHoldsTheLastStepsComments)
+{
+    const int id = AddRatedInspection();
+    const int roof = AddCategory(id, L"2", L"ROOF");
+    StepRow omitted(L"01", L"Chimney", L"Omit", L"Not seen.");
+    StepRow covering(L"02", L"Covering", L"Fair", L"Worn.");
+    covering.ratingType = L"Franchise Rating";
+    covering.materials = L"Asphalt shingle;Other:Slate patch;";
+    StepRow limitations(L"03", L"Limitations", L"", L"Snow on the roof.");
+    StepRow supplemental(L"04", L"Supplemental", L"", L"Roof Certification");
+    StepRow notes(L"05", L"Notes", L"", L"Ask the seller about the roof's age.");
+    for (const StepRow& step : {omitted, covering, limitations, supplemental, notes})
+        AddStep(roof, step);
+    const Run run = Print(id);
+    // The first step makes no row: no letters above the rows, only below them.
+    EXPECT_EQ(run.counts, std::vector<int>{3});
+    EXPECT_EQ(TimesDrawn(L" S   F   P  NA  NI"), 1);
+    for (const wchar_t* title : {L"Chimney", L"Limitations", L"Supplemental", L"Notes"})
+        EXPECT_FALSE(SheetHasText(4, title)) << title;
+    EXPECT_TRUE(SheetHasText(4, L"Asphalt shingle,  Slate patch.  \nWorn."));
+    EXPECT_TRUE(SheetHasText(4, L"Ask the seller about the roof's age."));
+    // "Fair" is bold in the franchise rating type.
+    for (const KitCall& call : recorder->DrawnTexts(4))
+        if (call.text == L"Asphalt shingle,  Slate patch.  \nWorn.")
+            EXPECT_EQ(call.font.lfWeight, FW_BOLD);
+}
+
+TEST_F(RatedInspectionReportTest, ARowThatReachesTheLimitOpensAPageTitledAsContinued)
+{
+    const int id = AddRatedInspection();
+    // The 27th row of 0.3 in. reaches 8.0 in.
+    RatedCategory(id, L"2", L"ROOF", 27);
+    const Run run = Print(id);
+    EXPECT_EQ(run.pageCount, 3);
+    EXPECT_EQ(run.pageTitles, (std::vector<std::wstring>{L"ROOF", L"ROOF (Continued)"}));
+    // The letters and 26 rows; then the last row, letters and note.
+    EXPECT_EQ(run.counts, (std::vector<int>{27, 3}));
+    EXPECT_TRUE(SheetHasText(5, L"ROOF (Continued)"));
+    EXPECT_TRUE(SheetHasText(5, L"Step 27"));
+    // The letters above the rows are not repeated there; the footer names the category.
+    EXPECT_EQ(TimesDrawn(L" S   F   P  NA  NI", 5), 1);
+    EXPECT_TRUE(SheetHasText(5, L"ROOF: 3.1"));
+    EXPECT_TRUE(SheetHasText(4, L"ROOF: 2.1"));
+}
+
+TEST_F(RatedInspectionReportTest, TheClosingLinesCountTowardTheLimitAndStayAboveTheFooter)
+{
+    const int id = AddRatedInspection();
+    RatedCategory(id, L"1", L"GENERAL CONDITIONS", 1);
+    // 25 rows (7.5 in.) and the closing letters (7.74 in.): the legend reaches 8.0 in.
+    RatedCategory(id, L"2", L"ROOF", 25);
+    RatedCategory(id, L"3", L"EXTERIOR", 1);
+    const Run run = Print(id, true);
+    EXPECT_EQ(run.pageTitles, (std::vector<std::wstring>{L"ROOF", L"ROOF (Continued)"}));
+    // EXTERIOR follows the legend and the note: title, letters, row, letters, legend, note.
+    EXPECT_EQ(run.counts, (std::vector<int>{27, 8}));
+    EXPECT_EQ(run.pageCount, 3);
+    for (int sheet = 4; sheet <= 5; ++sheet) {
+        const std::vector<std::wstring> below = TextsBelowTheFooter(sheet);
+        EXPECT_TRUE(below.empty()) << sheet << ": " << (below.empty() ? "" : CString(below[0].c_str()).ToUtf8());
+    }
+}
+
+TEST_F(RatedInspectionReportTest, OnlyTheFirstCategoryRowGoesWithoutALegend)
+{
+    const int id = AddRatedInspection();
+    RatedCategory(id, L"2", L"ROOF", 2);
+    RatedCategory(id, L"3", L"EXTERIOR", 1);
+    Print(id);
+    const std::wstring legend = L"S=Satisfactory, F=Fair, P=Poor/Defective, NA=Not Applicable, NI=Not Inspected";
+    EXPECT_EQ(TimesDrawn(legend, 4), 0);
+    EXPECT_EQ(TimesDrawn(legend, 5), 1);
+}
+
+TEST_F(RatedInspectionReportTest, RangesPrintTheIntroductionAloneForPageOneAndStopAtTheLastPage)
+{
+    const int id = AddRatedInspection();
+    RatedCategory(id, L"2", L"ROOF", 1);
+    RatedCategory(id, L"3", L"EXTERIOR", 1);
+    RatedCategory(id, L"4", L"PLUMBING", 1);
+    const struct {
+        int from, to;
+        std::vector<std::wstring> firstTexts;
+    } cases[] = {
+        {1, 1, {L"INTRODUCTION"}},
+        {2, 4, {L"ROOF: 2.1", L"EXTERIOR: 3.1", L"PLUMBING: 4.1"}},
+        {3, 99, {L"EXTERIOR: 3.1", L"PLUMBING: 4.1"}},
+        {-5, 2, {L"INTRODUCTION", L"ROOF: 2.1"}},
+        {4, 2, {}},
+    };
+    for (const auto& c : cases) {
+        const Run run = Print(id, false, c.from, c.to);
+        EXPECT_EQ(run.pageCount, 4);
+        ASSERT_EQ(recorder->CallsOf(KitCallKind::StartPage).size(), c.firstTexts.size()) << c.from << "-" << c.to;
+        for (size_t sheet = 0; sheet < c.firstTexts.size(); ++sheet)
+            EXPECT_TRUE(SheetHasText(int(sheet) + 1, c.firstTexts[sheet])) << c.from << "-" << c.to;
+        EXPECT_EQ(SheetOf(L"Prepared For:"), 0);
+        EXPECT_EQ(SheetOf(L"GENERAL INSPECTION LIMITATIONS"), 0);
+    }
+}
+
+TEST_F(RatedInspectionReportTest, TheHeaderPrintsBothLogosAndTheReportNumberBelowTheSecond)
+{
+    const int id = AddRatedInspection();
+    RatedCategory(id, L"2", L"ROOF", 1);
+    Print(id, false, 2, 2);
+    EXPECT_TRUE(recorder->CallsOf(KitCallKind::ObjectPicture).empty());
+    EXPECT_TRUE(SheetHasText(1, L"Report ID# R-2024-17"));
+
+    // 360 x 120 at four times its size is fitted into 3.4 in.; 220 x 80 at twice its size.
+    WritePicture("Program Files/Velmora/Logos/Logo1.jpg", 360, 120);
+    WritePicture("Program Files/Velmora/Logos/Logo2.jpg", 220, 80);
+    Print(id, false, 2, 2);
+    std::vector<KitCall> logos;
+    for (const KitCall& call : recorder->CallsOf(KitCallKind::ObjectPicture))
+        if (call.sheet == 1)
+            logos.push_back(call);
+    ASSERT_EQ(logos.size(), 2u);
+    EXPECT_EQ(logos[0].rect.left, 150);
+    EXPECT_EQ(logos[0].rect.top, 75);
+    EXPECT_EQ(logos[0].rect.right, 1170);
+    EXPECT_EQ(logos[1].rect.left, 1200);
+    EXPECT_EQ(logos[1].rect.right - logos[1].rect.left, 440);
+    for (const KitCall& call : recorder->DrawnTexts(1)) {
+        if (call.text == L"Report ID# R-2024-17") {
+            EXPECT_EQ(call.rect.left, 1575);
+            EXPECT_EQ(call.rect.top, 75 + 160);
+        }
+        if (call.text == L"ROOF")
+            EXPECT_NEAR(call.rect.top, 75 + 340, 1);
+    }
+}
+
+} // namespace
