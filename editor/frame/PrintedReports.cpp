@@ -10,6 +10,7 @@
 #include "forms/TexasMajorSystemsReport.h"
 #include "printing/InspectionReport.h"
 #include "printing/MajorSystemsReport.h"
+#include "printing/RatedInspectionReport.h"
 #include "printing/SummaryReport.h"
 
 namespace {
@@ -18,10 +19,10 @@ namespace {
 const wchar_t* ReportName(PrintedReport report)
 {
     switch (report) {
-    case PrintedReport::RatedInspection: return L"rated inspection report";
     case PrintedReport::SaintPaul: return L"St Paul truth-in-sale form";
     case PrintedReport::Brackwell: return L"full-narrative report";
     case PrintedReport::Inspection:
+    case PrintedReport::RatedInspection:
     case PrintedReport::Summary:
     case PrintedReport::MajorSystems:
     case PrintedReport::CityEval:
@@ -41,6 +42,7 @@ std::unique_ptr<CReportPrinter> MakePrintedReport(const ReportChoice& choice, Pr
 {
     switch (choice.report) {
     case PrintedReport::Inspection: return std::make_unique<CInspectionReport>(options);
+    case PrintedReport::RatedInspection: return std::make_unique<CRatedInspectionReport>(options);
     case PrintedReport::Summary: return std::make_unique<CSummaryReport>(options);
     case PrintedReport::MajorSystems: return std::make_unique<CMajorSystemsReport>(options);
     case PrintedReport::CityEval: return std::make_unique<CCityEvalReport>(options, choice.city);

@@ -1,9 +1,10 @@
-// File > Print from the main frame: the general report, the summary and the
-// major systems report of the current inspection on the printer chosen, and
-// reports this build cannot print.
+// File > Print from the main frame: the general and the rated report, the
+// summary and the major systems report of the current inspection on the
+// printer chosen, and reports this build cannot print.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <algorithm>
 
 #include "editor/frame/MainFrame.h"
 #include "editor/frame/MoravelDoc.h"
@@ -133,14 +134,14 @@ TEST_F(PrintFrameTest, TheTermiteFormsPrintFromTheWindow)
 
 TEST_F(PrintFrameTest, AReportThisBuildCannotPrintSaysSo)
 {
-    RunSql(INSPECTION_DATABASE, "UPDATE Inspection SET DocType = 'RatingType Residential'");
+    RunSql(INSPECTION_DATABASE, "UPDATE Inspection SET DocType = 'St Paul - Truth in Sale'");
     doc.SelectInspection(0);
     ui.QueueDialog([](QDialog& dialog) { return PressOk(dialog); });
     ui.QueuePrint([](QPrinter&) { return true; });
     frame.GetCommandAction(cmd::Print)->trigger();
     EXPECT_EQ(recorder->DocumentsPrinted(), 0);
     ASSERT_EQ(ui.Messages().size(), 1u);
-    EXPECT_EQ(ui.Messages()[0].text, L"The rated inspection report cannot be printed in this version.");
+    EXPECT_EQ(ui.Messages()[0].text, L"The St Paul truth-in-sale form cannot be printed in this version.");
 }
 
 TEST_F(PrintFrameTest, ATexasInspectionPrintsTheTexasPropertyInspectionReport)
@@ -182,18 +183,39 @@ TEST_F(PrintFrameTest, ATexasInspectionPrintsTheTexasMajorSystemsReport)
     EXPECT_TRUE(ui.Messages().empty());
 }
 
-TEST_F(PrintFrameTest, TheGeneralSummaryAndMajorSystemsReportsAreMadeInThisBuild)
+TEST_F(PrintFrameTest, TheReportsOfThisBuildAreMadeAndAMissingOneIsNamed)
 {
     PrintOptions options;
-    for (PrintedReport report : {PrintedReport::Inspection, PrintedReport::Summary, PrintedReport::MajorSystems,
-                                 PrintedReport::Maplewood, PrintedReport::Minneapolis, PrintedReport::FloridaWdo,
-                                 PrintedReport::Wdi, PrintedReport::TexasInspection,
-                                 PrintedReport::TexasMajorSystems})
+    for (PrintedReport report :
+         {PrintedReport::Inspection, PrintedReport::RatedInspection, PrintedReport::Summary,
+          PrintedReport::MajorSystems, PrintedReport::Maplewood, PrintedReport::Minneapolis, PrintedReport::FloridaWdo,
+          PrintedReport::Wdi, PrintedReport::TexasInspection, PrintedReport::TexasMajorSystems})
         EXPECT_NE(MakePrintedReport({report, L""}, options), nullptr);
     EXPECT_TRUE(ui.Messages().empty());
-    EXPECT_EQ(MakePrintedReport({PrintedReport::RatedInspection, L""}, options), nullptr);
+    EXPECT_EQ(MakePrintedReport({PrintedReport::SaintPaul, L""}, options), nullptr);
     ASSERT_EQ(ui.Messages().size(), 1u);
-    EXPECT_EQ(ui.Messages()[0].text, L"The rated inspection report cannot be printed in this version.");
+    EXPECT_EQ(ui.Messages()[0].text, L"The St Paul truth-in-sale form cannot be printed in this version.");
+}
+
+TEST_F(PrintFrameTest, ARatingTypeInspectionPrintsTheRatedReport)
+{
+    RunSql(INSPECTION_DATABASE, "UPDATE Inspection SET DocType = 'RatingType', DocTypeID = 10");
+    doc.SelectInspection(0);
+    ui.QueueDialog([](QDialog& dialog) { return PressOk(dialog); });
+    ui.QueuePrint([](QPrinter&) { return true; });
+    frame.GetCommandAction(cmd::Print)->trigger();
+    EXPECT_TRUE(ui.Messages().empty());
+    ASSERT_EQ(recorder->DocumentsPrinted(), 1);
+    // The cover, the introduction and the limitations, then the category's page.
+    EXPECT_EQ(recorder->SheetCount(), 4);
+    const auto texts = recorder->DrawnTexts();
+    const auto has = [&](const std::wstring& text, int sheet) {
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const KitCall& call) { return call.text == text && call.sheet == sheet; });
+    };
+    EXPECT_TRUE(has(L"Prepared For:", 1));
+    EXPECT_TRUE(has(L"Worn shingles.", 4));
+    EXPECT_TRUE(has(L"Roof: 2.1", 4));
 }
 
 } // namespace
