@@ -31,12 +31,17 @@ void CInspectionTableBase::GetRow(int row)
 {
     CTableRecordset::GetRow(row);
     DateText = InspectionDateText(InspectionDate);
-    TimeText.Format(L"%d:%d", InspectionDate.wHour, InspectionDate.wMinute);
+    TimeText = InspectionTimeText(InspectionDate);
 }
 
 CString InspectionDateText(const SYSTEMTIME& date)
 {
     return FormatString(L"%d/%d/%d", date.wMonth, date.wDay, date.wYear);
+}
+
+CString InspectionTimeText(const SYSTEMTIME& date)
+{
+    return FormatString(L"%d:%d", date.wHour, date.wMinute);
 }
 
 BOOL CInspectionTableBase::SelectByID(int id)

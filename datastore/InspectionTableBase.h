@@ -39,5 +39,7 @@ protected:
     explicit CInspectionTableBase(const wchar_t* tableName);
 };
 
-// A date as month/day/year without leading zeros: "12/22/2026".
+// A date as month/day/year without leading zeros: "12/22/2026"; its time as
+// hour:minute without leading zeros: "9:5".
 CString InspectionDateText(const SYSTEMTIME& date);
+CString InspectionTimeText(const SYSTEMTIME& date);

@@ -1,5 +1,5 @@
 // The franchise writer's driver steps: which categories and steps become
-// sections and rows, and the export file.
+// sections and rows.
 #include "reportfiles/FranchiseRTFFile.h"
 
 #include "common/ReportText.h"
@@ -42,15 +42,6 @@ void CFranchiseRTFFile::WriteReport(CInspectionTable& inspection)
     m_nInspectionID = inspection.InspectionID;
     m_nSection = 1;
     RunReportDriver(inspection);
-}
-
-// The export file holds plain Windows-1252 text from its first byte.
-void CFranchiseRTFFile::WriteExportFile(CInspectionTable&)
-{
-    if (!OpenReportFile()) return;
-    SetTextMode(TextMode::Plain);
-    ApplyReportOptions();
-    CommitReportFile();
 }
 
 bool CFranchiseRTFFile::WritesCategory(const CCategoryTable& category)

@@ -38,7 +38,8 @@ public:
     // The picture in the running text, whenever its file can be read.
     void WritePicture(const CString& path, const CString& scaleX, const CString& scaleY) override;
     void WriteReport(CInspectionTable& inspection) override;
-    // Opens the export file and writes it in plain text.
+    // Asks for the export file and writes the inspection into it, every
+    // category and step, in plain Windows-1252.
     void WriteExportFile(CInspectionTable& inspection) override;
 
     // A one-cell heading row across the page; the text holds its own

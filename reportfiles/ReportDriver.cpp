@@ -87,13 +87,13 @@ void CReportRTFFile::RunMajorSystemsDriver(CInspectionTable& inspection)
     FinishReport(cancelled);
 }
 
-void CReportRTFFile::ShowExportProgress(CProgressDlg& progress, int count)
+void CReportRTFFile::ShowExportProgress(CProgressDlg& progress, int count, const CString& caption)
 {
     if (QWidget* view = GetActiveView()) view->repaint();
     progress.Create(GetAppMainWindow());
     progress.SetRange(0, count);
     progress.SetStep(1);
-    progress.SetWindowText(L"Exporting RTF...");
+    progress.SetWindowText(caption);
     progress.Redraw();
 }
 

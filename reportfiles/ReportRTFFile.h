@@ -168,7 +168,7 @@ protected:
     // The options handed to the writer before it writes.
     void ApplyReportOptions();
     // The progress window over the main window, for count steps.
-    void ShowExportProgress(CProgressDlg& progress, int count);
+    void ShowExportProgress(CProgressDlg& progress, int count, const CString& caption = L"Exporting RTF...");
 
     // The driver of the major-systems reports: every step of the inspection,
     // by major system and step number, each handed to the writer; the same

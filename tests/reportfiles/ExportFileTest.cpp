@@ -1,0 +1,122 @@
+// The inspection export file the franchise writer writes: one fixture
+// inspection byte for byte against the stored file, the company record of an
+// empty owner, and a write that fails half-way.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <sys/resource.h>
+
+#include "reportfiles/FranchiseRTFFile.h"
+#include "reportfiles/ReportKinds.h"
+#include "tests/reportfiles/RtfReportFixture.h"
+#include "tests/support/OwnerRecord.h"
+
+namespace {
+
+const char kGoldenFile[] = MORAVEL_SOURCE_DIR "/tests/reportfiles/golden/Exported.rtf";
+
+std::string ReadGolden()
+{
+    std::ifstream in(kGoldenFile, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Files written by this process may not grow past the limit while it lives:
+// a write past it fails (the signal it would raise is ignored).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_previousHandler)(int);
+};
+
+class ExportFileTest : public RtfReportTest {
+protected:
+    // Inspection 7: flags set and clear, negative numbers, empty values, the
+    // terminators and characters outside Windows-1252 in values; categories
+    // "10" and "9" (text order) of which "9" has no steps.
+    ExportFileTest()
+    {
+        AddInspection(7, STYLE_2_COLUMN, "G-7", "Home \u00A4 Away");
+        RunSql(INSPECTION_DATABASE,
+               "UPDATE Inspection SET ClientsAgent = '', InspectionField4 = 'line\r\nbreak', InspectionFlag8 = -1,"
+               " InspectionFlag9 = 0, InspectionNumber10 = -12, InspectionField12 = '\u00A7 sign',"
+               " DocTypeID = -1, GeneralComment = 'caf\u00E9 \u20AC5 \u65E5' WHERE InspectionID = 7");
+        AddCategory(71, 7, 9, "EXTERIOR", "", true);
+        AddCategory(70, 7, 10, "ROOF", "Roof notes");
+        AddStep(700, 70, "2", "Flashing", "Marginal", "Loose", "Metal;", "\\My Documents\\f.jpg");
+        AddStep(701, 70, "1", "Covering", "", "");
+        RunSql(INSPECTION_DATABASE,
+               "UPDATE Category SET CompleteFlag = -1, CategoryTemplateID = -3, Type = 1, CategoryField3 = 'x'"
+               " WHERE CategoryID = 70;"
+               "UPDATE Step SET StepInfoExists = -1, PictureBefore = -1, StepFlag11 = -1, StepTemplateID = 44,"
+               " SummaryComment = 'Sum', StepField8 = 'f8', MaterialChoices = 'Metal;Slate;' WHERE StepID = 700");
+    }
+
+    std::string Export(const std::string& fileName = "Exported.rtf")
+    {
+        ui.QueueFile(L"\\My Documents\\" + CString::FromUtf8(fileName));
+        const std::unique_ptr<CInspectionTable> inspection = LoadInspection(7);
+        CFranchiseRTFFile writer;
+        writer.SetReportKind(RTF_KIND_EXPORT_FILE);
+        writer.Setup(*inspection);
+        writer.WriteExportFile(*inspection);
+        return device.ReadFile("My Documents/" + fileName);
+    }
+};
+
+TEST_F(ExportFileTest, TheFixtureInspectionGivesTheStoredFile)
+{
+    const std::string golden = ReadGolden();
+    ASSERT_FALSE(golden.empty()) << kGoldenFile;
+    EXPECT_EQ(Export(), golden);
+    ASSERT_EQ(ui.FileRequests().size(), 1u);
+    EXPECT_EQ(ui.FileRequests()[0].initialName.ToUtf8(), "Exported_.rtf");
+    EXPECT_EQ(ui.FileRequests()[0].filter.ToUtf8(), "Rich Text Format (*.rtf)|*.rtf|");
+    EXPECT_TRUE(ui.Messages().empty());
+}
+
+TEST_F(ExportFileTest, AnEmptyOwnerGivesEmptyCompanyValuesButTheEmail)
+{
+    StoreOwnerRecord(L"", L"", L"", L"");
+    const std::string file = Export();
+    EXPECT_NE(file.find("INSPECTIONCOMPANY\xA4<InspectionCompany Name= \"\" ContactName= \"\" Address= \"\" CSZ= \"\""
+                        " Phone_Work= \"\" Phone_Fax= \"\" Email= \"Not currently supported.\" />\xA4\xA7INSPECTION\xA4"),
+              std::string::npos);
+}
+
+TEST_F(ExportFileTest, AFailedWriteLeavesTheEarlierFileAsItWas)
+{
+    device.WriteFile("My Documents/Exported.rtf", "the earlier export");
+    {
+        const FileSizeLimit limit(64);
+        Export();
+    }
+    EXPECT_EQ(device.ReadFile("My Documents/Exported.rtf"), "the earlier export");
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_NE(ui.Messages()[0].text.Find(L"could not be written"), -1) << ui.Messages()[0].text.ToUtf8();
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(device.HostPath("My Documents"))) {
+        (void)entry;
+        ++files;
+    }
+    EXPECT_EQ(files, 3u);  // the two databases and the earlier file: no temporary file is left
+}
+
+}  // namespace
