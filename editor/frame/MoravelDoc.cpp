@@ -12,7 +12,7 @@
 #include "editor/frame/MainFrameAccess.h"
 #include "editor/options/OptionsSheet.h"
 #include "editor/frame/MoravelViewBase.h"
-#include "editor/frame/RollbackNotice.h"
+#include "common/ui/RollbackNotice.h"
 #include "editor/frame/StarComments.h"
 #include "editor/frame/ViewKinds.h"
 #include "common/ui/AppWindow.h"

@@ -7,7 +7,7 @@
 #include "datastore/StepTemplateTable.h"
 #include "editor/frame/CategoryCopyRules.h"
 #include "editor/frame/MoravelDoc.h"
-#include "editor/frame/RollbackNotice.h"
+#include "common/ui/RollbackNotice.h"
 #include "editor/frame/TemplateSteps.h"
 #include "common/Conversions.h"
 #include "common/ui/Messages.h"

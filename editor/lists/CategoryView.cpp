@@ -15,7 +15,7 @@
 #include "editor/dialogs/NamePromptDlg.h"
 #include "editor/frame/MainFrame.h"
 #include "editor/frame/MoravelDoc.h"
-#include "editor/frame/RollbackNotice.h"
+#include "common/ui/RollbackNotice.h"
 #include "editor/lists/CategoryDefaults.h"
 #include "editor/lists/CategoryListCtrl.h"
 #include "editor/lists/ViewTitle.h"

@@ -13,7 +13,7 @@
 #include "datastore/MergeStepTable.h"
 #include "datastore/StepTable.h"
 #include "editor/frame/MoravelDoc.h"
-#include "editor/frame/RollbackNotice.h"
+#include "common/ui/RollbackNotice.h"
 #include "editor/lists/InspectionOverview.h"
 #include "exchange/MergeInspectionDlg.h"
 #include "platform/ui/MessageBox.h"

@@ -13,7 +13,7 @@
 #include "editor/dialogs/NamePromptDlg.h"
 #include "editor/frame/MainFrame.h"
 #include "editor/frame/MoravelDoc.h"
-#include "editor/frame/RollbackNotice.h"
+#include "common/ui/RollbackNotice.h"
 #include "editor/lists/InspectionDuplicate.h"
 #include "editor/lists/RowListCtrl.h"
 #include "editor/lists/ViewTitle.h"

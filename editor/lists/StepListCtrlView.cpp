@@ -16,7 +16,7 @@
 #include "editor/dialogs/NamePromptDlg.h"
 #include "editor/frame/MainFrame.h"
 #include "editor/frame/MoravelDoc.h"
-#include "editor/frame/RollbackNotice.h"
+#include "common/ui/RollbackNotice.h"
 #include "editor/frame/TemplateSteps.h"
 #include "editor/lists/CategoryView.h"
 #include "editor/lists/StepListCtrl.h"

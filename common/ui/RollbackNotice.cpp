@@ -1,4 +1,4 @@
-#include "editor/frame/RollbackNotice.h"
+#include "common/ui/RollbackNotice.h"
 
 #include "common/ui/Messages.h"
 

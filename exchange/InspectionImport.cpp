@@ -1,0 +1,198 @@
+#include "exchange/InspectionImport.h"
+
+#include <string>
+#include <vector>
+
+#include "common/ExportFileFormat.h"
+#include "common/ui/AppWindow.h"
+#include "common/ui/Messages.h"
+#include "common/ui/ProgressDlg.h"
+#include "common/ui/RollbackNotice.h"
+#include "datastore/DataError.h"
+#include "datastore/DbTransaction.h"
+#include "datastore/MergeCategoryTable.h"
+#include "datastore/MergeInspectionTable.h"
+#include "datastore/MergeStepTable.h"
+#include "exchange/ExportFileReader.h"
+#include "platform/files/CFile.h"
+#include "platform/ui/FileChooser.h"
+
+namespace {
+
+const wchar_t kInvalidFile[] = L"Invalid Import File.";
+
+// The staging tables, opened; false (after the message naming those that
+// failed) when any of them cannot be opened.
+struct StagingTables {
+    CMergeInspectionTable inspections;
+    CMergeCategoryTable categories;
+    CMergeStepTable steps;
+
+    bool Open()
+    {
+        CString failed;
+        const struct {
+            CTableRecordset& table;
+            const wchar_t* line;
+        } tables[] = {{inspections, L"* MERGE_Inspection\r"},
+                      {categories, L"* MERGE_Category\r"},
+                      {steps, L"* MERGE_Step"}};
+        for (const auto& entry : tables)
+            if (!entry.table.Open()) failed += entry.line;
+        if (failed.IsEmpty()) return true;
+        Alert(L"The following tables failed to open:\r\r" + failed);
+        return false;
+    }
+};
+
+// The identifiers the next category and step records belong to.
+struct StagingPlace {
+    int inspectionID = -777;
+    int categoryID = -777;
+};
+
+// The date, the time and the owner's name (fields 6, 7 and 19) stay out:
+// the staged inspection is dated by its import.
+bool StageInspection(const ExportRecordFields& record, CMergeInspectionTable& table, StagingPlace& place)
+{
+    table.AddNew();
+    table.DwellingAddress = record.Text(1);
+    table.ClientName = record.Text(2);
+    table.ClientsAgent = record.Text(3);
+    table.InspectionField4 = record.Text(4);
+    table.GeneralComment = record.Text(5);
+    table.DocType = record.Text(8);
+    table.InspectionFlag8 = record.Flag(9);
+    table.InspectionFlag9 = record.Flag(10);
+    table.InspectionNumber10 = record.Number(11);
+    table.InspectionNum = record.Text(12);
+    table.InspectionField12 = record.Text(13);
+    table.DwellingCSZ = record.Text(14);
+    table.ClientAddress = record.Text(15);
+    table.ClientCSZ = record.Text(16);
+    table.DocTypeID = record.Number(17);
+    table.RealEstateCompany = record.Text(18);
+    if (!table.Update()) return false;
+    place.inspectionID = table.InspectionID;
+    place.categoryID = -777;
+    return true;
+}
+
+bool StageCategory(const ExportRecordFields& record, CMergeCategoryTable& table, StagingPlace& place)
+{
+    table.AddNew();
+    table.CategoryTitle = record.Text(1);
+    table.CategoryNumber = record.Text(2);
+    table.CategoryField3 = record.Text(3);
+    table.CategoryComments = record.Text(4);
+    table.CompleteFlag = record.Flag(5);
+    table.NotPresentFlag = record.Flag(6);
+    table.CategoryTemplateID = record.Number(7);
+    table.Type = record.Number(8);
+    table.InspectionID = place.inspectionID;
+    if (!table.Update()) return false;
+    place.categoryID = table.CategoryID;
+    return true;
+}
+
+bool StageStep(const ExportRecordFields& record, CMergeStepTable& table, const StagingPlace& place)
+{
+    table.AddNew();
+    table.StepNumber = record.Text(1);
+    table.StepTitle = record.Text(2);
+    table.InspectResult = record.Text(3);
+    table.Comments = record.Text(4);
+    table.Materials = record.Text(5);
+    table.ResultType = record.Text(6);
+    table.StepField8 = record.Text(7);
+    table.MaterialChoices = record.Text(8);
+    table.StepTemplateID = record.Number(9);
+    table.StepFlag11 = record.Flag(10);
+    table.MajorSystem = record.Text(11);
+    table.StepInfoExists = record.Number(12);
+    table.SummaryComment = record.Text(13);
+    table.BitmapPath = record.Text(14);
+    table.PictureBefore = record.Flag(15);
+    table.CategoryID = place.categoryID;
+    return table.Update();
+}
+
+// One record staged by its kind; other kinds stage nothing.
+bool StageRecord(const CString& text, StagingTables& tables, StagingPlace& place)
+{
+    const ExportRecordFields record(text);
+    if (record.Kind() == kExportInspectionKind) return StageInspection(record, tables.inspections, place);
+    if (record.Kind() == kExportCategoryKind) return StageCategory(record, tables.categories, place);
+    if (record.Kind() == kExportStepKind) return StageStep(record, tables.steps, place);
+    return true;
+}
+
+bool StageRecords(const std::vector<CString>& records, StagingTables& tables)
+{
+    CProgressDlg progress;
+    progress.Create(GetAppMainWindow());
+    progress.SetRange(0, static_cast<int>(records.size()) - 1);
+    progress.SetStep(1);
+    progress.SetWindowText(L"Importing Inspection...");
+    progress.Redraw();
+    StagingPlace place;
+    for (const CString& record : records) {
+        if (!StageRecord(record, tables, place)) return false;
+        progress.StepIt();
+        progress.Redraw();
+    }
+    progress.DestroyWindow();
+    return true;
+}
+
+// The file's bytes: none when it cannot be opened, none after its message
+// when reading it fails.
+std::string ReadImportFile(const std::filesystem::path& hostPath)
+{
+    std::string bytes;
+    CFile file;
+    if (!file.OpenHost(hostPath, CFile::modeRead | CFile::shareExclusive)) return bytes;
+    char block[65536];
+    while (const UINT count = file.Read(block, sizeof block)) bytes.append(block, count);
+    if (!file.GetErrorText().IsEmpty()) {
+        Alert(L"File failed to open!");
+        bytes.clear();
+    }
+    return bytes;
+}
+
+}  // namespace
+
+bool ImportInspectionBytes(std::string_view bytes)
+{
+    const std::vector<CString> records = ReadExportRecords(bytes);
+    if (!HasExportBanner(records)) {
+        Alert(kInvalidFile);
+        return false;
+    }
+    const CString damaged = FindDamagedRecord(records);
+    if (!damaged.IsEmpty()) {
+        Alert(CString(kInvalidFile) + L"\n\n" + damaged + L"\n\nNothing was imported.");
+        return false;
+    }
+
+    StagingTables tables;
+    if (!tables.Open()) return false;
+    CDbTransaction transaction(INSPECTION_DATABASE);
+    if (StageRecords(records, tables) && transaction.Commit()) return true;
+    transaction.Rollback();
+    ReportRolledBack(L"The inspection could not be imported.", transaction.GetError() + TakeLastDataError());
+    return false;
+}
+
+void ImportInspectionFile()
+{
+    FileChooserRequest request;
+    request.title = L"Open";
+    request.filter = L"Rich Text Format (*.rtf)|*.rtf|";
+    request.defaultExt = L"rtf";
+    request.mustExist = true;
+    FileChooserAnswer answer;
+    if (!ChooseFile(request, answer)) return;
+    ImportInspectionBytes(ReadImportFile(answer.hostPath));
+}

@@ -1,0 +1,71 @@
+// Export files changed at random: whatever the bytes, the import either
+// stages whole inspections whose categories and steps all have their parent
+// staged, or refuses the file with one message and stages nothing. More
+// rounds: MORAVEL_IMPORT_MUTATION_ROUNDS=N (run it under the sanitizers).
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "exchange/InspectionImport.h"
+#include "tests/exchange/ImportFixture.h"
+
+namespace {
+
+int Rounds()
+{
+    const char* rounds = std::getenv("MORAVEL_IMPORT_MUTATION_ROUNDS");
+    return rounds ? std::max(1, std::atoi(rounds)) : 60;
+}
+
+// Bytes flipped, dropped, added, or a terminator put in or taken out.
+std::string Mutated(std::mt19937& random, std::string bytes)
+{
+    static const char kSpecial[] = {'\xA4', '\xA7', '\r', '\n', ' ', 'T', '\0'};
+    for (int edits = 1 + random() % 4; edits > 0; --edits) {
+        const size_t at = bytes.empty() ? 0 : random() % bytes.size();
+        switch (random() % 5) {
+        case 0:
+            if (!bytes.empty()) bytes[at] = static_cast<char>(random());
+            break;
+        case 1:
+            if (!bytes.empty()) bytes.erase(at, 1 + random() % 8);
+            break;
+        case 2:
+            bytes.insert(at, 1, kSpecial[random() % sizeof kSpecial]);
+            break;
+        case 3:
+            bytes.resize(random() % (bytes.size() + 1));
+            break;
+        default:  // a stretch repeated
+            bytes.insert(at, bytes.substr(at, random() % 40));
+        }
+    }
+    return bytes;
+}
+
+TEST_F(ImportTest, MutatedFilesAreStagedWholeOrRefused)
+{
+    const std::string seed = Banner() + Company() + Inspection() + Category() + Step() + Step() + Category() +
+                             Inspection() + Category() + Step();
+    std::mt19937 random(22);
+    for (int round = 0, rounds = Rounds(); round < rounds; ++round) {
+        const std::string bytes = Mutated(random, seed);
+        const size_t messages = ui.Messages().size();
+        const long long before = Count("MERGE_Inspection") + Count("MERGE_Category") + Count("MERGE_Step");
+        const bool staged = ImportInspectionBytes(bytes);
+        const long long after = Count("MERGE_Inspection") + Count("MERGE_Category") + Count("MERGE_Step");
+        SCOPED_TRACE(round);
+        if (staged) {
+            EXPECT_EQ(ui.Messages().size(), messages);
+        } else {
+            EXPECT_EQ(ui.Messages().size(), messages + 1);
+            EXPECT_EQ(after, before);
+        }
+        EXPECT_EQ(Count("MERGE_Category", "InspectionID NOT IN (SELECT InspectionID FROM MERGE_Inspection)"), 0);
+        EXPECT_EQ(Count("MERGE_Step", "CategoryID NOT IN (SELECT CategoryID FROM MERGE_Category)"), 0);
+    }
+}
+
+}  // namespace
