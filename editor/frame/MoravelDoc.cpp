@@ -14,6 +14,7 @@
 #include "editor/frame/MoravelViewBase.h"
 #include "common/ui/RollbackNotice.h"
 #include "editor/frame/StarComments.h"
+#include "exchange/InspectionImport.h"
 #include "editor/frame/ViewKinds.h"
 #include "common/ui/AppWindow.h"
 #include "common/ui/Messages.h"
@@ -21,6 +22,7 @@
 #include "platform/threads/NamedMutex.h"
 #include "platform/ui/MessageBox.h"
 #include "reportfiles/ExportRTF.h"
+#include "reportfiles/FranchiseRTFFile.h"
 #include "resources/CommandIds.h"
 
 namespace {
@@ -118,11 +120,16 @@ bool CMoravelDoc::OnCommand(int id)
     case cmd::ExportRTF:
         OnExportRTF();
         return true;
+    case cmd::ExportInspection:
+        OnExportInspection();
+        return true;
+    case cmd::ImportInspection:
+        OnImportInspection();
+        return true;
     case cmd::Options:
         OnOptions();
         return true;
     default:
-        // Export Inspection and Import come with the exchange.
         return false;
     }
 }
@@ -410,6 +417,21 @@ void CMoravelDoc::OnOptions()
 void CMoravelDoc::OnExportRTF()
 {
     ExportRTF(*m_pInspection);
+}
+
+// The franchise writer writes the export file; its kind, none of the report
+// kinds, makes its save dialog propose the export file's name.
+void CMoravelDoc::OnExportInspection()
+{
+    CFranchiseRTFFile writer;
+    writer.SetReportKind(RTF_KIND_EXPORT_FILE);
+    writer.Setup(*m_pInspection);
+    writer.WriteExportFile(*m_pInspection);
+}
+
+void CMoravelDoc::OnImportInspection()
+{
+    ImportInspectionFile();
 }
 
 void CMoravelDoc::ExportInspectionRTF(const CString& reportName, int i, int kind, const CString& ratingFilter,

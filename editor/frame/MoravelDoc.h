@@ -48,6 +48,10 @@ public:
     void OnExportRTF();
     void ExportInspectionRTF(const CString& reportName, int i, int kind, const CString& ratingFilter,
                              BOOL includePictures, int layoutCode);
+    // Export > Export Inspection: the current inspection into an export file;
+    // Export > Import Inspection: an export file into the staging tables.
+    void OnExportInspection();
+    void OnImportInspection();
 
     // Writes the current inspection row.
     void UpdateInspection();

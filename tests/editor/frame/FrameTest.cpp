@@ -119,11 +119,12 @@ TEST_F(FrameTest, CommandBarAndAccelerators)
 TEST_F(FrameTest, CommandsOfLaterSubsystemsAreGreyed)
 {
     // The category views wait for a document type (the inspection has none).
-    for (int id : {cmd::ImportInspection, cmd::ExportInspection, cmd::ViewCategoryList, cmd::ViewReviewComments})
+    for (int id : {cmd::ViewCategoryList, cmd::ViewReviewComments})
         EXPECT_FALSE(frame.GetCommandAction(id)->isEnabled()) << id;
     for (int id : {cmd::FileNew, cmd::DeleteInspection, cmd::DeleteAllInspections, cmd::ExportRTF, cmd::Exit,
                    cmd::Print, cmd::AppAbout, cmd::SpellCheck, cmd::Comment, cmd::ViewInspectionSetup,
-                   cmd::ViewInspectionSetup2, cmd::ViewInspectionList, cmd::ConnectToServer, cmd::Options})
+                   cmd::ViewInspectionSetup2, cmd::ViewInspectionList, cmd::ConnectToServer, cmd::Options,
+                   cmd::ImportInspection, cmd::ExportInspection})
         EXPECT_TRUE(frame.GetCommandAction(id)->isEnabled()) << id;
 }
 

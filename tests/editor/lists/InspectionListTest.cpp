@@ -280,6 +280,41 @@ TEST_F(MergeTest, AFailedMergeChangesNothingAndSaysSo)
     EXPECT_NE(ui.Messages().back().text.Find(L"The inspections could not be merged. Nothing was changed."), -1);
 }
 
+// Export > Export Inspection writes the current inspection; Export > Import
+// Inspection stages it; the inspection list merges it into another one.
+TEST_F(InspectionListTest, AnExportedInspectionIsImportedAndMergedIntoAnother)
+{
+    RunSql(INSPECTION_DATABASE,
+           "INSERT INTO Inspection (InspectionID, ClientName, DocType) VALUES (7, 'Source', 'Home'), (8, 'Target', '');"
+           "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, InspectionID) VALUES"
+           " (70, 'Roof', '1', 7), (80, 'Roof', '1', 8);"
+           "INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, InspectResult, Comments, StepInfoExists,"
+           " PictureBefore) VALUES (700, '1', 'Covering', 70, 'Poor', 'Worn caf\u00E9', -1, -1),"
+           " (701, '2', 'Vents', 70, '', 'none', 0, 0), (800, '1', 'Covering', 80, '', '', 0, 0)");
+    CInspectionOverview& view = ShowList();
+    Select(view, 1);
+    ASSERT_EQ(doc.CurrentInspectionID(), 7);
+
+    ui.QueueFile(L"\\My Documents\\source.rtf");
+    frame.OnCommand(cmd::ExportInspection);
+    ASSERT_EQ(ui.FileRequests().size(), 1u);
+    EXPECT_EQ(ui.FileRequests()[0].initialName.ToUtf8(), "Exported_.rtf");
+    ASSERT_TRUE(device.Exists("My Documents/source.rtf"));
+    ui.QueueFile(L"\\My Documents\\source.rtf");
+    frame.OnCommand(cmd::ImportInspection);
+    ASSERT_EQ(Count("MERGE_Inspection", "ClientName = 'Source'"), 1);
+    EXPECT_EQ(Count("Inspection"), 3);  // the empty one of start-up, 7 and 8
+
+    const int staged = std::stoi(Text("SELECT InspectionID FROM MERGE_Inspection"));
+    ASSERT_TRUE(view.MergeInspection(8, staged));
+    EXPECT_EQ(Text("SELECT group_concat(StepTitle || ',' || InspectResult || ',' || Comments || ',' ||"
+                   " StepInfoExists || ',' || PictureBefore, ';') FROM"
+                   " (SELECT * FROM Step WHERE CategoryID = 80 ORDER BY StepNumber)"),
+              "Covering,Poor,Worn caf\u00E9,-1,-1;Vents,,none,0,0");
+    EXPECT_EQ(Count("MERGE_Inspection") + Count("MERGE_Category") + Count("MERGE_Step"), 0);
+    EXPECT_TRUE(ui.Messages().empty());
+}
+
 TEST(RowListFitText, ShortensToTheLongestPrefixThatFitsWithTheEllipsis)
 {
     const auto tenPerChar = [](const CString& text) { return 10 * text.GetLength(); };
