@@ -69,3 +69,14 @@ CString TagPictureFile(const CString& tag, const CString& pictureCardPath)
     if (kind == L"Generic Picture") return NthJpeg(pictureCardPath, GenericPictureNumber(tag));
     return CString();
 }
+
+std::vector<TaggedPicture> PicturesOfTags(const CString& text, const CString& pictureCardPath)
+{
+    std::vector<TaggedPicture> pictures;
+    CString rest = text;
+    for (CString tag = FirstTag(rest); !tag.IsEmpty(); tag = FirstTag(rest)) {
+        rest.Replace(tag, L"");
+        pictures.push_back({tag, TagPictureFile(tag, pictureCardPath), TagScaling(tag), TagKind(tag) != L"ERROR"});
+    }
+    return pictures;
+}

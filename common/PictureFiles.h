@@ -1,6 +1,8 @@
 // Finding the picture files that picture tags stand for.
 #pragma once
 
+#include <vector>
+
 #include "platform/text/CString.h"
 
 // The folder (a handheld path ending with a separator) followed by the name
@@ -18,3 +20,17 @@ CString ImageType(const CString& path);
 // the picture-card folder for a generic picture, empty for a tag of unknown
 // kind.
 CString TagPictureFile(const CString& tag, const CString& pictureCardPath);
+
+// A picture that a tag in a text names: the tag, the tag's file (as
+// TagPictureFile gives it) and its print size in percent.
+struct TaggedPicture {
+    CString tag;
+    CString path;
+    int scaling = 100;
+    // FALSE for a tag of unknown kind, which names no file.
+    bool known = false;
+};
+
+// The pictures the tags of a text name, in the order the tags first occur,
+// each tag once however often it occurs.
+std::vector<TaggedPicture> PicturesOfTags(const CString& text, const CString& pictureCardPath);

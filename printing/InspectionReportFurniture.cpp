@@ -84,7 +84,7 @@ void CInspectionReport::PrintCoverPage(CPrintPage& page)
         int scaling = 100;
         const CString logo = FindLogo(scaling);
         if (!logo.IsEmpty())
-            y = PrintPictureFile(page, logo, 0, 0.1, L"UpperLeft", scaling, L"Print");
+            y = PrintPictureFile(InspectionReportUnit(), page, logo, 0, 0.1, L"UpperLeft", scaling, L"Print");
         const auto line = [&](int size, const CString& text) {
             y = NextY(page.PrintString(y, kTextLeft, PT_BOLD | PT_CENTER, size, text), y);
         };
@@ -130,7 +130,7 @@ void CInspectionReport::PrintCoverPage(CPrintPage& page)
         // The photo keeps to the room above the footer.
         const double room = double(FooterBase(page)) / page.GetPixelsPerInchY() - y;
         const PicturePlace place{kTextRight - kTextLeft, room > 0.5 ? room : 0.5};
-        y = PrintPictureFile(page, photo, kTextLeft, y, L"UpperLeft", int(scaling), L"Print", place);
+        y = PrintPictureFile(InspectionReportUnit(), page, photo, kTextLeft, y, L"UpperLeft", int(scaling), L"Print", place);
     }
     page.PrintString(y, kTextLeft, PT_PLAIN, 10, settings->LegalText);
     PrintPageFooter(page, 1);
@@ -141,7 +141,7 @@ void CInspectionReport::PrintLogoHeader(CPrintPage& page)
     int scaling = 100;
     const CString logo = FindLogo(scaling);
     if (!logo.IsEmpty())
-        PrintPictureFile(page, logo, 0, 0.1, L"UpperLeft", scaling, L"Print");
+        PrintPictureFile(InspectionReportUnit(), page, logo, 0, 0.1, L"UpperLeft", scaling, L"Print");
     page.PrintString(0, kTextLeft, PT_ITALIC, 10, PrintDate());
     double y = page.PrintString(0, kTextLeft, PT_ITALIC | PT_CENTER, 10, m_pInspection->DwellingAddress);
     page.PrintString(y, kTextLeft, PT_BOLD | PT_CENTER, 14, ReportTitle());
@@ -164,8 +164,8 @@ void CInspectionReport::PrintPageHeader(CPrintPage& page, int pageNumber)
         const CString picture = m_pagePictures.GetAt(entry);
         if (PictureFileOpens(picture)) {
             const int scaling = int(m_pageScalings[size_t(entry)]);
-            PrintPictureFile(page, picture, 0.45, y + 0.16, L"LowerLeft", scaling, L"Print");
-            PrintPictureFile(page, picture, 7.45, y + 0.16, L"LowerLeft", scaling, L"Print");
+            PrintPictureFile(InspectionReportUnit(), page, picture, 0.45, y + 0.16, L"LowerLeft", scaling, L"Print");
+            PrintPictureFile(InspectionReportUnit(), page, picture, 7.45, y + 0.16, L"LowerLeft", scaling, L"Print");
         }
     }
     y += 0.132;

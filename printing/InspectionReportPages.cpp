@@ -1,10 +1,10 @@
 // The general report's page builder: which categories and steps print, their
 // items, and how many items go on each body page.
-#include <algorithm>
-
 #include "datastore/InspectionTable.h"
 #include "datastore/OptionsTable.h"
 #include "datastore/StepTable.h"
+#include "common/TakenTitles.h"
+#include "common/TextLists.h"
 #include "printing/ColumnHeaders.h"
 #include "printing/InspectionReport.h"
 #include "printing/PageItemCounts.h"
@@ -15,15 +15,6 @@
 #include "printing/TextBlockItem.h"
 #include "common/ChoiceList.h"
 
-namespace {
-
-bool Contains(const CStringArray& names, const CString& name)
-{
-    return std::any_of(names.begin(), names.end(), [&](const CString& each) { return each == name; });
-}
-
-} // namespace
-
 struct CInspectionReport::Builder {
     bool hideRatings = false;
     double h = 0.0;
@@ -31,7 +22,7 @@ struct CInspectionReport::Builder {
     int count = 0;
     bool firstPrinted = true;
     bool firstStep = true;
-    CStringArray seenTitles;
+    CTakenTitles titles;
     // The category being built.
     CString title;
     CString comments;
@@ -165,11 +156,10 @@ BOOL CInspectionReport::AddCategory(CPrintPage& page, Builder& b, bool continuou
     b.scaling = 0.0;
     b.picture = FirstTagPicture(b.comments, b.scaling, CString());
     b.title = m_categories.CategoryTitle;
-    if (Contains(b.seenTitles, b.title) || !Contains(m_selectedCategories, b.title) ||
-        m_categories.NotPresentFlag != 0)
+    if (!b.titles.TakeFirst(b.title, FindInStringArray(m_selectedCategories, b.title) >= 0 &&
+                                         m_categories.NotPresentFlag == 0))
         return TRUE;
 
-    b.seenTitles.Add(b.title);
     m_pageTitles.Add(b.title);
     m_pagePictures.Add(b.picture);
     m_pageScalings.push_back(b.scaling);

@@ -10,6 +10,7 @@
 #include "printing/PageMeasures.h"
 #include "printing/PrintPage.h"
 #include "printing/PrinterCE.h"
+#include "printing/ReportLogo.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ BOOL CMajorSystemsReport::BuildPages(CPrintPage& page)
 
 void CMajorSystemsReport::PrintPageHeader(CPrintPage& page, int pageNumber)
 {
-    PrintLogo(page);
+    PrintReportLogo(page);
     page.PrintString(0, kTextLeft, PT_BOLD | PT_RIGHT, kHeaderSize, PageNumberText(pageNumber));
     m_y = page.PrintString(0, kTextLeft, PT_BOLD | PT_CENTER, kTitleSize, L"MAJOR SYSTEMS REPORT");
     PrintCompanyLines(page, 0);

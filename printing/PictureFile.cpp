@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "datastore/OptionsTable.h"
-#include "common/Conversions.h"
 #include "common/PictureFiles.h"
 #include "common/PictureTags.h"
 #include "common/ui/Messages.h"
@@ -19,49 +18,32 @@ bool PictureFileOpens(const CString& path)
     return file.Open(path, CFile::modeRead) != FALSE;
 }
 
-double PrintPictureFile(CPrintPage& page, const CString& path, double x, double y, const CString& anchor,
-                        int scaling, const CString& mode)
+double PrintPictureFile(CPrinterCEUnit& unit, CPrintPage& page, const CString& path, double x, double y,
+                        const CString& anchor, int scaling, const CString& mode)
 {
     const PicturePlace place{std::max(page.GetPageWidthInches() - x, 0.01), kMaxPictureHeight};
-    return PrintPictureFile(page, path, x, y, anchor, scaling, mode, place);
+    return PrintPictureFile(unit, page, path, x, y, anchor, scaling, mode, place);
 }
 
-double PrintPictureFile(CPrintPage& page, const CString& path, double x, double y, const CString& anchor,
-                        int scaling, const CString& mode, const PicturePlace& place)
+double PrintPictureFile(CPrinterCEUnit& unit, CPrintPage& page, const CString& path, double x, double y,
+                        const CString& anchor, int scaling, const CString& mode, const PicturePlace& place)
 {
     if (!PictureFileOpens(path))
         return y;
-    return uPPC_PrintJPEG(InspectionReportUnit(), page, path, x, y, anchor, scaling, mode, place);
+    return uPPC_PrintJPEG(unit, page, path, x, y, anchor, scaling, mode, place);
 }
 
 int ParseScaling(const CString& tag)
 {
-    CString text = tag;
-    text.Remove(L'*');
-    const CString marker = L";Scaling=";
-    const int at = text.Find(marker);
-    if (at < 0)
-        return 100;
-    return int(StringToLong(text.Mid(at + marker.GetLength())));
+    return TagScaling(tag);
 }
 
 bool TaggedPictureFile(const CString& tag, CString& path, int& scaling)
 {
-    const CString folder = GetOptions()->DefaultPictCardPath;
-    const CString kind = TagKind(tag);
-    if (kind == L"Known Picture") {
-        path = TagPath(tag, folder);
-        scaling = ParseScaling(tag);
-        return true;
-    }
-    if (kind != L"Generic Picture")
+    if (TagKind(tag) == L"ERROR")
         return false;
-    CString number = tag;
-    number.Replace(L"Picture-", L"");
-    number.Replace(L"***", L"");
-    scaling = ParseScaling(number);
-    number.Replace(CString(L";Scaling=") + IntToString(scaling), L"");
-    path = NthJpeg(folder, int(StringToLong(number)));
+    path = TagPictureFile(tag, GetOptions()->DefaultPictCardPath);
+    scaling = TagScaling(tag);
     return true;
 }
 

@@ -1,5 +1,5 @@
-// The pictures of the general and rated reports: JPEG files printed or
-// measured through the kit object at a point in inches, and the scaling
+// The pictures of the narrative reports: JPEG files printed or measured
+// through a report unit's kit object at a point in inches, and the scaling
 // written in a picture tag.
 #pragma once
 
@@ -12,10 +12,10 @@ class CPrintPage;
 // picture (y itself for a drawn "LowerLeft" picture); y when the file cannot
 // be opened. Without a place the picture fits between x and the page's right
 // edge and is never taller than a body page allows.
-double PrintPictureFile(CPrintPage& page, const CString& path, double x, double y, const CString& anchor,
-                        int scaling, const CString& mode);
-double PrintPictureFile(CPrintPage& page, const CString& path, double x, double y, const CString& anchor,
-                        int scaling, const CString& mode, const PicturePlace& place);
+double PrintPictureFile(CPrinterCEUnit& unit, CPrintPage& page, const CString& path, double x, double y,
+                        const CString& anchor, int scaling, const CString& mode);
+double PrintPictureFile(CPrinterCEUnit& unit, CPrintPage& page, const CString& path, double x, double y,
+                        const CString& anchor, int scaling, const CString& mode, const PicturePlace& place);
 
 // Whether the file can be opened for reading.
 bool PictureFileOpens(const CString& path);

@@ -11,8 +11,9 @@ namespace {
 constexpr int kPrinterCEVersion = 2711;
 constexpr const wchar_t* kKitSupportAddress = L"the printing kit's support desk";
 
-// The scale factor that fits the size into the place (never above 1).
-double FitFactor(double width, double height, const PicturePlace& place)
+} // namespace
+
+double PictureFitFactor(double width, double height, const PicturePlace& place)
 {
     double factor = 1.0;
     if (place.width > 0.0 && width > place.width)
@@ -22,8 +23,6 @@ double FitFactor(double width, double height, const PicturePlace& place)
     return factor;
 }
 
-} // namespace
-
 CPrinterCEUnit& InspectionReportUnit()
 {
     static CPrinterCEUnit unit;
@@ -31,6 +30,12 @@ CPrinterCEUnit& InspectionReportUnit()
 }
 
 CPrinterCEUnit& MajorSystemsReportUnit()
+{
+    static CPrinterCEUnit unit;
+    return unit;
+}
+
+CPrinterCEUnit& BrackwellReportUnit()
 {
     static CPrinterCEUnit unit;
     return unit;
@@ -68,7 +73,7 @@ double uPPC_PrintJPEG(CPrinterCEUnit& unit, CPrintPage& page, const CString& pat
     kit->Picture(path, 0.0f, 0.0f, width, height, KitPictureMode::Measure);
     width = float(width * factor);
     height = float(height * factor);
-    const double fit = FitFactor(width, height, place);
+    const double fit = PictureFitFactor(width, height, place);
     width = float(width * fit);
     height = float(height * fit);
 

@@ -19,6 +19,8 @@ struct CPrinterCEUnit {
 CPrinterCEUnit& InspectionReportUnit();
 // The unit of the major systems report.
 CPrinterCEUnit& MajorSystemsReportUnit();
+// The unit of the franchise full-narrative report.
+CPrinterCEUnit& BrackwellReportUnit();
 
 // Where a picture may stand, in inches; a side of 0 has no bound. A picture
 // larger than its place is drawn smaller, keeping its shape.
@@ -26,6 +28,9 @@ struct PicturePlace {
     double width = 0.0;
     double height = 0.0;
 };
+
+// The factor (never above 1) that brings a picture of that size into the place.
+double PictureFitFactor(double width, double height, const PicturePlace& place);
 
 // Makes the unit's object when it has none; says so when it cannot be made
 // or is too old (an old object is kept and used all the same).

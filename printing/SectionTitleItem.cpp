@@ -30,8 +30,8 @@ double CSectionTitleItem::Print(CPrintPage& page, double y)
     const double y1 = y + 0.15;
     page.PrintString(y1, kTextLeft, PT_CENTER | PT_BOLD, kTitleSize, title);
     if (PictureFileOpens(picturePath)) {
-        PrintPictureFile(page, picturePath, kPictureLeft, y1 + 0.373, L"LowerLeft", int(scaling), L"Print");
-        PrintPictureFile(page, picturePath, kPictureRight, y1 + 0.373, L"LowerLeft", int(scaling), L"Print");
+        PrintPictureFile(InspectionReportUnit(), page, picturePath, kPictureLeft, y1 + 0.373, L"LowerLeft", int(scaling), L"Print");
+        PrintPictureFile(InspectionReportUnit(), page, picturePath, kPictureRight, y1 + 0.373, L"LowerLeft", int(scaling), L"Print");
     }
     PrintReportRule(page, y1 + 0.1 + 0.27);
     return y1 + 0.1 + 0.365;

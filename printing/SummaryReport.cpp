@@ -10,6 +10,7 @@
 #include "platform/printkit/PrintKit.h"
 #include "printing/PageMeasures.h"
 #include "printing/PrintPage.h"
+#include "printing/ReportLogo.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ BOOL CSummaryReport::AddCategory(CPrintPage& page, const CString& title)
 
 void CSummaryReport::PrintPageHeader(CPrintPage& page, int pageNumber)
 {
-    PrintLogo(page);
+    PrintReportLogo(page);
     m_y = page.PrintString(0, kTextLeft, PT_BOLD | PT_RIGHT, kHeaderSize, PageNumberText(pageNumber));
     m_y = page.PrintString(m_y, kTextLeft, PT_BOLD | PT_CENTER, kTitleSize, L"SUMMARY REPORT");
     PrintCompanyLines(page, 4);

@@ -5,7 +5,6 @@
 #include "datastore/OptionsTable.h"
 #include "datastore/RatingChoicesTable.h"
 #include "datastore/StepTable.h"
-#include "platform/printkit/GdiObjects.h"
 #include "platform/printkit/PrintKit.h"
 #include "printing/PageItemCounts.h"
 #include "printing/PageMeasures.h"
@@ -156,16 +155,6 @@ BOOL CSummaryReportBase::DrawPage(CPrintPage& page, int p, bool inRange)
     PrintPageItems(page, p, false);
     PrintPageFooter(page);
     return TRUE;
-}
-
-void CSummaryReportBase::PrintLogo(CPrintPage& page) const
-{
-    const std::unique_ptr<CReportBitmap> logo = GetOptions()->GetReportIconBitmap();
-    if (!logo)
-        return;
-    const HBITMAP bitmap = CreateBitmapFromPicture(CDecodedPicture(logo->GetImage()));
-    page.PrintBitMap(0.0, 0.1, 1.0, 3.0, bitmap);
-    DeleteObject(bitmap);
 }
 
 CString CSummaryReportBase::PageNumberText(int pageNumber) const

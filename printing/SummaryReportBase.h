@@ -66,7 +66,6 @@ protected:
     // Pieces of the furniture.
     static constexpr int kHeaderSize = 12;
     static constexpr int kTitleSize = 14;
-    void PrintLogo(CPrintPage& page) const;
     CString PageNumberText(int pageNumber) const;
     // The company and the inspection date on one line, then the owner's
     // address lines and telephone (when it has minPhoneLength characters).

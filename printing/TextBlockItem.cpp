@@ -6,12 +6,12 @@
 
 double CTextBlockItem::CalcHeight(CPrintPage& page, double y)
 {
-    height = MeasuredHeight(page.PrintString(y, kTextLeft, PT_MEASURE | PT_PLAIN, page.m_nReportFontSize, text), y);
+    height = MeasuredHeight(page.PrintString(y, left, PT_MEASURE | PT_PLAIN, page.m_nReportFontSize, text), y);
     return height;
 }
 
 double CTextBlockItem::Print(CPrintPage& page, double y)
 {
-    page.PrintString(y, kTextLeft, PT_PLAIN, page.m_nReportFontSize, StripAllTags(text));
+    page.PrintString(y, left, PT_PLAIN, page.m_nReportFontSize, StripAllTags(text));
     return y + height;
 }

@@ -105,15 +105,11 @@ void CFullNarrativeRTFFile::WriteHeader(const CString& title, const CString& tex
 
 void CFullNarrativeRTFFile::WriteCommentPictures(const CString& text)
 {
-    const CString pictureCard = GetOptions()->DefaultPictCardPath;
-    CString rest = text;
-    for (CString tag = FirstTag(rest); !tag.IsEmpty(); tag = FirstTag(rest)) {
-        rest.Replace(tag, L"");
-        const CString file = TagPictureFile(tag, pictureCard);
-        if (TagKind(tag) == L"ERROR") Alert(L"Unknown embedded tag found.");
-        const CString scale = IntToString(TagScaling(tag));
+    for (const TaggedPicture& picture : PicturesOfTags(text, GetOptions()->DefaultPictCardPath)) {
+        if (!picture.known) Alert(L"Unknown embedded tag found.");
+        const CString scale = IntToString(picture.scaling);
         WriteString(L"\\par ");
-        WriteScaledPicture(file, scale, scale);
+        WriteScaledPicture(picture.path, scale, scale);
     }
 }
 

@@ -1,8 +1,7 @@
 // The report drivers the writers share.
 #include <QWidget>
-#include <algorithm>
-#include <vector>
 
+#include "common/TakenTitles.h"
 #include "datastore/CategoryTable.h"
 #include "datastore/InspectionTable.h"
 #include "datastore/StepTable.h"
@@ -34,16 +33,11 @@ void CReportRTFFile::RunReportDriver(CInspectionTable& inspection)
 
     ShowExportProgress(progress, count);
 
-    // A category comes once for each of its steps with content; its title is
-    // written once.
-    std::vector<CString> writtenTitles;
+    CTakenTitles writtenTitles;
     bool cancelled = false;
     for (int i = 0; i < count && !cancelled && !HasWriteFailed(); ++i) {
         categories.GetRow(i);
-        const bool seen = std::find(writtenTitles.begin(), writtenTitles.end(), categories.CategoryTitle) !=
-                          writtenTitles.end();
-        if (!seen && WritesCategory(categories)) {
-            writtenTitles.push_back(categories.CategoryTitle);
+        if (writtenTitles.TakeFirst(categories.CategoryTitle, WritesCategory(categories))) {
             CStepTable steps;
             steps.SelectWithContent(categories.CategoryID);
             BeginCategory(categories);

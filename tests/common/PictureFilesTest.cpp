@@ -78,6 +78,23 @@ TEST_F(NthJpegTest, TagPictureFileResolvesBothKinds)
     EXPECT_EQ(TagPictureFile(L"***hello***", card).str(), L"");
 }
 
+TEST_F(NthJpegTest, PicturesOfTagsComeInFirstOrderOnceEach)
+{
+    AddFiles({"a.jpg", "b.jpg"});
+    const CString text = L"x ***Picture-2;Scaling=50*** y ***Hello*** ***Path=C:\\a.jpg*** ***Picture-2;Scaling=50***";
+    const std::vector<TaggedPicture> pictures = PicturesOfTags(text, L"\\pics\\");
+    ASSERT_EQ(pictures.size(), 3u);
+    EXPECT_EQ(pictures[0].path.str(), L"\\pics\\b.jpg");
+    EXPECT_EQ(pictures[0].scaling, 50);
+    EXPECT_TRUE(pictures[0].known);
+    EXPECT_EQ(pictures[1].tag.str(), L"***Hello***");
+    EXPECT_FALSE(pictures[1].known);
+    EXPECT_EQ(pictures[1].path.str(), L"");
+    EXPECT_EQ(pictures[2].path.str(), L"\\pics\\a.jpg");
+    EXPECT_EQ(pictures[2].scaling, 100);
+    EXPECT_TRUE(PicturesOfTags(L"no tags *** here", L"\\pics\\").empty());
+}
+
 TEST(ImageTypeTest, RecognisesTwoSpellingsAfterTheFirstCharacter)
 {
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {
