@@ -8,6 +8,7 @@
 #include "forms/WdiReport.h"
 #include "forms/TexasInspectionReport.h"
 #include "forms/TexasMajorSystemsReport.h"
+#include "printing/BrackwellReport.h"
 #include "printing/InspectionReport.h"
 #include "printing/MajorSystemsReport.h"
 #include "printing/RatedInspectionReport.h"
@@ -20,9 +21,9 @@ const wchar_t* ReportName(PrintedReport report)
 {
     switch (report) {
     case PrintedReport::SaintPaul: return L"St Paul truth-in-sale form";
-    case PrintedReport::Brackwell: return L"full-narrative report";
     case PrintedReport::Inspection:
     case PrintedReport::RatedInspection:
+    case PrintedReport::Brackwell:
     case PrintedReport::Summary:
     case PrintedReport::MajorSystems:
     case PrintedReport::CityEval:
@@ -43,6 +44,7 @@ std::unique_ptr<CReportPrinter> MakePrintedReport(const ReportChoice& choice, Pr
     switch (choice.report) {
     case PrintedReport::Inspection: return std::make_unique<CInspectionReport>(options);
     case PrintedReport::RatedInspection: return std::make_unique<CRatedInspectionReport>(options);
+    case PrintedReport::Brackwell: return std::make_unique<CBrackwellReport>(options);
     case PrintedReport::Summary: return std::make_unique<CSummaryReport>(options);
     case PrintedReport::MajorSystems: return std::make_unique<CMajorSystemsReport>(options);
     case PrintedReport::CityEval: return std::make_unique<CCityEvalReport>(options, choice.city);

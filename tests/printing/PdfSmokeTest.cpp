@@ -1,6 +1,7 @@
 // The printed reports on a real PDF file through the Qt backend, read back
 // with pdfinfo and pdftotext: the general report in each column layout, the
-// rated report, the summary and the major systems report.
+// rated report, the franchise full-narrative report, the summary and the
+// major systems report.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -9,6 +10,7 @@
 
 #include "datastore/OptionsTable.h"
 #include "platform/printkit/PrinterChoice.h"
+#include "printing/BrackwellReport.h"
 #include "printing/InspectionReport.h"
 #include "printing/MajorSystemsReport.h"
 #include "printing/SummaryReport.h"
@@ -87,6 +89,39 @@ TEST_F(PdfSmokeTest, EachLayoutPrintsAReadablePdf)
               GetOptions()->FooterText.ToQString()})
             EXPECT_TRUE(text.contains(expected)) << layout.file << ": " << expected.toStdString();
     }
+}
+
+TEST_F(PdfSmokeTest, TheFullNarrativeReportPrintsAReadablePdf)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty() || QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
+    WritePicture("My Documents/roof.jpg", 640, 480);
+    const int id = FixtureInspection(3);
+    RunSql(INSPECTION_DATABASE, L"UPDATE Step SET Comments = Comments || ' ***Path=\\My Documents\\roof.jpg***' "
+                                L"WHERE StepTitle = 'Gutters'");
+    // More than a page of text.
+    const int attic = AddCategory(id, L"3", L"Attic");
+    for (const StepRow& step : NumberedSteps(1, 40, L"Insulation is thin between the rafters.\r\nAdd more."))
+        AddStep(attic, step);
+    const std::filesystem::path pdf = ChoosePdf("narrative.pdf");
+    CBrackwellReport report(Options(id));
+    report.Print();
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    ASSERT_GT(report.GetPageCount(), 3);
+
+    const QString info = Run("pdfinfo", {QString::fromStdString(pdf.string())});
+    EXPECT_TRUE(info.contains(QRegularExpression(QString("Pages:\\s+%1\\b").arg(report.GetPageCount()))))
+        << info.toStdString();
+    const QString text = Run("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"}).simplified();
+    for (const QString& expected :
+         {QString("Brackwell"), QString("Page: 1 of %1").arg(report.GetPageCount()), QString("Doc #:"),
+          QString("Dana Client"), QString("DEFINITION OF TERMS"), QString("GENERAL INFORMATION"), QString("Roof"),
+          QString("Several shingles are missing on the north slope. Clean and well attached."),
+          QString("Attic (Continued)"), GetOptions()->FooterText.ToQString()})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
+    EXPECT_FALSE(text.contains("***")) << "a picture tag printed";
+    for (const char* row : {"Furnace part", "Asphalt shingles"})
+        EXPECT_FALSE(text.contains(row)) << "a step row printed: " << row;
 }
 
 TEST_F(PdfSmokeTest, TheSummaryAndTheMajorSystemsReportPrintReadablePdfs)

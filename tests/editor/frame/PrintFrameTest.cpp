@@ -132,6 +132,26 @@ TEST_F(PrintFrameTest, TheTermiteFormsPrintFromTheWindow)
     EXPECT_TRUE(ui.Messages().empty());
 }
 
+TEST_F(PrintFrameTest, ABuyersInspectionInFullNarrativePrintsTheFranchiseReport)
+{
+    // The starter "BW Buyers Inspection" type is written as a full narrative.
+    RunSql(INSPECTION_DATABASE, "UPDATE Inspection SET DocType = 'BW Buyers Inspection', DocTypeID = 11");
+    doc.SelectInspection(0);
+    ui.QueueDialog([](QDialog& dialog) { return PressOk(dialog); });
+    ui.QueuePrint([](QPrinter&) { return true; });
+    frame.GetCommandAction(cmd::Print)->trigger();
+    EXPECT_EQ(recorder->DocumentsPrinted(), 1);
+    EXPECT_EQ(recorder->SheetCount(), 2);
+    std::vector<std::wstring> texts;
+    for (const KitCall& call : recorder->DrawnTexts(2))
+        texts.push_back(call.text);
+    for (const wchar_t* expected : {L"Brackwell", L"Roof", L"Worn shingles."})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
+    // Ratings are not printed in this layout.
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), L"Poor. Worn shingles."), texts.end());
+    EXPECT_TRUE(ui.Messages().empty());
+}
+
 TEST_F(PrintFrameTest, AReportThisBuildCannotPrintSaysSo)
 {
     RunSql(INSPECTION_DATABASE, "UPDATE Inspection SET DocType = 'St Paul - Truth in Sale'");
@@ -187,7 +207,7 @@ TEST_F(PrintFrameTest, TheReportsOfThisBuildAreMadeAndAMissingOneIsNamed)
 {
     PrintOptions options;
     for (PrintedReport report :
-         {PrintedReport::Inspection, PrintedReport::RatedInspection, PrintedReport::Summary,
+         {PrintedReport::Inspection, PrintedReport::RatedInspection, PrintedReport::Brackwell, PrintedReport::Summary,
           PrintedReport::MajorSystems, PrintedReport::Maplewood, PrintedReport::Minneapolis, PrintedReport::FloridaWdo,
           PrintedReport::Wdi, PrintedReport::TexasInspection, PrintedReport::TexasMajorSystems})
         EXPECT_NE(MakePrintedReport({report, L""}, options), nullptr);

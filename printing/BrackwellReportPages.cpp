@@ -1,0 +1,146 @@
+// The franchise report's page builder: the second page's fixed items, one
+// item per chosen category (continuation items for a category taller than a
+// page), and how many items go on each page after the cover.
+#include "common/TakenTitles.h"
+#include "common/TextLists.h"
+#include "datastore/InspectionTable.h"
+#include "datastore/OptionsTable.h"
+#include "datastore/StepTable.h"
+#include "printing/BrackwellItems.h"
+#include "printing/BrackwellReport.h"
+#include "printing/PageItemCounts.h"
+#include "printing/PageMeasures.h"
+
+namespace {
+
+// The comments of the category's steps with content, in step order.
+CStringArray StepComments(int categoryID)
+{
+    CStepTable steps;
+    steps.SelectWithContent(categoryID);
+    CStringArray comments;
+    for (int j = 0, n = steps.GetRecordCount(); j < n; ++j) {
+        steps.GetRow(j);
+        comments.Add(steps.Comments);
+    }
+    return comments;
+}
+
+// The item of the comments from first to before end, joined by single
+// blanks, measured.
+std::unique_ptr<CBrackwellCategoryItem> MeasuredItem(CPrintPage& page, const CString& title,
+                                                     const CStringArray& comments, int first, int end)
+{
+    CStringArray part;
+    for (int k = first; k < end; ++k)
+        part.Add(comments[k]);
+    auto item = std::make_unique<CBrackwellCategoryItem>(title, JoinStringArray(part, L" "));
+    item->CalcHeight(page, 0);
+    return item;
+}
+
+} // namespace
+
+struct CBrackwellReport::Builder {
+    CTakenTitles titles;
+    // The room the items of the page being built claim, and their number.
+    double fill = 0.0;
+    int count = 0;
+};
+
+double CBrackwellReport::PageLimit() const
+{
+    return m_nPageCount == 1 ? kBrackwellSecondPageLimit : kBrackwellPageLimit;
+}
+
+BOOL CBrackwellReport::BuildPages(CPrintPage& page, bool)
+{
+    m_items.Clear();
+    m_pageItemCounts.clear();
+    m_nPageCount = 1;
+    m_y = 0.0;
+    Builder b;
+    if (CheckCancel())
+        return FALSE;
+
+    // All of them go on the second page.
+    const CString definitions = GetOptions()->DefinitionOfTerms;
+    if (definitions.GetLength() > 2)
+        AddFixedItem(page, b, std::make_unique<CBrackwellHeadingItem>(L"DEFINITION OF TERMS"));
+    AddFixedItem(page, b, std::make_unique<CBrackwellTextItem>(definitions));
+    const CString general = m_pInspection->GeneralComment;
+    if (general.GetLength() > 2)
+        AddFixedItem(page, b, std::make_unique<CBrackwellHeadingItem>(L"GENERAL INFORMATION"));
+    AddFixedItem(page, b, std::make_unique<CBrackwellTextItem>(general));
+
+    const int rows = m_categories.GetRecordCount();
+    for (int i = 0; i < rows; ++i) {
+        if (CheckCancel())
+            return FALSE;
+        m_categories.GetRow(i);
+        const CString& title = m_categories.CategoryTitle;
+        const bool wanted = FindInStringArray(m_selectedCategories, title) >= 0 && m_categories.NotPresentFlag == 0;
+        if (b.titles.TakeFirst(title, wanted))
+            AddCategory(page, b);
+        SetProgress(i * 50 / rows);
+        if (CheckCancel())
+            return FALSE;
+    }
+    SetPageItemCount(m_pageItemCounts, m_nPageCount - 1, b.count);
+    if (b.count > 0 && b.fill > 0.0)
+        ++m_nPageCount;
+    return TRUE;
+}
+
+void CBrackwellReport::AddFixedItem(CPrintPage& page, Builder& b, std::unique_ptr<CReportItem> item)
+{
+    b.fill += item->CalcHeight(page, 0) + 0.1;
+    ++b.count;
+    m_items.Append(std::move(item));
+}
+
+void CBrackwellReport::AddCategoryItem(Builder& b, std::unique_ptr<CBrackwellCategoryItem> item)
+{
+    const double height = item->height;
+    m_items.Append(std::move(item));
+    ++b.count;
+    b.fill += height;
+    if (ReachesLimit(b.fill, PageLimit())) {
+        SetPageItemCount(m_pageItemCounts, m_nPageCount - 1, b.count - 1);
+        ++m_nPageCount;
+        b.count = 1;
+        b.fill = height;
+    }
+}
+
+// A category taller than a page would run off its sheet: it goes on in
+// continuation items, split between the comments of two steps, each as long
+// as the room left on its page allows (a whole page when not even one step's
+// comments fit there).
+void CBrackwellReport::AddCategory(CPrintPage& page, Builder& b)
+{
+    const CString title = m_categories.CategoryTitle;
+    const CStringArray comments = StepComments(m_categories.CategoryID);
+    const int n = comments.GetSize();
+    std::unique_ptr<CBrackwellCategoryItem> whole = MeasuredItem(page, title, comments, 0, n);
+    if (n < 2 || !ReachesLimit(whole->height, kBrackwellPageLimit)) {
+        AddCategoryItem(b, std::move(whole));
+        return;
+    }
+    for (int first = 0; first < n;) {
+        const CString pieceTitle = first == 0 ? title : title + L" (Continued)";
+        int end = first + 1;
+        std::unique_ptr<CBrackwellCategoryItem> piece = MeasuredItem(page, pieceTitle, comments, first, end);
+        double room = PageLimit() - b.fill;
+        if (ReachesLimit(piece->height, room))
+            room = kBrackwellPageLimit;
+        for (; end < n; ++end) {
+            std::unique_ptr<CBrackwellCategoryItem> longer = MeasuredItem(page, pieceTitle, comments, first, end + 1);
+            if (ReachesLimit(longer->height, room))
+                break;
+            piece = std::move(longer);
+        }
+        AddCategoryItem(b, std::move(piece));
+        first = end;
+    }
+}
