@@ -179,7 +179,7 @@ bool ImportInspectionBytes(std::string_view bytes)
     StagingTables tables;
     if (!tables.Open()) return false;
     CDbTransaction transaction(INSPECTION_DATABASE);
-    if (StageRecords(records, tables) && transaction.Commit()) return true;
+    if (transaction.IsActive() && StageRecords(records, tables) && transaction.Commit()) return true;
     transaction.Rollback();
     ReportRolledBack(L"The inspection could not be imported.", transaction.GetError() + TakeLastDataError());
     return false;
