@@ -184,6 +184,15 @@ TEST_F(ImportTest, AFailedWriteStagesNothingAndSaysSo)
         << ui.Messages().back().text.ToUtf8();
 }
 
+TEST_F(ImportTest, AFileThatCannotBeOpenedIsAnInvalidImportFile)
+{
+    ui.QueueFile(L"\\My Documents");  // a folder
+    ImportInspectionFile();
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].text.ToUtf8(), "Invalid Import File.");
+    EXPECT_EQ(Count("MERGE_Inspection"), 0);
+}
+
 TEST_F(ImportTest, ACancelledChooserReadsNothing)
 {
     ui.QueueFileCancel();
