@@ -186,14 +186,18 @@ void CRatedInspectionReport::PrintIntroductionDetails(CPrintPage& page)
 
     m_y += 0.1;
     double top = headings(L"PROPERTY INFORMATION", PT_PLAIN | PT_BOLD | PT_ITALIC, kDetailSize, L"INSPECTION COMPANY");
-    column(top, false,
-           {L"Address: " + inspection.DwellingAddress, kThirteenBlanks + inspection.DwellingCSZ,
-            L"Owner(s): " + inspection.ClientAddress, L"Description: " + values.description,
-            L"Reported/Estimated Age: " + values.age});
-    m_y = column(top, true,
-                 {L"Office: " + m_owner.m_Company, kThirteenBlanks + m_owner.m_Address1,
-                  kThirteenBlanks + m_owner.m_Address, L"Inspector: " + GetNameLicensePart(L"Inspector", ownerName),
-                  L"Tel.: " + m_owner.m_Phone + L"   Lic. No.: " + GetNameLicensePart(L"License", ownerName), L""});
+    // A long description or age can make the left column the longer one: the
+    // next section starts below both.
+    const double property = column(top, false,
+                                   {L"Address: " + inspection.DwellingAddress, kThirteenBlanks + inspection.DwellingCSZ,
+                                    L"Owner(s): " + inspection.ClientAddress, L"Description: " + values.description,
+                                    L"Reported/Estimated Age: " + values.age});
+    const double company = column(
+        top, true,
+        {L"Office: " + m_owner.m_Company, kThirteenBlanks + m_owner.m_Address1, kThirteenBlanks + m_owner.m_Address,
+         L"Inspector: " + GetNameLicensePart(L"Inspector", ownerName),
+         L"Tel.: " + m_owner.m_Phone + L"   Lic. No.: " + GetNameLicensePart(L"License", ownerName), L""});
+    m_y = std::max(property, company);
 
     top = headings(L"INSPECTION DETAILS", PT_PLAIN | PT_BOLD, kHeadingSize, L" ");
     const double left = column(top, false,

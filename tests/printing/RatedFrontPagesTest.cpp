@@ -145,7 +145,13 @@ TEST_F(RatedFrontPagesTest, EachFrontPageKeepsToItsSheetAboveTheFooterAndShowsNo
     WritePicture("Program Files/Velmora/Logos/Logo1.jpg", 360, 120);
     WritePicture("Program Files/Velmora/Logos/Logo2.jpg", 220, 80);
     WritePicture("My Documents/house.jpg", 3000, 2000);
-    Print(AddRatedInspection(L"***Path=\\My Documents\\house.jpg;Scaling=100***"));
+    const int id = AddRatedInspection(L"***Path=\\My Documents\\house.jpg;Scaling=100***");
+    // A description long enough to make the property column the longer one.
+    const std::wstring description = L"Description: Two-storey single family house on a slab, with an attached "
+                                     L"garage and a finished basement";
+    AddStep(AddCategory(id, L"1", L"GENERAL CONDITIONS"),
+            StepRow(L"01", L"Description", L"", description.substr(13)));
+    Print(id);
     ASSERT_EQ(recorder->SheetCount(), 3);
     const int footerTop = 3300 + 5 - 225;
     for (int sheet : {kCover, kIntroduction, kLimitations}) {
@@ -175,6 +181,15 @@ TEST_F(RatedFrontPagesTest, EachFrontPageKeepsToItsSheetAboveTheFooterAndShowsNo
              {kLimitations, L"ADDITIONAL COMMENTS"},
          })
         EXPECT_EQ(SheetOf(text), sheet) << text;
+    const auto introduction = recorder->DrawnTexts(kIntroduction);
+    const auto find = [&](const std::wstring& text) {
+        return std::find_if(introduction.begin(), introduction.end(),
+                            [&](const KitCall& call) { return call.text == text; });
+    };
+    ASSERT_NE(find(description), introduction.end());
+    ASSERT_NE(find(L"INSPECTION DETAILS"), introduction.end());
+    EXPECT_GT(find(description)->lines.size(), 2u);
+    EXPECT_GE(find(L"INSPECTION DETAILS")->rect.top, find(L"Reported/Estimated Age: *Age")->resultRect.bottom);
     // The limitations page has no header.
     EXPECT_FALSE(SheetHasText(kLimitations, L"Report ID# A-77"));
     EXPECT_TRUE(SheetHasText(kIntroduction, L"Report ID# A-77"));
