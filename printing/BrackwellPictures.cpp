@@ -27,9 +27,9 @@ double PrintBitmapFile(CPrintPage& page, const CString& path, double x, double y
     const double fit = PictureFitFactor(width, height, kPicturePlace);
     width *= fit;
     height *= fit;
-    const double top = anchor == L"LowerLeft" ? y - height : y;
     if (mode != L"Print")
-        return top + height;
+        return y + height;
+    const double top = anchor == L"LowerLeft" ? y - height : y;
 
     const int widthPx = std::max(1, int(width * page.GetPixelsPerInchX()));
     const int heightPx = std::max(1, int(height * page.GetPixelsPerInchY()));

@@ -1,8 +1,8 @@
 // The picture routines of the franchise full-narrative report, through its
-// own kit unit. Mode "Print" draws, any other mode measures; the anchor word
-// "LowerLeft" puts the picture's bottom at y, any other its top. Both return
-// the y below the picture (y itself for a drawn "LowerLeft" picture), and y
-// when the file cannot be read. A picture is drawn at scale percent of 300
+// own kit unit. Mode "Print" draws, any other mode measures; a drawn picture
+// has its bottom at y for the anchor word "LowerLeft", else its top. Both
+// return the y below the picture (y itself for a drawn "LowerLeft" picture),
+// and y when the file cannot be read. A picture is drawn at scale percent of 300
 // of its pixels an inch, whatever the printer's resolution, and made smaller,
 // keeping its shape, to fit the place of the report's pictures.
 #pragma once

@@ -269,7 +269,7 @@ TEST_F(BrackwellReportTest, PicturesStackBelowTheTextAndCountInTheItemsHeight)
     EXPECT_EQ(ui.Messages()[0].text, L"Unknown embedded tag found.");
 }
 
-TEST_F(BrackwellReportTest, BitmapsKeepTheirSizeInInchesAtEveryResolution)
+TEST_F(BrackwellReportTest, BitmapsStackBelowTheTextAtTheSameSizeInInchesAtEveryResolution)
 {
     device.MakeFolder("My Documents");
     QImage image(300, 150, QImage::Format_RGB32);
@@ -279,8 +279,10 @@ TEST_F(BrackwellReportTest, BitmapsKeepTheirSizeInInchesAtEveryResolution)
         const auto other = std::make_shared<RecordingDevice>(DeviceCaps{perInch * 8, perInch * 11, perInch, perInch});
         HDC dc = CreatePrinterDC(other);
         CPrintPage page(0, 0, perInch * 8, perInch * 11, dc);
+        page.SetLineSpacing(1.2);
         CBrackwellCategoryItem item(L"Roof", L"x ***Path=\\My Documents\\p.bmp;Scaling=100***");
-        item.CalcHeight(page, 0);
+        // Stacked below the text like a JPEG: 1 in. by 0.5 in.
+        EXPECT_NEAR(item.CalcHeight(page, 0), 0.4 + kLine12 + 0.1 + 0.5 + kLine12, 0.01) << perInch;
         DOCINFO document{20, L"Test", nullptr};
         PDC_StartDoc(dc, &document);
         PDC_StartPage(dc);
@@ -291,6 +293,7 @@ TEST_F(BrackwellReportTest, BitmapsKeepTheirSizeInInchesAtEveryResolution)
         ASSERT_EQ(blits.size(), 1u) << perInch;
         EXPECT_EQ(blits[0].rect.right - blits[0].rect.left, perInch) << perInch;
         EXPECT_EQ(blits[0].rect.bottom - blits[0].rect.top, perInch / 2) << perInch;
+        EXPECT_NEAR(blits[0].rect.top, (1.0 + 0.4 + kLine12 + 0.1) * perInch, 2) << perInch;
         PDC_DeleteDC(dc);
     }
 }
@@ -425,6 +428,25 @@ TEST_F(BrackwellReportTest, WithoutCompanyInformationTheCoverKeepsBlankLinesAndN
     for (const std::wstring& text : SheetTexts(1))
         blanks += text == L" ";
     EXPECT_EQ(blanks, 4);
+}
+
+TEST_F(BrackwellReportTest, TheCompanyBlockLeavesOutAnEmptySecondLineAndAShortTelephone)
+{
+    StoreOwnerRecord(L"Jo Smith", L"Smith Inspections", L"1 Main St\r\nSpringfield", L"555");
+    CBrackwellReport(Options(Categories(1))).Print();
+    std::vector<KitCall> lines;
+    for (const KitCall& call : recorder->DrawnTexts(1))
+        if (call.text == L"Smith Inspections" || call.text == L"1 Main St" || call.text == L"Springfield" ||
+            call.text == L"555")
+            lines.push_back(call);
+    // Above the rule the first address line, the rest and the telephone;
+    // below it the company and the two address lines, one under the other.
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[2].text, L"555");
+    EXPECT_EQ(lines[3].text, L"Smith Inspections");
+    EXPECT_EQ(lines[4].text, L"1 Main St");
+    EXPECT_EQ(lines[5].text, L"Springfield");
+    EXPECT_EQ(lines[5].rect.top - lines[4].rect.top, 58);
 }
 
 TEST_F(BrackwellReportTest, TheFooterTextPrintsAsItIs)
