@@ -127,7 +127,8 @@ void CRatedInspectionReport::PrintHousePicture(CPrintPage& page)
         page.PrintStringInRect(0, kFrontLeft, 0, kFrontRight, PT_MEASURE | PT_CENTER, kLineSize, L" "), 0);
     const double room = FooterTop(page) - m_y - kLinesBelowPicture * line;
     const PicturePlace place{kTextRight - kHousePictureLeft, std::max(room, 0.5)};
-    m_y = PrintPictureFile(InspectionReportUnit(), page, photo, kHousePictureLeft, m_y, L"UpperLeft", int(scaling) + 100, L"Print", place);
+    m_y = PrintPictureFile(InspectionReportUnit(), page, photo, kHousePictureLeft, m_y, L"UpperLeft",
+                           int(scaling) + 100, L"Print", place);
 }
 
 void CRatedInspectionReport::PrintCoverPage(CPrintPage& page)

@@ -30,7 +30,8 @@ double PrintLogo(CPrintPage& page, const Logo& logo)
     if (path.IsEmpty())
         return kLogoTop;
     const PicturePlace place{logo.right - logo.left, kLogoHeight};
-    return PrintPictureFile(InspectionReportUnit(), page, path, logo.left, kLogoTop, L"UpperLeft", logo.scaling, L"Print", place);
+    return PrintPictureFile(InspectionReportUnit(), page, path, logo.left, kLogoTop, L"UpperLeft", logo.scaling,
+                            L"Print", place);
 }
 
 } // namespace

@@ -65,11 +65,12 @@ int CRatedStepRow::TextFlags() const
 double CRatedStepRow::CalcHeight(CPrintPage& page, double)
 {
     const int measure = PT_MEASURE | PT_PLAIN | PT_BOLD;
-    const double tallest =
-        std::max({MeasuredHeight(page.PrintStringInRect(0, kLabelLeft, 0, kLabelRight, measure, kLabelSize, label), 0),
-                  MeasuredHeight(page.PrintStringInRect(0, kTitleLeft, 0, kTitleRight, measure, kRowSize, title), 0),
-                  MeasuredHeight(page.PrintString(0, kRowTextLeft, PT_MEASURE | TextFlags(), kRowSize, StripAllTags(text)),
-                                 0)});
+    const double labelBottom = page.PrintStringInRect(0, kLabelLeft, 0, kLabelRight, measure, kLabelSize, label);
+    const double titleBottom = page.PrintStringInRect(0, kTitleLeft, 0, kTitleRight, measure, kRowSize, title);
+    const double textBottom =
+        page.PrintString(0, kRowTextLeft, PT_MEASURE | TextFlags(), kRowSize, StripAllTags(text));
+    const double tallest = std::max(
+        {MeasuredHeight(labelBottom, 0), MeasuredHeight(titleBottom, 0), MeasuredHeight(textBottom, 0)});
     m_textHeight = tallest;
     height = tallest + MeasureTaggedPictures(page, text);
     return height + kRowSpacing;

@@ -15,7 +15,10 @@ namespace {
 
 class RatedInspectionReportTest : public PrintedReportTest {
 protected:
-    RatedInspectionReportTest() { StoreOwnerRecord(L"Jo Smith#4411", L"QTL of Springfield", L"1 Main St", L"555-0100"); }
+    RatedInspectionReportTest()
+    {
+        StoreOwnerRecord(L"Jo Smith#4411", L"QTL of Springfield", L"1 Main St", L"555-0100");
+    }
 
     int AddRatedInspection()
     {
