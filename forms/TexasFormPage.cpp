@@ -104,7 +104,9 @@ double PrintTexasCover(CPrintPage& page, const TexasFormLayout& layout, const CI
     y = PrintTexasCoverRow(page, layout, y, L"Concerning:", inspection.DwellingAddress + L", " + inspection.DwellingCSZ,
                            L"(Address or Other Identification of Inspected Property))", PT_CENTER);
     // The lower of the inspector's name and the date sets the rule.
-    const double date = NextY(page.PrintString(y, layout.dateX, PT_PLAIN, layout.size, inspection.DateText), y);
+    // The date may reach the rule's end, so that a long one stays on its line.
+    const double date =
+        NextY(page.PrintStringInRect(y, layout.dateX, 0, kRight, PT_PLAIN, layout.size, inspection.DateText), y);
     const double v = std::max(PrintTexasRowValues(page, layout, y, L"By:", owner.m_Name), date);
     const CString inspector = L"(Name and License Number of Inspector)";
     if (layout.dateCaptionX > 0.0) {

@@ -132,16 +132,22 @@ BOOL CTexasInspectionReport::BuildPages(CPrintPage& page, BOOL continuous)
             commentItem = std::make_unique<CTexasCommentItem>(m_categories.CategoryComments);
             commentItem->CalcHeight(page, 0);
         }
-        const double opening = (titleItem ? titleItem->height : 0.0) + (commentItem ? commentItem->height : 0.0);
-        // A category whose title and comment do not fit moves whole to the next page.
-        if (titleItem && ReachesLimit(m_pageRoom + opening, kTexasInspectionPageLimit)) {
-            titleItem.reset();
-            NewPage(title);
-        }
-        if (titleItem)
-            Place(std::move(titleItem));
-        if (commentItem)
-            Place(std::move(commentItem));
+        // The title line and the comment wait for the category's first step:
+        // when they do not fit with it, the category begins the next page
+        // under its title, so no title stands at the foot of a page alone.
+        bool opened = false;
+        const auto open = [&](double following) {
+            opened = true;
+            const double opening = (titleItem ? titleItem->height : 0.0) + (commentItem ? commentItem->height : 0.0);
+            if (titleItem && ReachesLimit(m_pageRoom + opening + following, kTexasInspectionPageLimit)) {
+                titleItem.reset();
+                NewPage(title);
+            }
+            if (titleItem)
+                Place(std::move(titleItem));
+            if (commentItem)
+                Place(std::move(commentItem));
+        };
 
         m_steps.SelectWithContent(m_categories.CategoryID);
         const int steps = m_steps.GetRecordCount();
@@ -153,6 +159,8 @@ BOOL CTexasInspectionReport::BuildPages(CPrintPage& page, BOOL continuous)
                                                          m_steps.InspectResult,
                                                          IsBoldRating(m_steps.ResultType, m_steps.InspectResult));
             item->CalcHeight(page, 0);
+            if (!opened)
+                open(item->height);
             // An item taller than an empty page stays on it.
             if (ReachesLimit(m_pageRoom + item->height, kTexasInspectionPageLimit) && ItemsOnLastPage() > 0)
                 NewPage(title + L" (Continued)");
@@ -160,6 +168,8 @@ BOOL CTexasInspectionReport::BuildPages(CPrintPage& page, BOOL continuous)
             if (CheckCancel())
                 return FALSE;
         }
+        if (!opened)
+            open(0.0);
         // Without "Continuous" the next category begins a page of its own.
         atTop = !continuous;
         SetProgress(50 * c / rows);

@@ -228,7 +228,7 @@ BOOL CTexasMajorSystemsReport::DrawPage(CPrintPage& page, int p, bool inRange)
 void CTexasMajorSystemsReport::PrintCover(CPrintPage& page)
 {
     double y = PrintTexasCover(page, kLayout, *m_pInspection, m_owner);
-    PrintTexasCoverRules(page, m_nPageHeightPx, 0);
+    const int rules = PrintTexasCoverRules(page, m_nPageHeightPx, 0);
 
     int row = 0;
     const int rows = m_steps.GetRecordCount();
@@ -242,7 +242,9 @@ void CTexasMajorSystemsReport::PrintCover(CPrintPage& page)
                   y);
     }
     m_nFirstBodyStep = row;
-    PrintPageFooter(page);
+    // The footer's text stands below the cover's double rule, which would
+    // cross it at the body pages' place.
+    PrintFooterText(page, rules + 10);
 }
 
 // The furniture of the body pages.
@@ -258,5 +260,10 @@ void CTexasMajorSystemsReport::PrintPageFooter(CPrintPage& page)
 {
     const int row = m_nPageHeightPx - int(page.GetPixelsPerInchY() * 0.8);
     page.PrintLinePx(row, 0, row, m_nPageWidthPx, 2, PT_KEEP);
-    page.PrintfAtRowPx(row + 5, 0, PT_CENTER, kSmallSize, L"%s", GetOptions()->FooterText);
+    PrintFooterText(page, row + 5);
+}
+
+void CTexasMajorSystemsReport::PrintFooterText(CPrintPage& page, int row)
+{
+    page.PrintfAtRowPx(row, 0, PT_CENTER, kSmallSize, L"%s", GetOptions()->FooterText);
 }

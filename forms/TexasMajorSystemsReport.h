@@ -42,6 +42,8 @@ private:
     void PrintCover(CPrintPage& page);
     void PrintPageHeader(CPrintPage& page, int n, const CString& heading);
     void PrintPageFooter(CPrintPage& page);
+    // The options' footer text on the pixel row.
+    void PrintFooterText(CPrintPage& page, int row);
 
     // Page building.
     struct Group {

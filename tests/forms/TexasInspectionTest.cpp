@@ -197,6 +197,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {L"Roof", L"Attic"},
                  {15, 2},
                  {{}, {}}},
+        // The title line waits for the first step; they go on together.
+        PageCase{"ContinuousTitleMovesWithItsFirstStep",
+                 true,
+                 {{L"Roof", L"", Rated(20)}, {L"Attic", L"", Rated(1, Lines(6))}},
+                 {L"Roof", L"Attic"},
+                 {20, 1},
+                 {{}, {}}},
         PageCase{"AnItemTallerThanAPageStaysOnItsOwn",
                  false,
                  {{L"Roof", L"", {Step(L"01", L"I Inspected", Lines(60)), Step(L"02", L"I Inspected", L"Seen.")}}},
@@ -237,9 +244,12 @@ TEST_F(TexasInspectionTest, CoverAndHeadersNumberTheirPagesFromTheStartPage)
     GetOptions()->FooterText = L"Footer 100%d %s";
     GetOptions()->LegalText = L"The legal text.";
     const int id = AddTexasInspection({{L"Roof", L"", Rated(1)}, {L"Attic", L"", Rated(1)}}, L"Sunny.");
+    RunSql(INSPECTION_DATABASE, L"UPDATE Inspection SET InspectionDate = '2026-12-19 09:00:00'");
     PrintOptions& options = Options(id);
     options.startPageNumber = 5;
     Run(options);
+    // The longest date stays on its line.
+    EXPECT_EQ(Drawn(L"12/19/2026").lines.size(), 1u);
     ASSERT_EQ(recorder->SheetCount(), 3);
     for (const wchar_t* text : {L"PROPERTY INSPECTION REPORT", L"Dana Client", L"(Name of Client)", L"The legal text.",
                                 L"ADDITIONAL INFORMATION PROVIDED BY INSPECTOR", L"Sunny.", L"Page 1 of ___",

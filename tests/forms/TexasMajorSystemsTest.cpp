@@ -173,6 +173,11 @@ TEST_F(TexasMajorSystemsTest, PagesNumberFromTheStartPageAndAnEmptyInspectionPri
     EXPECT_EQ(recorder->SheetCount(), 2);
     EXPECT_TRUE(SheetHasText(2, L"Page 5"));
     EXPECT_EQ(TimesDrawnWithin(L"Footer 100%d %s"), 2);
+    // On the cover the footer's text stands below the double rule 0.75 in.
+    // above the bottom of the page.
+    const KitCall coverFooter = Drawn(L"Footer 100%d %s");
+    EXPECT_EQ(coverFooter.sheet, 1);
+    EXPECT_GT(coverFooter.rect.top, 3300 - 225 + 5);
 }
 
 TEST_F(TexasMajorSystemsTest, ARangePrintsTheCoverAndTheBodyPagesAsked)
