@@ -1,9 +1,7 @@
 #include "forms/TexasInspectionReport.h"
 
-#include <set>
-#include <string>
-
 #include "common/ChoiceList.h"
+#include "common/TakenTitles.h"
 #include "common/TexasFormTexts.h"
 #include "datastore/InspectionTable.h"
 #include "datastore/OptionsTable.h"
@@ -107,7 +105,7 @@ BOOL CTexasInspectionReport::BuildPages(CPrintPage& page, BOOL continuous)
     m_pageRoom = 0.0;
     // Whether the next category begins at the top of a page.
     bool atTop = true;
-    std::set<std::wstring> titles;
+    CTakenTitles titles;
     if (CheckCancel())
         return FALSE;
     const int rows = m_categories.GetRecordCount();
@@ -117,7 +115,7 @@ BOOL CTexasInspectionReport::BuildPages(CPrintPage& page, BOOL continuous)
         m_categories.GetRow(c);
         const CString title = m_categories.CategoryTitle;
         // The content query gives a category once per step with content.
-        if (!titles.insert(title.GetString()).second)
+        if (!titles.TakeFirst(title, true))
             continue;
 
         std::unique_ptr<CReportItem> titleItem;
