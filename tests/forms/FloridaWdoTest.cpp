@@ -1,7 +1,7 @@
-// The Florida wood-destroying organisms form on the recording printer: its
-// driver (copies, no range, no Cancel, the category check), the exact
-// answers that mark its boxes, the licensee fallback, the notice boxes and
-// a page of long texts.
+// The Florida wood-destroying organisms form on the recording printer: the
+// structure message, a refused job, the exact answers that mark its boxes,
+// the licensee fallback, the notice boxes and a page of long texts (its
+// driver cases are in TermiteDriverTest).
 #include <gtest/gtest.h>
 
 #include <cwchar>
@@ -39,15 +39,6 @@ void WriteOwner(const std::wstring& name, const std::wstring& company, const std
     ASSERT_TRUE(RegistryWrite(RegRoot::CurrentUser, L"\\ControlPanel\\Owner", L"Owner", RegistryValue::Binary(record)));
 }
 
-// The form with the Cancel button pressed after every page.
-class CancelledFlorida : public CFloridaWdoReport {
-public:
-    using CFloridaWdoReport::CFloridaWdoReport;
-
-protected:
-    bool CheckCancel(CProgressDlg&) override { return true; }
-};
-
 class FloridaWdoTest : public FormTest {
 protected:
     int AddFlorida(const std::vector<int>& steps = kFloridaSteps)
@@ -82,15 +73,8 @@ protected:
 
 TEST_F(FloridaWdoTest, TheStarterTypeGivesTwoCategoriesWithTheStepsTheFormReads)
 {
+    EXPECT_EQ(StarterStepCounts(80), kFloridaSteps);
     auto connection = GetConnection(TEMPLATE_DATABASE);
-    CDbValue counts;
-    ASSERT_EQ(connection->QueryValue(
-                  L"SELECT group_concat(n, ',') FROM (SELECT (SELECT count(*) FROM CategoryStep s "
-                  L"WHERE s.CategoryID = c.ID) AS n FROM InspectionTypeCategory t JOIN CategoryTemplate c "
-                  L"ON c.ID = t.CategoryID WHERE t.InspectionTypeID = ? ORDER BY c.Number)",
-                  {80}, counts),
-              S_OK);
-    EXPECT_EQ(counts.AsText().str(), L"4,17");
     CDbValue notices;
     ASSERT_EQ(connection->QueryValue(L"SELECT group_concat(MaterialName, '|') FROM MaterialTemplate "
                                      L"WHERE StepID = (SELECT StepID FROM CategoryStep WHERE CategoryID = 48102 "
@@ -101,60 +85,8 @@ TEST_F(FloridaWdoTest, TheStarterTypeGivesTwoCategoriesWithTheStepsTheFormReads)
     EXPECT_NE(notices.AsText().Find(L"treatment"), -1);
 }
 
-struct CopiesCase {
-    const char* name;
-    std::vector<int> steps;
-    int copies;
-    int from;
-    int to;
-    bool cancelPressed;
-    int sheets;
-    std::vector<std::wstring> messages;
-};
-
-class FloridaDriverTest : public FloridaWdoTest, public ::testing::WithParamInterface<CopiesCase> {};
-
-TEST_P(FloridaDriverTest, PrintsThePageOncePerCopyWhateverTheRange)
-{
-    const CopiesCase& c = GetParam();
-    PrintOptions& options = Options(AddFlorida(c.steps));
-    options.copies = c.copies;
-    options.fromPage = c.from;
-    options.toPage = c.to;
-    if (c.cancelPressed) {
-        CancelledFlorida form(options);
-        form.Print();
-    } else {
-        CFloridaWdoReport form(options);
-        form.Print();
-    }
-    EXPECT_EQ(recorder->SheetCount(), c.sheets);
-    EXPECT_EQ(recorder->DocumentsPrinted(), c.sheets > 0 ? 1 : 0);
-    EXPECT_EQ(recorder->DocumentsDiscarded(), 0);
-    EXPECT_EQ(TimesDrawn(L"WOOD DESTROYING ORGANISMS INSPECTION REPORT"), c.sheets);
-    EXPECT_EQ(MessageTexts(), c.messages);
-    if (c.sheets > 0) {
-        const auto starts = recorder->CallsOf(KitCallKind::StartDoc);
-        ASSERT_EQ(starts.size(), 1u);
-        EXPECT_EQ(starts.front().text, L"Print Florida Termite Report");
-    }
-}
-
 const std::wstring kLeftOut = L"Some texts of this inspection do not fit on the form and were left out; print them "
                                L"on an extra comment sheet and attach it.";
-const std::wstring kStructure = L"This termite template database doesn't have the right number of categories.";
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FloridaDriverTest,
-    ::testing::Values(CopiesCase{"ThreeCopies", kFloridaSteps, 3, ALL_PAGES, ALL_PAGES, false, 3, {}},
-                      CopiesCase{"OneCopy", kFloridaSteps, 1, ALL_PAGES, ALL_PAGES, false, 1, {}},
-                      CopiesCase{"ARangeWithoutPageOne", kFloridaSteps, 1, 3, 3, false, 1, {}},
-                      CopiesCase{"CancelDoesNotStopTheCopies", kFloridaSteps, 2, 1, 1, true, 2, {}},
-                      CopiesCase{"NoCopy", kFloridaSteps, 0, ALL_PAGES, ALL_PAGES, false, 0, {}},
-                      CopiesCase{"OneCategory", {4}, 3, ALL_PAGES, ALL_PAGES, false, 0, {kStructure}},
-                      CopiesCase{"NoCategory", {}, 1, ALL_PAGES, ALL_PAGES, false, 0, {kStructure}},
-                      CopiesCase{"TwoEmptyCategories", {0, 0}, 1, ALL_PAGES, ALL_PAGES, false, 1, {}}),
-    [](const ::testing::TestParamInfo<CopiesCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FloridaWdoTest, TheStructureMessageHasItsCaption)
 {

@@ -78,17 +78,8 @@ class MinneapolisCityTest : public MinneapolisTest, public ::testing::WithParamI
 
 TEST_P(MinneapolisCityTest, TheStarterTypeHasTheCategoriesAndStepsTheFormReads)
 {
+    EXPECT_EQ(StarterStepCounts(GetParam().docTypeID), GetParam().steps);
     auto connection = GetConnection(TEMPLATE_DATABASE);
-    CDbValue counts;
-    ASSERT_EQ(connection->QueryValue(
-                  L"SELECT group_concat(n, ',') FROM (SELECT (SELECT count(*) FROM CategoryStep s "
-                  L"WHERE s.CategoryID = c.ID) AS n FROM InspectionTypeCategory t JOIN CategoryTemplate c "
-                  L"ON c.ID = t.CategoryID WHERE t.InspectionTypeID = ? ORDER BY c.Number)",
-                  {GetParam().docTypeID}, counts),
-              S_OK);
-    std::wstring expected;
-    for (int n : GetParam().steps) expected += (expected.empty() ? L"" : L",") + std::to_wstring(n);
-    EXPECT_EQ(counts.AsText().str(), expected);
     CDbValue name;
     ASSERT_EQ(connection->QueryValue(L"SELECT InspectionType FROM InspectionType WHERE ID = ?",
                                      {GetParam().docTypeID}, name),

@@ -1,28 +1,18 @@
-// The NPMA-33 wood destroying insect form on the recording printer: its
-// driver (both pages once, the category check), the exact ratings of its
-// check boxes in Sections II to IV, the key, and pages of long comments.
+// The NPMA-33 wood destroying insect form on the recording printer: the
+// exact ratings of its check boxes in Sections II to IV, the key, and pages
+// of long comments (its driver cases are in TermiteDriverTest).
 #include <gtest/gtest.h>
 
 #include <cwchar>
 
 #include "forms/WdiReport.h"
 #include "forms/WdiTexts.h"
-#include "datastore/Connections.h"
-#include "platform/database/DbConnection.h"
 #include "tests/forms/DrawnExtent.h"
 #include "tests/forms/FormFixture.h"
 
 namespace {
 
 const std::vector<int> kWdiSteps = {5, 1, 1, 9, 2};
-
-class CancelledWdi : public CWdiReport {
-public:
-    using CWdiReport::CWdiReport;
-
-protected:
-    bool CheckCancel(CProgressDlg&) override { return true; }
-};
 
 class WdiTest : public FormTest {
 protected:
@@ -56,65 +46,8 @@ protected:
 
 TEST_F(WdiTest, TheStarterTypeGivesFiveCategoriesWithNineAreasAtPositionThree)
 {
-    auto connection = GetConnection(TEMPLATE_DATABASE);
-    CDbValue counts;
-    ASSERT_EQ(connection->QueryValue(
-                  L"SELECT group_concat(n, ',') FROM (SELECT (SELECT count(*) FROM CategoryStep s "
-                  L"WHERE s.CategoryID = c.ID) AS n FROM InspectionTypeCategory t JOIN CategoryTemplate c "
-                  L"ON c.ID = t.CategoryID WHERE t.InspectionTypeID = ? ORDER BY c.Number)",
-                  {81}, counts),
-              S_OK);
-    EXPECT_EQ(counts.AsText().str(), L"5,1,1,9,2");
+    EXPECT_EQ(StarterStepCounts(81), kWdiSteps);
 }
-
-struct DriverCase {
-    const char* name;
-    std::vector<int> steps;
-    int copies;
-    int from;
-    int to;
-    bool cancelPressed;
-    int sheets;
-    std::vector<std::wstring> messages;
-};
-
-class WdiDriverTest : public WdiTest, public ::testing::WithParamInterface<DriverCase> {};
-
-TEST_P(WdiDriverTest, PrintsBothPagesOnceWhateverTheOptions)
-{
-    const DriverCase& c = GetParam();
-    PrintOptions& options = Options(AddWdi(c.steps));
-    options.copies = c.copies;
-    options.fromPage = c.from;
-    options.toPage = c.to;
-    if (c.cancelPressed) {
-        CancelledWdi form(options);
-        form.Print();
-    } else {
-        CWdiReport form(options);
-        form.Print();
-    }
-    EXPECT_EQ(recorder->SheetCount(), c.sheets);
-    EXPECT_EQ(recorder->DocumentsDiscarded(), 0);
-    EXPECT_EQ(MessageTexts(), c.messages);
-    if (c.sheets == 2) {
-        EXPECT_TRUE(SheetHasText(1, L"Page 1 of 2"));
-        EXPECT_TRUE(SheetHasText(2, L"Page 2 of 2"));
-        EXPECT_EQ(recorder->CallsOf(KitCallKind::StartDoc).front().text, L"Print Termite Report");
-    }
-}
-
-const std::wstring kStructure = L"This termite template database doesn't have the right number of categories.";
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WdiDriverTest,
-    ::testing::Values(DriverCase{"AllPages", kWdiSteps, 1, ALL_PAGES, ALL_PAGES, false, 2, {}},
-                      DriverCase{"ThreeCopiesAndPageThree", kWdiSteps, 3, 3, 3, false, 2, {}},
-                      DriverCase{"PageTwoOnly", kWdiSteps, 1, 2, 2, false, 2, {}},
-                      DriverCase{"CancelDoesNotStopIt", kWdiSteps, 1, ALL_PAGES, ALL_PAGES, true, 2, {}},
-                      DriverCase{"EmptyCategories", {0, 0, 0, 0, 0}, 1, ALL_PAGES, ALL_PAGES, false, 2, {}},
-                      DriverCase{"FourCategories", {5, 1, 1, 9}, 1, ALL_PAGES, ALL_PAGES, false, 0, {kStructure}}),
-    [](const ::testing::TestParamInfo<DriverCase>& info) { return std::string(info.param.name); });
 
 struct BoxCase {
     const char* name;
