@@ -47,8 +47,8 @@ private:
     // A line of an item page and what its cells show.
     enum class Cell { None, CodeAndRR, Code, Values };
     struct ItemLine {
-        const wchar_t* number;
-        const wchar_t* text;
+        CString number;
+        CString text;
         Cell cell = Cell::None;
         int step = -1;
         int size = 9;
@@ -58,6 +58,7 @@ private:
         double x = 0;
         double secondX = 0;
     };
+    class ItemRows;
     struct Section {
         int category;
         const wchar_t* heading;  // nullptr: the page's column heading
