@@ -11,18 +11,15 @@
 #include <QVBoxLayout>
 
 #include "common/LineEnds.h"
-#include "common/PictureTags.h"
 #include "common/TextLists.h"
 #include "common/ui/ComboDropDown.h"
-#include "common/ui/PictureNumberDlg.h"
+#include "common/ui/PicklistComment.h"
 #include "common/ui/Placeholders.h"
 #include "datastore/CategoryCommentTable.h"
 #include "datastore/CategoryTable.h"
 #include "datastore/CommentsTable.h"
-#include "datastore/DbTransaction.h"
 #include "datastore/InspectionTable.h"
 #include "datastore/InspectionTypeCommentTable.h"
-#include "datastore/OptionsTable.h"
 #include "datastore/StepCommentTable.h"
 #include "datastore/StepTable.h"
 #include "platform/ui/DialogRunner.h"
@@ -215,54 +212,38 @@ void CCommentDlg::OnAddComment()
     const CString text = EditorToStoredText(m_pEdit->toPlainText());
     if (text.GetLength() < 2) return;
     if (m_pCombo->findText(StoredToEditorText(text), Qt::MatchFixedString) >= 0) return;
-
-    CDbTransaction transaction(TEMPLATE_DATABASE);
-    CCommentsTable comments;
-    comments.AddNew();
-    comments.Comments = text;
-    if (!comments.Update() || !AddCommentLink(comments.ID) || !transaction.Commit()) {
-        transaction.Rollback();  // the layer below has said why
-        return;
-    }
+    if (!AddCommentWithLink(text)) return;
     m_pCombo->addItem(StoredToEditorText(text));
     m_pCombo->setCurrentIndex(-1);
 }
 
-bool CCommentDlg::AddCommentLink(int commentID)
+bool CCommentDlg::AddCommentWithLink(const CString& text)
 {
     if (m_nMode == CATEGORY_COMMENT && m_pCategoryRecord) {
         CCategoryCommentTable link;
         link.AddNew();
         link.CategoryID = m_pCategoryRecord->CategoryTemplateID;
-        link.CommentID = commentID;
-        return link.Update();
+        return AddPicklistComment(text, CString(), link);
     }
     if (m_nMode == GENERAL_COMMENT && m_pInspectionRecord) {
         CInspectionTypeCommentTable link;
         link.AddNew();
         link.InspectionTypeID = m_pInspectionRecord->DocTypeID;
-        link.CommentID = commentID;
-        return link.Update();
+        return AddPicklistComment(text, CString(), link);
     }
     if (m_nMode == STEP_COMMENT && m_pStepRecord) {
         CStepCommentTable link;
         link.AddNew();
         link.StepID = m_pStepRecord->StepTemplateID;
-        link.CommentID = commentID;
-        return link.Update();
+        return AddPicklistComment(text, CString(), link);
     }
     return false;
 }
 
 void CCommentDlg::OnPictureNumber()
 {
-    COptionsTable* options = GetOptions();
-    CPictureNumberDlg dlg(this);
-    dlg.m_nNumber = std::max(options->NextPictNumber, 1);
-    if (dlg.DoModal() != IDOK) return;
-    InsertAtCaret(L" " + GenericPictureTag(dlg.m_nNumber));
-    options->NextPictNumber = dlg.m_nNumber + 1;
-    options->Update();
+    const CString tag = AskPictureTag(this);
+    if (!tag.IsEmpty()) InsertAtCaret(tag);
 }
 
 void CCommentDlg::accept()

@@ -76,8 +76,8 @@ protected:
 private:
     // The picklist's comments of the mode's template.
     void FillPicklist();
-    // Adds the link of a new prepared comment to the mode's template.
-    bool AddCommentLink(int commentID);
+    // A new prepared comment linked to the mode's template.
+    bool AddCommentWithLink(const CString& text);
     // The edit's text replaced; the caret set at `caret` and kept.
     void ShowText(const QString& text, int caret);
 

@@ -9,6 +9,7 @@
 #include "datastore/RatingChoicesTable.h"
 #include "datastore/StepTable.h"
 #include "editor/lists/CategoryDefaults.h"
+#include "editor/step/CommentsPage.h"
 #include "editor/step/StepInfoPage.h"
 #include "editor/step/StepSheetWindow.h"
 #include "platform/ui/DialogRunner.h"
@@ -17,6 +18,7 @@ CStepPropertySheet::CStepPropertySheet(QWidget* parent)
     : m_pParent(parent),
       m_pWindow(std::make_unique<CStepSheetWindow>([this] { m_pages.at(GetActivePage())->OnOK(); },
                                                    [this] { m_pages.at(GetActivePage())->OnCancel(); })),
+      m_pCommentsPage(std::make_unique<CCommentsPage>(*this)),
       m_pInfoPage(std::make_unique<CStepInfoPage>(*this))
 {
     QObject::connect(&m_pWindow->Tabs(), &QTabWidget::currentChanged, m_pWindow.get(),
@@ -76,6 +78,7 @@ void CStepPropertySheet::GoToStep(int row)
     if (m_nCurrentRow != -1) SaveCurrentStep();
     m_nCurrentRow = row;
     m_bRatingChoicesLoaded = false;
+    m_bPicklistLoaded = false;
     m_pSteps->GetRow(row);
     const CStepTable& step = *m_pSteps;
     m_strRating = step.InspectResult;
@@ -90,7 +93,7 @@ void CStepPropertySheet::GoToStep(int row)
 
 void CStepPropertySheet::ShowPagesFor(bool /*hasMaterials*/)
 {
-    const std::vector<CStepPage*> wanted = {m_pInfoPage.get()};
+    const std::vector<CStepPage*> wanted = {m_pCommentsPage.get(), m_pInfoPage.get()};
     QTabWidget& tabs = m_pWindow->Tabs();
     const bool changed = wanted != m_pages;
     if (changed) {
@@ -146,7 +149,7 @@ int CStepPropertySheet::Run()
         if (m_pParent) m_pParent->setEnabled(true);
     });
     CStepSheetWindow& window = *m_pWindow;
-    if (m_pParent) window.resize(m_pParent->width(), window.sizeHint().height());
+    window.adjustSize();  // as large as its pages
     QTabWidget& tabs = window.Tabs();
     tabs.blockSignals(true);
     tabs.setCurrentIndex(m_nActivePage);

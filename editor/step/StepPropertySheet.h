@@ -12,8 +12,10 @@
 
 #include <QStringList>
 
+#include "editor/step/CommentPicklist.h"
 #include "platform/text/CString.h"
 
+class CCommentsPage;
 class CStepInfoPage;
 class CStepPage;
 class CStepSheetWindow;
@@ -69,6 +71,10 @@ public:
     CString m_strComments;
     CString m_strSummary;
     int m_nInspectionID = 0;  // of the steps' category, set by the caller
+    // The Comments page's picklist of the current step, built once per step
+    // and again after the materials changed.
+    std::vector<PicklistEntry> m_picklist;
+    bool m_bPicklistLoaded = false;
 
     CStepSheetWindow& Window() const { return *m_pWindow; }
 
@@ -94,6 +100,7 @@ private:
     bool m_bRunning = false;
     QWidget* m_pParent;
     std::unique_ptr<CStepSheetWindow> m_pWindow;
+    std::unique_ptr<CCommentsPage> m_pCommentsPage;
     std::unique_ptr<CStepInfoPage> m_pInfoPage;
     std::vector<CStepPage*> m_pages;  // the pages in the sheet, in order
 };
