@@ -14,7 +14,7 @@ bool PickerHasChoices(const CString& name)
 
 }  // namespace
 
-CString ReplacePlaceholders(const CString& text, QWidget* parent)
+CString ReplacePlaceholders(const CString& text, QWidget* parent, InlineLists inlineLists)
 {
     CString result = text;
     int i = result.Find(L'^');
@@ -24,7 +24,7 @@ CString ReplacePlaceholders(const CString& text, QWidget* parent)
         bool pair = false;
         if (j >= 0) {
             name = result.Mid(i + 1, j - i - 1);
-            pair = name.Left(1) == L"(" || PickerHasChoices(name);
+            pair = (inlineLists == InlineLists::Offered && name.Left(1) == L"(") || PickerHasChoices(name);
         }
         CEnterTextDlg dlg(parent);
         dlg.m_strPickerName = pair ? name : CString();

@@ -12,4 +12,7 @@ class QWidget;
 // dropped; closing the dialog by cancel takes the value it holds. The
 // search goes on after each inserted value, so a value holding "^" is
 // left as typed.
-CString ReplacePlaceholders(const CString& text, QWidget* parent);
+// Without inline lists (the comments the materials add), "^(a,b)^" counts
+// as a pair only where a picker of that name has choices.
+enum class InlineLists { Offered, NotOffered };
+CString ReplacePlaceholders(const CString& text, QWidget* parent, InlineLists inlineLists = InlineLists::Offered);

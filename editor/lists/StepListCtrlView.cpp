@@ -180,5 +180,10 @@ int StepListCtrlView::OpenStepSheet(int row, int pageIndex)
         sheet.m_nInspectionID = category.InspectionID;
     }
     sheet.SetActivePage(pageIndex);
-    return sheet.Run();
+    const int result = sheet.Run();
+    // The Materials page wrote MaterialVoids through its own object: read
+    // the row again, so the setup pages' next write keeps the new list.
+    CInspectionTable& inspection = *pDoc->m_pInspection;
+    if (inspection.GetPosition() > 0) inspection.GetRow(inspection.GetPosition() - 1);
+    return result;
 }

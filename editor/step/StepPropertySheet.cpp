@@ -10,6 +10,7 @@
 #include "datastore/StepTable.h"
 #include "editor/lists/CategoryDefaults.h"
 #include "editor/step/CommentsPage.h"
+#include "editor/step/MaterialsPage.h"
 #include "editor/step/StepInfoPage.h"
 #include "editor/step/StepSheetWindow.h"
 #include "platform/ui/DialogRunner.h"
@@ -18,6 +19,7 @@ CStepPropertySheet::CStepPropertySheet(QWidget* parent)
     : m_pParent(parent),
       m_pWindow(std::make_unique<CStepSheetWindow>([this] { m_pages.at(GetActivePage())->OnOK(); },
                                                    [this] { m_pages.at(GetActivePage())->OnCancel(); })),
+      m_pMaterialsPage(std::make_unique<CMaterialsPage>(*this)),
       m_pCommentsPage(std::make_unique<CCommentsPage>(*this)),
       m_pInfoPage(std::make_unique<CStepInfoPage>(*this))
 {
@@ -84,16 +86,18 @@ void CStepPropertySheet::GoToStep(int row)
     m_strRating = step.InspectResult;
     m_strComments = step.Comments;
     m_strSummary = step.SummaryComment;
-    ShowPagesFor(false);
-    for (CStepPage* page : m_pages) page->LoadStep(step);
+    const bool hasMaterials = m_pMaterialsPage->LoadMaterials(step.StepTemplateID);
+    for (CStepPage* page : AllPages()) page->LoadStep(step);
+    ShowPagesFor(hasMaterials);
     SetTitle(step.StepNumber + L". " + step.StepTitle);
     // The page in front shows the new step.
     if (m_bRunning && !m_pages.empty()) m_pages.at(GetActivePage())->OnSetActive();
 }
 
-void CStepPropertySheet::ShowPagesFor(bool /*hasMaterials*/)
+void CStepPropertySheet::ShowPagesFor(bool hasMaterials)
 {
-    const std::vector<CStepPage*> wanted = {m_pCommentsPage.get(), m_pInfoPage.get()};
+    std::vector<CStepPage*> wanted = {m_pCommentsPage.get(), m_pInfoPage.get()};
+    if (hasMaterials) wanted.insert(wanted.begin(), m_pMaterialsPage.get());
     QTabWidget& tabs = m_pWindow->Tabs();
     const bool changed = wanted != m_pages;
     if (changed) {
@@ -109,8 +113,12 @@ void CStepPropertySheet::ShowPagesFor(bool /*hasMaterials*/)
         tabs.setCurrentIndex(0);
         tabs.blockSignals(false);
         m_nShownTab = 0;
-        if (m_bRunning) m_pages.front()->OnSetActive();
     }
+}
+
+std::vector<CStepPage*> CStepPropertySheet::AllPages() const
+{
+    return {m_pMaterialsPage.get(), m_pCommentsPage.get(), m_pInfoPage.get()};
 }
 
 void CStepPropertySheet::SetActivePage(int index)

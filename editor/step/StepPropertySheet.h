@@ -16,6 +16,7 @@
 #include "platform/text/CString.h"
 
 class CCommentsPage;
+class CMaterialsPage;
 class CStepInfoPage;
 class CStepPage;
 class CStepSheetWindow;
@@ -86,6 +87,7 @@ private:
     // changed or another page was in front.
     void ShowPagesFor(bool hasMaterials);
     void OnTabChanged(int index);
+    std::vector<CStepPage*> AllPages() const;
     void Finish(int result);
 
     CStepTable* m_pSteps = nullptr;
@@ -100,6 +102,7 @@ private:
     bool m_bRunning = false;
     QWidget* m_pParent;
     std::unique_ptr<CStepSheetWindow> m_pWindow;
+    std::unique_ptr<CMaterialsPage> m_pMaterialsPage;
     std::unique_ptr<CCommentsPage> m_pCommentsPage;
     std::unique_ptr<CStepInfoPage> m_pInfoPage;
     std::vector<CStepPage*> m_pages;  // the pages in the sheet, in order

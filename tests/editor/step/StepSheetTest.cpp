@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include "datastore/StepTable.h"
 #include "editor/lists/StepListCtrl.h"
@@ -94,8 +95,8 @@ TEST_F(StepSheetRunTest, ADoubleTapRunsTheSheetWithTheMainWindowDisabled)
     ui.QueueDialog([&](QDialog& window) {
         frameEnabled = frame.isEnabled();
         title = CString::FromQString(window.windowTitle());
-        QWidget& info = *FindControl(window, CStepInfoPage::IDD);
-        auto* rating = FindControl<QComboBox>(info, CStepPage::IDC_RATING);
+        QWidget& shown = *FindControl<QTabWidget>(window, CStepSheetWindow::IDC_TABS)->currentWidget();
+        auto* rating = FindControl<QComboBox>(shown, CStepPage::IDC_RATING);
         const int index = rating->findText(QStringLiteral("Poor"));
         rating->setCurrentIndex(index);
         emit rating->activated(index);
