@@ -11,10 +11,15 @@
 constexpr double kBrackwellLeft = 1.0;
 constexpr double kBrackwellCategoryRight = 7.0;
 
-// The definitions of terms or the general comment, in the report's font size.
+// The definitions of terms or the general comment, in the report's font
+// size, followed by the 0.1 in. the page builder counts for it.
 class CBrackwellTextItem : public CTextBlockItem {
 public:
     explicit CBrackwellTextItem(const CString& text) : CTextBlockItem(text, kBrackwellLeft) {}
+
+    double Print(CPrintPage& page, double y) override { return CTextBlockItem::Print(page, y) + kGapBelow; }
+
+    static constexpr double kGapBelow = 0.1;
 };
 
 // "DEFINITION OF TERMS" or "GENERAL INFORMATION": bold, centred, 14 point,

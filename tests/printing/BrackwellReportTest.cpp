@@ -104,6 +104,8 @@ TEST_F(BrackwellReportTest, TheSecondPageHoldsTheFixedItemsAndTheCategoriesThatF
     EXPECT_EQ(report.PageItemCounts(), std::vector<int>({4 + fitting, 1}));
     EXPECT_EQ(SheetOf(L"Category " + std::to_wstring(fitting + 1)), 3);
     EXPECT_EQ(SheetOf(L"Comment " + std::to_wstring(fitting + 1) + L"."), 3);
+    // The general comment's line of 10 points and the 0.1 in. counted for it.
+    EXPECT_EQ(Drawn(L"Category 1").rect.top - Drawn(L"The house.").rect.top, 49 + 30);
 }
 
 TEST_F(BrackwellReportTest, ShortTextsGetNoHeadingButStillTheirItem)
@@ -314,21 +316,23 @@ TEST_F(BrackwellReportTest, ThePicturesGoThroughTheReportsOwnUnit)
 
 TEST_F(BrackwellReportTest, CopiesRangesAndTheStartPageNumber)
 {
-    const int id = Categories(12);
+    const int id = Categories(25);
     {
         CBrackwellReport report(Options(id));
         report.Print();
-        ASSERT_EQ(report.GetPageCount(), 3);
+        ASSERT_EQ(report.GetPageCount(), 4);
     }
     const struct {
         int from, to, start, copies;
         std::vector<std::wstring> pages;
     } cases[] = {
         {ALL_PAGES, ALL_PAGES, 1, 2,
-         {L"Page: 1 of 3", L"Page: 2 of 3", L"Page: 3 of 3", L"Page: 1 of 3", L"Page: 2 of 3", L"Page: 3 of 3"}},
-        {2, 2, 1, 1, {L"Page: 2 of 3"}},
-        {0, 99, 3, 1, {L"Page: 3 of 5", L"Page: 4 of 5", L"Page: 5 of 5"}},
-        {3, 2, 1, 1, {}},
+         {L"Page: 1 of 4", L"Page: 2 of 4", L"Page: 3 of 4", L"Page: 4 of 4", L"Page: 1 of 4", L"Page: 2 of 4",
+          L"Page: 3 of 4", L"Page: 4 of 4"}},
+        {ALL_PAGES, ALL_PAGES, 3, 1, {L"Page: 3 of 6", L"Page: 4 of 6", L"Page: 5 of 6", L"Page: 6 of 6"}},
+        {2, 2, 1, 1, {L"Page: 2 of 4"}},
+        {0, 99, 1, 1, {L"Page: 1 of 4", L"Page: 2 of 4", L"Page: 3 of 4", L"Page: 4 of 4"}},
+        {4, 2, 1, 1, {}},
     };
     for (const auto& c : cases) {
         recorder->ClearCalls();
@@ -338,12 +342,20 @@ TEST_F(BrackwellReportTest, CopiesRangesAndTheStartPageNumber)
         options.startPageNumber = c.start;
         options.copies = c.copies;
         CBrackwellReport(options).Print();
-        EXPECT_EQ(PrintedPageNumbers(), c.pages) << c.from << "-" << c.to;
+        EXPECT_EQ(PrintedPageNumbers(), c.pages) << c.from << "-" << c.to << " from " << c.start;
     }
+    // Copy 2 prints the same items on the same pages as copy 1.
+    recorder->ClearCalls();
+    PrintOptions& twice = Options(id);
+    twice.copies = 2;
+    CBrackwellReport(twice).Print();
+    for (int sheet = 1; sheet <= 4; ++sheet)
+        EXPECT_EQ(SheetTexts(sheet), SheetTexts(sheet + 4)) << sheet;
     // The second page alone, with its header, items and footer.
     recorder->ClearCalls();
     PrintOptions& options = Options(id);
     options.fromPage = options.toPage = 2;
+    options.copies = 1;
     CBrackwellReport(options).Print();
     ASSERT_EQ(recorder->SheetCount(), 1);
     for (const std::wstring& text : {std::wstring(L"Brackwell"), std::wstring(L"DEFINITION OF TERMS"),
@@ -461,6 +473,43 @@ TEST_F(BrackwellReportTest, TheFooterTextPrintsAsItIs)
     for (const KitCall& line : recorder->CallsOf(KitCallKind::Polyline))
         rules += line.sheet > 0 && line.points.size() == 2 && line.points[0].y == 3000;
     EXPECT_EQ(rules, 2);
+}
+
+// Says Cancel at the n-th poll.
+class CancellingReport : public CBrackwellReport {
+public:
+    CancellingReport(PrintOptions& options, int cancelAt) : CBrackwellReport(options), m_cancelAt(cancelAt) {}
+    int polls = 0;
+
+protected:
+    BOOL CheckCancel() override { return ++polls == m_cancelAt; }
+
+private:
+    int m_cancelAt;
+};
+
+TEST_F(BrackwellReportTest, ACancelWhileBuildingOrPrintingLeavesNoDocument)
+{
+    const int id = Categories(25);
+    int buildPolls = 0;
+    {
+        CancellingReport counting(Options(id), -1);
+        CPrintPage page(0, 0, 2364, 3300, PDC_GetPrinterDC());
+        ASSERT_TRUE(counting.BuildPages(page, false));
+        buildPolls = counting.polls;
+    }
+    // The first poll, the last of the building, the first after the cover,
+    // and one between the items of page 3.
+    for (int cancelAt : {1, buildPolls, buildPolls + 1, buildPolls + 4}) {
+        recorder->ClearCalls();
+        CancellingReport report(Options(id), cancelAt);
+        report.Print();
+        EXPECT_EQ(recorder->DocumentsPrinted(), 0) << cancelAt;
+        EXPECT_TRUE(recorder->CallsOf(KitCallKind::EndDoc).empty()) << cancelAt;
+    }
+    EXPECT_EQ(recorder->DocumentsDiscarded(), 2);
+    CancellingReport(Options(id), -1).Print();
+    EXPECT_EQ(recorder->DocumentsPrinted(), 1);
 }
 
 } // namespace
