@@ -43,9 +43,8 @@ CConnectToServerDlg::CConnectToServerDlg(QWidget* parent) : CHandheldDialog(kTem
     AddCommandButton(IDC_OK_BUTTON, QStringLiteral("OK"), QRect(45, 110, 36, 12))->setDefault(true);
     AddCommandButton(IDC_CANCEL_BUTTON, QStringLiteral("Cancel"), QRect(84, 110, 39, 12));
 
-    QFont bold(QStringLiteral("Times New Roman"));
-    bold.setPixelSize(18);
-    bold.setWeight(QFont::Bold);
+    QFont bold = font();
+    bold.setBold(true);
     m_receive->setFont(bold);
     m_send->setFont(bold);
     connect(m_receive, &QCheckBox::clicked, this, &CConnectToServerDlg::OnReceiveInspections);

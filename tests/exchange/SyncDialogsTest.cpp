@@ -11,6 +11,7 @@
 #include "exchange/ConnectionOptionsDlg.h"
 #include "exchange/SendListCtrl.h"
 #include "platform/secrets/SealedSecret.h"
+#include "platform/ui/DialogUnits.h"
 #include "tests/exchange/SyncFixture.h"
 
 using ::testing::ElementsAre;
@@ -66,6 +67,22 @@ protected:
         }
     }
 };
+
+// The two check boxes stand out in bold, in the dialog's own face and size,
+// and their texts fit them.
+TEST_F(SyncDialogsTest, TheTwoCheckBoxesAreTheDialogFontInBoldAndHoldTheirTexts)
+{
+    CConnectToServerDlg dialog;
+    for (int id : {CConnectToServerDlg::IDC_RECEIVE_INSPECTIONS, CConnectToServerDlg::IDC_SEND_COMPLETED}) {
+        SCOPED_TRACE(id);
+        const auto* box = dialog.findChild<QCheckBox*>(QString::number(id));
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->font().bold());
+        EXPECT_EQ(box->font().family(), DialogFont().family());
+        EXPECT_EQ(box->font().pointSizeF(), DialogFont().pointSizeF());
+        EXPECT_LE(box->sizeHint().width(), box->width());
+    }
+}
 
 TEST_F(SyncDialogsTest, TheFirstOkOnANewDeviceAsksForTheConnectionOptionsAndStaysOpen)
 {
