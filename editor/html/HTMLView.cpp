@@ -46,6 +46,9 @@ CHTMLView::CHTMLView(QWidget* parent) : CMoravelViewBase(parent)
     m_pViewer = Named(new QTextBrowser(this), IDC_VIEWER);
     panes->addWidget(m_pViewer, 1);
     // Contents links name "inspection.htm#<anchor>": the report scrolls there.
+    // Lines break between words only: a table cell too narrow for a word
+    // widens and the pane scrolls, as in a browser.
+    for (QTextBrowser* pane : {m_pContents, m_pViewer}) pane->setWordWrapMode(QTextOption::WordWrap);
     connect(m_pContents, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
         if (url.hasFragment()) m_pViewer->scrollToAnchor(url.fragment(QUrl::FullyDecoded));
     });

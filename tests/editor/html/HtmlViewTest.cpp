@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <memory>
 
 #include "editor/frame/MainFrame.h"
 #include "editor/frame/MoravelDoc.h"
@@ -66,6 +70,37 @@ TEST_F(HtmlViewTest, ExportWritesTheFolderWithItsFramesetPagesAndPictureAndReuse
         EXPECT_EQ(device.ReadFile("Program Files/Velmora/Inspection1042/roof.jpg"), "jpeg bytes");
     }
     EXPECT_TRUE(ui.Messages().empty());
+}
+
+// A pane narrower than the report's tables moves whole words to the next
+// line, never the end of a word: a cell too narrow for a word widens and the
+// pane scrolls.
+TEST_F(HtmlViewTest, ANarrowPaneBreaksLinesOnlyBetweenWords)
+{
+    CHTMLView& view = Show();
+    FindControl<QPushButton>(view, CHTMLView::IDC_SHOW_REPORT)->click();
+    for (QTextBrowser* pane : {&view.Viewer(), &view.Contents()}) {
+        // The pane's page laid out anew at that width, with the pane's options.
+        const std::unique_ptr<QTextDocument> laidOut(pane->document()->clone());
+        laidOut->setDefaultTextOption(pane->document()->defaultTextOption());
+        laidOut->setTextWidth(120);
+        laidOut->size();
+        const QTextDocument& page = *laidOut;
+        int breaks = 0;
+        for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+            const QString text = block.text();
+            const QTextLayout* layout = block.layout();
+            for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+                const int end = layout->lineAt(i).textStart() + layout->lineAt(i).textLength();
+                if (end <= 0 || end >= text.size()) continue;
+                ++breaks;
+                EXPECT_FALSE(text.at(end - 1).isLetterOrNumber() && text.at(end).isLetterOrNumber())
+                    << text.toStdString() << " at " << end;
+            }
+        }
+        EXPECT_GT(breaks, 0);  // the width did break lines
+
+    }
 }
 
 TEST(HtmlViewFolderTest, TheExportFolderTakesTheDocNumberWithoutPathParts)
