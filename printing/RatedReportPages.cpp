@@ -1,8 +1,8 @@
 // The rated report's page builder: which categories and steps print, their
 // items, and how many items go on each body page.
-#include <algorithm>
 
 #include "common/ChoiceList.h"
+#include "common/TextLists.h"
 #include "datastore/OptionsTable.h"
 #include "datastore/StepTable.h"
 #include "printing/PageItemCounts.h"
@@ -14,11 +14,6 @@
 namespace {
 
 const wchar_t kGeneralConditions[] = L"GENERAL CONDITIONS";
-
-bool Contains(const CStringArray& names, const CString& name)
-{
-    return std::any_of(names.begin(), names.end(), [&](const CString& each) { return each == name; });
-}
 
 // Steps that hold a category's limitations, supplemental services or notes,
 // and omitted steps, make no row.
@@ -67,7 +62,7 @@ BOOL CRatedInspectionReport::BuildPages(CPrintPage& page, bool continuous)
         if (CheckCancel())
             return FALSE;
         m_categories.GetRow(b.row);
-        if (!Contains(m_categoryTitles, m_categories.CategoryTitle) && !AddCategory(page, b, continuous))
+        if (FindInStringArray(m_categoryTitles, m_categories.CategoryTitle) < 0 && !AddCategory(page, b, continuous))
             return FALSE;
         SetProgress(b.row * 50 / rows);
         if (CheckCancel())
