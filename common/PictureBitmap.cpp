@@ -1,5 +1,7 @@
 #include "common/PictureBitmap.h"
 
+#include <QPainter>
+
 #include "platform/files/CFile.h"
 #include "platform/imaging/PictureDecoder.h"
 #include "platform/printkit/GdiObjects.h"
@@ -15,16 +17,46 @@ void CPictureBitmap::Release()
     if (m_hBitmap)
         DeleteObject(m_hBitmap);
     m_hBitmap = nullptr;
+    m_picture = CDecodedPicture();
     m_nWidth = m_nHeight = 0;
+}
+
+namespace {
+
+bool CanOpen(const CString& path)
+{
+    CFile file;
+    return file.Open(path, CFile::modeRead) != FALSE;
+}
+
+}  // namespace
+
+BOOL CPictureBitmap::LoadFromFile(const CString& path, const PictureDecodeLimits& limits)
+{
+    if (!CanOpen(path))
+        return FALSE;
+    Release();
+    m_picture = DecodePictureFile(path, limits);
+    m_nWidth = m_picture.GetWidth();
+    m_nHeight = m_picture.GetHeight();
+    return TRUE;
+}
+
+BOOL CPictureBitmap::Draw(QPainter& painter, int x, int y, int width, int height) const
+{
+    if (m_picture.IsNull())
+        return TRUE;
+    if (width == -1 && height == -1)
+        painter.drawImage(QPoint(x, y), m_picture.GetImage());
+    else
+        m_picture.Draw(painter, QRectF(x, y, width, height));
+    return TRUE;
 }
 
 BOOL CPictureBitmap::LoadFromFileForPrinter(HDC /*printerDC*/, const CString& path, const PictureDecodeLimits& limits)
 {
-    {
-        CFile file;
-        if (!file.Open(path, CFile::modeRead))
-            return FALSE;
-    }
+    if (!CanOpen(path))
+        return FALSE;
     Release();
     m_hBitmap = CreateBitmapFromPicture(DecodePictureFile(path, limits));
     BITMAP description;

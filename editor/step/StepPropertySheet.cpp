@@ -11,6 +11,7 @@
 #include "editor/lists/CategoryDefaults.h"
 #include "editor/step/CommentsPage.h"
 #include "editor/step/MaterialsPage.h"
+#include "editor/step/PicturePage.h"
 #include "editor/step/StepInfoPage.h"
 #include "editor/step/StepSheetWindow.h"
 #include "platform/ui/DialogRunner.h"
@@ -21,6 +22,7 @@ CStepPropertySheet::CStepPropertySheet(QWidget* parent)
                                                    [this] { m_pages.at(GetActivePage())->OnCancel(); })),
       m_pMaterialsPage(std::make_unique<CMaterialsPage>(*this)),
       m_pCommentsPage(std::make_unique<CCommentsPage>(*this)),
+      m_pPicturePage(std::make_unique<CPicturePage>(*this)),
       m_pInfoPage(std::make_unique<CStepInfoPage>(*this))
 {
     QObject::connect(&m_pWindow->Tabs(), &QTabWidget::currentChanged, m_pWindow.get(),
@@ -96,7 +98,7 @@ void CStepPropertySheet::GoToStep(int row)
 
 void CStepPropertySheet::ShowPagesFor(bool hasMaterials)
 {
-    std::vector<CStepPage*> wanted = {m_pCommentsPage.get(), m_pInfoPage.get()};
+    std::vector<CStepPage*> wanted = {m_pCommentsPage.get(), m_pPicturePage.get(), m_pInfoPage.get()};
     if (hasMaterials) wanted.insert(wanted.begin(), m_pMaterialsPage.get());
     QTabWidget& tabs = m_pWindow->Tabs();
     const bool changed = wanted != m_pages;
@@ -118,7 +120,7 @@ void CStepPropertySheet::ShowPagesFor(bool hasMaterials)
 
 std::vector<CStepPage*> CStepPropertySheet::AllPages() const
 {
-    return {m_pMaterialsPage.get(), m_pCommentsPage.get(), m_pInfoPage.get()};
+    return {m_pMaterialsPage.get(), m_pCommentsPage.get(), m_pPicturePage.get(), m_pInfoPage.get()};
 }
 
 void CStepPropertySheet::SetActivePage(int index)

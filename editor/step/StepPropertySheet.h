@@ -17,6 +17,7 @@
 
 class CCommentsPage;
 class CMaterialsPage;
+class CPicturePage;
 class CStepInfoPage;
 class CStepPage;
 class CStepSheetWindow;
@@ -104,6 +105,7 @@ private:
     std::unique_ptr<CStepSheetWindow> m_pWindow;
     std::unique_ptr<CMaterialsPage> m_pMaterialsPage;
     std::unique_ptr<CCommentsPage> m_pCommentsPage;
+    std::unique_ptr<CPicturePage> m_pPicturePage;
     std::unique_ptr<CStepInfoPage> m_pInfoPage;
     std::vector<CStepPage*> m_pages;  // the pages in the sheet, in order
 };

@@ -85,7 +85,7 @@ TEST_F(MaterialsPageTest, TheStepsMaterialsShowAsCheckedBoxesAndAreStoredBack)
     RunStatement(INSPECTION_DATABASE,
                  "UPDATE Step SET Materials = 'Slate;Approx. age:+20 years;Other:tar paper;' WHERE StepNumber = '02.01'");
     CMaterialsPage& page = Page();
-    EXPECT_EQ(sheet->GetPageCount(), 3);
+    EXPECT_EQ(sheet->GetPageCount(), 4);
     EXPECT_EQ(page.ChoiceList(), CString(L"Asphalt shingle;Architectural shingle;Wood shake;Slate;Clay tile;Metal;"
                                          L"Modified bitumen;Approx. age:+;Other:;"));
     ASSERT_EQ(page.BoxCount(), 9);
@@ -216,10 +216,10 @@ TEST_F(MaterialsPageTest, PlusPlusChecksThePickedMaterialsOnly)
 TEST_F(MaterialsPageTest, AStepWithoutMaterialsHasThreePagesAndMaterialsComeBackInFront)
 {
     OpenSheet(kSkylights);
-    EXPECT_EQ(sheet->GetPageCount(), 2);  // Comments and CC / Info
+    EXPECT_EQ(sheet->GetPageCount(), 3);  // Comments, Pict and CC / Info
     EXPECT_EQ(sheet->GetPage(0)->objectName().toStdString(), "150");
     sheet->GoToStep(kRoofCovering);
-    EXPECT_EQ(sheet->GetPageCount(), 3);
+    EXPECT_EQ(sheet->GetPageCount(), 4);
     EXPECT_EQ(sheet->GetPage(0)->objectName().toStdString(), "106");
     EXPECT_EQ(sheet->GetActivePage(), 0);
 }

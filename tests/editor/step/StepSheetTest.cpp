@@ -128,3 +128,34 @@ TEST_F(StepSheetRunTest, EscapeCancelsAndASheetNobodyEndedCountsAsCancelled)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StepSheetRunTest, ADoubleTapOpensThePageOfDefStepTabAmongThePagesPresent)
+{
+    CStepListCtrl& list = OpenRoof().List();
+    const struct {
+        int defStepTab;
+        int row;
+        const char* page;
+        int index;
+    } cases[] = {{2, kSkylights, "196", 1}, {0, kSkylights, "150", 0}, {3, kRoofCovering, "184", 3},
+                 {0, kRoofCovering, "106", 0}};
+    for (const auto& c : cases) {
+        RunSql(TEMPLATE_DATABASE, "UPDATE Options SET DefStepTab = " + std::to_string(c.defStepTab));
+        std::string shown;
+        int index = -1;
+        ui.QueueDialog([&](QDialog& window) {
+            auto* tabs = FindControl<QTabWidget>(window, CStepSheetWindow::IDC_TABS);
+            shown = tabs->currentWidget()->objectName().toStdString();
+            index = tabs->currentIndex();
+            window.reject();
+            return window.result();
+        });
+        list.DoubleTapRow(c.row, 60);
+        EXPECT_EQ(shown, c.page) << c.defStepTab;
+        EXPECT_EQ(index, c.index) << c.defStepTab;
+    }
+}
+
+}  // namespace
