@@ -48,6 +48,10 @@ COptionsSheet::COptionsSheet(QWidget* parent)
         m_textPages[i] = new CTextOptionsPage(kTextPages[i].templateId, kTextPages[i].text, m_tabs);
         m_tabs->addTab(m_textPages[i], QString::fromLatin1(kTextPages[i].caption));
     }
+    // Every page's tab shows its whole caption: the sheet is as wide as its
+    // tabs need, never scrolling them.
+    m_tabs->setUsesScrollButtons(false);
+    m_tabs->setElideMode(Qt::ElideNone);
     connect(m_tabs, &QTabWidget::currentChanged, this, &COptionsSheet::OnTabChanged);
 
     // No Apply button, as on the handheld.

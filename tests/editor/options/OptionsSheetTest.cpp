@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QCoreApplication>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "datastore/Connections.h"
@@ -202,6 +204,23 @@ TEST_F(OptionsSheetTest, TheSameFileInAnotherLetterCaseIsNoChange)
     });
     EXPECT_TRUE(ui.Messages().empty());
     EXPECT_EQ(g_strInspectionPath, CString(L"\\MY DOCUMENTS\\inspection_data.cdb"));
+}
+
+// At the main window's size the sheet shows all five tabs whole.
+TEST_F(OptionsSheetTest, EveryTabShowsItsWholeCaption)
+{
+    COptionsSheet sheet;
+    sheet.resize(480, 640);
+    sheet.show();
+    QCoreApplication::processEvents();
+    const QTabBar* bar = FindControl<QTabWidget>(sheet, COptionsSheet::IDC_TABS)->tabBar();
+    ASSERT_EQ(bar->count(), 5);
+    for (int i = 0; i < bar->count(); ++i) {
+        SCOPED_TRACE(bar->tabText(i).toStdString());
+        EXPECT_TRUE(bar->rect().contains(bar->tabRect(i)));
+        EXPECT_GE(bar->tabRect(i).width(), bar->fontMetrics().horizontalAdvance(bar->tabText(i)));
+    }
+    EXPECT_LE(bar->width(), sheet.width());
 }
 
 TEST_F(OptionsSheetTest, TheOptionsCommandRunsTheSheet)
