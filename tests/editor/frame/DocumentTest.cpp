@@ -187,9 +187,10 @@ TEST_F(DocumentTest, ATypeChangeWaitedForAtOnceIsCompleteAndThePageWritesIt)
 
 TEST_F(DocumentTest, OfTwoChangesTheLastTypeStays)
 {
+    // An identifier above the starter set's blocks.
     RunSql(TEMPLATE_DATABASE,
-           "INSERT INTO InspectionType (ID, InspectionType, ReportStyle) VALUES (60, 'Roof Only', '4 Column');"
-           "INSERT INTO InspectionTypeCategory (InspectionTypeID, CategoryID) VALUES (60, 102)");
+           "INSERT INTO InspectionType (ID, InspectionType, ReportStyle) VALUES (95, 'Roof Only', '4 Column');"
+           "INSERT INTO InspectionTypeCategory (InspectionTypeID, CategoryID) VALUES (95, 102)");
     CMoravelDoc doc;
     const int id = doc.CurrentInspectionID();
     doc.StartDocTypeChange(L"Residential 4 Column");
@@ -197,7 +198,7 @@ TEST_F(DocumentTest, OfTwoChangesTheLastTypeStays)
     doc.WaitForDocTypeChange();
 
     EXPECT_EQ(doc.m_pInspection->DocType, CString(L"Roof Only"));
-    EXPECT_EQ(doc.m_pInspection->DocTypeID, 60);
+    EXPECT_EQ(doc.m_pInspection->DocTypeID, 95);
     EXPECT_EQ(CategoriesOf(id), 1);
     EXPECT_EQ(QueryText(INSPECTION_DATABASE, "SELECT CategoryTitle FROM Category"), "Roof");
     // Each change added its own texts; the second type has none.
