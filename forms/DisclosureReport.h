@@ -17,6 +17,8 @@ struct DisclosureShape {
     CodeColumn code;
     CommentColumn comments;
     const wchar_t* pageCount;  // printed over the blank of "Page %i of ___"
+    double valueRaise;         // of a value or mark above the line it fills in
+    const wchar_t* revision = nullptr;  // the form's revision under the page number
 };
 
 // One numbered line: its label padded with dots and the code of its step.
@@ -24,6 +26,37 @@ struct DisclosureItem {
     const wchar_t* label;
     int width;  // the dotted width of the label
     int step;
+};
+
+// A printed choice whose blank gets an "X" when a step's rating is exactly
+// the choice's value.
+struct DisclosureChoice {
+    const wchar_t* value;
+    double markX;
+};
+
+// The electrical service: the number of services as stored on the heading's
+// line, then the amperage and the voltage marked on their printed choices.
+struct ServiceSizeLayout {
+    double countX;
+    double sizeGap;  // from the heading's bottom to "7. Service size:"
+    std::vector<DisclosureChoice> amps;  // an amperage no choice holds goes to the Other blank
+    const wchar_t* voltsLine;
+    std::vector<DisclosureChoice> volts;
+};
+
+// One cell of an insulation row: where its value stands and its rule.
+struct InsulationCell {
+    double textX;
+    double ruleLeft;
+    double ruleRight;
+};
+
+// A group of sections whose category comments close under one item.
+struct CommentGroup {
+    int first;
+    int last;
+    const wchar_t* closingLabel;
 };
 
 class CDisclosureReport : public CFormReport {
@@ -58,6 +91,37 @@ protected:
     // The rating of step k of the open section as stored; nothing for a
     // missing step.
     void PrintStoredRating(CPrintPage& page, double y, double x, int k);
+    // The first choice whose value the rating is, or none.
+    static const DisclosureChoice* Chosen(const std::vector<DisclosureChoice>& choices, const CString& rating);
+
+    // The electrical service heading at y with its count, amperage and
+    // voltage lines from steps 0 to 2 of the open section; the bottom of the
+    // voltage line.
+    double PrintServiceSize(CPrintPage& page, double y, const ServiceSizeLayout& layout);
+    // A heating plant's line at y with the stored ratings of steps
+    // firstStep and firstStep + 1 in its two blanks, then its items; the
+    // bottom of the last item.
+    double PrintHeatingPlant(CPrintPage& page, double y, const wchar_t* line, double firstX, double secondX,
+                             int firstStep, const std::vector<DisclosureItem>& items);
+    // The insulation rows from y, one label each with its cells filled from
+    // consecutive steps of the open section: the first cell shows the form
+    // code, the others the rating as stored. The bottom of the last label.
+    double PrintInsulationRows(CPrintPage& page, double y, const std::vector<const wchar_t*>& labels,
+                               const std::vector<InsulationCell>& cells);
+    // The signature rule at y with the evaluator's telephone (when it has
+    // more than 3 characters) and the date above it and their labels below;
+    // the y below "Evaluator Signature".
+    double PrintSignatureLine(CPrintPage& page, double y);
+    // "IMPORTANT NOTICES" and the notices in a box from y, x 0.5 to the
+    // box's right; its gap stands above the heading, between the notices and
+    // below the last. The y of the box's bottom.
+    struct NoticeBox {
+        double gap;
+        int size;
+        double right;
+    };
+    static double PrintImportantNotices(CPrintPage& page, double y, const std::vector<std::vector<const wchar_t*>>& notices,
+                                        const NoticeBox& box);
 
     // The category comments of sections first to last as one entry under
     // the label; an empty entry when they have none.
@@ -66,6 +130,10 @@ protected:
     // comments under the closing label, from y down the comment column and
     // never below the limit. Returns the y below the last entry printed.
     double PrintCommentColumn(CPrintPage& page, double y, int first, int last, const wchar_t* closingLabel,
+                              double bottomLimit);
+    // The same for groups of sections one after the other: once a comment
+    // does not fit, none after it prints.
+    double PrintCommentColumn(CPrintPage& page, double y, const std::vector<CommentGroup>& groups,
                               double bottomLimit);
 
     // An address and, when there is one, a blank and its city line.

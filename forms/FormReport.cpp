@@ -171,6 +171,12 @@ double CFormReport::PrintCategoryComments(CPrintPage& page, double y, int first,
 {
     std::vector<CommentEntry> entries = StepComments(first, last);
     if (!closing.text.IsEmpty()) entries.push_back(closing);
+    return PrintCommentEntries(page, y, entries, bottomLimit, column);
+}
+
+double CFormReport::PrintCommentEntries(CPrintPage& page, double y, const std::vector<CommentEntry>& entries,
+                                        double bottomLimit, const CommentColumn& column)
+{
     // Measured first, so a comment that would run over what follows the
     // block is never drawn in part.
     size_t fitting = 0;

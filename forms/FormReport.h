@@ -116,6 +116,12 @@ protected:
     // the y below the last comment printed.
     double PrintCategoryComments(CPrintPage& page, double y, int first, int last, double bottomLimit,
                                  const CommentColumn& column, const CommentEntry& closing = {});
+    // The entries of the steps' comments of sections first to last.
+    std::vector<CommentEntry> StepComments(int first, int last);
+    // The entries from y down the column, as many as fit above the limit;
+    // one message names the first left out. Returns the y below the last.
+    double PrintCommentEntries(CPrintPage& page, double y, const std::vector<CommentEntry>& entries,
+                               double bottomLimit, const CommentColumn& column);
 
     HDC m_printerDC;
     int m_nPageWidth = 0;
@@ -127,9 +133,6 @@ protected:
     CStepTable m_steps;
 
 private:
-    // The entries of the steps' comments of sections first to last.
-    std::vector<CommentEntry> StepComments(int first, int last);
-
     CStepTable m_noStep;  // never opened: the empty record of a missing position
     int m_nSectionSteps = 0;
 };

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kPlain = 0x20;
 constexpr int kBold = 0x21;
-constexpr int kCentredBold = 0x81;
 constexpr int kColumnHeading = 0x25;  // bold, underlined
 
 using Items = std::vector<DisclosureItem>;
@@ -106,7 +105,7 @@ const Items kFireplaceItems = {
     {L"92. Condition", 58, 3},
 };
 
-const wchar_t* const kInsulationRows[] = {
+const std::vector<const wchar_t*> kInsulationRows = {
     L"82. Attic Insulation",
     L"83. Foundation Insulation",
     L"84. Kneewall Insulation",
@@ -115,12 +114,7 @@ const wchar_t* const kInsulationRows[] = {
 
 // The four cells of an insulation row: the first shows a form code, the
 // others the rating as stored.
-struct EnergyCell {
-    double textX;
-    double ruleLeft;
-    double ruleRight;
-};
-const EnergyCell kEnergyCells[] = {{2.3, 2.2, 2.6}, {3.0, 2.9, 4.1}, {4.5, 4.4, 4.8}, {5.3, 5.2, 5.6}};
+const std::vector<InsulationCell> kEnergyCells = {{2.3, 2.2, 2.6}, {3.0, 2.9, 4.1}, {4.5, 4.4, 4.8}, {5.3, 5.2, 5.6}};
 
 // "INSULATION", "Type of Insulation", "Approx.Inches" and "NV/NA" over the
 // cells of the insulation rows: 100 characters.
@@ -184,20 +178,7 @@ void CMaplewoodReport::PrintPage3(CPrintPage& page)
 
 double CMaplewoodReport::PrintEnergyInformation(CPrintPage& page, double y)
 {
-    double below = y;
-    for (int row = 0; row < 4; ++row) {
-        const double top = row == 0 ? y : below + 0.025;
-        below = page.PrintString(top, 0.6, kPlain, 9, kInsulationRows[row]);
-        for (int cell = 0; cell < 4; ++cell) {
-            const int k = 4 * row + cell;
-            const EnergyCell& place = kEnergyCells[cell];
-            if (HasStep(k)) {
-                const CString& rating = StepAt(k).InspectResult;
-                page.PrintString(top, place.textX, kPlain, 9, cell == 0 ? RateToFormCode(rating) : rating);
-            }
-            page.PrintLine(below, place.ruleLeft, below, place.ruleRight, 1, 0);
-        }
-    }
+    double below = PrintInsulationRows(page, y, kInsulationRows, kEnergyCells);
     const struct {
         const wchar_t* label;
         int step;
@@ -206,21 +187,12 @@ double CMaplewoodReport::PrintEnergyInformation(CPrintPage& page, double y)
     for (const auto& storm : storms) {
         const double top = below + 0.025;
         below = page.PrintString(top, 0.6, kPlain, 9, storm.label);
-        const EnergyCell& place = kEnergyCells[0];
+        const InsulationCell& place = kEnergyCells[0];
         if (HasStep(storm.step)) page.PrintString(top, place.textX, kPlain, 9, RateToFormCode(StepAt(storm.step).InspectResult));
         page.PrintLine(below, place.ruleLeft, below, place.ruleRight, 1, 0);
         page.PrintString(below, 5.1, kPlain, 9, storm.key);
     }
     return below;
-}
-
-void CMaplewoodReport::PrintImportantNotices(CPrintPage& page, double y)
-{
-    double below = page.PrintString(y + 0.02, 0.5, kCentredBold, 9, L"IMPORTANT NOTICES");
-    const auto& notices = MaplewoodFormTexts().notices;
-    for (size_t i = 0; i < notices.size(); ++i)
-        below = PrintLines(page, i == 0 ? below : below + 0.02, 0.6, kPlain, 9, notices[i]);
-    PrintBoxWithEdge(page, y, 0.5, below + 0.02, 7.8);
 }
 
 void CMaplewoodReport::PrintPage4(CPrintPage& page)
@@ -242,13 +214,8 @@ void CMaplewoodReport::PrintPage4(CPrintPage& page)
     // The certification and the evaluator's signature block.
     const double certificationTop = item81 + 0.075;
     const double signature = PrintLines(page, certificationTop, 0.65, kBold, 8, texts.certification) + 0.4;
+    PrintSignatureLine(page, signature);
     const double labels = signature + 0.03;
-    if (m_ownerInfo.m_Phone.GetLength() > 3) page.PrintString(signature - 0.12, 3.8, kPlain, 8, m_ownerInfo.m_Phone);
-    page.PrintString(signature - 0.12, 5.7, kPlain, 8, m_pInspection->DateText);
-    page.PrintLine(signature, 0.6, signature, 6.8, 1, 0);
-    page.PrintString(labels, 1.0, kPlain, 8, L"Evaluator Signature");
-    page.PrintString(labels, 3.8, kPlain, 8, L"Phone Number");
-    page.PrintString(labels, 5.7, kPlain, 8, L"Date");
     page.PrintLine(labels + 0.2, 0.5, labels + 0.2, 8.5, 1, 0);
 
     const double noteEnd = PrintLines(page, labels + 0.2 + 0.05, 0.65, kBold, 8, texts.supplementalNote) + 0.05;
@@ -271,7 +238,7 @@ void CMaplewoodReport::PrintPage4(CPrintPage& page)
     const double notices = y + 0.05;
     page.PrintString(notices - 0.4, 6.8, kBold, 8, L"Page 4 of ___");
     page.PrintString(notices - 0.41, 7.4, kBold, 8, L"4");
-    PrintImportantNotices(page, notices);
+    PrintImportantNotices(page, notices, texts.notices, {0.02, 9, 7.8});
 
     PrintCommentColumn(page, exterior + 0.7, 12, 13, L"81.", certificationTop);
 }

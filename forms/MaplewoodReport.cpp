@@ -22,6 +22,7 @@ const DisclosureShape kMaplewood{
     {3.5, 3.9, 3.72, 0.13, 9},
     {4.4, 7.6, 10},
     L"4",
+    0.02,
 };
 
 // The comment entries of sections 1 to 13: the first step position, then one
@@ -86,23 +87,13 @@ const Items kAdditionalUnitItems = {
     {L"   c. Combustion venting", 44, 10},
 };
 
-// A printed choice whose blank gets an "X" when a step's rating is exactly
-// the choice's value.
-struct Choice {
-    const wchar_t* value;
-    double markX;
+const ServiceSizeLayout kServiceSize{
+    3.75,
+    0.075,
+    {{L"30", 1.32}, {L"60", 1.85}, {L"100", 2.45}, {L"150", 3.05}},
+    L"Volts: 115 _______ 115/230 ________",
+    {{L"115", 1.4}, {L"115/230", 2.42}},
 };
-
-const Choice kAmps[] = {{L"30", 1.32}, {L"60", 1.85}, {L"100", 2.45}, {L"150", 3.05}};
-const Choice kVolts[] = {{L"115", 1.4}, {L"115/230", 2.42}};
-
-template <size_t N>
-const Choice* Chosen(const Choice (&choices)[N], const CString& rating)
-{
-    for (const Choice& choice : choices)
-        if (rating.str() == choice.value) return &choice;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -168,7 +159,7 @@ double CMaplewoodReport::PrintDwellingType(CPrintPage& page, double y)
         double labelX;
         double blankLeft;
         double blankRight;
-        Choice mark;
+        DisclosureChoice mark;
     } choices[] = {
         {L"Single Family", 1.9, 2.8, 3.3, {L"Single Family", 3.0}},
         {L"Duplex", 3.5, 3.9, 4.3, {L"Duplex", 4.1}},
@@ -220,37 +211,6 @@ void CMaplewoodReport::PrintPage1(CPrintPage& page)
     PrintPageFooter(page, 1, 9.7);
 }
 
-double CMaplewoodReport::PrintServiceSize(CPrintPage& page, double y)
-{
-    const double heading = page.PrintString(y, 0.65, kBold, 10, L"ELECTRICAL SERVICE(S) # of Services  _______");
-    PrintStoredRating(page, y, 3.75, 0);
-    const double sizeLine = page.PrintString(heading + 0.075, 0.6, kPlain, 9, L"7. Service size:");
-
-    const double ampsY = sizeLine + 0.05;
-    const double ampsLine =
-        page.PrintString(ampsY, 0.6, kPlain, 9, L"Amps: 30 _____ 60 _____ 100 _____ 150 ____ Other _______");
-    const CString& amps = StepAt(1).InspectResult;
-    if (const Choice* chosen = Chosen(kAmps, amps))
-        page.PrintString(ampsY - 0.02, chosen->markX, kPlain, 9, L"X");
-    else
-        PrintStoredRating(page, ampsY - 0.01, 3.75, 1);
-
-    const double voltsY = ampsLine + 0.05;
-    const double voltsLine = page.PrintString(voltsY, 0.6, kPlain, 9, L"Volts: 115 _______ 115/230 ________");
-    if (const Choice* chosen = Chosen(kVolts, StepAt(2).InspectResult))
-        page.PrintString(voltsY - 0.02, chosen->markX, kPlain, 9, L"X");
-    return voltsLine;
-}
-
-double CMaplewoodReport::PrintHeatingPlant(CPrintPage& page, double y, const wchar_t* line, double fuelX,
-                                           double typeX, int fuelStep, const std::vector<DisclosureItem>& items)
-{
-    const double below = page.PrintString(y, 0.6, kPlain, 9, line);
-    PrintStoredRating(page, y - 0.02, fuelX, fuelStep);
-    PrintStoredRating(page, y - 0.02, typeX, fuelStep + 1);
-    return PrintItemLines(page, below + 0.05, 0.6, items, 0.05).back();
-}
-
 void CMaplewoodReport::PrintPage2(CPrintPage& page)
 {
     const MaplewoodTexts& texts = MaplewoodFormTexts();
@@ -271,7 +231,7 @@ void CMaplewoodReport::PrintPage2(CPrintPage& page)
     y = PrintItemLines(page, commentsTop, 0.6, kBasementItems, 0.05).back();
 
     OpenSection(2);
-    y = PrintServiceSize(page, y + 0.05 + 0.15);
+    y = PrintServiceSize(page, y + 0.05 + 0.15, kServiceSize);
     y = PrintItemLines(page, y + 0.05, 0.6, kElectricalItems, 0.05).back();
 
     OpenSection(3);

@@ -30,18 +30,9 @@ private:
     double PrintDwellingLines(CPrintPage& page, double y);
     // Page 1: the type of dwelling and its mark; the y below the choices.
     double PrintDwellingType(CPrintPage& page, double y);
-    // Page 2: the electrical service with its count, amperage and voltage;
-    // the y below the voltage line.
-    double PrintServiceSize(CPrintPage& page, double y);
-    // Page 2: a heating plant's line with its fuel and type and its three
-    // items below; the bottom of the last item.
-    double PrintHeatingPlant(CPrintPage& page, double y, const wchar_t* line, double fuelX, double typeX,
-                             int fuelStep, const std::vector<DisclosureItem>& items);
     // Page 4: the insulation rows, storm doors and windows; the bottom of
     // the storm windows' label.
     double PrintEnergyInformation(CPrintPage& page, double y);
-    // Page 4: the important notices in their box from y.
-    void PrintImportantNotices(CPrintPage& page, double y);
     // Pages 3 and 4: the short code legend and the comment headings beside
     // the first items.
     void PrintShortLegend(CPrintPage& page, double mY, double bY, double cY, double headingY);

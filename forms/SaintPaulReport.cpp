@@ -14,6 +14,7 @@ constexpr int kBold = 0x21;
 constexpr int kPlainJustified = 0x22;
 constexpr int kCentred = 0x80;
 constexpr int kBoldCentred = 0x81;
+constexpr int kColumnHeading = 0x25;  // bold, underlined
 
 // The labels of a category's comment entries, in the order of its steps.
 struct CommentBinding {
@@ -42,20 +43,20 @@ const CommentBinding kBindings[] = {
 };
 static_assert(std::size(kBindings) == 15, "one binding for each form category 1 to 15");
 
-CString WithCityLine(const CString& address, const CString& cityLine)
-{
-    return cityLine.IsEmpty() ? address : address + L" " + cityLine;
-}
-
-double PrintLines(CPrintPage& page, double y, double x, int flags, int size, const std::vector<const wchar_t*>& lines)
-{
-    for (const wchar_t* line : lines) y = page.PrintString(y, x, flags, size, line);
-    return y;
-}
+const DisclosureShape kSaintPaul{
+    {{kBoldCentred, 12, L"Disclosure Report"},
+     {kBoldCentred, 9, L"Saint Paul Truth-in-Sale of Housing"},
+     {kCentred, 8, L"(Carefully read this entire report)"}},
+    {3.5, 4.1, 3.75, 0.13, 9},
+    {4.4, 7.6, 10},
+    L"4",
+    0.01,
+    L"Rev 1/2006",
+};
 
 }  // namespace
 
-CSaintPaulReport::CSaintPaulReport(PrintOptions& options) : CFormReport(options) {}
+CSaintPaulReport::CSaintPaulReport(PrintOptions& options) : CDisclosureReport(options, kSaintPaul) {}
 
 CFormReport::FormJob CSaintPaulReport::Job() const
 {
@@ -64,7 +65,13 @@ CFormReport::FormJob CSaintPaulReport::Job() const
 
 void CSaintPaulReport::PrintFormPage(CPrintPage& page, int pageNumber)
 {
-    if (pageNumber == 1) PrintPage1(page);
+    switch (pageNumber) {
+    case 1: PrintPage1(page); break;
+    case 2: PrintPage2(page); break;
+    case 3: PrintPage3(page); break;
+    case 4: PrintPage4(page); break;
+    default: break;
+    }
 }
 
 bool CSaintPaulReport::CommentTable(int section, std::vector<CommentItem>& items) const
@@ -77,11 +84,12 @@ bool CSaintPaulReport::CommentTable(int section, std::vector<CommentItem>& items
     return true;
 }
 
-void CSaintPaulReport::PrintPageTitle(CPrintPage& page, double y)
+double CSaintPaulReport::PrintAddressHeading(CPrintPage& page, double y, double x0)
 {
-    y = page.PrintString(y + 0.05, 0.5, kBoldCentred, 12, L"Disclosure Report");
-    y = page.PrintString(y, 0.5, kBoldCentred, 9, L"Saint Paul Truth-in-Sale of Housing");
-    page.PrintString(y, 0.5, kCentred, 8, L"(Carefully read this entire report)");
+    const double headings = CDisclosureReport::PrintAddressHeading(page, y, x0);
+    page.PrintString(headings, 3.0, kPlain, 8, L"See page 1 for Rating Key");
+    page.PrintString(headings, 4.4, kColumnHeading, 10, L"Item #");
+    return page.PrintString(headings, 5.3, kColumnHeading, 10, L"Comment");
 }
 
 void CSaintPaulReport::PrintPage1(CPrintPage& page)
@@ -134,7 +142,7 @@ double CSaintPaulReport::PrintAddresses(CPrintPage& page, double e0)
     const SaintPaulTexts& texts = SaintPaulWording();
     const CInspectionTable& inspection = *m_pInspection;
     const double e1 = page.PrintString(e0, 0.55, kBold, 9, L"Address of Evaluated Dwelling:");
-    page.PrintString(e0, 2.9, kPlain, 9, WithCityLine(inspection.DwellingAddress, inspection.DwellingCSZ));
+    page.PrintString(e0, 2.9, kPlain, 9, AddressLine(inspection.DwellingAddress, inspection.DwellingCSZ));
     page.PrintLine(e1, 2.6, e1, 7.5, 1, 0);
     const double e2 = page.PrintString(e1 + 0.02, 3.0, kPlain, 7, texts.addressHint);
 
@@ -142,7 +150,7 @@ double CSaintPaulReport::PrintAddresses(CPrintPage& page, double e0)
     page.PrintString(e2, 1.8, kPlain, 9, inspection.ClientName);
     page.PrintLine(e3, 1.6, e3, 7.5, 1, 0);
     const double e4 = page.PrintString(e3 + 0.1, 0.55, kBold, 9, L"Owner's Address:");
-    page.PrintString(e3 + 0.1, 2.0, kPlain, 9, WithCityLine(inspection.ClientAddress, inspection.ClientCSZ));
+    page.PrintString(e3 + 0.1, 2.0, kPlain, 9, AddressLine(inspection.ClientAddress, inspection.ClientCSZ));
     page.PrintLine(e4, 1.8, e4, 7.5, 1, 0);
     return page.PrintString(e4 + 0.025, 3.3, kPlain, 7, texts.ownerAddressHint);
 }

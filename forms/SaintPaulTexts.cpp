@@ -14,7 +14,7 @@ const SaintPaulTexts& SaintPaulWording()
         {L"An unmarked box means the information does not apply to this dwelling. Neither the evaluator nor the city",
          L"guarantees the information given here."},
         L"A printout of this information is available on the licensing office's web site:",
-        L"www.stpaul.example/lie",
+        L"www.spl.example",
         L"The following comes from information the city gives to truth-in-sale evaluators for the dwelling evaluated.",
         {L"located in a heritage preservation district or is a designated heritage site. Exterior work such as new windows, "
          L"doors, siding, roofing, porches, fences or demolition needs the review and approval of the heritage preservation "
@@ -50,6 +50,39 @@ const SaintPaulTexts& SaintPaulWording()
         L"Questions on this report go to the evaluator named below.",
         {L"Complaints about an evaluator go to the city licensing office, 100 Main Street, Saint Paul.",
          L"Telephone 555-0143."},
+        {L"The evaluator is not required to ignite the heating plant(s), except",
+         L"in the heating season, from October 15th to April 30th."},
+        L"Where a section covers more than one room, the evaluator names the room that each comment on the page refers to.",
+        L"* The fire department requires a hard-wired smoke detector if #39 is N or H.",
+        {L"SUPPLEMENTAL INFORMATION - no determination is made whether",
+         L"these items meet standards. Mark Y/N, NA, or NV."},
+        {L"I certify that this report complies with the City of Saint Paul Truth-in-Sale of Housing Evaluator Guidelines and "
+         L"also with the",
+         L" policies and procedures of the Housing Board, and that I used reasonable and ordinary care in the evaluation of "
+         L"this dwelling and",
+         L" that all conditions I found below the minimum standards are noted."},
+        {
+            {L"1. Each single family residence in the City of Saint Paul must have at least one hard-wired smoke detector "
+             L"installed near all the sleeping rooms.",
+             L"    Call the fire prevention office at 555-0150 with a question on this requirement, which chapter 39 of the "
+             L"city's legislative code sets out."},
+            {L"2. Rain leaders (downspouts) connected to the sanitary sewer must be disconnected and drained onto the ground "
+             L"away from the house.",
+             L"    Phone 555-0151."},
+            {L"3. A house built before 1950 may have lead paint, which poisons children who chew or swallow its chips or "
+             L"dust; keep all painted surfaces whole.",
+             L"    Call the health department, 555-0152."},
+            {L"4. Neither the city nor the evaluator determines whether airborne particles, noxious gases or any other "
+             L"conditions affect the quality of the air",
+             L"    in the dwelling, nor what causes them; the buyer may have the air tested by a qualified firm before a "
+             L"purchase agreement is drawn."},
+            {L"5. A building used as anything other than a single family dwelling may be illegally zoned or may not have "
+             L"been approved for its use at the moment.",
+             L"    Call the zoning administrator at 555-0153 to learn the house's legal use."},
+            {L"6. Automatic garage doors should reverse when they strike an object; one that does not is a serious hazard "
+             L"and must be repaired or replaced.",
+             L"    Item 79 refers to it."},
+        },
     };
     return texts;
 }

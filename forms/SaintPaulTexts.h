@@ -26,6 +26,15 @@ struct SaintPaulTexts {
     const wchar_t* statement6;
     const wchar_t* questions;
     std::vector<const wchar_t*> complaints;  // 2 lines
+    // Pages 2 to 4.
+    std::vector<const wchar_t*> heatingNotice;  // 68 and 55 characters
+    const wchar_t* roomsInstruction;            // 112
+    const wchar_t* smokeDetectorNote;           // 76
+    std::vector<const wchar_t*> supplementalNote;  // 59 and 48
+    std::vector<const wchar_t*> certification;     // 127, 130 and 67, the last two beginning with a blank
+    // The six important notices, two lines each, the second beginning with
+    // four blanks.
+    std::vector<std::vector<const wchar_t*>> notices;
 };
 
 const SaintPaulTexts& SaintPaulWording();

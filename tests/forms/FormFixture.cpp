@@ -57,6 +57,34 @@ void FormTest::AddBoldChoice(const std::wstring& choice)
            {CString(choice.c_str())});
 }
 
+void FormTest::SetCategoryComments(int inspectionID, int c, const std::wstring& comments)
+{
+    RunSql(INSPECTION_DATABASE,
+           L"UPDATE Category SET CategoryComments = ? WHERE CategoryID = (SELECT CategoryID FROM Category "
+           L"WHERE InspectionID = ? ORDER BY CategoryNumber, CategoryTitle LIMIT 1 OFFSET ?)",
+           {CString(comments.c_str()), inspectionID, c});
+}
+
+void FormTest::ExpectEachPageAloneAsInAFullRun(const std::function<void(int from, int to)>& print, int pages)
+{
+    print(ALL_PAGES, ALL_PAGES);
+    std::vector<std::vector<KitCall>> full;
+    for (int sheet = 1; sheet <= pages; ++sheet) full.push_back(recorder->DrawnTexts(sheet));
+    // Last page first, so no page can rely on what an earlier one selected.
+    for (int page = pages; page >= 1; --page) {
+        recorder->ClearCalls();
+        print(page, page);
+        const std::vector<KitCall> alone = recorder->DrawnTexts(1);
+        const std::vector<KitCall>& same = full[size_t(page - 1)];
+        ASSERT_EQ(alone.size(), same.size()) << page;
+        for (size_t i = 0; i < alone.size(); ++i) {
+            EXPECT_EQ(alone[i].text, same[i].text) << page;
+            EXPECT_EQ(alone[i].rect.top, same[i].rect.top) << page;
+            EXPECT_EQ(alone[i].rect.left, same[i].rect.left) << page;
+        }
+    }
+}
+
 int FormTest::TimesDrawn(const std::wstring& text) const
 {
     int times = 0;
@@ -95,6 +123,14 @@ bool FormTest::ChoosePdfPrinter(const std::filesystem::path& pdf)
     ui.QueuePrintToPdf(pdf);
     PRINTDLG dialog = MakePrinterDialogBlock(nullptr);
     return SelectPrinter(dialog);
+}
+
+std::vector<KitCall> FormTest::DrawnAt(int sheet, const std::wstring& text) const
+{
+    std::vector<KitCall> calls;
+    for (const KitCall& call : recorder->DrawnTexts(sheet))
+        if (call.text == text) calls.push_back(call);
+    return calls;
 }
 
 std::vector<std::wstring> FormTest::MessageTexts() const

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,11 @@ protected:
 
     // A choice of the "Condition" rating type that prints bold.
     void AddBoldChoice(const std::wstring& choice);
+    // Sets the category comments of the category at position c.
+    void SetCategoryComments(int inspectionID, int c, const std::wstring& comments);
+    // Prints each page of 1 to pages alone and expects the texts of that
+    // page of a full run, at the same places.
+    void ExpectEachPageAloneAsInAFullRun(const std::function<void(int from, int to)>& print, int pages);
 
     // How many drawn texts are that text, and how many hold it.
     int TimesDrawn(const std::wstring& text) const;
@@ -32,6 +38,8 @@ protected:
     std::vector<double> MarksOn(int sheet) const;
     // Chooses a PDF file at that place as the printer; false when it cannot be chosen.
     bool ChoosePdfPrinter(const std::filesystem::path& pdf);
+    // Every drawn call of the text on that sheet.
+    std::vector<KitCall> DrawnAt(int sheet, const std::wstring& text) const;
     // The texts of the message boxes shown.
     std::vector<std::wstring> MessageTexts() const;
     // The step counts of the starter type's categories, in position order.

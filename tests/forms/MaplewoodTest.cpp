@@ -32,27 +32,6 @@ protected:
         CMaplewoodReport form(options);
         form.Print();
     }
-    void SetCategoryComments(int inspectionID, int c, const std::wstring& comments)
-    {
-        RunSql(INSPECTION_DATABASE,
-               L"UPDATE Category SET CategoryComments = ? WHERE CategoryID = (SELECT CategoryID FROM Category "
-               L"WHERE InspectionID = ? ORDER BY CategoryNumber, CategoryTitle LIMIT 1 OFFSET ?)",
-               {CString(comments.c_str()), inspectionID, c});
-    }
-    // The drawn texts of a sheet with their rectangles.
-    std::vector<std::pair<std::wstring, RECT>> Sheet(int sheet) const
-    {
-        std::vector<std::pair<std::wstring, RECT>> texts;
-        for (const KitCall& call : recorder->DrawnTexts(sheet)) texts.emplace_back(call.text, call.rect);
-        return texts;
-    }
-    std::vector<KitCall> DrawnAt(int sheet, const std::wstring& text) const
-    {
-        std::vector<KitCall> calls;
-        for (const KitCall& call : recorder->DrawnTexts(sheet))
-            if (call.text == text) calls.push_back(call);
-        return calls;
-    }
 };
 
 // Where the form prints the rating of step k at position c, and on which
@@ -219,20 +198,7 @@ TEST_F(MaplewoodTest, APagePrintedAloneIsThatPageOfAFullRun)
     const int id = AddMaplewood();
     SetCategoryComments(id, 3, L"Plumbing notes.");
     SetCategoryComments(id, 12, L"Exterior notes.");
-    PrintForm(id);
-    std::vector<std::vector<std::pair<std::wstring, RECT>>> full;
-    for (int sheet = 1; sheet <= 4; ++sheet) full.push_back(Sheet(sheet));
-    for (int page = 4; page >= 1; --page) {
-        recorder->ClearCalls();
-        PrintForm(id, page, page);
-        const auto alone = Sheet(1);
-        ASSERT_EQ(alone.size(), full[page - 1].size()) << page;
-        for (size_t i = 0; i < alone.size(); ++i) {
-            EXPECT_EQ(alone[i].first, full[page - 1][i].first) << page;
-            EXPECT_EQ(alone[i].second.top, full[page - 1][i].second.top) << page;
-            EXPECT_EQ(alone[i].second.left, full[page - 1][i].second.left) << page;
-        }
-    }
+    ExpectEachPageAloneAsInAFullRun([&](int from, int to) { PrintForm(id, from, to); }, 4);
 }
 
 TEST_F(MaplewoodTest, TheFooterStandsAtFixedHeightsOnPagesOneToThree)
