@@ -1,9 +1,9 @@
 #include "editor/frame/PrintedReports.h"
 
-#include "common/ui/Messages.h"
 #include "forms/CityEvalReport.h"
 #include "forms/MaplewoodReport.h"
 #include "forms/MinneapolisReport.h"
+#include "forms/SaintPaulReport.h"
 #include "forms/FloridaWdoReport.h"
 #include "forms/WdiReport.h"
 #include "forms/TexasInspectionReport.h"
@@ -13,31 +13,6 @@
 #include "printing/MajorSystemsReport.h"
 #include "printing/RatedInspectionReport.h"
 #include "printing/SummaryReport.h"
-
-namespace {
-
-// How the message names a report this build cannot print yet.
-const wchar_t* ReportName(PrintedReport report)
-{
-    switch (report) {
-    case PrintedReport::SaintPaul: return L"St Paul truth-in-sale form";
-    case PrintedReport::Inspection:
-    case PrintedReport::RatedInspection:
-    case PrintedReport::Brackwell:
-    case PrintedReport::Summary:
-    case PrintedReport::MajorSystems:
-    case PrintedReport::CityEval:
-    case PrintedReport::Maplewood:
-    case PrintedReport::Minneapolis:
-    case PrintedReport::FloridaWdo:
-    case PrintedReport::Wdi:
-    case PrintedReport::TexasMajorSystems:
-    case PrintedReport::TexasInspection: break;
-    }
-    return L"report";
-}
-
-} // namespace
 
 std::unique_ptr<CReportPrinter> MakePrintedReport(const ReportChoice& choice, PrintOptions& options)
 {
@@ -49,13 +24,12 @@ std::unique_ptr<CReportPrinter> MakePrintedReport(const ReportChoice& choice, Pr
     case PrintedReport::MajorSystems: return std::make_unique<CMajorSystemsReport>(options);
     case PrintedReport::CityEval: return std::make_unique<CCityEvalReport>(options, choice.city);
     case PrintedReport::Maplewood: return std::make_unique<CMaplewoodReport>(options);
+    case PrintedReport::SaintPaul: return std::make_unique<CSaintPaulReport>(options);
     case PrintedReport::Minneapolis: return std::make_unique<CMinneapolisReport>(options, choice.city);
     case PrintedReport::FloridaWdo: return std::make_unique<CFloridaWdoReport>(options);
     case PrintedReport::Wdi: return std::make_unique<CWdiReport>(options);
     case PrintedReport::TexasMajorSystems: return std::make_unique<CTexasMajorSystemsReport>(options);
     case PrintedReport::TexasInspection: return std::make_unique<CTexasInspectionReport>(options);
-    default: break;
     }
-    Alert(CString(L"The ") + ReportName(choice.report) + L" cannot be printed in this version.");
     return nullptr;
 }

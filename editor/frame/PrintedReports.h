@@ -1,5 +1,4 @@
-// The printed report the Print command makes for a report choice. Reports
-// whose classes this build does not have say so and give nothing to print.
+// The printed report the Print command makes for a report choice.
 #pragma once
 
 #include <memory>

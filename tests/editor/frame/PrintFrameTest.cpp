@@ -88,20 +88,30 @@ TEST_F(PrintFrameTest, TheSummaryAndTheMajorSystemsReportPrintFromTheWindow)
     EXPECT_TRUE(ui.Messages().empty());
 }
 
-TEST_F(PrintFrameTest, AMaplewoodInspectionPrintsTheFourPagesOfItsForm)
+TEST_F(PrintFrameTest, AMaplewoodOrSaintPaulInspectionPrintsTheFourPagesOfItsForm)
 {
-    RunSql(INSPECTION_DATABASE, "UPDATE Inspection SET DocType = 'Maplewood', DocTypeID = 50");
-    doc.SelectInspection(0);
-    ui.QueueDialog([](QDialog& dialog) { return PressOk(dialog); });
-    ui.QueuePrint([](QPrinter&) { return true; });
-    frame.GetCommandAction(cmd::Print)->trigger();
-    EXPECT_EQ(recorder->DocumentsPrinted(), 1);
-    EXPECT_EQ(recorder->SheetCount(), 4);
-    const auto starts = recorder->CallsOf(KitCallKind::StartDoc);
-    ASSERT_EQ(starts.size(), 1u);
-    EXPECT_EQ(starts[0].text, L"Print Maplewood Truth Report");
-    ASSERT_EQ(ui.Messages().size(), 1u);
-    EXPECT_EQ(ui.Messages()[0].text, L"Finished Printing");
+    const struct {
+        const char* docType;
+        int docTypeID;
+        const wchar_t* document;
+    } forms[] = {{"Maplewood", 50, L"Print Maplewood Truth Report"},
+                 {"St Paul - Truth in Sale", 60, L"Print Saint Paul Truth Report"}};
+    for (const auto& form : forms) {
+        recorder->ClearCalls();
+        const size_t shown = ui.Messages().size();
+        RunSql(INSPECTION_DATABASE, std::string("UPDATE Inspection SET DocType = '") + form.docType +
+                                        "', DocTypeID = " + std::to_string(form.docTypeID));
+        doc.SelectInspection(0);
+        ui.QueueDialog([](QDialog& dialog) { return PressOk(dialog); });
+        ui.QueuePrint([](QPrinter&) { return true; });
+        frame.GetCommandAction(cmd::Print)->trigger();
+        EXPECT_EQ(recorder->SheetCount(), 4) << form.docType;
+        const auto starts = recorder->CallsOf(KitCallKind::StartDoc);
+        ASSERT_EQ(starts.size(), 1u) << form.docType;
+        EXPECT_EQ(starts[0].text, form.document);
+        ASSERT_EQ(ui.Messages().size(), shown + 1) << form.docType;
+        EXPECT_EQ(ui.Messages().back().text, L"Finished Printing");
+    }
 }
 
 TEST_F(PrintFrameTest, TheTermiteFormsPrintFromTheWindow)
@@ -152,18 +162,6 @@ TEST_F(PrintFrameTest, ABuyersInspectionInFullNarrativePrintsTheFranchiseReport)
     EXPECT_TRUE(ui.Messages().empty());
 }
 
-TEST_F(PrintFrameTest, AReportThisBuildCannotPrintSaysSo)
-{
-    RunSql(INSPECTION_DATABASE, "UPDATE Inspection SET DocType = 'St Paul - Truth in Sale'");
-    doc.SelectInspection(0);
-    ui.QueueDialog([](QDialog& dialog) { return PressOk(dialog); });
-    ui.QueuePrint([](QPrinter&) { return true; });
-    frame.GetCommandAction(cmd::Print)->trigger();
-    EXPECT_EQ(recorder->DocumentsPrinted(), 0);
-    ASSERT_EQ(ui.Messages().size(), 1u);
-    EXPECT_EQ(ui.Messages()[0].text, L"The St Paul truth-in-sale form cannot be printed in this version.");
-}
-
 TEST_F(PrintFrameTest, ATexasInspectionPrintsTheTexasPropertyInspectionReport)
 {
     RunSql(INSPECTION_DATABASE, "UPDATE Inspection SET DocType = 'Texas Residential'");
@@ -203,18 +201,16 @@ TEST_F(PrintFrameTest, ATexasInspectionPrintsTheTexasMajorSystemsReport)
     EXPECT_TRUE(ui.Messages().empty());
 }
 
-TEST_F(PrintFrameTest, TheReportsOfThisBuildAreMadeAndAMissingOneIsNamed)
+TEST_F(PrintFrameTest, EveryReportIsMade)
 {
     PrintOptions options;
     for (PrintedReport report :
          {PrintedReport::Inspection, PrintedReport::RatedInspection, PrintedReport::Brackwell, PrintedReport::Summary,
-          PrintedReport::MajorSystems, PrintedReport::Maplewood, PrintedReport::Minneapolis, PrintedReport::FloridaWdo,
-          PrintedReport::Wdi, PrintedReport::TexasInspection, PrintedReport::TexasMajorSystems})
+          PrintedReport::MajorSystems, PrintedReport::Maplewood, PrintedReport::SaintPaul, PrintedReport::Minneapolis,
+          PrintedReport::FloridaWdo, PrintedReport::Wdi, PrintedReport::TexasInspection,
+          PrintedReport::TexasMajorSystems, PrintedReport::CityEval})
         EXPECT_NE(MakePrintedReport({report, L""}, options), nullptr);
     EXPECT_TRUE(ui.Messages().empty());
-    EXPECT_EQ(MakePrintedReport({PrintedReport::SaintPaul, L""}, options), nullptr);
-    ASSERT_EQ(ui.Messages().size(), 1u);
-    EXPECT_EQ(ui.Messages()[0].text, L"The St Paul truth-in-sale form cannot be printed in this version.");
 }
 
 TEST_F(PrintFrameTest, ARatingTypeInspectionPrintsTheRatedReport)
