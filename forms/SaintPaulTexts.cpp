@@ -3,53 +3,64 @@
 const SaintPaulTexts& SaintPaulWording()
 {
     static const SaintPaulTexts texts{
-        {L"THIS REPORT IS NOT A WARRANTY OF THE USEFUL LIFE OR THE FUTURE CONDITION OF ANY ITEM",
-         L"LISTED, NOR A GUARANTEE THAT THE DWELLING MEETS EVERY CODE REQUIREMENT."},
-        {L"This report must be displayed in a prominent place at the premises while the dwelling is offered for sale, and a copy",
-         L"must be given to the buyer before a purchase agreement is signed. The seller keeps the original report."},
-        L"Addresses without the correct street type (Ave., St., etc.) or direction (N., E., etc.) may be returned with a late fee.",
-        L"Include the city and state when outside Saint Paul, and the zip code of every address.",
-        L"Condominium units: only the items inside the unit are evaluated. Items of the common areas, the structure and shared "
-        L"systems are the association's and are not part of this report.",
-        {L"An unmarked box means the information does not apply to this dwelling. Neither the evaluator nor the city",
-         L"guarantees the information given here."},
-        L"A printout of this information is available on the licensing office's web site:",
+        {L"THIS REPORT IS NOT ANY WARRANTY OF THE USEFUL LIFE OR THE FUTURE CONDITION OF ANY",
+         L"ITEM LISTED, NOR A GUARANTEE THAT THIS DWELLING MEETS EVERY CODE STANDARD."},
+        {L"This report must be displayed in a prominent spot at the premises while the dwelling is offered for "
+         L"sale, and a copy of it is",
+         L"to be given to the buyer before a purchase agreement is signed. The owner keeps the original report."},
+        L"An address without the right street type (Ave., St.) or direction (N., E.) may come back with a fee.",
+        L"Include the city and state if outside Saint Paul, and every zip code too.",
+        L"*Condominium units: only the items inside the unit are evaluated. Items of the common areas, the "
+        L"structure and the shared systems belong to the association and are not part of this report.",
+        {L"An unmarked box means that the information does not apply to this house. Neither the evaluator nor "
+         L"the city guarantees",
+         L"the accuracy of the information on file."},
+        L"A printout of this information is available on the licensing office's web site at:",
         L"www.spl.example",
-        L"The following comes from information the city gives to truth-in-sale evaluators for the dwelling evaluated.",
-        {L"located in a heritage preservation district or is a designated heritage site. Exterior work such as new windows, "
-         L"doors, siding, roofing, porches, fences or demolition needs the review and approval of the heritage preservation "
-         L"commission before a building permit is issued. Call the city licensing office at 555-0140 for the review that "
-         L"the work needs before you start it.",
-         L"a registered vacant building. New owners must register the building with the vacant building division, pay the "
-         L"registration fee and have the code compliance inspection done before the building may be occupied. Call the "
-         L"vacant building division at 555-0141 before the purchase.",
-         L"open permits. The work under them must be completed and inspected; see www.stpaul.example/permits for the permits "
-         L"on record.",
-         L"a verified legal duplex. When a dwelling in use as a duplex is not marked here, its use as a duplex may not be "
-         L"legal; call the zoning office at 555-0142 before the purchase."},
-        {L"\"M\" = Meets minimum standards - the item meets the city's minimum standards.",
-         L"\"B\" = Below minimum standards - the item needs repair.",
-         L"\"C\" = Comments - the item meets the minimum standards but the evaluator has a remark on its condition,",
-         L"its age or the care that it needs.",
-         L"\"H\" = Hazardous - the item is a hazard to the occupants and must be corrected before occupancy."},
-        {L"Every item marked B, C or H must have a written comment. Comment sheets may be added",
-         L"to this report when more room is needed."},
-        {L"This report gives basic information to the buyer and the seller before the sale. It is not used to enforce the "
-         L"housing code, except that",
-         L"the fire department uses this form to check that the dwelling meets the hard-wired smoke detector requirement of "
-         L"the city's code.",
-         L"The buyer should read every page of the report before the sale."},
-        L"The evaluation is based on the city's current truth-in-sale evaluator guidelines.",
-        L"This report is not warranted by the city or by the evaluator.",
-        L"The evaluation covers only the items that were readily accessible and",
-        {L"move furniture, lift floor coverings, dismantle equipment or test systems that are shut down at the time of the "
-         L"evaluation of the dwelling.",
-         L"The buyer may ask for more."},
-        L"The standards of this report may differ from those of lenders and of federal agencies.",
-        L"This report is valid for one year and only for the owner named on it.",
-        L"Questions on this report go to the evaluator named below.",
-        {L"Complaints about an evaluator go to the city licensing office, 100 Main Street, Saint Paul.",
-         L"Telephone 555-0143."},
+        L"The following comes from the information the city gives to truth-in-sale evaluators about the "
+        L"dwelling evaluated.",
+        {L"located in a heritage preservation district or is a designated heritage site. Exterior work such as "
+         L"new windows, doors, siding, roofing, porches, fences or demolition needs the review and approval of "
+         L"the heritage preservation commission before a building permit is issued, and work done without them "
+         L"may have to be undone at the owner's expense. Call the city licensing office at 555-0140 for the "
+         L"review that the work needs before you start it.",
+         L"a registered vacant building. New owners must register the building with the vacant building "
+         L"division, pay the registration fee and have the code compliance inspection done, and the work it "
+         L"lists completed, before the building may be occupied or sold again. Call the vacant building "
+         L"division at 555-0141 before the purchase to learn what it requires.",
+         L"open permits. The work under them must be completed and inspected; see www.spl.example/permits for "
+         L"the permits on record at the house.",
+         L"a verified legal duplex. When a dwelling in use as a duplex is not marked here, its use as a duplex "
+         L"may not be legal and may have to end; call the zoning office at 555-0142 before the purchase about "
+         L"its legal use."},
+        {L"\"M\" = Meets minimum standards - the item meets the city's minimum property standards.",
+         L"\"B\" = Below minimum standards - the item needs repair or replacing.",
+         L"\"C\" = Comments - the item meets the minimum standards but the evaluator has a remark on its "
+         L"condition,",
+         L"its age, its useful life, or the care that it will need.",
+         L"\"H\" = Hazardous - the item is a hazard to the occupants' health or safety and must be repaired at "
+         L"once."},
+        {L"Each item marked B, C or H needs a written comment. Further comment sheets may be added",
+         L"to this report when more space is needed."},
+        {L"Provides basic information to the buyer and the seller before the sale of the dwelling. It is not "
+         L"used to enforce the housing code, except that",
+         L"the fire department uses this form to check that a single family dwelling meets the hard-wired "
+         L"smoke detector requirement of the fire codes and",
+         L"may order a smoke detector put in when the report shows that one is missing or broken."},
+        L"Is based upon the current truth-in-sale evaluator guidelines of the city.",
+        L"Is not a warranty by the city or the evaluator of the condition of the dwelling or of any item in "
+        L"it, and gives no guarantee of its future condition.",
+        L"Covers only those items which were readily accessible and plainly",
+        {L"move furniture, lift floor coverings, take apart equipment or start up systems that are shut down "
+         L"at the time of the evaluation of the home.",
+         L"The buyer may ask for more work."},
+        L"Follows standards that may differ from those of lenders, insurers and federal agencies, whose "
+        L"inspections may find other items.",
+        L"Is valid for one year from the date of the evaluation, and only for the owner named on this.",
+        L"Questions about this report should go directly to the evaluator below.",
+        {L"Complaints about an evaluator or this report go in writing to the city licensing office, 100 Main "
+         L"Street, Saint Paul,",
+         L"MN 55101, or by telephone to 555-0143 during office hours, Mondays to Fridays, 8 a.m. to 4:30 p.m."},
         {L"The evaluator is not required to ignite the heating plant(s), except",
          L"in the heating season, from October 15th to April 30th."},
         L"Where a section covers more than one room, the evaluator names the room that each comment on the page refers to.",

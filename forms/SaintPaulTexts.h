@@ -1,31 +1,33 @@
 // The printed wording of the Saint Paul truth-in-sale disclosure report.
-// Line counts are fixed by the form: the positions below a text depend on them.
+// The form fixes each passage's line count and line lengths: the positions
+// below a passage depend on them.
 #pragma once
 
 #include <vector>
 
 struct SaintPaulTexts {
-    std::vector<const wchar_t*> disclaimer;  // 2 lines, capitals
-    std::vector<const wchar_t*> displayNotice;  // 2 lines
-    const wchar_t* addressHint;
-    const wchar_t* ownerAddressHint;
-    const wchar_t* condoNote;
-    std::vector<const wchar_t*> restrictionIntro;  // 2 lines
-    const wchar_t* printoutPointer;
+    // Page 1.
+    std::vector<const wchar_t*> disclaimer;        // in capitals: 81 and 74 characters
+    std::vector<const wchar_t*> displayNotice;     // 125 and 100
+    const wchar_t* addressHint;                    // 100
+    const wchar_t* ownerAddressHint;               // 73
+    const wchar_t* condoNote;                      // 188
+    std::vector<const wchar_t*> restrictionIntro;  // 118 and 40
+    const wchar_t* printoutPointer;                // 82
     const wchar_t* webAddress;
-    const wchar_t* sourceLine;
-    const wchar_t* restrictions[4];  // the paragraphs of the four restriction rows
-    std::vector<const wchar_t*> keyLines;  // M, B, C and its continuation, H
-    std::vector<const wchar_t*> commentRule;  // 2 lines
-    std::vector<const wchar_t*> statement1;   // 3 lines
-    const wchar_t* statement2;
-    const wchar_t* statement3;
-    const wchar_t* statement4Start;
-    std::vector<const wchar_t*> statement4End;  // 2 lines
-    const wchar_t* statement5;
-    const wchar_t* statement6;
-    const wchar_t* questions;
-    std::vector<const wchar_t*> complaints;  // 2 lines
+    const wchar_t* sourceLine;                     // 113
+    const wchar_t* restrictions[4];                // the four rows' paragraphs: 444, 350, 134 and 213
+    std::vector<const wchar_t*> keyLines;          // M 85, B 67, C 102 and its continuation 56, H 103
+    std::vector<const wchar_t*> commentRule;       // 87 and 41
+    std::vector<const wchar_t*> statement1;        // 143, 143 and 86
+    const wchar_t* statement2;                     // 73
+    const wchar_t* statement3;                     // 149
+    const wchar_t* statement4Start;                // 65, before "visible at the time of the evaluation."
+    std::vector<const wchar_t*> statement4End;     // 140 and 32
+    const wchar_t* statement5;                     // 127
+    const wchar_t* statement6;                     // 92
+    const wchar_t* questions;                      // 70
+    std::vector<const wchar_t*> complaints;        // 117 and 98
     // Pages 2 to 4.
     std::vector<const wchar_t*> heatingNotice;  // 68 and 55 characters
     const wchar_t* roomsInstruction;            // 112

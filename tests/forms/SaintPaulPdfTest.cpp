@@ -6,8 +6,6 @@
 #include <QStandardPaths>
 
 #include "forms/SaintPaulReport.h"
-#include "platform/printkit/PrinterChoice.h"
-#include "printing/PrintJob.h"
 #include "tests/forms/FormFixture.h"
 
 namespace {
@@ -19,10 +17,7 @@ TEST_F(SaintPaulPdfTest, PrintsFourReadablePages)
     if (QStandardPaths::findExecutable("pdftotext").isEmpty() || QStandardPaths::findExecutable("pdfinfo").isEmpty())
         GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
     const std::filesystem::path pdf = device.Root() / "saintpaul.pdf";
-    SetPrintDeviceOverride(nullptr);
-    ui.QueuePrintToPdf(pdf);
-    PRINTDLG dialog = MakePrinterDialogBlock(nullptr);
-    ASSERT_TRUE(SelectPrinter(dialog));
+    ASSERT_TRUE(ChoosePdfPrinter(pdf));
     const int id = AddFormInspection(L"St Paul - Truth in Sale", 60, {5, 6, 5, 7, 11, 8, 6, 8, 8, 6, 4, 4, 12, 6, 3, 12});
     SetStep(id, 0, 0, L"Townhouse", L"");
     SetStep(id, 1, 0, L"B - Below reqs", L"Loose handrail at the basement stairs.");

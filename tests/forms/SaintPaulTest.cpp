@@ -455,7 +455,7 @@ TEST_F(SaintPaulTest, AShortOwnerPhoneIsLeftOffTheSignatureBlockButItsLabelAndRu
     EXPECT_NEAR(Inches(printedName.rect.top - Drawn(L"Evaluator Signature").resultRect.bottom), 0.05, 0.005);
 }
 
-TEST(SaintPaulTextsTest, TheItemPagesWordingKeepsTheFormsLineCountsAndLengths)
+TEST(SaintPaulTextsTest, TheWordingKeepsTheFormsLineCountsAndLengths)
 {
     const SaintPaulTexts& texts = SaintPaulWording();
     using Lines = std::vector<const wchar_t*>;
@@ -465,6 +465,14 @@ TEST(SaintPaulTextsTest, TheItemPagesWordingKeepsTheFormsLineCountsAndLengths)
         std::vector<size_t> lengths;
         const wchar_t* continuation;  // how every line after the first begins
     } passages[] = {
+        {"disclaimer", texts.disclaimer, {81, 74}, L""},
+        {"display notice", texts.displayNotice, {125, 100}, L""},
+        {"restriction intro", texts.restrictionIntro, {118, 40}, L""},
+        {"rating key", texts.keyLines, {85, 67, 102, 56, 103}, L""},
+        {"comment rule", texts.commentRule, {87, 41}, L""},
+        {"statement 1", texts.statement1, {143, 143, 86}, L""},
+        {"statement 4", texts.statement4End, {140, 32}, L""},
+        {"complaints", texts.complaints, {117, 98}, L""},
         {"heating notice", texts.heatingNotice, {68, 55}, L""},
         {"supplemental note", texts.supplementalNote, {59, 48}, L""},
         {"certification", texts.certification, {127, 130, 67}, L" "},
@@ -486,8 +494,20 @@ TEST(SaintPaulTextsTest, TheItemPagesWordingKeepsTheFormsLineCountsAndLengths)
             }
         }
     }
-    EXPECT_EQ(std::wcslen(texts.roomsInstruction), 112u);
-    EXPECT_EQ(std::wcslen(texts.smokeDetectorNote), 76u);
+    const struct {
+        const wchar_t* text;
+        size_t length;
+    } single[] = {{texts.addressHint, 100},       {texts.ownerAddressHint, 73}, {texts.condoNote, 188},
+                  {texts.printoutPointer, 82},    {texts.sourceLine, 113},      {texts.restrictions[0], 444},
+                  {texts.restrictions[1], 350},   {texts.restrictions[2], 134}, {texts.restrictions[3], 213},
+                  {texts.statement2, 73},         {texts.statement3, 149},      {texts.statement4Start, 65},
+                  {texts.statement5, 127},        {texts.statement6, 92},       {texts.questions, 70},
+                  {texts.roomsInstruction, 112},  {texts.smokeDetectorNote, 76}};
+    for (const auto& passage : single)
+        EXPECT_EQ(std::wcslen(passage.text), passage.length) << CString(passage.text).Left(30).ToUtf8();
+    // The key's entries begin with their codes; the fourth line goes on with C.
+    const std::pair<size_t, const wchar_t*> codes[] = {{0, L"\"M\" = "}, {1, L"\"B\" = "}, {2, L"\"C\" = "}, {4, L"\"H\" = "}};
+    for (const auto& [line, code] : codes) EXPECT_EQ(std::wstring(texts.keyLines[line]).rfind(code, 0), 0u) << line;
 }
 
 }  // namespace
