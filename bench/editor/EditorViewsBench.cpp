@@ -2,7 +2,9 @@
 // category list of 200 categories, the review view of 2,000 commented steps
 // and the step list of a category of 500 steps, each against reading the
 // same rows with raw SQLite in the same run. Prints both and the ratio
-// (aim: 5 or less).
+// (aim: 5 or less). Besides, the step sheet opened on a step with 60
+// materials and 200 comments, and moved to the next such step, against
+// reading the rows it shows (aim: 10 or less).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "bench/support/BenchDevice.h"
 #include "bench/support/BenchSql.h"
@@ -21,6 +24,8 @@
 #include "datastore/StepTable.h"
 #include "editor/lists/InspectionOverview.h"
 #include "editor/lists/StepListCtrlView.h"
+#include "editor/step/CommentsPage.h"
+#include "editor/step/StepPropertySheet.h"
 #include "editor/review/ReviewCommentsView.h"
 #include "platform/ui/UiHook.h"
 
@@ -32,7 +37,34 @@ constexpr int STEPS = 2000;
 constexpr int LIST_STEPS = 500;
 constexpr int LIST_CATEGORY = 1000;  // of inspection 2, so the other lists stay as they are
 
+constexpr int SHEET_MATERIALS = 60;
+constexpr int SHEET_COMMENTS = 200;
+constexpr int SHEET_CATEGORY = 1001;  // of inspection 2: two steps of one template
+constexpr int SHEET_TEMPLATE = 7001;
+
 std::filesystem::path g_inspections;
+std::filesystem::path g_templates;
+
+// The template of the sheet's steps: 60 materials, 200 comments in 10 groups.
+void SeedSheetTemplate(const std::filesystem::path& templates)
+{
+    const std::string id = std::to_string(SHEET_TEMPLATE);
+    RunSql(templates,
+           "INSERT INTO StepTemplate (ID, Title, Number, RatingTypeID) VALUES (" + id + ", 'Roof', '1', 1);"
+           "INSERT INTO RatingType (ID, RatingType) VALUES (1, 'Condition');"
+           "INSERT INTO RatingChoices (RatingTypeID, ChoiceName) VALUES (1, 'Good'), (1, 'Fair'), (1, 'Poor');"
+           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+               std::to_string(SHEET_MATERIALS) +
+               ") INSERT INTO MaterialTemplate (ID, StepID, MaterialName, MaterialOrder, CommentsExist, DefaultMaterial)"
+               " SELECT 50000 + i, " + id + ", 'Material ' || i, i, 0, 0 FROM n;"
+           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+               std::to_string(SHEET_COMMENTS) +
+               ") INSERT INTO Comments (ID, Comments, Rating, GroupName) SELECT 60000 + i, 'Prepared comment ' || i ||"
+               " ' about the roof covering and its flashing', CASE WHEN i % 3 THEN '' ELSE 'Poor' END, 'Group ' ||"
+               " (i % 10) FROM n;"
+           "INSERT INTO StepComment (StepID, CommentID, PairKey) SELECT " + id + ", ID, '" + id +
+               "-' || ID FROM Comments WHERE ID > 60000");
+}
 
 // Inspection 1 (the document's current one) has the categories and steps.
 void SeedDatabases(const BenchDatabases& databases)
@@ -56,28 +88,55 @@ void SeedDatabases(const BenchDatabases& databases)
                std::to_string(LIST_STEPS) +
                ") INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, InspectResult, Comments, ResultType,"
                " StepTemplateID) SELECT 10000 + i, printf('%05d', i), 'Step ' || i, " + std::to_string(LIST_CATEGORY) +
-               ", CASE WHEN i % 2 THEN 'Poor' ELSE '' END, '', 'Condition', i FROM n");
+               ", CASE WHEN i % 2 THEN 'Poor' ELSE '' END, '', 'Condition', i FROM n;"
+               "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, InspectionID, CategoryTemplateID, Type)"
+               " VALUES (" + std::to_string(SHEET_CATEGORY) + ", 'Sheet', 2, 2, 0, 0);"
+               "INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, InspectResult, Comments, Materials,"
+               " ResultType, StepTemplateID) VALUES (20001, '01', 'Roof', " + std::to_string(SHEET_CATEGORY) +
+               ", 'Poor', 'Worn.', 'Material 3;Material 40;', 'Condition', " + std::to_string(SHEET_TEMPLATE) +
+               "), (20002, '02', 'Roof again', " + std::to_string(SHEET_CATEGORY) + ", '', '', '', 'Condition', " +
+               std::to_string(SHEET_TEMPLATE) + ")");
+    g_templates = databases.templates;
+    SeedSheetTemplate(databases.templates);
 }
 
-// Reads every row of the query, as the list reads its columns.
-void ReadRaw(benchmark::State& state, const char* sql)
+struct RawQuery {
+    const std::filesystem::path* database;
+    const char* sql;
+};
+
+// Reads every row of each query, as the screen reads its columns.
+void ReadRawQueries(benchmark::State& state, const std::vector<RawQuery>& queries)
 {
-    sqlite3* db = nullptr;
-    sqlite3_open(g_inspections.string().c_str(), &db);
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
-        std::exit(1);
+    std::vector<sqlite3*> dbs;
+    std::vector<sqlite3_stmt*> statements;
+    for (const RawQuery& query : queries) {
+        sqlite3* db = nullptr;
+        sqlite3_open(query.database->string().c_str(), &db);
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, query.sql, -1, &stmt, nullptr) != SQLITE_OK) {
+            std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
+            std::exit(1);
+        }
+        dbs.push_back(db);
+        statements.push_back(stmt);
     }
     for (auto _ : state) {
         long long bytes = 0;
-        while (sqlite3_step(stmt) == SQLITE_ROW)
-            for (int c = 0, n = sqlite3_column_count(stmt); c < n; ++c) bytes += sqlite3_column_bytes(stmt, c);
-        sqlite3_reset(stmt);
+        for (sqlite3_stmt* stmt : statements) {
+            while (sqlite3_step(stmt) == SQLITE_ROW)
+                for (int c = 0, n = sqlite3_column_count(stmt); c < n; ++c) bytes += sqlite3_column_bytes(stmt, c);
+            sqlite3_reset(stmt);
+        }
         benchmark::DoNotOptimize(bytes);
     }
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
+    for (sqlite3_stmt* stmt : statements) sqlite3_finalize(stmt);
+    for (sqlite3* db : dbs) sqlite3_close(db);
+}
+
+void ReadRaw(benchmark::State& state, const char* sql)
+{
+    ReadRawQueries(state, {{&g_inspections, sql}});
 }
 
 CMoravelDoc* g_doc = nullptr;
@@ -141,6 +200,57 @@ void BM_StepListRaw(benchmark::State& state)
                    " StepInfoExists, StepTemplateID FROM Step WHERE CategoryID = 1000 ORDER BY StepNumber");
 }
 
+// The sheet on the first step with its first page (Materials) and the
+// Comments page shown, as a double tap opens it.
+void ShowSheetPages(CStepPropertySheet& sheet)
+{
+    sheet.GetPage(0)->OnSetActive();
+    sheet.GetPage(1)->OnSetActive();
+}
+
+void BM_StepSheetOpen(benchmark::State& state)
+{
+    CStepTable steps;
+    steps.SelectByCategory(SHEET_CATEGORY);
+    for (auto _ : state) {
+        CStepPropertySheet sheet(nullptr);
+        sheet.SetSteps(&steps, 0, steps.GetRecordCount());
+        sheet.m_nInspectionID = 2;
+        ShowSheetPages(sheet);
+    }
+}
+
+void BM_StepSheetNext(benchmark::State& state)
+{
+    CStepTable steps;
+    steps.SelectByCategory(SHEET_CATEGORY);
+    CStepPropertySheet sheet(nullptr);
+    sheet.SetSteps(&steps, 0, steps.GetRecordCount());
+    sheet.m_nInspectionID = 2;
+    ShowSheetPages(sheet);
+    int row = 0;
+    for (auto _ : state) {
+        row = 1 - row;  // to the other step: the one left is written
+        sheet.GoToStep(row);
+        ShowSheetPages(sheet);
+    }
+}
+
+// What the sheet reads to show a step.
+void BM_StepSheetRaw(benchmark::State& state)
+{
+    ReadRawQueries(
+        state,
+        {{&g_inspections, "SELECT * FROM Step WHERE StepID = 20001"},
+         {&g_templates, "SELECT * FROM MaterialTemplate WHERE StepID = 7001 ORDER BY MaterialOrder"},
+         {&g_templates, "SELECT Comments.* FROM Comments INNER JOIN StepComment ON Comments.ID = StepComment.CommentID"
+                        " WHERE StepComment.StepID = 7001 ORDER BY GroupName, Comments"},
+          {&g_templates, "SELECT ChoiceName FROM RatingChoices INNER JOIN RatingType ON RatingChoices.RatingTypeID ="
+                        " RatingType.ID WHERE RatingType.RatingType = 'Condition'"},
+         {&g_inspections, "SELECT MaterialVoids FROM Inspection WHERE InspectionID = 2"},
+         {&g_templates, "SELECT * FROM StepTemplate WHERE ID = 7001"}});
+}
+
 BENCHMARK(BM_InspectionList)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_InspectionListRaw)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CategoryList)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -149,6 +259,9 @@ BENCHMARK(BM_ReviewView)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReviewViewRaw)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StepList)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StepListRaw)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StepSheetOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StepSheetNext)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StepSheetRaw)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
@@ -170,6 +283,9 @@ int main(int argc, char** argv)
         reporter.AddRatio("Category list of 200 categories", "BM_CategoryList", "BM_CategoryListRaw", "5 or less");
         reporter.AddRatio("Review of 2,000 commented steps", "BM_ReviewView", "BM_ReviewViewRaw", "5 or less");
         reporter.AddRatio("Step list of 500 steps", "BM_StepList", "BM_StepListRaw", "5 or less");
+        reporter.AddRatio("Step sheet opened (60 materials, 200 comments)", "BM_StepSheetOpen", "BM_StepSheetRaw",
+                          "10 or less");
+        reporter.AddRatio("Step sheet moved to the next step", "BM_StepSheetNext", "BM_StepSheetRaw", "10 or less");
         benchmark::RunSpecifiedBenchmarks(&reporter);
         g_doc = nullptr;
     }
