@@ -196,7 +196,7 @@ void CMainFrame::OnCommand(int id)
     case cmd::FrameworkSave:  // the document is never modified: nothing to save
         return;
     default:
-        if (m_pDoc && CMoravelDoc::HandlesCommand(id)) m_pDoc->OnCommand(id);
+        if (m_pDoc) m_pDoc->OnCommand(id);
         return;
     }
 }

@@ -81,24 +81,6 @@ CMoravelDoc::~CMoravelDoc()
     if (g_pDocument == this) g_pDocument = nullptr;
 }
 
-bool CMoravelDoc::HandlesCommand(int id)
-{
-    switch (id) {
-    case cmd::FileNew:
-    case cmd::FrameworkNew:
-    case cmd::FrameworkOpen:
-    case cmd::DeleteInspection:
-    case cmd::DeleteAllInspections:
-    case cmd::ExportRTF:
-    case cmd::ExportInspection:
-    case cmd::ImportInspection:
-    case cmd::Options:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool CMoravelDoc::OnCommand(int id)
 {
     switch (id) {

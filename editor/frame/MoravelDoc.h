@@ -28,7 +28,6 @@ public:
     // The document's commands (File and Export menus); false for ids that
     // are not the document's.
     bool OnCommand(int id);
-    static bool HandlesCommand(int id);
 
     // Start-up and the framework's new command (57600). The first call binds
     // the setup view; later calls are OnFileNew.
