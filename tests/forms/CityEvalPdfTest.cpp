@@ -3,10 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 #include "forms/CityEvalReport.h"
-#include "platform/printkit/PrinterChoice.h"
 #include "printing/PrintJob.h"
 #include "tests/forms/FormFixture.h"
 
@@ -16,7 +14,7 @@ class CityEvalPdfTest : public FormTest {};
 
 TEST_F(CityEvalPdfTest, BothCitiesPrintTwoReadablePages)
 {
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty() || QStandardPaths::findExecutable("pdfinfo").isEmpty())
+    if (!PdfToolsInstalled())
         GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
     const struct {
         const wchar_t* docType;
@@ -28,10 +26,7 @@ TEST_F(CityEvalPdfTest, BothCitiesPrintTwoReadablePages)
                   {L"So. St. Paul", 41, {4, 19, 12, 12, 3, 9, 8, 2, 6}, "south-st-paul.pdf", "City of South St. Paul"}};
     for (const auto& city : cities) {
         const std::filesystem::path pdf = device.Root() / city.file;
-        SetPrintDeviceOverride(nullptr);
-        ui.QueuePrintToPdf(pdf);
-        PRINTDLG dialog = MakePrinterDialogBlock(nullptr);
-        ASSERT_TRUE(SelectPrinter(dialog));
+        ASSERT_TRUE(ChoosePdfPrinter(pdf));
         const int id = AddFormInspection(city.docType, city.docTypeID, city.steps);
         SetStep(id, 1, 0, L"H - Hazardous", L"Loose railing at the basement stairs.");
         CCityEvalReport form(Options(id), city.docType);

@@ -3,10 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 #include "forms/MaplewoodReport.h"
-#include "platform/printkit/PrinterChoice.h"
 #include "printing/PrintJob.h"
 #include "tests/forms/FormFixture.h"
 
@@ -16,13 +14,10 @@ class MaplewoodPdfTest : public FormTest {};
 
 TEST_F(MaplewoodPdfTest, PrintsFourReadablePages)
 {
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty() || QStandardPaths::findExecutable("pdfinfo").isEmpty())
+    if (!PdfToolsInstalled())
         GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
     const std::filesystem::path pdf = device.Root() / "maplewood.pdf";
-    SetPrintDeviceOverride(nullptr);
-    ui.QueuePrintToPdf(pdf);
-    PRINTDLG dialog = MakePrinterDialogBlock(nullptr);
-    ASSERT_TRUE(SelectPrinter(dialog));
+    ASSERT_TRUE(ChoosePdfPrinter(pdf));
     const int id = AddFormInspection(L"Maplewood", 50, {1, 6, 5, 7, 11, 8, 6, 8, 10, 7, 4, 4, 12, 6, 18, 2, 4});
     SetStep(id, 0, 0, L"Duplex", L"");
     SetStep(id, 1, 0, L"B - Below reqs", L"Loose handrail at the basement stairs.");

@@ -4,10 +4,8 @@
 
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 #include "forms/MinneapolisReport.h"
-#include "platform/printkit/PrinterChoice.h"
 #include "printing/PrintJob.h"
 #include "tests/forms/FormFixture.h"
 
@@ -25,7 +23,7 @@ class MinneapolisPdfTest : public FormTest {};
 
 TEST_F(MinneapolisPdfTest, BothCitiesPrintTheirReadablePages)
 {
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty() || QStandardPaths::findExecutable("pdfinfo").isEmpty())
+    if (!PdfToolsInstalled())
         GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
     const struct {
         const wchar_t* docType;
@@ -41,10 +39,7 @@ TEST_F(MinneapolisPdfTest, BothCitiesPrintTheirReadablePages)
                    "HOPKINS TRUTH-IN-SALE OF HOUSING DISCLOSURE REPORT"}};
     for (const auto& city : cities) {
         const std::filesystem::path pdf = device.Root() / city.file;
-        SetPrintDeviceOverride(nullptr);
-        ui.QueuePrintToPdf(pdf);
-        PRINTDLG dialog = MakePrinterDialogBlock(nullptr);
-        ASSERT_TRUE(SelectPrinter(dialog));
+        ASSERT_TRUE(ChoosePdfPrinter(pdf));
         const int id = AddFormInspection(city.docType, city.docTypeID, city.steps);
         SetStep(id, 1, 0, L"B:Repair/Replace", L"Loose handrail at the basement stairs.");
         CMinneapolisReport form(Options(id), city.city);

@@ -4,11 +4,9 @@
 
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 #include "forms/FloridaWdoReport.h"
 #include "forms/WdiReport.h"
-#include "platform/printkit/PrinterChoice.h"
 #include "printing/PrintJob.h"
 #include "tests/forms/FormFixture.h"
 
@@ -29,10 +27,7 @@ protected:
     QString PrintToPdf(int inspectionID, const char* file, int copies, QString& info)
     {
         const std::filesystem::path pdf = device.Root() / file;
-        SetPrintDeviceOverride(nullptr);
-        ui.QueuePrintToPdf(pdf);
-        PRINTDLG dialog = MakePrinterDialogBlock(nullptr);
-        EXPECT_TRUE(SelectPrinter(dialog));
+        EXPECT_TRUE(ChoosePdfPrinter(pdf));
         PrintOptions& options = Options(inspectionID);
         options.copies = copies;
         Form form(options);
@@ -46,7 +41,7 @@ protected:
 
 TEST_F(TermitePdfTest, BothFormsPrintReadablePages)
 {
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty() || QStandardPaths::findExecutable("pdfinfo").isEmpty())
+    if (!PdfToolsInstalled())
         GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
 
     const int florida = AddFormInspection(L"FL Termite", 80, {4, 17});
