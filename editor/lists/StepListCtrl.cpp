@@ -71,12 +71,16 @@ public:
 
 }  // namespace
 
+int RatingItemIndex(const QStringList& items, const CString& rating)
+{
+    return static_cast<int>(items.lastIndexOf(rating.ToQString()));
+}
+
 int RatingComboIndex(const QComboBox& combo, const CString& rating)
 {
-    const QString text = rating.ToQString();
-    for (int i = combo.count() - 1; i >= 0; --i)
-        if (combo.itemText(i) == text) return i;
-    return -1;
+    QStringList items;
+    for (int i = 0; i < combo.count(); ++i) items.append(combo.itemText(i));
+    return RatingItemIndex(items, rating);
 }
 
 CStepListCtrl::CStepListCtrl(QWidget* parent) : QTreeWidget(parent)
@@ -127,11 +131,12 @@ void CStepListCtrl::FillRows(bool showStepNumbers)
         auto* item = new QTreeWidgetItem({StepRowText(step, showStepNumbers).ToQString(), step.InspectResult.ToQString()});
         item->setData(COLUMN_NAME, Qt::UserRole, step.StepID);
         items.append(item);
-        m_rows[i].status = {MaterialsStatusOf(step), CommentsStatusOf(step), PictureStatusOf(step),
-                            step.StepInfoExists ? kStatusComplete : kStatusNone};
+        m_rows[i].status = {step.Materials.IsEmpty() ? CString() : CString(kStatusComplete), CommentsStatusOf(step),
+                            PictureStatusOf(step), step.StepInfoExists ? kStatusComplete : kStatusNone};
+        m_rows[i].stepTemplateID = step.StepTemplateID;
         auto found = choicesByType.find(step.ResultType);
         if (found == choicesByType.end()) found = choicesByType.emplace(step.ResultType, ComboItems(step.ResultType)).first;
-        m_rows[i].combo = MakeCombo(i, found->second, step.InspectResult);
+        m_rows[i].items = found->second;
     }
     addTopLevelItems(items);
 }
@@ -149,15 +154,39 @@ QStringList CStepListCtrl::ComboItems(const CString& resultType)
     return names;
 }
 
-QComboBox* CStepListCtrl::MakeCombo(int row, const QStringList& items, const CString& rating)
+const CStepListCtrl::RowStatus& CStepListCtrl::StatusOf(int row) const
+{
+    Row& shown = m_rows.at(row);
+    if (shown.status.materials.IsEmpty())
+        shown.status.materials = TemplateHasMaterials(shown.stepTemplateID) ? kStatusIncomplete : kStatusNone;
+    return shown.status;
+}
+
+QComboBox* CStepListCtrl::ComboOf(int row) const
+{
+    Row& shown = m_rows.at(row);
+    if (!shown.combo) {
+        m_pSteps->GetRow(row);
+        shown.combo = MakeCombo(row, shown.items, m_pSteps->InspectResult);
+    }
+    return shown.combo;
+}
+
+int CStepListCtrl::RatingSelection(int row, const CString& rating) const
+{
+    const Row& shown = m_rows.at(row);
+    return shown.combo ? shown.combo->currentIndex() : RatingItemIndex(shown.items, rating);
+}
+
+QComboBox* CStepListCtrl::MakeCombo(int row, const QStringList& items, const CString& rating) const
 {
     auto* combo = new QComboBox(viewport());
     combo->setObjectName(QString::number(kFirstComboId + row));
     combo->hide();
     combo->addItems(items);
     combo->setCurrentIndex(RatingComboIndex(*combo, rating));
-    connect(combo, &QComboBox::activated, this, [this, row] { OnRatingChosen(row); });
-    combo->installEventFilter(this);
+    connect(combo, &QComboBox::activated, this, [this, row] { const_cast<CStepListCtrl*>(this)->OnRatingChosen(row); });
+    combo->installEventFilter(const_cast<CStepListCtrl*>(this));
     return combo;
 }
 
@@ -208,7 +237,7 @@ int CStepListCtrl::RunSheet(int row, int pageIndex)
 
 void CStepListCtrl::ShowCombo(int row)
 {
-    QComboBox* combo = m_rows.at(row).combo;
+    QComboBox* combo = ComboOf(row);
     const QRect cell = visualRect(model()->index(row, COLUMN_RATING));
     const int left = columnWidth(COLUMN_NAME) - header()->offset();
     combo->setGeometry(left, cell.top(), columnWidth(COLUMN_RATING) - 2, cell.height());
@@ -252,13 +281,12 @@ void CStepListCtrl::RefreshRow(int row)
     if (row < 0 || row >= static_cast<int>(m_rows.size())) return;
     m_pSteps->GetRow(row);
     const CStepTable& step = *m_pSteps;
-    RowStatus& status = m_rows[row].status;
+    RowStatus& status = m_rows[row].status;  // materials not yet looked up stay so
     if (!step.Materials.IsEmpty()) status.materials = kStatusComplete;
     else if (status.materials == kStatusComplete) status.materials = kStatusIncomplete;
     status.comments = CommentsStatusOf(step);
     status.picture = PictureStatusOf(step);
-    QComboBox* combo = m_rows[row].combo;
-    combo->setCurrentIndex(RatingComboIndex(*combo, step.InspectResult));
+    if (QComboBox* combo = m_rows[row].combo) combo->setCurrentIndex(RatingComboIndex(*combo, step.InspectResult));
     topLevelItem(row)->setText(COLUMN_RATING, step.InspectResult.ToQString());
 }
 
@@ -277,7 +305,7 @@ void CStepListCtrl::ApplyDefaults()
             FillDefaultMaterial(*m_pSteps);
             changed = !m_pSteps->Materials.IsEmpty();
         }
-        if (m_rows[row].combo->currentIndex() < 0) {
+        if (RatingSelection(row, m_pSteps->InspectResult) < 0) {
             const CString before = m_pSteps->InspectResult;
             FillDefaultRating(*m_pSteps);
             changed = changed || m_pSteps->InspectResult != before;

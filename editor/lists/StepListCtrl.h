@@ -41,8 +41,10 @@ public:
     void DeleteAllRows();
     void SetSheetRunner(SheetRunner runner) { m_runSheet = std::move(runner); }
 
-    const RowStatus& StatusOf(int row) const { return m_rows.at(row).status; }
-    QComboBox* ComboOf(int row) const { return m_rows.at(row).combo; }
+    // The materials status is looked up when first asked for, and the combo
+    // made when first needed, so that a fill reads only the steps.
+    const RowStatus& StatusOf(int row) const;
+    QComboBox* ComboOf(int row) const;
     // The selected row, -1 when none: the step "Duplicate..." copies.
     int SelectedRow() const;
 
@@ -70,22 +72,27 @@ protected:
 
 private:
     struct Row {
-        RowStatus status;
+        RowStatus status;  // materials empty until asked for
         QComboBox* combo = nullptr;
+        QStringList items;  // the combo's items
+        int stepTemplateID = 0;
     };
     // The type's choice names and "<clear>"; "<no ratings>" without choices.
     static QStringList ComboItems(const CString& resultType);
-    QComboBox* MakeCombo(int row, const QStringList& items, const CString& rating);
+    QComboBox* MakeCombo(int row, const QStringList& items, const CString& rating) const;
+    // The row's rating selection: the combo's, or what it would be.
+    int RatingSelection(int row, const CString& rating) const;
     void ShowCombo(int row);
     // Opens the sheet and refreshes every row after it; its result.
     int RunSheet(int row, int pageIndex);
-    bool HasMaterialsPage(int row) const { return m_rows.at(row).status.materials != L"None"; }
+    bool HasMaterialsPage(int row) const { return StatusOf(row).materials != L"None"; }
 
     CStepTable* m_pSteps = nullptr;
-    std::vector<Row> m_rows;
+    mutable std::vector<Row> m_rows;
     SheetRunner m_runSheet;
 };
 
 // The combo item a rating selects: the last equal to it (case-sensitive),
 // -1 when none.
 int RatingComboIndex(const QComboBox& combo, const CString& rating);
+int RatingItemIndex(const QStringList& items, const CString& rating);

@@ -15,13 +15,13 @@ CString StepRowText(const CStepTable& step, bool showStepNumbers)
     return text;
 }
 
-CString MaterialsStatusOf(const CStepTable& step)
+bool TemplateHasMaterials(int stepTemplateID)
 {
-    if (!step.Materials.IsEmpty()) return kStatusComplete;
     CMaterialTemplateTable materials;
-    materials.SelectByStep(step.StepTemplateID);
-    return materials.GetRecordCount() == 0 ? kStatusNone : kStatusIncomplete;
+    materials.SelectByStep(stepTemplateID);
+    return materials.GetRecordCount() > 0;
 }
+
 
 CString CommentsStatusOf(const CStepTable& step)
 {

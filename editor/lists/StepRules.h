@@ -14,9 +14,9 @@ extern const wchar_t kStatusNone[];
 
 // "number. title" with step numbers shown, else the title.
 CString StepRowText(const CStepTable& step, bool showStepNumbers);
-// "Complete" with materials; else "None" when the step's template offers no
-// material, else "Incomplete".
-CString MaterialsStatusOf(const CStepTable& step);
+// Whether the step template offers materials: a step without any has the
+// materials status "None" (else "Complete" with materials, "Incomplete").
+bool TemplateHasMaterials(int stepTemplateID);
 CString CommentsStatusOf(const CStepTable& step);
 CString PictureStatusOf(const CStepTable& step);
 

@@ -97,6 +97,7 @@ TEST_F(StepListTest, OpeningACategoryWithoutStepsMakesThemFromItsTemplatesOnce)
     EXPECT_EQ(list.StatusOf(kSkylights).info, CString(L"None"));
 
     // Each row has its own combo: the type's choices and "<clear>".
+    list.ComboOf(kChimney);  // made when first needed
     QComboBox* combo = FindControl<QComboBox>(list, 9000 + kChimney);
     ASSERT_NE(combo, nullptr);
     QStringList items;
