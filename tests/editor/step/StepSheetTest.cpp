@@ -159,3 +159,31 @@ TEST_F(StepSheetRunTest, ADoubleTapOpensThePageOfDefStepTabAmongThePagesPresent)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StepSheetRunTest, OkTakesTheTextTypedOnThePageInFrontAndOnAPageLeft)
+{
+    CStepListCtrl& list = OpenRoof().List();
+    RunSql(TEMPLATE_DATABASE, "UPDATE Options SET DefStepTab = 1");  // Comments
+    ui.QueueDialog([](QDialog& window) {
+        auto* tabs = FindControl<QTabWidget>(window, CStepSheetWindow::IDC_TABS);
+        SetEditText(*tabs->currentWidget(), 1031, L"Typed here.\nSecond line.");
+        ClickButton(window, IDOK);  // with the Comments page in front
+        return window.result();
+    });
+    list.DoubleTapRow(kSkylights, 60);
+    EXPECT_EQ(StepText("Comments", kSkylights), "Typed here.\r\nSecond line.");
+
+    ui.QueueDialog([](QDialog& window) {
+        auto* tabs = FindControl<QTabWidget>(window, CStepSheetWindow::IDC_TABS);
+        SetEditText(*tabs->currentWidget(), 1031, L"Changed.");
+        tabs->setCurrentIndex(tabs->count() - 1);  // to CC / Info, then OK there
+        ClickButton(window, IDOK);
+        return window.result();
+    });
+    list.DoubleTapRow(kSkylights, 60);
+    EXPECT_EQ(StepText("Comments", kSkylights), "Changed.");
+}
+
+}  // namespace
