@@ -135,7 +135,7 @@ const MinneapolisCityTexts& HopkinsTexts()
 const MinneapolisSharedTexts& SharedDisclosureTexts()
 {
     static const MinneapolisSharedTexts texts{
-        L"PLEASE READ THE ENTIRE REPORT CAREFULLY. THIS IS NOT A BUYER'S INSPECTION.",
+        L"Please read the entire report carefully. This is not a buyer's inspection.",
         {
             L"NOTE: If the present occupancy is nonconforming, the owner must give the buyer a signed zoning verification letter from the city before the closing. The buyer",
             L"keeps this verification with this report as proof of the use of the property.",

@@ -12,6 +12,7 @@
 #include "datastore/TableRecordset.h"
 #include "forms/MinneapolisReport.h"
 #include "forms/MinneapolisTexts.h"
+#include "platform/printkit/QtFontMeasure.h"
 #include "platform/database/DbConnection.h"
 #include "tests/forms/FormFixture.h"
 
@@ -138,6 +139,17 @@ TEST_P(MinneapolisCityTest, TheWholeFormPrintsTheCitysPagesWithItsJobNameAndPage
     EXPECT_EQ(TimesDrawn(minneapolis ? L"(Minneapolis TIH-BC&D.doc Rev.3/03)" : L"(Hopkins TIHpagesBCD.form.0203)"), 3);
     EXPECT_EQ(SheetOf(L"SEE COMPLETE KEY PAGE \"B\""), 3);
     EXPECT_EQ(TimesDrawn(L"SEE COMPLETE KEY PAGE \"B\""), 2);
+}
+
+TEST_P(MinneapolisCityTest, PageAsReadNoticeEndsBeforeThePageNumberBesideIt)
+{
+    const City& city = GetParam();
+    PrintForm(city, AddCity(city), 1, 1);
+    const KitCall notice = Drawn(SharedDisclosureTexts().readNotice);
+    // Measured with a real font of the notice's face and size: the fixed
+    // widths of the recording device are narrower than bold capitals.
+    const int right = notice.rect.left + QtFontMeasure(notice.font).TextWidth(notice.text);
+    EXPECT_LT(right, Drawn(L"Page _____ of _____").rect.left);
 }
 
 TEST_P(MinneapolisCityTest, ItemTwentyFourEAndItsCommentBelongToMinneapolisOnly)
