@@ -94,7 +94,7 @@ void CMajorSystemsReport::PrintPageHeader(CPrintPage& page, int pageNumber)
     page.PrintString(0, kTextLeft, PT_BOLD | PT_RIGHT, kHeaderSize, PageNumberText(pageNumber));
     m_y = page.PrintString(0, kTextLeft, PT_BOLD | PT_CENTER, kTitleSize, L"MAJOR SYSTEMS REPORT");
     PrintCompanyLines(page, 0);
-    PrintRule(page, m_y, WholePageInches(page));
+    PrintRule(page, m_y);
     m_y = 1.35;
 }
 

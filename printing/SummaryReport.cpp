@@ -128,7 +128,7 @@ void CSummaryReport::PrintPageHeader(CPrintPage& page, int pageNumber)
     m_y = page.PrintString(0, kTextLeft, PT_BOLD | PT_RIGHT, kHeaderSize, PageNumberText(pageNumber));
     m_y = page.PrintString(m_y, kTextLeft, PT_BOLD | PT_CENTER, kTitleSize, L"SUMMARY REPORT");
     PrintCompanyLines(page, 4);
-    PrintRule(page, m_y, WholePageInches(page) + 0.875);
+    PrintRule(page, m_y);
     m_y = 1.45;
 }
 

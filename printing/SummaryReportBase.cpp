@@ -197,27 +197,23 @@ void CSummaryReportBase::PrintClientLines(CPrintPage& page, const CString& inspe
     m_y = page.PrintString(m_y, 4.5, PT_PLAIN, kHeaderSize, inspectorLabel + m_owner.m_Name);
 }
 
-int CSummaryReportBase::WholePageInches(const CPrintPage& page) const
-{
-    const int perInch = page.GetPixelsPerInchX();
-    return perInch > 0 ? m_nPageWidthPx / perInch : 0;
-}
-
 double CSummaryReportBase::FooterRuleY(const CPrintPage& page) const
 {
     const int perInch = page.GetPixelsPerInchY();
     return perInch > 0 ? double(m_nPageHeightPx - int(1.25 * perInch)) / perInch : 0.0;
 }
 
-void CSummaryReportBase::PrintRule(CPrintPage& page, double y, double right) const
+void CSummaryReportBase::PrintRule(CPrintPage& page, double y) const
 {
-    page.PrintLine(y, kTextLeft, y, right, kRuleWidthPx, PT_KEEP);
+    const int perInch = page.GetPixelsPerInchX();
+    const int wholeInches = perInch > 0 ? m_nPageWidthPx / perInch : 0;
+    page.PrintLine(y, kTextLeft, y, wholeInches + 0.875, kRuleWidthPx, PT_KEEP);
 }
 
 void CSummaryReportBase::PrintFooterAt(CPrintPage& page, double y)
 {
     m_y = y;
-    PrintRule(page, y, WholePageInches(page) + 0.875);
+    PrintRule(page, y);
     const int perInch = page.GetPixelsPerInchY();
     m_y = page.PrintString(y + 15.0 / perInch, kTextLeft, PT_CENTER, kFooterSize, GetOptions()->FooterText);
 }

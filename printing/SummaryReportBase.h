@@ -72,13 +72,13 @@ protected:
     void PrintCompanyLines(CPrintPage& page, int minPhoneLength);
     // The document number, client name, dwelling address and inspector.
     void PrintClientLines(CPrintPage& page, const CString& inspectorLabel);
-    // The page width in whole inches of the canvas.
-    int WholePageInches(const CPrintPage& page) const;
     // 1.25 in. above the bottom of the page.
     double FooterRuleY(const CPrintPage& page) const;
     // The footer rule at y and the Options footer text below it.
     void PrintFooterAt(CPrintPage& page, double y);
-    void PrintRule(CPrintPage& page, double y, double right) const;
+    // A rule at y across the page, from the text's left edge to 0.875 in.
+    // past the page's last whole inch: the header's and the footer's alike.
+    void PrintRule(CPrintPage& page, double y) const;
 
     CInspectionTable* m_pInspection;
     COwnerInfo m_owner;

@@ -176,15 +176,15 @@ TEST_F(MajorSystemsReportTest, TheHeaderClientBlockAndFooterOfEachReport)
         bool summary;
         const wchar_t* title;
         LONG titleTop;
-        LONG ruleY, ruleEnd;
+        LONG ruleY;
         LONG bodyTop;
         LONG firstItemTop;  // 0.15 in. below the client block, the pixel cut down
         LONG footerRule;
         const wchar_t* dwellingLine;
         LONG dwellingLeft;
     } reports[] = {
-        {true, L"SUMMARY REPORT", 58, 414, 2362, 435, 653, 2955, L"Springfield, IL 62701", 570},
-        {false, L"MAJOR SYSTEMS REPORT", 0, 356, 2100, 405, 624, 2925, L"                Springfield, IL 62701", 150},
+        {true, L"SUMMARY REPORT", 58, 414, 435, 653, 2955, L"Springfield, IL 62701", 570},
+        {false, L"MAJOR SYSTEMS REPORT", 0, 356, 405, 624, 2925, L"                Springfield, IL 62701", 150},
     };
     for (const auto& r : reports) {
         PrintOptions& options = Options(id);
@@ -210,7 +210,8 @@ TEST_F(MajorSystemsReportTest, TheHeaderClientBlockAndFooterOfEachReport)
         EXPECT_EQ(dwelling.rect.left, r.dwellingLeft) << r.title;
         EXPECT_EQ(dwelling.rect.top, r.bodyTop + 2 * 58) << r.title;
         EXPECT_EQ(DrawnText(1, L"Only the main items.").rect.top, r.firstItemTop) << r.title;
-        EXPECT_EQ(Rules(), (std::vector<std::vector<LONG>>{{r.ruleY, 150, r.ruleEnd}, {r.footerRule, 150, 2362}}))
+        // The header's rule ends where the footer's does.
+        EXPECT_EQ(Rules(), (std::vector<std::vector<LONG>>{{r.ruleY, 150, 2362}, {r.footerRule, 150, 2362}}))
             << r.title;
         EXPECT_EQ(DrawnText(1, GetOptions()->FooterText.str()).rect.top, r.footerRule + 15) << r.title;
     }
