@@ -280,10 +280,11 @@ double CWdiReport::PrintConsumerInformation(CFormPen& pen, double y0)
     y = pen.Text(y, kLeft, kBoldUnderlined, 10, texts.insectScope[1]);
     y = pen.Text(y, kLeft, kBold, 10, texts.validity[0]);
     const double line64 = y;
-    pen.Text(line64, kLeft, kBold, 10, texts.validity[1]);
-    y = pen.TextAfter(line64, 4.25, kBoldUnderlined, 10, texts.warrantyNote);
-    // The no-warranty statement opens on that line too, after the note.
-    y = pen.TextAfter(line64, kLeft, kBold, 10, texts.noWarrantyFragment);
+    y = pen.Text(line64, kLeft, kBold, 10, texts.validity[1]);
+    y = std::max(y, pen.TextAfter(line64, 4.25, kBoldUnderlined, 10, texts.warrantyNote));
+    // The no-warranty statement opens a line of its own: after the note, the
+    // rest of the line is too short for it.
+    y = pen.Text(y, kLeft, kBold, 10, texts.noWarrantyFragment);
     y = pen.Text(y, kLeft, kBold, 10, texts.noWarranty[0]);
     y = pen.Text(y, kLeft, kBold, 10, texts.noWarranty[1]);
 

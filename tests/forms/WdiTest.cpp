@@ -145,6 +145,24 @@ TEST_F(WdiTest, TheKeyListsItsTwentyFourEntriesInTwoColumns)
     EXPECT_EQ(TimesDrawn(L"12. No access beneath"), 1);
 }
 
+TEST_F(WdiTest, TheNoWarrantyStatementOpensItsOwnLineBelowTheNinetyDayNote)
+{
+    PrintForm(AddWdi());
+    const WdiTexts& t = NpmaTexts();
+    const KitCall validity = Drawn(t.validity.at(1));
+    const KitCall note = Drawn(t.warrantyNote);
+    const KitCall fragment = Drawn(t.noWarrantyFragment);
+    EXPECT_EQ(fragment.sheet, 2);
+    EXPECT_EQ(fragment.rect.left, validity.rect.left);
+    EXPECT_EQ(fragment.lines.size(), 1u);
+    EXPECT_GE(fragment.rect.top, std::max(validity.rect.top + validity.result, note.rect.top + note.result));
+    // Its two further lines follow at the same left edge.
+    const KitCall first = Drawn(t.noWarranty.at(0));
+    EXPECT_EQ(first.rect.left, validity.rect.left);
+    EXPECT_EQ(first.rect.top, fragment.rect.top + fragment.result);
+    EXPECT_EQ(Drawn(t.noWarranty.at(1)).rect.top, first.rect.top + first.result);
+}
+
 TEST_F(WdiTest, LongCommentsOverlapNoTextAndTheFooterStaysOnPageOne)
 {
     const int id = AddWdi();
