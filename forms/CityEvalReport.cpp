@@ -1,6 +1,7 @@
 #include "forms/CityEvalReport.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "common/ChoiceList.h"
@@ -364,14 +365,17 @@ void CCityEvalReport::PrintPage2(CPrintPage& page)
     page.PrintString(p1 + 0.05, 4.75, kBold, 10, L"Item Number/Comments and Remarks");
     PrintBoxWithEdge(page, p1, 0.5, s2, 4.35);
     PrintPlainBox(page, p1, 4.35, s2, 7.8);
+    // The level 2 codes stand on their items' lines too, whatever the line
+    // height of the font.
+    std::array<double, 12> lineBottoms{};
     double y = s2;
     for (int k = 0; k < 12; ++k) {
-        y = page.PrintString(y, 0.6, kPlain, 9, kItems19to30[k]);
+        y = lineBottoms[size_t(k)] = page.PrintString(y, 0.6, kPlain, 9, kItems19to30[k]);
         PrintItemCode(page, y, k, kColumn1);
     }
     const double y30 = y;
     OpenSection(3);
-    for (int k = 0; k < 12; ++k) PrintItemCode(page, s2 + 0.15 * (k + 1), k, kColumn2);
+    for (int k = 0; k < 12; ++k) PrintItemCode(page, lineBottoms[size_t(k)], k, kColumn2);
     PrintBoxWithEdge(page, s2, 0.5, y30 + 0.1, 4.35);
 
     // Sections 4 to 8, each heading 0.01 below the section before it.

@@ -93,14 +93,14 @@ TEST_P(CityEvalCityTest, ItemFifteenShowsStepFourteenAsTheServiceSizeAndStepFift
     EXPECT_GT(item15.rect.top, size.rect.top);
 }
 
-TEST_P(CityEvalCityTest, LevelTwoCodesFollowTheirOwnPitchInTheSecondColumn)
+TEST_P(CityEvalCityTest, LevelTwoCodesStandInTheSecondColumnOnTheirItemsLines)
 {
     const City& city = GetParam();
     PrintForm(city, AddCity(city));
     for (int k = 0; k < 12; ++k) {
         const KitCall code = Drawn(Mark(L"R", 3, k));
         EXPECT_NEAR(Inches(code.rect.left), 4.12, 0.005);
-        if (k > 0) EXPECT_NEAR(Inches(code.rect.top - Drawn(Mark(L"R", 3, k - 1)).rect.top), 0.15, 0.005);
+        EXPECT_EQ(code.rect.top, Drawn(Mark(L"R", 2, k)).rect.top) << k;  // beside the level 1 code
     }
 }
 
