@@ -18,8 +18,9 @@ double CThreeColumnStepRow::CalcHeight(CPrintPage& page, double y)
         tallest = std::max(tallest, MeasureColumn(page, y, c1, c2, PT_PLAIN, rating));
     if (!text.IsEmpty())
         tallest = std::max(tallest, MeasureColumn(page, y, c2, 0, RatingFlags(), text));
-    // The picture stands beside the texts.
-    height = std::max(tallest, picture.Measure(page, PictureLeft()));
+    // The picture stands below the texts, so it never covers the rating or
+    // the comment of a row whose texts are shorter than it.
+    height = tallest + picture.Measure(page, PictureLeft());
     return Room();
 }
 

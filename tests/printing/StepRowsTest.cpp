@@ -145,8 +145,8 @@ TEST_F(StepRowsTest, ASmallStepPictureIsDrawnAtItsOwnSize)
 {
     WritePicture("My Documents/small.jpg", 200, 100);
     CThreeColumnStepRow row(L"3.", L"Roof", L"", L"", L"\\My Documents\\small.jpg", true, false, false, widths);
-    // Taller than the texts: the picture's height plus 0.1 in.
-    EXPECT_NEAR(row.CalcHeight(*page, 0), 100 * kPixel + 0.1, 1e-9);
+    // The title's line, then the picture's height plus 0.1 in.
+    EXPECT_NEAR(row.CalcHeight(*page, 0), 49 * kPixel + 100 * kPixel + 0.1, 1e-9);
     row.Print(*page, 1.0);
     const auto blits = recorder->CallsOf(KitCallKind::BitBlt);
     ASSERT_EQ(blits.size(), 1u);
@@ -161,6 +161,20 @@ TEST_F(StepRowsTest, ASmallStepPictureIsDrawnAtItsOwnSize)
     });
     ASSERT_NE(text, calls.end());
     EXPECT_LT(blit, text);
+}
+
+TEST_F(StepRowsTest, AThreeColumnPictureStandsBelowTheRatingAndComment)
+{
+    WritePicture("My Documents/small.jpg", 200, 100);
+    CThreeColumnStepRow row(L"3.", L"Roof", L"Marginal", L"Worn.", L"\\My Documents\\small.jpg", false, false, false,
+                            widths);
+    row.CalcHeight(*page, 0);
+    row.Print(*page, 1.0);
+    const auto blits = recorder->CallsOf(KitCallKind::BitBlt);
+    ASSERT_EQ(blits.size(), 1u);
+    // The texts take one line (49 pixels) from 1.0 in.; the picture starts below it.
+    EXPECT_GE(blits[0].rect.top, Px(1.0) + 49);
+    EXPECT_EQ(blits[0].rect.bottom, int((1.0 + row.height) * 300 - 100) + 100);
 }
 
 TEST_F(StepRowsTest, AMissingOrUndecodablePictureTakesNoRoomAndDrawsNothing)
