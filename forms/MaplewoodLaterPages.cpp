@@ -12,6 +12,7 @@ namespace {
 constexpr int kPlain = 0x20;
 constexpr int kBold = 0x21;
 constexpr int kColumnHeading = 0x25;  // bold, underlined
+constexpr double kBoxRight = 7.8;  // the right edge of the boxes
 
 using Items = std::vector<DisclosureItem>;
 
@@ -216,10 +217,12 @@ void CMaplewoodReport::PrintPage4(CPrintPage& page)
     const double signature = PrintLines(page, certificationTop, 0.65, kBold, 8, texts.certification) + 0.4;
     PrintSignatureLine(page, signature);
     const double labels = signature + 0.03;
-    page.PrintLine(labels + 0.2, 0.5, labels + 0.2, 8.5, 1, 0);
+    // The rules around the supplemental note end with the boxes of the
+    // page, inside the paper.
+    page.PrintLine(labels + 0.2, 0.5, labels + 0.2, kBoxRight, 1, 0);
 
     const double noteEnd = PrintLines(page, labels + 0.2 + 0.05, 0.65, kBold, 8, texts.supplementalNote) + 0.05;
-    page.PrintLine(noteEnd, 0.5, noteEnd, 8.5, 1, 0);
+    page.PrintLine(noteEnd, 0.5, noteEnd, kBoxRight, 1, 0);
 
     OpenSection(14);
     y = page.PrintString(noteEnd + 0.05, 0.65, kBold, 10, L"   ENERGY INFORMATION");
@@ -238,7 +241,7 @@ void CMaplewoodReport::PrintPage4(CPrintPage& page)
     const double notices = y + 0.05;
     page.PrintString(notices - 0.4, 6.8, kBold, 8, L"Page 4 of ___");
     page.PrintString(notices - 0.41, 7.4, kBold, 8, L"4");
-    PrintImportantNotices(page, notices, texts.notices, {0.02, 9, 7.8});
+    PrintImportantNotices(page, notices, texts.notices, {0.02, 9, kBoxRight});
 
     PrintCommentColumn(page, exterior + 0.7, 12, 13, L"81.", certificationTop);
 }

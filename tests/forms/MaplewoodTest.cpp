@@ -201,6 +201,18 @@ TEST_F(MaplewoodTest, APagePrintedAloneIsThatPageOfAFullRun)
     ExpectEachPageAloneAsInAFullRun([&](int from, int to) { PrintForm(id, from, to); }, 4);
 }
 
+TEST_F(MaplewoodTest, NoRuleOfPageFourRunsPastItsBoxes)
+{
+    PrintForm(AddMaplewood(), 4, 4);
+    int rules = 0;
+    for (const KitCall& call : recorder->CallsOf(KitCallKind::Polyline)) {
+        if (call.points.size() != 2) continue;
+        ++rules;
+        for (const POINT& point : call.points) EXPECT_LE(Inches(point.x), 7.8 + 0.005);
+    }
+    EXPECT_GT(rules, 20);
+}
+
 TEST_F(MaplewoodTest, TheFooterStandsAtFixedHeightsOnPagesOneToThree)
 {
     PrintForm(AddMaplewood());
