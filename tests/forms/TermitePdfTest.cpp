@@ -33,7 +33,6 @@ protected:
         Form form(options);
         form.Print();
         EXPECT_TRUE(std::filesystem::exists(pdf)) << file;
-        if (getenv("KEEP_PDF")) std::filesystem::copy_file(pdf, std::filesystem::path("/tmp/i28") / file, std::filesystem::copy_options::overwrite_existing);
         info = RunTool("pdfinfo", {QString::fromStdString(pdf.string())});
         return RunTool("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"}).simplified();
     }
