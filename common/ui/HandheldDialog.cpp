@@ -82,15 +82,15 @@ QPushButton* CHandheldDialog::AddCommandButton(int id, const QString& text, cons
 
 void CHandheldDialog::AddOkButton()
 {
-    AddButtonStrip(false);
+    AddButtonStrip(0);
 }
 
-void CHandheldDialog::AddOkCancelButtons()
+void CHandheldDialog::AddOkCancelButtons(int cancelId)
 {
-    AddButtonStrip(true);
+    AddButtonStrip(cancelId);
 }
 
-void CHandheldDialog::AddButtonStrip(bool withCancel)
+void CHandheldDialog::AddButtonStrip(int cancelId)
 {
     if (m_bHasOkStrip) return;
     m_bHasOkStrip = true;
@@ -100,8 +100,8 @@ void CHandheldDialog::AddButtonStrip(bool withCancel)
                        kOkButtonSize.width(), kOkButtonSize.height());
     QPushButton* ok = AddCommandButton(IDOK, QStringLiteral("OK"), okRect);
     ok->setDefault(true);
-    if (withCancel)
-        AddCommandButton(IDCANCEL, QStringLiteral("Cancel"), okRect.translated(-kOkButtonSize.width() - 4, 0));
+    if (cancelId != 0)
+        AddCommandButton(cancelId, QStringLiteral("Cancel"), okRect.translated(-kOkButtonSize.width() - 4, 0));
     FitSize();
 }
 

@@ -8,6 +8,7 @@
 #include <QSize>
 
 #include "platform/text/CString.h"
+#include "platform/ui/MessageBox.h"  // IDCANCEL
 
 class QLabel;
 class QPushButton;
@@ -59,8 +60,9 @@ protected:
     // The visible OK button of a dialog the handheld accepted with the
     // caption's OK; it sits in a strip below the template area.
     void AddOkButton();
-    // OK and Cancel in that strip, for a dialog that had both buttons.
-    void AddOkCancelButtons();
+    // OK and Cancel in that strip, for a dialog that had both buttons; Cancel
+    // takes the template's own id where the dialog gave it one.
+    void AddOkCancelButtons(int cancelId = IDCANCEL);
 
     // Sets the caption; derived dialogs move their members to the controls.
     virtual bool OnInitDialog();
@@ -78,7 +80,8 @@ protected:
 
 private:
     void PlaceControl(QWidget& control, int id, const QRect& dialogUnits);
-    void AddButtonStrip(bool withCancel);
+    // OK, and Cancel at its left unless cancelId is 0.
+    void AddButtonStrip(int cancelId);
     // The template's size, grown where a control reaches its edge or past it.
     void FitSize();
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-const CHandheldDialog::Template kTemplate{CMaterialPickerDlg::IDD, L"Material Picker", QSize(121, 104), "Arial", 12, true};
+const CHandheldDialog::Template kTemplate{CMaterialPickerDlg::IDD, L"Material Picker", QSize(121, 84), "Arial", 12, true};
 const CPromptDialog::Layout kLayout{QRect(7, 7, 105, 27), QRect(7, 38, 92, 26), CMaterialPickerDlg::kMaxTextLength,
                                      QRect(7, 68, 88, 12)};
 
@@ -16,8 +16,8 @@ const CPromptDialog::Layout kLayout{QRect(7, 7, 105, 27), QRect(7, 38, 92, 26), 
 
 CMaterialPickerDlg::CMaterialPickerDlg(QWidget* parent) : CPromptDialog(kTemplate, kLayout, parent)
 {
-    AddCommandButton(IDC_CANCEL_BUTTON, QStringLiteral("Cancel"), QRect(65, 91, 36, 9));
-    AddOkButton();
+    // Cancel beside OK below the suggestions, as on the other dialogs.
+    AddOkCancelButtons(IDC_CANCEL_BUTTON);
 }
 
 void CMaterialPickerDlg::SetPrompt(const CString& prompt, const CString& caption)

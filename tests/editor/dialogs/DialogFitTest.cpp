@@ -1,5 +1,5 @@
 // Every dialog in the one dialog font, with each shown control inside the
-// dialog and no label against its left edge.
+// dialog and no label against its left edge; the material prompt's buttons on one row.
 #include <gtest/gtest.h>
 
 #include <QPushButton>
@@ -69,6 +69,21 @@ TEST_F(DialogFitTest, OneFontAndEveryControlInsideItsDialog)
             if (label) EXPECT_GT(control->x(), 0) << id.toStdString();
         }
     }
+}
+
+TEST_F(DialogFitTest, MaterialPickerShowsCancelLeftOfOkOnOneRow)
+{
+    CMaterialPickerDlg dialog;
+    dialog.adjustSize();
+    const auto* ok = dialog.findChild<QPushButton*>(QString::number(IDOK));
+    const auto* cancel = dialog.findChild<QPushButton*>(QString::number(CMaterialPickerDlg::IDC_CANCEL_BUTTON));
+    ASSERT_TRUE(ok && cancel);
+    EXPECT_EQ(cancel->geometry().center().y(), ok->geometry().center().y());
+    EXPECT_LT(cancel->geometry().right(), ok->geometry().left());
+    // Nothing of the dialog lies below the buttons' row.
+    for (const QWidget* control : dialog.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!(control->isHidden() && control->testAttribute(Qt::WA_WState_ExplicitShowHide)))
+            EXPECT_LE(control->geometry().bottom(), ok->geometry().bottom()) << control->objectName().toStdString();
 }
 
 }  // namespace
