@@ -25,6 +25,8 @@ constexpr int kRatingWidth = 90;
 constexpr int kCellInset = 6;
 constexpr int kNameOffset = 4;
 constexpr int kDropMarkWidth = 9;
+constexpr int kDropMarkFromRight = 23;  // the mark's left edge from the cell's right
+constexpr int kMarkGap = 4;              // between the rating and the mark
 constexpr int kComboListExtra = 150;
 const wchar_t kClear[] = L"<clear>";
 const wchar_t kNoRatings[] = L"<no ratings>";
@@ -54,14 +56,12 @@ public:
             const CString shown = CRowListCtrl::FitText(text, option.rect.width(), kNameOffset, measure, measure(L"..."));
             painter->drawText(option.rect.adjusted(2, 0, 0, 0), flags, shown.ToQString());
         } else if (option.rect.width() >= 11) {
-            const QRect cell = option.rect.adjusted(kCellInset, 0, -kCellInset, 0);
-            const CString shown =
-                CRowListCtrl::FitText(text, cell.width() - kDropMarkWidth, 0, measure, measure(L"..."));
-            painter->drawText(cell, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, shown.ToQString());
+            const QRect textArea = RatingTextRect(option.rect);
+            const CString shown = CRowListCtrl::FitText(text, textArea.width(), 0, measure, measure(L"..."));
+            painter->drawText(textArea, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, shown.ToQString());
             // The drop-down mark of the Rating cell.
-            const int x = option.rect.right() - 23;
-            const int y = option.rect.center().y() - 2;
-            const QPoint mark[] = {{x, y}, {x + kDropMarkWidth, y}, {x + kDropMarkWidth / 2, y + 4}};
+            const QRect markArea = RatingMarkRect(option.rect);
+            const QPoint mark[] = {markArea.topLeft(), markArea.topRight(), {markArea.center().x(), markArea.bottom()}};
             painter->setBrush(painter->pen().color());
             painter->drawPolygon(mark, 3);
         }
@@ -70,6 +70,17 @@ public:
 };
 
 }  // namespace
+
+QRect RatingMarkRect(const QRect& cell)
+{
+    return QRect(cell.right() - kDropMarkFromRight, cell.center().y() - 2, kDropMarkWidth + 1, 5);
+}
+
+QRect RatingTextRect(const QRect& cell)
+{
+    return QRect(QPoint(cell.left() + kCellInset, cell.top()),
+                 QPoint(RatingMarkRect(cell).left() - kMarkGap - 1, cell.bottom()));
+}
 
 int RatingItemIndex(const QStringList& items, const CString& rating)
 {
@@ -124,6 +135,7 @@ void CStepListCtrl::FillRows(bool showStepNumbers)
     m_rows.resize(count);
     // Each rating type's choice names, read once.
     std::map<CString, QStringList> choicesByType;
+    int longestChoice = 0;
     QList<QTreeWidgetItem*> items;
     for (int i = 0; i < count; ++i) {
         m_pSteps->GetRow(i);
@@ -135,9 +147,16 @@ void CStepListCtrl::FillRows(bool showStepNumbers)
                             PictureStatusOf(step), step.StepInfoExists ? kStatusComplete : kStatusNone};
         m_rows[i].stepTemplateID = step.StepTemplateID;
         auto found = choicesByType.find(step.ResultType);
-        if (found == choicesByType.end()) found = choicesByType.emplace(step.ResultType, ComboItems(step.ResultType)).first;
+        if (found == choicesByType.end()) {
+            found = choicesByType.emplace(step.ResultType, ComboItems(step.ResultType)).first;
+            for (const QString& choice : found->second)
+                longestChoice = std::max(longestChoice, fontMetrics().horizontalAdvance(choice));
+        }
         m_rows[i].items = found->second;
     }
+    // Wide enough that every choice shows in full beside the drop-down mark.
+    const int chrome = kRatingWidth - RatingTextRect(QRect(0, 0, kRatingWidth, kRowHeight)).width();
+    setColumnWidth(COLUMN_RATING, std::max(kRatingWidth, longestChoice + chrome));
     addTopLevelItems(items);
 }
 

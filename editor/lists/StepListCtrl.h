@@ -92,6 +92,11 @@ private:
     SheetRunner m_runSheet;
 };
 
+// Where a Rating cell shows its rating (centred, shortened with "..." where
+// it is too long) and, clear of it, the drop-down mark.
+QRect RatingTextRect(const QRect& cell);
+QRect RatingMarkRect(const QRect& cell);
+
 // The combo item a rating selects: the last equal to it (case-sensitive),
 // -1 when none.
 int RatingComboIndex(const QComboBox& combo, const CString& rating);

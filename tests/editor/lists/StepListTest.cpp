@@ -1,6 +1,6 @@
 // The step list: steps made on first opening, rating in place with the
-// category's CompleteFlag, the sheet's start page, Defaults, duplicate naming
-// and numbering, and the category comment.
+// category's CompleteFlag, ratings that fit their cell, the sheet's start
+// page, Defaults, duplicate naming and numbering, and the category comment.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -134,6 +134,26 @@ TEST_F(StepListTest, RatingInPlaceWritesTheStepAndTheCategorysCompleteFlag)
     EXPECT_EQ(StepText("InspectResult", kChimney), "");
     EXPECT_EQ(list.ComboOf(kChimney)->currentIndex(), -1);
     EXPECT_EQ(CompleteFlag(), 0);
+}
+
+TEST_F(StepListTest, EveryRatingChoiceShowsInFullBesideTheDropDownMark)
+{
+    CStepListCtrl& list = OpenRoof().List();
+    const QString clear = QStringLiteral("<clear>");
+    for (int row = 0; row < list.topLevelItemCount(); ++row) {
+        const QRect cell = list.visualRect(list.model()->index(row, CStepListCtrl::COLUMN_RATING));
+        const QRect text = RatingTextRect(cell);
+        EXPECT_FALSE(text.intersects(RatingMarkRect(cell))) << row;
+        QComboBox* combo = list.ComboOf(row);
+        for (int i = 0; i < combo->count(); ++i) {
+            if (combo->itemText(i) == clear) continue;
+            EXPECT_LE(list.fontMetrics().horizontalAdvance(combo->itemText(i)), text.width())
+                << combo->itemText(i).toStdString();
+        }
+    }
+    // The combo a tap drops down covers the widened cell.
+    list.TapRow(kRoofCovering, kRatingX);
+    EXPECT_EQ(list.ComboOf(kRoofCovering)->width(), list.columnWidth(CStepListCtrl::COLUMN_RATING) - 2);
 }
 
 TEST_F(StepListTest, TheSheetOpensOnTheChosenPageAmongThePagesPresent)
