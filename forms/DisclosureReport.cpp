@@ -20,6 +20,28 @@ CDisclosureReport::CDisclosureReport(PrintOptions& options, const DisclosureShap
 {
 }
 
+void CDisclosureReport::PrintFormPage(CPrintPage& page, int pageNumber)
+{
+    switch (pageNumber) {
+    case 1: PrintPage1(page); break;
+    case 2: PrintPage2(page); break;
+    case 3: PrintPage3(page); break;
+    case 4: PrintPage4(page); break;
+    default: break;
+    }
+}
+
+bool CDisclosureReport::BoundComments(const CommentBinding* bindings, int count, int section,
+                                      std::vector<CommentItem>& items)
+{
+    if (section < 1 || section > count) return false;
+    const CommentBinding& binding = bindings[section - 1];
+    items.clear();
+    for (size_t i = 0; i < binding.labels.size(); ++i)
+        items.push_back({binding.firstStep + static_cast<int>(i), binding.labels[i]});
+    return true;
+}
+
 void CDisclosureReport::PrintPageTitle(CPrintPage& page, double y)
 {
     y += 0.05;

@@ -59,9 +59,29 @@ struct CommentGroup {
     const wchar_t* closingLabel;
 };
 
+// The comment entries of one section: the first step position, then one
+// label for each step from there on.
+struct CommentBinding {
+    int firstStep;
+    std::vector<const wchar_t*> labels;
+};
+
+// The two truth-in-sale forms share one shape of four pages.
 class CDisclosureReport : public CFormReport {
+public:
+    virtual void PrintPage1(CPrintPage& page) = 0;
+    virtual void PrintPage2(CPrintPage& page) = 0;
+    virtual void PrintPage3(CPrintPage& page) = 0;
+    virtual void PrintPage4(CPrintPage& page) = 0;
+
 protected:
     CDisclosureReport(PrintOptions& options, const DisclosureShape& shape);
+
+    void PrintFormPage(CPrintPage& page, int pageNumber) override;
+    // The entries of section (from 1) out of the bindings of sections 1 to
+    // count; false for a section past them.
+    static bool BoundComments(const CommentBinding* bindings, int count, int section,
+                              std::vector<CommentItem>& items);
 
     // The title lines from y + 0.05, centred from x 0.5.
     void PrintPageTitle(CPrintPage& page, double y);

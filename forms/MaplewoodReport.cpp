@@ -25,15 +25,8 @@ const DisclosureShape kMaplewood{
     0.02,
 };
 
-// The comment entries of sections 1 to 13: the first step position, then one
-// label for each step from there on. The count lines have none.
-struct CommentBinding {
-    int firstStep;
-    std::vector<const wchar_t*> labels;
-};
-
+// The comment entries of sections 1 to 13. The count lines have none.
 const CommentBinding kCommentBindings[] = {
-    {0, {}},
     {0, {L"1.", L"2.", L"3.", L"4.", L"5.", L"6."}},
     {1, {L"7 Amps.", L"7 Volts.", L"8.", L"9."}},
     {0, {L"10.", L"11.", L"12.", L"13.", L"14.", L"15.", L"16."}},
@@ -51,7 +44,7 @@ const CommentBinding kCommentBindings[] = {
     {0, {L"63.", L"64.", L"65.", L"66.", L"67.", L"68.", L"69.", L"70.", L"71.", L"72.", L"73.", L"74."}},
     {0, {L"75.", L"76.", L"77.", L"78.", L"79.", L"80."}},
 };
-static_assert(std::size(kCommentBindings) == 14, "sections 1 to 13 after the unused position 0");
+static_assert(std::size(kCommentBindings) == 13, "sections 1 to 13");
 
 using Items = std::vector<DisclosureItem>;
 
@@ -104,25 +97,9 @@ CFormReport::FormJob CMaplewoodReport::Job() const
     return {4, L"Print Maplewood Truth Report", L"Printing Maplewood Report...", true};
 }
 
-void CMaplewoodReport::PrintFormPage(CPrintPage& page, int pageNumber)
-{
-    switch (pageNumber) {
-    case 1: PrintPage1(page); break;
-    case 2: PrintPage2(page); break;
-    case 3: PrintPage3(page); break;
-    case 4: PrintPage4(page); break;
-    default: break;
-    }
-}
-
 bool CMaplewoodReport::CommentTable(int section, std::vector<CommentItem>& items) const
 {
-    if (section < 1 || section >= static_cast<int>(std::size(kCommentBindings))) return false;
-    const CommentBinding& binding = kCommentBindings[section];
-    items.clear();
-    for (size_t i = 0; i < binding.labels.size(); ++i)
-        items.push_back({binding.firstStep + static_cast<int>(i), binding.labels[i]});
-    return true;
+    return BoundComments(kCommentBindings, static_cast<int>(std::size(kCommentBindings)), section, items);
 }
 
 double CMaplewoodReport::PrintDwellingLines(CPrintPage& page, double y)

@@ -17,11 +17,6 @@ constexpr int kBoldCentred = 0x81;
 constexpr int kColumnHeading = 0x25;  // bold, underlined
 
 // The labels of a category's comment entries, in the order of its steps.
-struct CommentBinding {
-    int firstStep;
-    std::vector<const wchar_t*> labels;
-};
-
 const CommentBinding kBindings[] = {
     {0, {L"1.", L"2.", L"3.", L"4.", L"5.", L"6."}},
     {1, {L"7 Amps.", L"7 Volts.", L"8.", L"9."}},
@@ -63,25 +58,9 @@ CFormReport::FormJob CSaintPaulReport::Job() const
     return {4, L"Print Saint Paul Truth Report", L"Printing Saint Paul Report...", true};
 }
 
-void CSaintPaulReport::PrintFormPage(CPrintPage& page, int pageNumber)
-{
-    switch (pageNumber) {
-    case 1: PrintPage1(page); break;
-    case 2: PrintPage2(page); break;
-    case 3: PrintPage3(page); break;
-    case 4: PrintPage4(page); break;
-    default: break;
-    }
-}
-
 bool CSaintPaulReport::CommentTable(int section, std::vector<CommentItem>& items) const
 {
-    if (section < 1 || section > 15) return false;
-    const CommentBinding& binding = kBindings[section - 1];
-    items.clear();
-    for (size_t j = 0; j < binding.labels.size(); ++j)
-        items.push_back({binding.firstStep + static_cast<int>(j), binding.labels[j]});
-    return true;
+    return BoundComments(kBindings, static_cast<int>(std::size(kBindings)), section, items);
 }
 
 double CSaintPaulReport::PrintAddressHeading(CPrintPage& page, double y, double x0)

@@ -12,14 +12,13 @@ class CSaintPaulReport : public CDisclosureReport {
 public:
     explicit CSaintPaulReport(PrintOptions& options);
 
-    void PrintPage1(CPrintPage& page);
-    void PrintPage2(CPrintPage& page);
-    void PrintPage3(CPrintPage& page);
-    void PrintPage4(CPrintPage& page);
+    void PrintPage1(CPrintPage& page) override;
+    void PrintPage2(CPrintPage& page) override;
+    void PrintPage3(CPrintPage& page) override;
+    void PrintPage4(CPrintPage& page) override;
 
 protected:
     FormJob Job() const override;
-    void PrintFormPage(CPrintPage& page, int pageNumber) override;
     bool CommentTable(int section, std::vector<CommentItem>& items) const override;
 
 private:
