@@ -64,9 +64,12 @@ TEST_F(DialogFitTest, OneFontAndEveryControlInsideItsDialog)
             // Labels and push buttons read in the dialog's font (a list, an
             // edit or a check box the design marks out may have its own).
             const bool label = qobject_cast<const QLabel*>(control) != nullptr;
-            if (label || qobject_cast<const QPushButton*>(control))
+            if (label || qobject_cast<const QPushButton*>(control)) {
                 EXPECT_EQ(control->font(), DialogFont()) << id.toStdString();
-            if (label) EXPECT_GT(control->x(), 0) << id.toStdString();
+            }
+            if (label) {
+                EXPECT_GT(control->x(), 0) << id.toStdString();
+            }
         }
     }
 }
@@ -81,9 +84,11 @@ TEST_F(DialogFitTest, MaterialPickerShowsCancelLeftOfOkOnOneRow)
     EXPECT_EQ(cancel->geometry().center().y(), ok->geometry().center().y());
     EXPECT_LT(cancel->geometry().right(), ok->geometry().left());
     // Nothing of the dialog lies below the buttons' row.
-    for (const QWidget* control : dialog.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (!(control->isHidden() && control->testAttribute(Qt::WA_WState_ExplicitShowHide)))
+    for (const QWidget* control : dialog.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!(control->isHidden() && control->testAttribute(Qt::WA_WState_ExplicitShowHide))) {
             EXPECT_LE(control->geometry().bottom(), ok->geometry().bottom()) << control->objectName().toStdString();
+        }
+    }
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ TEST_F(MaterialsPageTest, CheckingAPlusMaterialAddsItsCommentEachTime)
            "UPDATE MaterialTemplate SET CommentsExist = -1 WHERE ID IN (12202, 12203);"
            "INSERT INTO Comments (ID, Comments) VALUES (90010, 'Architectural shingles, ^ color.');"
            "INSERT INTO MaterialComment (MaterialID, CommentID, PairKey) VALUES (12202, 90010, '12202-90010')");
-    CMaterialsPage& page = Page();
+    Page();  // opens the sheet on the Materials page
     sheet->m_strComments = L"Worn.";
     ui.QueueDialog([](QDialog& dialog) {  // a value holding "^" is taken as it is
         SetEditText(dialog, CEnterTextDlg::IDC_VALUE, L"grey^green ");
