@@ -94,7 +94,7 @@ void CCategoryForm::OnActivateView(bool bActivate)
 void CCategoryForm::OnInitialUpdate()
 {
     const CInspectionTable& inspection = *GetDocument()->m_pInspection;
-    m_pAddress->setText((inspection.DwellingAddress + L", " + inspection.DwellingCSZ).ToQString());
+    ShowAddressLine(*m_pAddress, inspection);
     DestroyFieldControls();
     BuildForm();
 }

@@ -109,7 +109,7 @@ void CCategoryView::LoadCategories()
 {
     CMoravelDoc* pDoc = GetDocument();
     const CInspectionTable& inspection = *pDoc->m_pInspection;
-    m_pAddress->setText((inspection.DwellingAddress + L", " + inspection.DwellingCSZ).ToQString());
+    ShowAddressLine(*m_pAddress, inspection);
     pDoc->m_pCategory->SelectByInspection(inspection.InspectionID);
     m_nLoadedInspectionID = inspection.InspectionID;
     m_nLoadedRebuildCount = pDoc->GetCategoryRebuildCount();

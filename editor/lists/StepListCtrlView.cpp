@@ -93,7 +93,7 @@ void StepListCtrlView::OnInitialUpdate()
     CMoravelDoc* pDoc = GetDocument();
     if (!pDoc) return;
     const CInspectionTable& inspection = *pDoc->m_pInspection;
-    m_pAddress->setText((inspection.DwellingAddress + L", " + inspection.DwellingCSZ).ToQString());
+    ShowAddressLine(*m_pAddress, inspection);
     CStepTable& steps = *pDoc->m_pStep;
     const CCategoryTable& category = *pDoc->m_pCategory;
     if (steps.GetRecordCount() == 0) {

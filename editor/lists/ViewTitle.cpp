@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include "datastore/InspectionTable.h"
+
 void UseFormFont(QWidget& view)
 {
     QFont formFont(QStringLiteral("Arial"));
@@ -20,4 +22,9 @@ QLabel* MakeViewTitle(const wchar_t* text, int id, QWidget* view)
     bold.setBold(true);
     title->setFont(bold);
     return title;
+}
+
+void ShowAddressLine(QLabel& label, const CInspectionTable& inspection)
+{
+    label.setText((inspection.DwellingAddress + L", " + inspection.DwellingCSZ).ToQString());
 }

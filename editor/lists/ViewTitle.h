@@ -1,7 +1,8 @@
-// The font of the editor's form views and their centred title, in a
-// 12-point bold form of that font.
+// The font of the editor's form views, their centred title in a 12-point
+// bold form of that font, and the inspection's address line below it.
 #pragma once
 
+class CInspectionTable;
 class QLabel;
 class QWidget;
 
@@ -9,3 +10,6 @@ class QWidget;
 void UseFormFont(QWidget& view);
 
 QLabel* MakeViewTitle(const wchar_t* text, int id, QWidget* view);
+
+// The dwelling's address and its city line, joined by ", ".
+void ShowAddressLine(QLabel& label, const CInspectionTable& inspection);

@@ -86,7 +86,7 @@ void CReviewCommentsView::OnInitialUpdate()
 void CReviewCommentsView::ShowAddressLine()
 {
     const CInspectionTable& inspection = *GetDocument()->m_pInspection;
-    m_pAddress->setText((inspection.DwellingAddress + L", " + inspection.DwellingCSZ).ToQString());
+    ::ShowAddressLine(*m_pAddress, inspection);
 }
 
 void CReviewCommentsView::OnSelchangeRatingCombo(int index)
