@@ -7,6 +7,7 @@
 #include "editor/frame/TarnwickApp.h"
 #include "platform/files/DeviceFolder.h"
 #include "platform/ui/FatalStop.h"
+#include "platform/ui/MessageBox.h"
 
 namespace fs = std::filesystem;
 
@@ -32,7 +33,7 @@ int main(int argc, char** argv)
     std::error_code ec;
     if (!fs::exists(root, ec)) {
         CString error;
-        if (!SeedDeviceFolder(root, StarterFolder(), error)) FatalStop(error, L"Moravel");
+        if (!SeedDeviceFolder(root, StarterFolder(), error)) FatalStop(error, GetApplicationName());
     }
     SetDeviceRoot(root);
 

@@ -7,8 +7,6 @@
 
 namespace {
 
-const wchar_t kApplicationCaption[] = L"Tarnwick";
-
 // A box owned by a disabled window (the main window while a progress window
 // is up) would be disabled too, so such an owner is not used.
 QWidget* UsableOwner(QWidget* owner)
@@ -20,7 +18,7 @@ QWidget* UsableOwner(QWidget* owner)
 
 void Alert(const CString& text)
 {
-    MessageBox(nullptr, text, kApplicationCaption, MB_OK);
+    MessageBox(nullptr, text, GetApplicationName(), MB_OK);
 }
 
 bool Caution(const CString& text)

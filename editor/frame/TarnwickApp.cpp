@@ -58,7 +58,6 @@ CTarnwickApp::~CTarnwickApp()
 
 BOOL CTarnwickApp::InitInstance()
 {
-    SetApplicationName(L"Moravel");
     m_pRegistryNotices = std::make_unique<CRegistryNotices>();
     if (!OpenDatabases()) {
         m_pRegistryNotices->ShowWaiting();  // the program ends without an event loop

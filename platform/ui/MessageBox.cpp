@@ -7,7 +7,8 @@
 namespace {
 
 std::mutex g_nameGuard;
-CString g_applicationName = L"Moravel";
+// The framework's caption for the program, on every box that names it.
+CString g_applicationName = L"Tarnwick";
 
 } // namespace
 

@@ -1,5 +1,6 @@
-// The dictionary the build makes from the American English word list, loaded
-// from the device folder the way the speller loads it.
+// The dictionary the build makes from the American English word list and the
+// words of the starter template texts, loaded from the device folder the way
+// the speller loads it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 
 #include "spelling/SpellChecker.h"
 #include "spelling/SpellEngine.h"
+#include "spelling/TemplateWords.h"
 #include "spelling/WordListFile.h"
 #include "tests/spelling/SpellTestSupport.h"
 
@@ -39,7 +41,8 @@ TEST_F(StarterDictionaryTest, RealWordsPass)
           L"cracked", L"leaking", L"electrical", L"plumbing", L"furnace", L"chimneys", L"windows", L"basement",
           L"moisture", L"damaged", L"replaced", L"recommended", L"contractor", L"evaluation", L"shingles",
           L"flashing", L"ventilation", L"attic", L"insulation", L"deteriorated", L"don't", L"it's", L"Minnesota",
-          L"TEXAS", L"caf\u00e9", L"quickly", L"happiness", L"twentieth", L"a"})
+          L"TEXAS", L"caf\u00e9", L"quickly", L"happiness", L"twentieth", L"a", L"downspouts", L"soffit",
+          L"Fascia", L"subfloor", L"firebox", L"efflorescence", L"weatherstripping", L"graspable", L"vermiculite"})
         EXPECT_TRUE(m_speller->IsWordOK(word)) << CString(word).ToUtf8();
 }
 
@@ -55,6 +58,19 @@ TEST_F(StarterDictionaryTest, EveryHundredthWordOfTheListPasses)
         const std::string& word = words[i];
         EXPECT_NE(CheckWord(word.c_str(), static_cast<int>(word.size()), 0), 0) << word;
     }
+}
+
+TEST_F(StarterDictionaryTest, EveryWordOfTheStarterTextsPasses)
+{
+    std::filesystem::copy_file(MORAVEL_STARTER_TEMPLATES, device.HostPath("Template_Data.cdb"));
+    std::vector<CString> words;
+    CString error;
+    ASSERT_TRUE(ReadTemplateWords(device.HostPath("Template_Data.cdb"), words, error)) << error.ToUtf8();
+    ASSERT_GT(words.size(), 500u);
+    std::vector<std::string> flagged;
+    for (const CString& word : words)
+        if (!m_speller->IsWordOK(word)) flagged.push_back(word.ToUtf8());
+    EXPECT_TRUE(flagged.empty()) << ::testing::PrintToString(flagged);
 }
 
 TEST_F(StarterDictionaryTest, MisspellingsFail)

@@ -36,6 +36,16 @@ TEST_F(MessagesTest, AlertIsAnOkBoxWithTheApplicationCaption)
     EXPECT_EQ(messages[0].flags, MB_OK);
 }
 
+TEST_F(MessagesTest, AlertAndTheFrameworkBoxesCarryOneCaption)
+{
+    Alert(L"Done!");
+    AfxMessageBox(L"The inspection could not be saved.", MB_OK | MB_ICONEXCLAMATION);
+    const auto messages = ui.Messages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].caption.str(), L"Tarnwick");
+    EXPECT_EQ(messages[1].caption.str(), L"Tarnwick");
+}
+
 TEST_F(MessagesTest, CautionAsksYesOrNoOwnedByTheShownView)
 {
     ui.QueueAnswer(IDYES);
