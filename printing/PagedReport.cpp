@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "common/ui/AppWindow.h"
+#include "common/ui/Messages.h"
 #include "printing/PrintJob.h"
 #include "printing/PrintPage.h"
 
@@ -51,6 +52,8 @@ void CPagedReport::RunJob(const JobTexts& texts, CPrintPage& page,
         m_pProgress->SetWindowText(texts.caption);
         ShowStatus(texts.status);
         m_bCancelled = !buildPages(page);
+        if (!m_bCancelled)
+            SayWhenRangeIsEmpty(fromPage, toPage);
         for (int copy = 0; copy < copies && !m_bCancelled; ++copy)
             m_bCancelled = !PrintCopy(page, fromPage, toPage, copy, copies);
         if (m_bCancelled)
@@ -60,6 +63,14 @@ void CPagedReport::RunJob(const JobTexts& texts, CPrintPage& page,
     }
     m_pProgress->DestroyWindow();
     m_pProgress.reset();
+}
+
+void CPagedReport::SayWhenRangeIsEmpty(int fromPage, int toPage) const
+{
+    if (fromPage == ALL_PAGES || std::max(fromPage, 1) <= std::min(toPage, m_nPageCount))
+        return;
+    Alert(FormatString(L"Pages %d to %d hold no page of the report, which has %d pages: nothing was printed.",
+                       fromPage, toPage, m_nPageCount));
 }
 
 CString CPagedReport::PageStatus(int n, bool inRange, int copy, int copies) const

@@ -1,8 +1,9 @@
 // The print driver of the paged reports and forms. One run starts the
 // document, shows the progress window, lets the report build its pages, then
 // prints them, all or a range clipped to the pages there are, in as many
-// copies as asked, and ends the document; after a Cancel, while the pages are
-// built or printed, it throws the document away. The report draws each page
+// copies as asked, and ends the document; after a Cancel, while the pages
+// are built or printed, it throws the document away. A range that holds
+// none of the report's pages prints nothing, and the user is told. The report draws each page
 // in DrawPage and says through ItemsOnPage which of its items a page holds,
 // so that a page that cannot be started passes over them.
 #pragma once
@@ -68,6 +69,8 @@ protected:
 private:
     // The pages of one copy; FALSE when the user cancelled.
     BOOL PrintCopy(CPrintPage& page, int fromPage, int toPage, int copy, int copies);
+    // Says so when the range names none of the report's pages.
+    void SayWhenRangeIsEmpty(int fromPage, int toPage) const;
     CString PageStatus(int n, bool inRange, int copy, int copies) const;
     void SkipItems(int count);
 

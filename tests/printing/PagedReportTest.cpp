@@ -101,22 +101,25 @@ TEST_F(PagedReportTest, EachRunMakesTheJobCallsOfItsPagesCopiesAndCancel)
         int from, to, copies, cancelAt;
         std::string calls;
         std::vector<std::wstring> sheets;
+        // Whether the user is told that the range holds no page.
+        bool saysEmpty;
     } cases[] = {
-        {"all pages", ALL_PAGES, ALL_PAGES, 1, INT_MAX, "D[][][]E", {p1, p2, p3}},
-        {"a range", 2, 3, 1, INT_MAX, "D[][]E", {p2, p3}},
-        {"a range past the end", 3, 99, 1, INT_MAX, "D[]E", {p3}},
-        {"a range from below 1", -5, 1, 1, INT_MAX, "D[]E", {p1}},
-        {"a range ending before it starts", 3, 2, 1, INT_MAX, "DE", {}},
-        {"two copies", ALL_PAGES, ALL_PAGES, 2, INT_MAX, "D[][][][][][]E", {p1, p2, p3, p1, p2, p3}},
-        {"two copies of a range", 2, 2, 2, INT_MAX, "D[][]E", {p2, p2}},
-        {"no copy", ALL_PAGES, ALL_PAGES, 0, INT_MAX, "DE", {}},
-        {"cancel while building", ALL_PAGES, ALL_PAGES, 1, 1, "DA", {}},
-        {"cancel after the first page", ALL_PAGES, ALL_PAGES, 1, 2, "D[]A", {}},
+        {"all pages", ALL_PAGES, ALL_PAGES, 1, INT_MAX, "D[][][]E", {p1, p2, p3}, false},
+        {"a range", 2, 3, 1, INT_MAX, "D[][]E", {p2, p3}, false},
+        {"a range past the end", 3, 99, 1, INT_MAX, "D[]E", {p3}, false},
+        {"a range from below 1", -5, 1, 1, INT_MAX, "D[]E", {p1}, false},
+        {"a range ending before it starts", 3, 2, 1, INT_MAX, "DE", {}, true},
+        {"a range past the last page", 15, 99, 1, INT_MAX, "DE", {}, true},
+        {"two copies", ALL_PAGES, ALL_PAGES, 2, INT_MAX, "D[][][][][][]E", {p1, p2, p3, p1, p2, p3}, false},
+        {"two copies of a range", 2, 2, 2, INT_MAX, "D[][]E", {p2, p2}, false},
+        {"no copy", ALL_PAGES, ALL_PAGES, 0, INT_MAX, "DE", {}, false},
+        {"cancel while building", ALL_PAGES, ALL_PAGES, 1, 1, "DA", {}, false},
+        {"cancel after the first page", ALL_PAGES, ALL_PAGES, 1, 2, "D[]A", {}, false},
         // The poll after the first item of page 2 stops that page at once.
-        {"cancel between items", ALL_PAGES, ALL_PAGES, 1, 3, "D[][A", {}},
-        {"cancel in the second copy", ALL_PAGES, ALL_PAGES, 2, 7, "D[][][][]A", {}},
+        {"cancel between items", ALL_PAGES, ALL_PAGES, 1, 3, "D[][A", {}, false},
+        {"cancel in the second copy", ALL_PAGES, ALL_PAGES, 2, 7, "D[][][][]A", {}, false},
         // Between the pages of a range Cancel is not asked.
-        {"a range goes on", 1, 1, 3, 2, "D[][][]E", {p1, p1, p1}},
+        {"a range goes on", 1, 1, 3, 2, "D[][][]E", {p1, p1, p1}, false},
     };
     for (const auto& c : cases) {
         recorder->ClearCalls();
@@ -125,13 +128,24 @@ TEST_F(PagedReportTest, EachRunMakesTheJobCallsOfItsPagesCopiesAndCancel)
         options.toPage = c.to;
         options.copies = c.copies;
         const int printed = recorder->DocumentsPrinted();
+        const size_t messages = ui.Messages().size();
         ThreePageReport report(options, c.cancelAt);
         report.Print();
+        ASSERT_EQ(ui.Messages().size() - messages, c.saysEmpty ? 1u : 0u) << c.name;
+        if (c.saysEmpty) {
+            EXPECT_EQ(std::wstring(ui.Messages().back().text.GetString()),
+                      std::wstring(FormatString(L"Pages %d to %d hold no page of the report, which has 3 pages: "
+                                                L"nothing was printed.",
+                                                c.from, c.to)
+                                       .GetString()))
+                << c.name;
+        }
         EXPECT_EQ(JobCalls(), c.calls) << c.name;
         const bool printedOne = !c.sheets.empty();
         EXPECT_EQ(recorder->DocumentsPrinted() - printed, printedOne ? 1 : 0) << c.name;
-        if (printedOne)
+        if (printedOne) {
             EXPECT_EQ(Sheets(), c.sheets) << c.name;
+        }
     }
     // The cancelled runs that had drawn a sheet threw their documents away.
     EXPECT_EQ(recorder->DocumentsDiscarded(), 3);
