@@ -41,11 +41,10 @@ public:
 
 CCommentPickerListCtrl::CCommentPickerListCtrl(QWidget* parent) : CRowListCtrl(parent)
 {
-    SetColumns({{L"Seq #", 24}, {L"On Summary", 40}, {L"Comment", 200}});
+    // The comment column takes the rest of the width; long texts end in "...".
+    SetColumns({{L"Seq #", 24}, {L"On Summary", 40}, {L"Comment", 200}}, COLUMN_TEXT);
     setItemDelegateForColumn(COLUMN_SUMMARY, new SummaryMarkDelegate(this));
     header()->hide();
-    // The comment column takes the rest of the width; long texts end in "...".
-    header()->setStretchLastSection(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 

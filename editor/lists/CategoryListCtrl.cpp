@@ -6,6 +6,7 @@
 #include <QStyledItemDelegate>
 
 #include "editor/lists/CategoryView.h"
+#include "editor/lists/ListColumnFit.h"
 #include "editor/lists/RowListCtrl.h"
 
 namespace {
@@ -72,12 +73,10 @@ CCategoryListCtrl::CCategoryListCtrl(QWidget* parent) : QTreeWidget(parent)
     setItemDelegate(new CategoryDelegate(this));
     setColumnCount(3);
     setHeaderLabels({QStringLiteral("*"), QStringLiteral("Category"), QStringLiteral("Status")});
-    setColumnWidth(COLUMN_CHECK, 25);
-    setColumnWidth(COLUMN_TITLE, 125);
-    setColumnWidth(COLUMN_STATUS, 100);
     headerItem()->setTextAlignment(COLUMN_CHECK, Qt::AlignCenter);
-    header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
+    // The title takes the list's width that the check and the status leave.
+    new CListColumnFit(*this, {{25}, {125}, {100}}, COLUMN_TITLE);
 }
 
 void CCategoryListCtrl::FillRows(const std::vector<std::pair<CString, CString>>& rows)

@@ -60,8 +60,11 @@ void CInspectionOverview::OnActivateView(bool bActivate)
 
 void CInspectionOverview::OnInitialUpdate()
 {
-    m_pList->SetColumns({{L"Client Name", 165}, {L"Dwelling Address", 188}, {L"City, State Zip", 188},
-                         {L"Doc #", 98}});
+    // The address takes the list's width that the others leave; the name,
+    // the city and the document number show in full.
+    m_pList->SetColumns({{L"Client Name", 165, true}, {L"Dwelling Address", 188}, {L"City, State Zip", 188, true},
+                         {L"Doc #", 98, true}},
+                        1);
     FillList();
 }
 

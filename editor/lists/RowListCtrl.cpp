@@ -6,6 +6,8 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include "editor/lists/ListColumnFit.h"
+
 namespace {
 
 // The longest text a shortened copy starts from.
@@ -80,18 +82,24 @@ CRowListCtrl::CRowListCtrl(QWidget* parent) : QTreeWidget(parent)
             [this](QTreeWidgetItem* item) { emit RowDoubleClicked(indexOfTopLevelItem(item)); });
 }
 
-void CRowListCtrl::SetColumns(const std::vector<RowListColumn>& columns)
+void CRowListCtrl::SetColumns(const std::vector<RowListColumn>& columns, int textColumn)
 {
     setColumnCount(static_cast<int>(columns.size()));
     QStringList headings;
-    for (const RowListColumn& column : columns) headings << QString::fromWCharArray(column.heading);
-    setHeaderLabels(headings);
-    for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
-        setColumnWidth(i, columns[i].width);
-        headerItem()->setTextAlignment(i, Qt::AlignLeft | Qt::AlignVCenter);
-    }
+    std::vector<CListColumnFit::Column> fits;
     m_alignments.clear();
-    for (const RowListColumn& column : columns) m_alignments.push_back(column.alignment);
+    for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
+        headings << QString::fromWCharArray(columns[i].heading);
+        // What the delegate adds to a cell's text: the first column's
+        // margin and offset, the others' insets.
+        fits.push_back({columns[i].width, columns[i].fitsEntries, i == 0 ? kLabelLeft + kLabelOffset : kCellOffset});
+        m_alignments.push_back(columns[i].alignment);
+    }
+    setHeaderLabels(headings);
+    for (int i = 0; i < static_cast<int>(columns.size()); ++i)
+        headerItem()->setTextAlignment(i, Qt::AlignLeft | Qt::AlignVCenter);
+    delete m_pColumnFit;
+    m_pColumnFit = new CListColumnFit(*this, std::move(fits), textColumn);
 }
 
 void CRowListCtrl::FillRows(const std::vector<RowListRow>& rows)
@@ -110,6 +118,7 @@ void CRowListCtrl::FillRows(const std::vector<RowListRow>& rows)
         items.append(item);
     }
     addTopLevelItems(items);
+    if (m_pColumnFit) m_pColumnFit->Refit();
 }
 
 void CRowListCtrl::DeleteAllItems()

@@ -12,7 +12,9 @@
 
 struct RowListColumn {
     const wchar_t* heading;
-    int width;  // pixels
+    int width;  // pixels: the least width on a desktop window
+    // As wide as the column's longest entry (and not less than width).
+    bool fitsEntries = false;
     Qt::Alignment alignment = Qt::AlignLeft;
 };
 
@@ -21,12 +23,15 @@ struct RowListRow {
     int itemData = 0;
 };
 
+class CListColumnFit;
+
 class CRowListCtrl : public QTreeWidget {
     Q_OBJECT
 public:
     explicit CRowListCtrl(QWidget* parent = nullptr);
 
-    void SetColumns(const std::vector<RowListColumn>& columns);
+    // The text column takes the list's width that the others leave.
+    void SetColumns(const std::vector<RowListColumn>& columns, int textColumn);
     // Empties the list and adds the rows in one go; no row is selected.
     void FillRows(const std::vector<RowListRow>& rows);
     void DeleteAllItems();
@@ -58,4 +63,5 @@ private:
 
     int m_nSelectedRow = -1;
     std::vector<Qt::Alignment> m_alignments;
+    CListColumnFit* m_pColumnFit = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "datastore/RatingChoicesTable.h"
 #include "datastore/StepTable.h"
 #include "editor/lists/CategoryDefaults.h"
+#include "editor/lists/ListColumnFit.h"
 #include "editor/lists/RowListCtrl.h"
 #include "editor/lists/StepRules.h"
 
@@ -105,11 +106,10 @@ CStepListCtrl::CStepListCtrl(QWidget* parent) : QTreeWidget(parent)
     setItemDelegate(new StepDelegate(this));
     setColumnCount(2);
     setHeaderLabels({QStringLiteral("Step Name"), QStringLiteral("Rating")});
-    setColumnWidth(COLUMN_NAME, kNameWidth);
-    setColumnWidth(COLUMN_RATING, kRatingWidth);
     headerItem()->setTextAlignment(COLUMN_RATING, Qt::AlignCenter);
-    header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
+    // The step name takes the grid's width that the rating leaves.
+    m_pColumnFit = new CListColumnFit(*this, {{kNameWidth}, {kRatingWidth}}, COLUMN_NAME);
 }
 
 CStepListCtrl::~CStepListCtrl() = default;
@@ -156,8 +156,8 @@ void CStepListCtrl::FillRows(bool showStepNumbers)
     }
     // Wide enough that every choice shows in full beside the drop-down mark.
     const int chrome = kRatingWidth - RatingTextRect(QRect(0, 0, kRatingWidth, kRowHeight)).width();
-    setColumnWidth(COLUMN_RATING, std::max(kRatingWidth, longestChoice + chrome));
     addTopLevelItems(items);
+    m_pColumnFit->SetLeastWidth(COLUMN_RATING, std::max(kRatingWidth, longestChoice + chrome));
 }
 
 QStringList CStepListCtrl::ComboItems(const CString& resultType)

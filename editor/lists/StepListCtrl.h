@@ -11,6 +11,7 @@
 
 #include "platform/text/CString.h"
 
+class CListColumnFit;
 class CStepTable;
 class QComboBox;
 
@@ -88,6 +89,7 @@ private:
     bool HasMaterialsPage(int row) const { return StatusOf(row).materials != L"None"; }
 
     CStepTable* m_pSteps = nullptr;
+    CListColumnFit* m_pColumnFit = nullptr;
     mutable std::vector<Row> m_rows;
     SheetRunner m_runSheet;
 };

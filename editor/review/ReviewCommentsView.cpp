@@ -78,7 +78,8 @@ void CReviewCommentsView::OnInitialUpdate()
     FillAllRatingsCombo(*m_pRatingCombo);
     SetDropDownListHeight(*m_pRatingCombo, m_pRatingCombo->sizeHint().height() + kRatingDropDownExtra);
     m_strFilter = kAllRatings;
-    m_pList->SetColumns({{L"#", 30}, {L"Rating", 60}, {L"Comment", 406}});
+    // The step number and the rating show in full; the comment takes the rest.
+    m_pList->SetColumns({{L"#", 30, true}, {L"Rating", 60, true}, {L"Comment", 406}}, 2);
     ShowAddressLine();
     FillList();
 }

@@ -1,0 +1,75 @@
+#include "editor/lists/ListColumnFit.h"
+
+#include <algorithm>
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QTreeWidget>
+
+CListColumnFit::CListColumnFit(QTreeWidget& list, std::vector<Column> columns, int textColumn)
+    : QObject(&list), m_list(list), m_columns(std::move(columns)), m_dragged(m_columns.size(), 0),
+      m_textColumn(textColumn), m_pViewport(list.viewport())
+{
+    QHeaderView* header = m_list.header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    // The style's least section may be wider than a narrow column.
+    for (const Column& column : m_columns)
+        header->setMinimumSectionSize(std::min(header->minimumSectionSize(), column.leastWidth));
+    connect(header, &QHeaderView::sectionResized, this,
+            [this](int column, int, int newWidth) { OnSectionResized(column, newWidth); });
+    m_pViewport->installEventFilter(this);
+    Refit();
+}
+
+void CListColumnFit::SetLeastWidth(int column, int width)
+{
+    m_columns.at(column).leastWidth = width;
+    Refit();
+}
+
+void CListColumnFit::Refit()
+{
+    m_bSetting = true;
+    int others = 0;
+    for (int column = 0; column < static_cast<int>(m_columns.size()); ++column) {
+        if (column == m_textColumn) continue;
+        const int width = FittedWidth(column);
+        m_list.setColumnWidth(column, width);
+        others += width;
+    }
+    const int rest = m_pViewport->width() - others;
+    m_list.setColumnWidth(m_textColumn, m_dragged[m_textColumn] ? m_dragged[m_textColumn]
+                                                                 : std::max(FittedWidth(m_textColumn), rest));
+    m_bSetting = false;
+}
+
+int CListColumnFit::FittedWidth(int column) const
+{
+    if (m_dragged[column]) return m_dragged[column];
+    const Column& fit = m_columns[column];
+    return fit.fitsEntries ? std::max(fit.leastWidth, EntryWidth(column)) : fit.leastWidth;
+}
+
+int CListColumnFit::EntryWidth(int column) const
+{
+    const QFontMetrics metrics = m_list.fontMetrics();
+    int widest = m_list.header()->sectionSizeHint(column);
+    for (int row = 0, count = m_list.topLevelItemCount(); row < count; ++row)
+        widest = std::max(widest,
+                          metrics.horizontalAdvance(m_list.topLevelItem(row)->text(column)) + m_columns[column].padding);
+    return widest;
+}
+
+void CListColumnFit::OnSectionResized(int column, int newWidth)
+{
+    if (m_bSetting || column < 0 || column >= static_cast<int>(m_dragged.size())) return;
+    m_dragged[column] = std::max(newWidth, 1);
+    if (column != m_textColumn) Refit();  // the text column takes what is left
+}
+
+bool CListColumnFit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pViewport && event->type() == QEvent::Resize) Refit();
+    return QObject::eventFilter(watched, event);
+}
