@@ -79,6 +79,7 @@ public:
     }
 
     int Width(std::wstring_view line) const { return Runs(line, nullptr); }
+    bool ExpandsTabs() const { return m_expandTabs && m_tabStop > 0; }
 
 private:
     const FontMeasure& m_font;
@@ -97,23 +98,66 @@ size_t CharacterBreak(std::wstring_view text, size_t lineStart, size_t wordStart
     return end;
 }
 
+// The running width of a line built word by word: each piece (the blanks
+// before a word and the word) is measured once, so a line costs in proportion
+// to its words. A measure rounds up, so the sum of n pieces is at most n pixels
+// over the whole and never under it by a pixel; only when the sum lies that
+// close to the limit is the line measured whole, and the breaks are the same
+// as measuring every prefix whole.
+class RunningWidth {
+public:
+    RunningWidth(std::wstring_view text, size_t start, const LineMeasure& measure, bool additive)
+        : m_text(text), m_start(start), m_measure(measure), m_additive(additive)
+    {
+    }
+
+    // Whether text from the line's start to end fits in width; end moves on
+    // from the last call's end.
+    bool FitsUpTo(size_t end, int width)
+    {
+        if (!m_additive)
+            return m_measure.Width(m_text.substr(m_start, end - m_start)) <= width;
+        m_sum += m_measure.Width(m_text.substr(m_end, end - m_end));
+        m_end = end;
+        ++m_pieces;
+        const long long sum = m_sum;
+        if (sum + 1 <= width)
+            return true;
+        if (sum - m_pieces - 1 > width)
+            return false;
+        return m_measure.Width(m_text.substr(m_start, end - m_start)) <= width;
+    }
+
+private:
+    std::wstring_view m_text;
+    size_t m_start;
+    size_t m_end = m_start;
+    const LineMeasure& m_measure;
+    bool m_additive;
+    long long m_sum = 0;
+    long long m_pieces = 0;
+};
+
 std::vector<std::wstring> Wrap(const std::wstring& paragraph, int width, const LineMeasure& measure)
 {
     const std::wstring_view text(paragraph);
     if (std::all_of(text.begin(), text.end(), IsBlank))
         return {paragraph};
+    // Tab stops depend on where a tab lands, so such lines are measured whole.
+    const bool additive = !measure.ExpandsTabs() || text.find(L'\t') == std::wstring_view::npos;
     std::vector<std::wstring> lines;
     size_t start = 0;
     while (start < text.size()) {
         size_t fitEnd = start;
         size_t at = start;
+        RunningWidth running(text, start, measure, additive);
         while (at < text.size()) {
             while (at < text.size() && IsBlank(text[at]))
                 ++at;
             size_t wordEnd = at;
             while (wordEnd < text.size() && !IsBlank(text[wordEnd]))
                 ++wordEnd;
-            if (measure.Width(text.substr(start, wordEnd - start)) > width) {
+            if (!running.FitsUpTo(wordEnd, width)) {
                 if (fitEnd == start)
                     fitEnd = CharacterBreak(text, start, at, wordEnd, width, measure);
                 break;

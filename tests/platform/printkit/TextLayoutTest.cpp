@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cwchar>
+#include <iterator>
+
 #include "platform/printkit/FixedFontMeasure.h"
+#include "platform/printkit/QtFontMeasure.h"
 #include "platform/printkit/TextLayout.h"
 
 namespace {
@@ -141,3 +145,46 @@ TEST(FixedFontMeasureTest, MetricsFollowTheCharacterHeight)
 }
 
 } // namespace
+
+// Wrapped lines are as long as they can be: each line, measured whole, fits the
+// width, and the line with the next word added does not. Checked with the
+// printer's own fonts, whose pieces' widths round separately.
+TEST(TextLayoutMeasure, WrappedLinesAreTheLongestThatFitInPrinterFonts)
+{
+    const std::wstring words[] = {L"The",     L"flashing", L"at",         L"the",     L"chimney",  L"is",
+                                  L"loose;",  L"WW",       L"iiii",       L"fi",      L"office",   L"efflorescence",
+                                  L"A.",      L"roof-to-wall", L"(see", L"photo)", L"--", L"Tw", L"yy,", L"1/2\""};
+    std::wstring text;
+    unsigned seed = 7;
+    for (int i = 0; i < 600; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        text += words[(seed >> 16) % std::size(words)];
+        text += L" ";
+    }
+    const wchar_t* faces[] = {L"Times New Roman", L"Arial", L"Courier New"};
+    for (const wchar_t* face : faces) {
+        for (LONG height : {-38, -42, -50}) {
+            LOGFONT description;
+            description.lfHeight = height;
+            wcsncpy(description.lfFaceName, face, LF_FACESIZE - 1);
+            const QtFontMeasure font(description);
+            for (int width : {611, 1000, 2250}) {  // every word fits a line
+                const RECT rect{0, 0, width, 100000};
+                const TextLayout layout = LayoutText(text, rect, DT_WORDBREAK | DT_NOPREFIX, font);
+                ASSERT_GT(layout.lines.size(), 1u);
+                std::wstring joined;
+                for (size_t i = 0; i < layout.lines.size(); ++i) {
+                    const std::wstring line = layout.lines[i].Text();
+                    EXPECT_LE(font.TextWidth(line), width) << line;
+                    if (i + 1 < layout.lines.size()) {
+                        const std::wstring next = layout.lines[i + 1].Text();
+                        const std::wstring longer = line + L" " + next.substr(0, next.find(L' '));
+                        EXPECT_GT(font.TextWidth(longer), width) << longer;
+                    }
+                    joined += (i ? L" " : L"") + line;
+                }
+                EXPECT_EQ(joined + L" ", text);  // no word lost
+            }
+        }
+    }
+}
