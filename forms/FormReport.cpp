@@ -7,6 +7,7 @@
 #include "common/ui/ProgressDlg.h"
 #include "datastore/InspectionTable.h"
 #include "forms/FormCodes.h"
+#include "forms/FormValue.h"
 #include "platform/printkit/PrintKit.h"
 #include "printing/PrintJob.h"
 #include "printing/PrintPage.h"
@@ -192,10 +193,7 @@ double CFormReport::PrintCommentEntries(CPrintPage& page, double y, const std::v
         y = bottom;
     }
     if (fitting < entries.size()) {
-        CString leftOut = entries[fitting].label;
-        leftOut.Trim();
-        Alert(L"The comments from item " + leftOut +
-              L" on do not fit on the form; print them on an extra comment sheet and attach it.");
+        Alert(NoRoomMessage(entries[fitting].label));
     }
     return y;
 }
