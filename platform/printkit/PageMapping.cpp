@@ -1,18 +1,21 @@
 #include "platform/printkit/PageMapping.h"
 
-#include <algorithm>
+#include <QMarginsF>
 
-QTransform PrintableAreaTransform(const QSizeF& paperPixels, double dpiX, double dpiY)
+QPageLayout PdfPageLayout(const QPageLayout& chosen)
 {
-    const double scaleX = dpiX / kPrintablePixelsPerInch;
-    const double scaleY = dpiY / kPrintablePixelsPerInch;
-    const double letterWidth = kLetterWidthInches * dpiX;
-    const double letterHeight = kLetterHeightInches * dpiY;
-    double fit = 1.0;
-    if (paperPixels.width() > 0 && paperPixels.height() > 0)
-        fit = std::min({1.0, paperPixels.width() / letterWidth, paperPixels.height() / letterHeight});
-    QTransform transform;
-    transform.scale(scaleX * fit, scaleY * fit);
-    transform.translate(kPrintableLeftInches * kPrintablePixelsPerInch, 0);
-    return transform;
+    const QMarginsF margins(kPdfMarginInches, kPdfMarginInches, kPdfMarginInches, kPdfMarginInches);
+    return QPageLayout(chosen.pageSize(), chosen.orientation(), margins, QPageLayout::Inch);
+}
+
+QSize PrintableAreaPixels(const QPageLayout& layout)
+{
+    QPageLayout standard = layout;
+    standard.setMode(QPageLayout::StandardMode);
+    return standard.paintRectPixels(kPrintablePixelsPerInch).size();
+}
+
+QTransform PrintableAreaTransform(double dpiX, double dpiY)
+{
+    return QTransform::fromScale(dpiX / kPrintablePixelsPerInch, dpiY / kPrintablePixelsPerInch);
 }

@@ -1,20 +1,22 @@
-// Where the printable area lands on a real page. The area is 8.0 x 11 inches
-// at 300 pixels per inch (2400 x 3300), 0.25 inch from the left edge of a US
-// Letter sheet, whatever the device. The Letter sheet is laid on the
-// device's paper at its top left, at its natural size, shrunk (keeping its
-// shape) only when the paper is smaller.
+// Where the kit's page lands on a real page. The kit's page is the device's
+// printable area at 300 pixels per inch, its origin that area's top-left
+// corner: for a printer the page rectangle it reports (the paper less its
+// margins), for a PDF file the chosen paper less the margins of a typical
+// printer, 0.25 inch on every side (8.0 x 10.5 inches on US Letter), so that
+// paper and file match.
 #pragma once
 
-#include <QSizeF>
+#include <QPageLayout>
+#include <QSize>
 #include <QTransform>
 
-constexpr int kPrintableWidth = 2400;
-constexpr int kPrintableHeight = 3300;
 constexpr int kPrintablePixelsPerInch = 300;
-constexpr double kLetterWidthInches = 8.5;
-constexpr double kLetterHeightInches = 11.0;
-constexpr double kPrintableLeftInches = 0.25;
+constexpr double kPdfMarginInches = 0.25;
 
-// From printable-area pixels to device pixels, for paper of paperPixels
-// (device pixels, the whole sheet) at dpiX x dpiY.
-QTransform PrintableAreaTransform(const QSizeF& paperPixels, double dpiX, double dpiY);
+// The layout of a PDF file: the chosen paper and orientation with the margins above.
+QPageLayout PdfPageLayout(const QPageLayout& chosen);
+// The printable area of layout (its paper less its margins), in kit pixels.
+QSize PrintableAreaPixels(const QPageLayout& layout);
+// From kit pixels to the pixels of a device at dpiX x dpiY whose origin is
+// the top-left corner of the printable area.
+QTransform PrintableAreaTransform(double dpiX, double dpiY);

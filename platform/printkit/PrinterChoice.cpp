@@ -25,7 +25,6 @@ std::unique_ptr<QPrinter> NewLetterPrinter()
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setPageSize(QPageSize(QPageSize::Letter));
-    printer->setFullPage(true);
     return printer;
 }
 

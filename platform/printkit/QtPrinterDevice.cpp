@@ -10,6 +10,10 @@ QtPrinterDevice::QtPrinterDevice(std::unique_ptr<QPrinter> printer)
     : m_printer(std::move(printer)),
       m_fonts([](const LOGFONT& font) { return std::make_unique<QtFontMeasure>(font); })
 {
+    const QSize area = PrintableAreaPixels(PdfFileName().isEmpty() ? m_printer->pageLayout()
+                                                                    : PdfPageLayout(m_printer->pageLayout()));
+    m_caps.horzRes = area.width();
+    m_caps.vertRes = area.height();
 }
 
 QtPrinterDevice::~QtPrinterDevice()
@@ -29,7 +33,6 @@ bool QtPrinterDevice::BeginDocument(const std::wstring& name)
     if (!PdfFileName().isEmpty())
         return BeginPdf(name);
     m_printer->setDocName(QString::fromStdWString(name));
-    m_printer->setFullPage(true);
     if (m_painter->begin(m_printer.get()))
         return true;
     Reset();
@@ -45,8 +48,7 @@ bool QtPrinterDevice::BeginPdf(const std::wstring& name)
     }
     m_pdf = std::make_unique<QPdfWriter>(m_file.get());
     m_pdf->setResolution(kPrintablePixelsPerInch);
-    const QPageLayout chosen = m_printer->pageLayout();
-    m_pdf->setPageLayout(QPageLayout(chosen.pageSize(), chosen.orientation(), QMarginsF(0, 0, 0, 0)));
+    m_pdf->setPageLayout(PdfPageLayout(m_printer->pageLayout()));
     m_pdf->setTitle(QString::fromStdWString(name));
     m_pdf->setCreator(QStringLiteral("Moravel"));
     if (m_painter->begin(m_pdf.get()))
@@ -67,8 +69,7 @@ bool QtPrinterDevice::BeginSheet()
     }
     m_firstSheet = false;
     const QPaintDevice* device = m_painter->device();
-    m_painter->setWorldTransform(PrintableAreaTransform(QSizeF(device->width(), device->height()),
-                                                        device->logicalDpiX(), device->logicalDpiY()));
+    m_painter->setWorldTransform(PrintableAreaTransform(device->logicalDpiX(), device->logicalDpiY()));
     return true;
 }
 

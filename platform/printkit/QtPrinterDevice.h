@@ -3,7 +3,7 @@
 // into a temporary file beside the target that replaces it only when the
 // document is finished, so a thrown-away job leaves no file and an earlier
 // file untouched; a CUPS printer is handed the job at its end, or has it
-// aborted. The printable area is mapped onto each sheet (PageMapping.h).
+// aborted. The kit's page is the printable area of each sheet (PageMapping.h).
 #pragma once
 
 #include <QPainter>
@@ -19,8 +19,8 @@ public:
     explicit QtPrinterDevice(std::unique_ptr<QPrinter> printer);
     ~QtPrinterDevice() override;
 
-    // 2400 x 3300 at 300 per inch, 24 bits, whatever the printer.
-    DeviceCaps Caps() const override { return {}; }
+    // The printable area at 300 per inch, 24 bits.
+    DeviceCaps Caps() const override { return m_caps; }
     const FontMeasure& MeasureFont(const LOGFONT& font) override { return m_fonts.Get(font); }
 
     bool BeginDocument(const std::wstring& name) override;
@@ -42,6 +42,7 @@ private:
     void Reset();
 
     std::unique_ptr<QPrinter> m_printer;
+    DeviceCaps m_caps;
     std::unique_ptr<QSaveFile> m_file;
     std::unique_ptr<QPdfWriter> m_pdf;
     std::unique_ptr<QPainter> m_painter;

@@ -1,6 +1,7 @@
 // Prints through the Qt printer device into a PDF file, as "Print to File"
 // in the print dialog does, and reads the file back with the poppler tools.
 #include <QImage>
+#include <QRectF>
 #include <map>
 #include <cstdio>
 #include <fstream>
@@ -120,29 +121,39 @@ TEST_F(PdfPrintTest, PagesTextAndPicturesReachTheFile)
     }
 }
 
-TEST_F(PdfPrintTest, PrintableAreaStartsAQuarterInchFromTheLeftEdge)
+TEST_F(PdfPrintTest, TheKitsPageIsLetterLessAQuarterInchOnEverySide)
 {
     const HDC dc = ChoosePdfPrinter();
+    EXPECT_EQ(PDC_GetDeviceCaps(dc, HORZRES), 2400);
+    EXPECT_EQ(PDC_GetDeviceCaps(dc, VERTRES), 3150);
     const HFONT font = TimesTenPoint(dc);
     Start(dc);
     PDC_StartPage(dc);
-    Text(dc, L"Corner", 0, 300); // 0 in across, 1 in down
-    Text(dc, L"Middle", 1200, 1650);
+    Text(dc, L"Corner", 0, 0);
+    Text(dc, L"Middle", 1200, 1575);
+    RECT bottomRight{0, 0, 2400, 3150};
+    PDC_DrawText(dc, L"End", -1, &bottomRight, DT_NOPREFIX | DT_SINGLELINE | DT_RIGHT | DT_BOTTOM);
     PDC_EndDoc(dc);
     DeleteObject(font);
 
-    // Word boxes in points: x 0 is 18 pt (0.25 in), 1200 px is 4.25 in = 306 pt.
+    // Word boxes in points on a 612 x 792 sheet: kit pixel 0 is 18 pt (0.25 in)
+    // from the sheet's edge, 1200 x 1575 is its middle, 2400 x 3150 lies 18 pt
+    // in from the right and bottom edges.
     const std::string boxes = RunTool("pdftotext -bbox " + Quoted() + " -");
-    const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>(\w+)</word>)re");
-    std::map<std::string, std::pair<double, double>> found;
+    const std::regex word(
+        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">(\w+)</word>)re");
+    std::map<std::string, QRectF> found;
     for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), word); it != std::sregex_iterator(); ++it)
-        found[(*it)[3]] = {std::stod((*it)[1]), std::stod((*it)[2])};
-    ASSERT_EQ(found.count("Corner"), 1u) << boxes;
-    ASSERT_EQ(found.count("Middle"), 1u) << boxes;
-    EXPECT_NEAR(found["Corner"].first, 18.0, 1.0);
-    EXPECT_NEAR(found["Corner"].second, 72.0, 3.0);
-    EXPECT_NEAR(found["Middle"].first, 306.0, 1.0);
-    EXPECT_NEAR(found["Middle"].second, 396.0, 3.0);
+        found[(*it)[5]] = QRectF(QPointF(std::stod((*it)[1]), std::stod((*it)[2])),
+                                 QPointF(std::stod((*it)[3]), std::stod((*it)[4])));
+    ASSERT_EQ(found.size(), 3u) << boxes;
+    EXPECT_NEAR(found["Corner"].left(), 18.0, 1.0);
+    EXPECT_NEAR(found["Corner"].top(), 18.0, 3.0);
+    EXPECT_NEAR(found["Middle"].left(), 306.0, 1.0);
+    EXPECT_NEAR(found["Middle"].top(), 396.0, 3.0);
+    EXPECT_NEAR(found["End"].right(), 594.0, 1.0);
+    EXPECT_NEAR(found["End"].bottom(), 774.0, 3.0);
+    EXPECT_LE(found["End"].bottom(), 774.5);
 }
 
 TEST_F(PdfPrintTest, AJobWithNoPageLeavesNoFile)

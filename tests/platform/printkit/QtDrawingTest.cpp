@@ -149,27 +149,42 @@ TEST(QtPagePainter, PictureLandsScaledInTheTarget)
     EXPECT_EQ(page.pixel(25, 55), qRgb(255, 255, 255));
 }
 
-TEST(PageMappingTest, PrintableAreaOnTheSheet)
+TEST(PageMappingTest, ThePrintableAreaIsThePaperLessItsMargins)
 {
     struct Case {
         const char* what;
-        QSizeF paper;
-        double dpi;
-        QPointF topLeft, bottomRight;
+        QPageLayout layout;
+        QSize area;
     };
+    const QPageSize letter(QPageSize::Letter);
     const Case cases[] = {
-        {"Letter at 300", {2550, 3300}, 300, {75, 0}, {2475, 3300}},
-        {"Letter at 1200", {10200, 13200}, 1200, {300, 0}, {9900, 13200}},
-        {"A4 at 300, narrower: shrunk", {2480, 3508}, 300, {75 * 2480.0 / 2550, 0}, {2475 * 2480.0 / 2550, 3300 * 2480.0 / 2550}},
+        {"a PDF file on Letter", PdfPageLayout(QPageLayout(letter, QPageLayout::Portrait, QMarginsF())), {2400, 3150}},
+        {"a PDF file on Letter, landscape", PdfPageLayout(QPageLayout(letter, QPageLayout::Landscape, QMarginsF())),
+         {3150, 2400}},
+        {"a PDF file ignores the margins chosen", PdfPageLayout(QPageLayout(letter, QPageLayout::Portrait, QMarginsF(72, 72, 72, 72))),
+         {2400, 3150}},
+        {"a printer with 0.5 in margins", QPageLayout(letter, QPageLayout::Portrait, QMarginsF(36, 36, 36, 36)), {2250, 3000}},
+        {"a printer with uneven margins", QPageLayout(letter, QPageLayout::Portrait, QMarginsF(12, 18, 24, 36)), {2400, 3075}},
+        {"a printer asked for the full page", [&] {
+             QPageLayout full(letter, QPageLayout::Portrait, QMarginsF(18, 18, 18, 18));
+             full.setMode(QPageLayout::FullPageMode);
+             return full;
+         }(), {2400, 3150}},
     };
-    for (const Case& c : cases) {
-        const QTransform transform = PrintableAreaTransform(c.paper, c.dpi, c.dpi);
-        const QPointF topLeft = transform.map(QPointF(0, 0));
-        const QPointF bottomRight = transform.map(QPointF(kPrintableWidth, kPrintableHeight));
-        EXPECT_NEAR(topLeft.x(), c.topLeft.x(), 0.01) << c.what;
-        EXPECT_NEAR(topLeft.y(), c.topLeft.y(), 0.01) << c.what;
-        EXPECT_NEAR(bottomRight.x(), c.bottomRight.x(), 0.01) << c.what;
-        EXPECT_NEAR(bottomRight.y(), c.bottomRight.y(), 0.01) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(PrintableAreaPixels(c.layout), c.area) << c.what;
+}
+
+TEST(PageMappingTest, KitPixelsBecomeDevicePixelsFromTheAreasCorner)
+{
+    struct Case {
+        double dpi;
+        QPointF corner;
+    };
+    for (const Case& c : {Case{300, {2400, 3150}}, Case{600, {4800, 6300}}, Case{1200, {9600, 12600}}}) {
+        const QTransform transform = PrintableAreaTransform(c.dpi, c.dpi);
+        EXPECT_EQ(transform.map(QPointF(0, 0)), QPointF(0, 0)) << c.dpi;
+        EXPECT_EQ(transform.map(QPointF(2400, 3150)), c.corner) << c.dpi;
     }
 }
 
