@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include "common/ui/ClickThrough.h"
+
 #include "editor/lists/CategoryView.h"
 #include "editor/lists/ListColumnFit.h"
 #include "editor/lists/RowListCtrl.h"
@@ -148,4 +150,7 @@ void CCategoryListCtrl::mousePressEvent(QMouseEvent* event)
     const QModelIndex index = indexAt(QPoint(1, at.y()));
     if (!index.isValid()) return;
     TapRow(index.row(), at.x() + horizontalOffset());
+    // A tap that opened the category: the rest of a double-click is not
+    // taken for a double tap on the view that opened.
+    if (!isVisible()) EndClickHere(*event);
 }

@@ -6,14 +6,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QGuiApplication>
+#include <QStyleHints>
 
 #include "editor/frame/MainFrame.h"
 #include "editor/frame/MoravelDoc.h"
 #include "editor/frame/TemplateSteps.h"
 #include "editor/lists/CategoryListCtrl.h"
 #include "editor/lists/CategoryView.h"
+#include "editor/lists/StepListCtrl.h"
+#include "editor/lists/StepListCtrlView.h"
 #include "resources/CommandIds.h"
 #include "tests/editor/EditorFixture.h"
+#include "tests/support/MouseEvents.h"
 
 namespace {
 
@@ -82,6 +87,33 @@ TEST_F(CategoryListTest, OneRowAtATimeIsCheckedFromTheCheckColumnOrRightOfAllCol
     EXPECT_EQ(list.ColumnAt(25), CCategoryListCtrl::COLUMN_CHECK);
     EXPECT_EQ(list.ColumnAt(26), CCategoryListCtrl::COLUMN_TITLE);
     EXPECT_EQ(list.ColumnAt(151), CCategoryListCtrl::COLUMN_STATUS);
+}
+
+TEST_F(CategoryListTest, ADoubleClickOnACategoryOpensItsStepsAndNoStepSheet)
+{
+    frame.show();
+    CCategoryListCtrl& categories = ShowList().List();
+    const QPoint at(kTitleX, categories.visualItemRect(categories.topLevelItem(0)).center().y());
+    const QPoint global = categories.viewport()->mapToGlobal(at);
+    SendMouse(*categories.viewport(), QEvent::MouseButtonPress, 1000, at);
+    ASSERT_EQ(frame.m_nViewKind, VIEW_STEP_LIST);
+    CStepListCtrl& steps = static_cast<StepListCtrlView*>(frame.GetView(VIEW_STEP_LIST))->List();
+    int sheets = 0;
+    steps.SetSheetRunner([&sheets](int, int) { return ++sheets, 2; });
+    SendMouse(*categories.viewport(), QEvent::MouseButtonRelease, 1020, at);
+
+    // The second press lands on a step name of the list that opened.
+    const QPoint onSteps = steps.viewport()->mapFromGlobal(global);
+    ASSERT_NE(steps.itemAt(onSteps), nullptr);
+    SendSecondHalf(*steps.viewport(), 1100, onSteps);
+    EXPECT_EQ(sheets, 0);
+
+    // A double tap of its own still opens the step sheet.
+    const quint64 later = 1100 + QGuiApplication::styleHints()->mouseDoubleClickInterval() + 500;
+    SendMouse(*steps.viewport(), QEvent::MouseButtonPress, later, onSteps);
+    SendMouse(*steps.viewport(), QEvent::MouseButtonRelease, later + 20, onSteps);
+    SendSecondHalf(*steps.viewport(), later + 100, onSteps);
+    EXPECT_EQ(sheets, 1);
 }
 
 TEST_F(CategoryListTest, ATapOnTitleOrStatusOpensTheCategoryUnlessNotPresent)
