@@ -65,36 +65,38 @@ double CFloridaWdoReport::PrintLicenseeSection(CFormPen& pen, double y0)
         if (owner.m_Phone.GetLength() > 3) address += L" Tele#: " + owner.m_Phone;
     }
 
-    pen.Text(y0, 0.1, kPlain, 10, L"Licensee Name:");
-    pen.TextAfter(y0, 1.1, kBold, 10, licensee);
-    pen.TextAfter(y0, 5.1, kPlain, 10, L"License Number:");
-    const double y1 = pen.TextAfter(y0, 6.1, kBold, 10, inspection.ClientsAgent);
+    // Each row's rules stand below the lowest of its texts, an empty value's
+    // included, so a rule never strikes through a label beside it.
+    const double y1 = std::max({pen.Text(y0, 0.1, kPlain, 10, L"Licensee Name:"),
+                                pen.TextAfter(y0, 1.1, kBold, 10, licensee),
+                                pen.TextAfter(y0, 5.1, kPlain, 10, L"License Number:"),
+                                pen.TextAfter(y0, 6.1, kBold, 10, inspection.ClientsAgent)});
     pen.Rule(y1, 1.0, y1, 5.0, 2);
     pen.Rule(y1, 6.0, y1, kRight, 2);
 
-    pen.Text(y1 + 0.1, 0.1, kPlain, 10, L"Licensee Address:");
-    const double y2 = pen.TextAfter(y1 + 0.1, 1.3, kBold, 10, address);
+    const double y2 = std::max(pen.Text(y1 + 0.1, 0.1, kPlain, 10, L"Licensee Address:"),
+                               pen.TextAfter(y1 + 0.1, 1.3, kBold, 10, address));
     pen.Rule(y2, 1.2, y2, kRight, 2);
 
-    pen.Text(y2 + 0.1, 0.1, kPlain, 10, L"Inspector:");
-    pen.TextAfter(y2 + 0.1, 0.9, kBold, 10, owner.m_Name);
-    pen.TextAfter(y2 + 0.1, 2.87, kPlain, 10, L"Inspection Date:");
-    pen.TextAfter(y2 + 0.1, 3.87, kBold, 10, inspection.DateText);
-    pen.TextAfter(y2 + 0.1, 4.87, kPlain, 10, L"Identification Card No.:");
-    const double y3 = pen.TextAfter(y2 + 0.1, 6.3, kBold, 10, inspection.RealEstateCompany);
+    const double y3 = std::max({pen.Text(y2 + 0.1, 0.1, kPlain, 10, L"Inspector:"),
+                                pen.TextAfter(y2 + 0.1, 0.9, kBold, 10, owner.m_Name),
+                                pen.TextAfter(y2 + 0.1, 2.87, kPlain, 10, L"Inspection Date:"),
+                                pen.TextAfter(y2 + 0.1, 3.87, kBold, 10, inspection.DateText),
+                                pen.TextAfter(y2 + 0.1, 4.87, kPlain, 10, L"Identification Card No.:"),
+                                pen.TextAfter(y2 + 0.1, 6.3, kBold, 10, inspection.RealEstateCompany)});
     pen.Rule(y3, 0.8, y3, 2.75, 2);
     pen.Rule(y3, 3.77, y3, 4.75, 2);
     pen.Rule(y3, 6.2, y3, kRight, 2);
 
-    pen.Text(y3 + 0.1, 0.1, kPlain, 10, L"Requested By:");
-    const double y4 = pen.TextAfter(y3 + 0.1, 1.1, kBold, 10, inspection.ClientName);
+    const double y4 = std::max(pen.Text(y3 + 0.1, 0.1, kPlain, 10, L"Requested By:"),
+                               pen.TextAfter(y3 + 0.1, 1.1, kBold, 10, inspection.ClientName));
     pen.Rule(y4, 0.9, y4, kRight, 2);
     pen.Text(y4 + 0.02, 2.1, kPlain, 7, L"(Name)");
     pen.Text(y4 + 0.02, 4.6, kPlain, 7, L"(Address)");
 
-    pen.Text(y4 + 0.12, 0.1, kPlain, 10, L"Property Inspected:");
     const double y5 =
-        pen.TextAfter(y4 + 0.12, 1.4, kBold, 10, inspection.DwellingAddress + L", " + inspection.DwellingCSZ);
+        std::max(pen.Text(y4 + 0.12, 0.1, kPlain, 10, L"Property Inspected:"),
+                 pen.TextAfter(y4 + 0.12, 1.4, kBold, 10, inspection.DwellingAddress + L", " + inspection.DwellingCSZ));
     pen.Rule(y5, 1.3, y5, kRight, 2);
     pen.Text(y5 + 0.02, 4.1, kPlain, 7, L"(Address)");
     return y5 + 0.12;
@@ -117,8 +119,8 @@ double CFloridaWdoReport::PrintStructuresSection(CFormPen& pen, double y0)
     double y = y0;
     double bottom = y0;
     for (int k = 0; k < 4; ++k) {
-        pen.Text(y, 0.1, kPlain, 10, rows[k].label);
-        bottom = pen.CommentAfter(y, rows[k].valueX, kBold, 10, StepText(k));
+        const double label = pen.Text(y, 0.1, kPlain, 10, rows[k].label);
+        bottom = std::max(label, pen.CommentAfter(y, rows[k].valueX, kBold, 10, StepText(k)));
         pen.Rule(bottom, rows[k].ruleStart, bottom, kRight, 2);
         y = bottom + 0.1;
     }
@@ -169,9 +171,9 @@ double CFloridaWdoReport::PrintYesNo(CFormPen& pen, double y, double x, int k)
     return below;
 }
 
-double CFloridaWdoReport::PrintValue(CFormPen& pen, double y, double x, double ruleStart, int k)
+double CFloridaWdoReport::PrintValue(CFormPen& pen, double y, double x, double ruleStart, int k, double lineBottom)
 {
-    const double below = pen.CommentAfter(y, x, kBold, 10, StepText(k));
+    const double below = std::max(lineBottom, pen.CommentAfter(y, x, kBold, 10, StepText(k)));
     pen.Rule(below, ruleStart, below, kRight, 2);
     return below;
 }
@@ -210,17 +212,15 @@ double CFloridaWdoReport::PrintFindingsSection(CFormPen& pen, double y0)
     double y = t + 0.08;
     for (int i = 0; i < 3; ++i) {
         const int k = 2 * i;
-        pen.Text(y, 0.1, kPlain, 9, questions[i].label);
-        PrintYesNo(pen, y, questions[i].answerX, k);
-        y = PrintValue(pen, y, questions[i].valueX, questions[i].valueX - 0.1, k) + 0.08;
-        pen.Text(y, 0.1, kPlain, 9, L"Locations:");
-        y = PrintValue(pen, y, 0.7, 0.6, k + 1) + 0.08;
+        const double label = pen.Text(y, 0.1, kPlain, 9, questions[i].label);
+        const double answer = PrintYesNo(pen, y, questions[i].answerX, k);
+        y = PrintValue(pen, y, questions[i].valueX, questions[i].valueX - 0.1, k, std::max(label, answer)) + 0.08;
+        y = PrintValue(pen, y, 0.7, 0.6, k + 1, pen.Text(y, 0.1, kPlain, 9, L"Locations:")) + 0.08;
     }
 
     pen.Text(y, 0.1, kPlain, 9, L"(4) Visible evidence of previous treatment was observed:");
     y = PrintYesNo(pen, y, 3.1, 6) + 0.08;
-    pen.Text(y, 0.1, kPlain, 9, L"Explain:");
-    y = PrintValue(pen, y, 0.7, 0.6, 6) + 0.08;
+    y = PrintValue(pen, y, 0.7, 0.6, 6, pen.Text(y, 0.1, kPlain, 9, L"Explain:")) + 0.08;
 
     pen.Text(y, 0.1, kPlain, 9, L"(5)  This company has treated the structure(s) at time of inspection:");
     PrintYesNo(pen, y, 3.7, 7);
@@ -228,24 +228,23 @@ double CFloridaWdoReport::PrintFindingsSection(CFormPen& pen, double y0)
     const double r10 = PrintPair(pen, y, 8, 9, L"(Organisms treated)", 1.5, L"(Pesticide Used)", 5.0);
 
     y = r10 + 0.2;
-    pen.Text(y, 0.1, kPlain, 9, L"(6)  This company has treated the structure(s):");
-    PrintYesNo(pen, y, 2.6, 10);
-    pen.TextAfter(y, 3.9, kPlain, 9, L"If");
-    pen.TextAfter(y, 4.05, kBold, 9, L"YES:");
-    pen.TextAfter(y, 4.35, kPlain, 9, L"Date of treatment:");
-    y = PrintValue(pen, y, 5.4, 5.35, 10) + 0.08;
+    const double line11 = std::max({pen.Text(y, 0.1, kPlain, 9, L"(6)  This company has treated the structure(s):"),
+                                    PrintYesNo(pen, y, 2.6, 10), pen.TextAfter(y, 3.9, kPlain, 9, L"If"),
+                                    pen.TextAfter(y, 4.05, kBold, 9, L"YES:"),
+                                    pen.TextAfter(y, 4.35, kPlain, 9, L"Date of treatment:")});
+    y = PrintValue(pen, y, 5.4, 5.35, 10, line11) + 0.08;
     const double r12 = PrintPair(pen, y, 11, 12, L"(Common name of organisms)", 1.4, L"(Common name of pesticide)", 4.6);
 
     // Line 7: the notice boxes answer from step 13's materials, not a rating.
     y = r12 + 0.2;
     const CString notice = MaterialsText(13);
-    pen.Text(y, 0.1, kPlain, 9, L"7)  A notice of this inspection");
+    double line13 = pen.Text(y, 0.1, kPlain, 9, L"7)  A notice of this inspection");
     AnswerBox(pen, y, 1.65, HasStep(13) && notice.Find(L"inspection") >= 0);
-    pen.TextAfter(y, 1.85, kPlain, 9, L"and/or treatment");
+    line13 = std::max(line13, pen.TextAfter(y, 1.85, kPlain, 9, L"and/or treatment"));
     AnswerBox(pen, y, 2.75, HasStep(13) && notice.Find(L"treatment") >= 0);
-    const double affixed = pen.TextAfter(y, 3.0, kPlain, 9, L"has been affixed to the structure(s):");
-    const double v13 = PrintValue(pen, y, 5.0, 4.95, 14);
-    pen.Text(std::max(v13, affixed), 5.2, kPlain, 9, L"(Location of notice(s))");
+    line13 = std::max(line13, pen.TextAfter(y, 3.0, kPlain, 9, L"has been affixed to the structure(s):"));
+    const double v13 = PrintValue(pen, y, 5.0, 4.95, 14, line13);
+    pen.Text(v13, 5.2, kPlain, 9, L"(Location of notice(s))");
 
     y = v13 + 0.08;
     y = pen.Text(y, 0.1, kPlain, 9, L"COMMENTS:");
@@ -260,8 +259,9 @@ double CFloridaWdoReport::PrintClosingSection(CFormPen& pen, double y0)
     OpenSection(1);
     const double s = PrintLines(pen, y0, kPlain, 9, texts.noInterest);
     pen.Rule(s, 0, s, kFormRight, 2);
-    pen.Text(s + 0.02, 0.1, kPlain, 9, L"SEND REPORT TO PERSON WHO REQUESTED THIS INSPECTION AND TO:");
-    const double r = pen.CommentAfter(s + 0.02, 4.5, kBold, 10, StepText(16));
+    const double r = std::max(
+        pen.Text(s + 0.02, 0.1, kPlain, 9, L"SEND REPORT TO PERSON WHO REQUESTED THIS INSPECTION AND TO:"),
+        pen.CommentAfter(s + 0.02, 4.5, kBold, 10, StepText(16)));
     pen.Rule(r, 4.4, r, kRight, 2);
     pen.Text(r + 0.08, 0.1, kPlain, 9,
              L"Signature of Licensee or Agent " + CString(std::wstring(68, L'_')) + L" Date " +

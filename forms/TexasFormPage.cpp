@@ -153,11 +153,14 @@ double PrintTexasPageHeader(CPrintPage& page, const TexasFormLayout& layout, con
                                              L"I = Inspected  NI = Not Inspected  NP = Not Present  R = Not "
                                              L"Functioning or In Need of Repair"),
                             y);
-    page.PrintBox(y1, left, y1 + 0.25, layout.columnBoxRight, 1, 0, 0);
-    page.PrintLine(y1, left, y1 + 0.25, left, 1, 0);
+    const double boxBottom = y1 + 0.25;
+    page.PrintBox(y1, left, boxBottom, layout.columnBoxRight, 1, 0, 0);
+    page.PrintLine(y1, left, boxBottom, left, 1, 0);
     y = NextY(page.PrintString(y1 + 0.05, layout.columnHeaderX, PT_PLAIN | PT_BOLD, layout.size,
                                L"I   NI  NP   R       Inspection Item        Comments"),
               y1 + 0.05);
+    // What follows starts below the box, whose bottom a small header text ends above.
+    y = std::max(y, boxBottom);
     if (!heading.IsEmpty())
         y = NextY(page.PrintString(y, layout.headingX, PT_BOLD | PT_CENTER, layout.headingSize, heading), y);
     return y;

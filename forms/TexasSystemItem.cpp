@@ -30,9 +30,13 @@ double CTexasSystemItem::Print(CPrintPage& page, double y)
     CString instructions;
     GetTrecItemText(m_itemCode, label, instructions);
     page.PrintStringInRect(y + 0.3, 1.9, 0, 5.9, PT_PLAIN | PT_BOLD, kTextSize, label);
-    page.PrintStringInRect(y + 0.5, 1.9, 0, 7.9, PT_PLAIN | PT_ITALIC, kTextSize, instructions);
+    const double instructionsTop = y + 0.5;
+    const double instructionsBottom = NextY(
+        page.PrintStringInRect(instructionsTop, 1.9, 0, 7.9, PT_PLAIN | PT_ITALIC, kTextSize, instructions),
+        instructionsTop);
     const int flags = m_bold ? PT_PLAIN | PT_BOLD : PT_PLAIN;
-    const double textTop = y + 0.85;
+    // Instructions of three lines and more push the text down below them.
+    const double textTop = std::max(y + 0.85, instructionsBottom);
     return NextY(page.PrintString(textTop, 1.9, flags, kTextSize, StripAllTags(m_groupText)), textTop) + 0.15;
 }
 

@@ -246,6 +246,63 @@ TEST_F(FloridaWdoTest, LongTextsOverlapNoOtherTextAndStayOnThePage)
     }
 }
 
+// Whether a level rule drawn on the page runs through the text's lines.
+bool RuleThrough(const std::vector<KitCall>& rules, const KitCall& text)
+{
+    const RECT extent = DrawnExtent(text);
+    for (const KitCall& rule : rules) {
+        if (rule.points.size() != 2 || rule.points[0].y != rule.points[1].y) continue;
+        const int y = rule.points[0].y;
+        const int left = std::min(rule.points[0].x, rule.points[1].x);
+        const int right = std::max(rule.points[0].x, rule.points[1].x);
+        if (y > extent.top && y < extent.bottom && left < extent.right && right > extent.left) return true;
+    }
+    return false;
+}
+
+struct EmptyFieldCase {
+    const char* name;
+    const wchar_t* column;  // the setup field left empty
+    std::vector<std::wstring> labels;
+};
+
+class FloridaEmptyFieldTest : public FloridaWdoTest, public ::testing::WithParamInterface<EmptyFieldCase> {};
+
+TEST_P(FloridaEmptyFieldTest, EachRuleStandsBelowItsRowWhateverIsEmpty)
+{
+    WriteOwner(L"Pat Inspector", L"Gulf Pest Control", L"9 Bay Road\r\nTampa, FL 33601", L"813-555-0100");
+    const int id = AddFlorida();
+    RunSql(INSPECTION_DATABASE,
+           L"UPDATE Inspection SET " + std::wstring(GetParam().column) + L" = '' WHERE InspectionID = ?", {id});
+    PrintForm(id);
+    const std::vector<KitCall> rules = recorder->CallsOf(KitCallKind::Polyline);
+    for (const std::wstring& label : GetParam().labels)
+        EXPECT_FALSE(RuleThrough(rules, Drawn(label))) << CString(label.c_str()).ToUtf8();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FloridaEmptyFieldTest,
+    ::testing::Values(EmptyFieldCase{"LicenceNumber", L"ClientsAgent",
+                                     {L"Licensee Name:", L"A-77", L"License Number:"}},
+                      EmptyFieldCase{"IdentificationCard", L"RealEstateCompany",
+                                     {L"Inspector:", L"Pat Inspector", L"Inspection Date:", L"3/5/2024",
+                                      L"Identification Card No.:"}},
+                      EmptyFieldCase{"Requester", L"ClientName", {L"Requested By:"}}),
+    [](const ::testing::TestParamInfo<EmptyFieldCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FloridaWdoTest, RowFoursRuleStandsBelowItsLabelWhenItsTextIsLeftOut)
+{
+    const int id = AddFlorida();
+    std::wstring words;
+    for (int i = 0; i < 90; ++i) words += L"termite damage ";
+    for (int k : {0, 1, 2, 3}) SetStep(id, 0, k, L"", words);
+    PrintForm(id);
+    const std::vector<KitCall> rules = recorder->CallsOf(KitCallKind::Polyline);
+    for (const wchar_t* label : {L"Specific Structures Inspected:", L"Structures on Property NOT Inspected:",
+                                 L"Areas of Structure(s) NOT Inspected:", L"Reason NOT Inspected:"})
+        EXPECT_FALSE(RuleThrough(rules, Drawn(label))) << CString(label).ToUtf8();
+}
+
 TEST_F(FloridaWdoTest, ATextTooLongForThePageIsLeftOutWithOneMessageAndTheFormStaysWhole)
 {
     const int id = AddFlorida();

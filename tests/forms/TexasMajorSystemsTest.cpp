@@ -9,6 +9,7 @@
 #include "common/TexasFormTexts.h"
 #include "datastore/OptionsTable.h"
 #include "forms/TexasMajorSystemsReport.h"
+#include "forms/TexasItemTable.h"
 #include "forms/TexasSystemItem.h"
 #include "tests/forms/FormFixture.h"
 
@@ -119,6 +120,27 @@ TEST_F(TexasMajorSystemsTest, TheFirstRatedStepOfAGroupGivesItsMarkAndBoldness)
     EXPECT_EQ(MarksOn(2), (std::vector<double>{0.56, 1.41}));
     const KitCall text = Drawn(L"Slab -  Skipped.\r\nPiers -  Settled.\r\nBeams -  Hidden.\r\n");
     EXPECT_EQ(text.font.lfWeight, FW_BOLD);
+}
+
+TEST_F(TexasMajorSystemsTest, AnItemsTextStartsBelowItsInstructionsAndTheHeadingBelowTheColumnHeader)
+{
+    for (const wchar_t* code : {L"1A", L"2B", L"4C", L"6F", L"5A"}) {
+        const int id = AddTexasInspection({TexasStep(code, L"Part", L"I Inspected", L"Noted.")});
+        Run(Options(id));
+        CString label;
+        CString instructions;
+        GetTrecItemText(code, label, instructions);
+        const KitCall said = Drawn(instructions.str());
+        const KitCall text = Drawn(L"Part -  Noted.\r\n");
+        EXPECT_GE(text.rect.top, said.rect.top + said.result) << CString(code).ToUtf8();
+        // The section heading stands below the box around the column header.
+        int boxBottom = 0;
+        for (const KitCall& box : recorder->CallsOf(KitCallKind::Rectangle))
+            if (box.sheet == 2 && box.rect.right - box.rect.left > 1500) boxBottom = box.rect.bottom;
+        ASSERT_GT(boxBottom, 0);
+        const KitCall heading = DrawnAt(2, TrecSectionHeading(CString(code).Left(1)).str()).at(0);
+        EXPECT_GE(heading.rect.top, boxBottom) << CString(code).ToUtf8();
+    }
 }
 
 TEST_F(TexasMajorSystemsTest, UnknownCodesAndSectionsPrintErrorsAndOmittedSectionsNoHeading)
