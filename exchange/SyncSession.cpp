@@ -2,8 +2,12 @@
 
 #include "common/ui/Messages.h"
 #include "common/ui/ProgressDlg.h"
+#include "common/ui/RollbackNotice.h"
+#include "datastore/DataError.h"
+#include "datastore/DbTransaction.h"
 #include "datastore/InspectionTable.h"
 #include "exchange/SyncProtocol.h"
+#include "exchange/SyncReplyReader.h"
 
 using namespace winsock;
 
@@ -14,7 +18,13 @@ constexpr int kFieldCount = 12;
 constexpr int kTypeIdField = 10;
 constexpr int kDateField = 12;
 
-CString Problem(const wchar_t* what)
+const wchar_t kLost[] = L"The connection to the server was lost or it stopped answering.";
+const wchar_t kTooLong[] = L"A reply from the server was longer than the 2048 bytes a reply may hold.";
+const wchar_t kOutOfStep[] = L"The server's replies fell out of step with the requests.";
+
+CSyncSession::Timeouts g_defaultTimeouts;
+
+CString Problem(const CString& what)
 {
     CString text = L"ERROR:\r\r";
     text += what;
@@ -24,17 +34,22 @@ CString Problem(const wchar_t* what)
 }  // namespace
 
 CSyncSession::CSyncSession(int period, std::vector<std::int32_t> inspectionsToSend)
-    : m_nMode(period), m_inspectionsToSend(std::move(inspectionsToSend))
+    : m_nMode(period), m_inspectionsToSend(std::move(inspectionsToSend)), m_timeouts(g_defaultTimeouts)
 {
 }
 
 CSyncSession::~CSyncSession() { CloseSocket(); }
 
+void CSyncSession::SetDefaultTimeouts(const Timeouts& timeouts) { g_defaultTimeouts = timeouts; }
+
+CSyncSession::Timeouts CSyncSession::DefaultTimeouts() { return g_defaultTimeouts; }
+
 BOOL CSyncSession::Run()
 {
     m_bRan = true;
     m_strProblem.Empty();
-    m_bConnectionLost = false;
+    m_bStopped = false;
+    m_received.clear();
     m_settings = LoadSyncSettings();
     std::string address = syncwire::ToWire(m_settings.address).substr(0, 255);
 
@@ -100,65 +115,81 @@ BOOL CSyncSession::ReceiveInspections()
     const CString period = syncwire::PeriodName(m_nMode);
     if (period.IsEmpty()) return TRUE;
     const int count = syncwire::InspectionCount(Ask(syncwire::Request(L"RECV " + period)));
-    for (int i = 0; i < count && !m_bConnectionLost; ++i) {
+    for (int i = 0; i < count && !m_bStopped; ++i) {
         ShowProgress(0, L"Receiving Inspections...");
         if (Send(syncwire::Request(L"INSP")) < 0) break;
         ReceiveInspection();
     }
+    // A phase that did not end cleanly may have taken any answer for another.
+    if (m_bStopped)
+        m_strProblem += L"\r\rNothing received was stored.";
+    else
+        StoreReceived();
+    m_received.clear();
     return TRUE;
 }
 
 BOOL CSyncSession::ReceiveInspection()
 {
-    const CString number = Receive();
-    std::vector<CString> texts;
-    std::int32_t docTypeId = 0;
-    CString date;
-    for (int field = 1; field <= kFieldCount && !m_bConnectionLost; ++field) {
+    ReceivedInspection received;
+    received.number = Receive();
+    for (int field = 1; field <= kFieldCount && !m_bStopped; ++field) {
         if (Send(syncwire::Request(L"FELD")) < 0) break;
         if (field == kTypeIdField)
-            docTypeId = ReceiveInt();
+            received.docTypeId = ReceiveInt();
         else if (field == kDateField)
-            date = Receive();
+            received.date = Receive();
         else
-            texts.push_back(Receive());
+            received.texts.push_back(Receive());
     }
-    // Only a whole inspection with a number is written; the answers of one
-    // without a number were read only to stay in step with the server.
-    if (!m_bConnectionLost && !number.IsEmpty()) StoreInspection(number, texts, docTypeId, date);
+    // One without a number is read only to stay in step with the server.
+    if (!m_bStopped && !received.number.IsEmpty()) m_received.push_back(std::move(received));
     return TRUE;
 }
 
-void CSyncSession::StoreInspection(const CString& number, const std::vector<CString>& texts, std::int32_t docTypeId,
-                                   const CString& date)
+void CSyncSession::StoreReceived()
+{
+    if (m_received.empty()) return;
+    CDbTransaction transaction(INSPECTION_DATABASE);
+    bool stored = transaction.IsActive();
+    for (size_t i = 0; stored && i < m_received.size(); ++i) stored = StoreInspection(m_received[i]);
+    if (stored && transaction.Commit()) return;
+    transaction.Rollback();
+    const CString why = transaction.GetError() + TakeLastDataError();
+    Fail(Problem(RolledBackText(L"The received inspections could not be stored.", why)));
+}
+
+bool CSyncSession::StoreInspection(const ReceivedInspection& received)
 {
     CInspectionTable row;
-    if (row.Execute(L"SELECT * FROM Inspection WHERE InspectionNum = ?", {number}) && row.GetRecordCount() > 0)
+    if (row.Execute(L"SELECT * FROM Inspection WHERE InspectionNum = ?", {received.number}) &&
+        row.GetRecordCount() > 0)
         row.GetRow(0);
     else
         row.AddNew();
-    row.InspectionNum = number;
+    row.InspectionNum = received.number;
     CString* const textColumns[] = {&row.DwellingAddress, &row.ClientName,  &row.ClientsAgent,
                                     &row.InspectionField4, &row.GeneralComment, &row.DocType,
                                     &row.DwellingCSZ,     &row.ClientAddress, &row.ClientCSZ,
                                     &row.RealEstateCompany};
-    for (size_t i = 0; i < std::size(textColumns) && i < texts.size(); ++i) *textColumns[i] = texts[i];
-    row.DocTypeID = docTypeId;
-    syncwire::ReceivedDate(date, row.InspectionDate);
-    row.Update();
+    for (size_t i = 0; i < std::size(textColumns) && i < received.texts.size(); ++i)
+        *textColumns[i] = received.texts[i];
+    row.DocTypeID = received.docTypeId;
+    syncwire::ReceivedDate(received.date, row.InspectionDate);
+    return row.Update() != FALSE;
 }
 
 BOOL CSyncSession::SendInspections()
 {
-    if (m_inspectionsToSend.empty() || m_bConnectionLost) return TRUE;
+    if (m_inspectionsToSend.empty() || m_bStopped) return TRUE;
     CString request;
     request.Format(L"SEND %d", static_cast<int>(m_inspectionsToSend.size()));
     if (!syncwire::IsConfirmation(Ask(syncwire::Request(request)))) {
-        if (!m_bConnectionLost) Fail(Problem(L"The server did not accept the inspections to send."));
+        if (!m_bStopped) Fail(Problem(L"The server did not accept the inspections to send."));
         return TRUE;
     }
     for (const std::int32_t id : m_inspectionsToSend) {
-        if (m_bConnectionLost) break;
+        if (m_bStopped) break;
         ShowProgress(50, L"Sending Inspections...");
         SendInspection(id);
         Receive();
@@ -176,7 +207,7 @@ BOOL CSyncSession::SendInspection(std::int32_t inspectionId)
                                      &row.InspectionField4, &row.GeneralComment, &row.DocType,  &row.DwellingCSZ,
                                      &row.ClientAddress,   &row.ClientCSZ,      &row.RealEstateCompany};
     for (const CString* value : values) {
-        if (m_bConnectionLost) return TRUE;
+        if (m_bStopped) return TRUE;
         Ask(syncwire::Value(*value));
     }
     Send(syncwire::Value(L"DONE"));
@@ -194,36 +225,54 @@ BOOL CSyncSession::Logout()
 
 int CSyncSession::Send(const CString& request)
 {
+    if (m_bStopped) return -1;
+    // Every reply asked for has been read: anything waiting now was not asked for.
+    switch (LookForUnaskedInput(m_socket)) {
+    case UnaskedInput::Nothing:
+        break;
+    case UnaskedInput::Bytes:
+        StopExchange(kOutOfStep);
+        return -1;
+    case UnaskedInput::Closed:
+        StopExchange(kLost);
+        return -1;
+    }
     const std::string bytes = syncwire::ToWire(request);
     const int sent = send(m_socket, bytes.data(), static_cast<int>(bytes.size()));
-    if (sent < 0) LoseConnection();
+    if (sent < 0) StopExchange(kLost);
     return sent < 0 ? -1 : sent;
 }
 
 CString CSyncSession::Receive()
 {
-    if (m_bConnectionLost) return CString();
-    char buffer[syncwire::kMaxReply];
-    const int received = recv(m_socket, buffer, sizeof buffer);
-    if (received <= 0) {
-        LoseConnection();
-        return CString();
-    }
-    return syncwire::ReplyText(std::string_view(buffer, static_cast<size_t>(received)));
+    std::string bytes;
+    return ReadReply(syncwire::kMaxReply, kTooLong, bytes) ? syncwire::ReplyText(bytes) : CString();
 }
 
 std::int32_t CSyncSession::ReceiveInt()
 {
-    char bytes[4];
-    int have = 0;
-    while (have < 4 && !m_bConnectionLost) {
-        const int received = recv(m_socket, bytes + have, 4 - have);
-        if (received <= 0)
-            LoseConnection();
-        else
-            have += received;
+    std::string bytes;
+    if (!ReadReply(4, kOutOfStep, bytes)) return 0;
+    if (bytes.size() == 4) return syncwire::FieldInteger(bytes);
+    StopExchange(kOutOfStep);
+    return 0;
+}
+
+bool CSyncSession::ReadReply(size_t maxBytes, const wchar_t* tooLong, std::string& bytes)
+{
+    if (m_bStopped) return false;
+    switch (ReadSyncReply(m_socket, {m_timeouts.replyMs, m_timeouts.replyEndMs}, maxBytes, bytes)) {
+    case SyncReplyStatus::Whole:
+        return true;
+    case SyncReplyStatus::TooLong:
+        StopExchange(tooLong);
+        return false;
+    case SyncReplyStatus::NoAnswer:
+    case SyncReplyStatus::Closed:
+        break;
     }
-    return have == 4 ? syncwire::FieldInteger(std::string_view(bytes, 4)) : 0;
+    StopExchange(kLost);
+    return false;
 }
 
 CString CSyncSession::Ask(const CString& request)
@@ -232,10 +281,10 @@ CString CSyncSession::Ask(const CString& request)
     return Receive();
 }
 
-void CSyncSession::LoseConnection()
+void CSyncSession::StopExchange(const wchar_t* reason)
 {
-    if (!m_bConnectionLost) Fail(Problem(L"The connection to the server was lost or it stopped answering."));
-    m_bConnectionLost = true;
+    if (!m_bStopped) Fail(Problem(reason));
+    m_bStopped = true;
 }
 
 void CSyncSession::ShowProgress(int position, const wchar_t* status)

@@ -2,9 +2,11 @@
 
 #include "common/ui/Messages.h"
 
-void ReportRolledBack(const CString& what, const CString& why)
+CString RolledBackText(const CString& what, const CString& why)
 {
     CString text = what + L" Nothing was changed.";
     if (!why.IsEmpty()) text += L"\n\n" + why;
-    Alert(text);
+    return text;
 }
+
+void ReportRolledBack(const CString& what, const CString& why) { Alert(RolledBackText(what, why)); }

@@ -4,4 +4,6 @@
 #include "platform/text/CString.h"
 
 // "<what> Nothing was changed." and, when known, why.
+CString RolledBackText(const CString& what, const CString& why);
+// That text in a message box.
 void ReportRolledBack(const CString& what, const CString& why);

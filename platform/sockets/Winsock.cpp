@@ -112,4 +112,16 @@ int recv(SOCKET s, char* buffer, int length)
     return n < 0 ? SOCKET_ERROR : static_cast<int>(n);
 }
 
+int WaitForData(SOCKET s, int timeoutMs)
+{
+    if (s == INVALID_SOCKET) return SOCKET_ERROR;
+    pollfd waiting{s, POLLIN, 0};
+    int ready;
+    do {
+        ready = ::poll(&waiting, 1, timeoutMs > 0 ? timeoutMs : 0);
+    } while (ready < 0 && errno == EINTR);
+    if (ready < 0 || (ready > 0 && (waiting.revents & POLLNVAL))) return SOCKET_ERROR;
+    return ready > 0 ? 1 : 0;
+}
+
 }  // namespace winsock

@@ -38,5 +38,9 @@ int send(SOCKET s, const char* data, int length);
 // One receive of at most length bytes: the count received, 0 when the peer
 // closed the connection, SOCKET_ERROR on failure or time-out.
 int recv(SOCKET s, char* buffer, int length);
+// Waits at most timeoutMs (0: only looks) until a receive would not block:
+// 1 when bytes or the peer's close are waiting, 0 when time ran out,
+// SOCKET_ERROR on failure.
+int WaitForData(SOCKET s, int timeoutMs);
 
 }  // namespace winsock

@@ -2,16 +2,27 @@
 
 #include "datastore/Connections.h"
 #include "datastore/OptionsTable.h"
-#include "exchange/SyncSession.h"
 #include "platform/database/DbConnection.h"
 #include "tests/support/DeviceDatabases.h"
 
-SyncTest::SyncTest() { InstallStarterDatabases(device); }
+SyncTest::SyncTest()
+{
+    InstallStarterDatabases(device);
+    CSyncSession::SetDefaultTimeouts({kFakeServerConnectMs, kFakeServerReplyMs, kFakeServerReplyEndMs});
+}
 
 SyncTest::~SyncTest()
 {
+    CSyncSession::SetDefaultTimeouts(m_defaultTimeouts);
     DiscardOptions();
     CloseThreadConnections();
+}
+
+void SyncTest::SplitReplies(SyncScript& script, int splitAt)
+{
+    script.splitAt = splitAt;
+    script.splitPauseMs = kSplitPauseMs;
+    CSyncSession::SetDefaultTimeouts({kFakeServerConnectMs, kFakeServerReplyMs, kSplitReplyEndMs});
 }
 
 void SyncTest::UseSettings(std::uint16_t port, const CString& userName, const CString& password,
@@ -28,7 +39,6 @@ void SyncTest::UseSettings(std::uint16_t port, const CString& userName, const CS
 BOOL SyncTest::RunSession(int period, std::vector<std::int32_t> toSend, bool* succeeded)
 {
     CSyncSession session(period, std::move(toSend));
-    session.SetTimeouts({2000, 300});
     const BOOL result = session.Run();
     if (succeeded) *succeeded = session.Succeeded();
     return result;

@@ -1,5 +1,6 @@
 // Sessions against the fake server on 127.0.0.1, on the starter databases
-// of a fresh device folder, with message boxes recorded.
+// of a fresh device folder, with message boxes recorded. Every session made
+// meanwhile, the dialog's too, has the short time-outs of the fake server.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "datastore/InspectionTable.h"
+#include "exchange/SyncSession.h"
 #include "exchange/SyncSettings.h"
 #include "tests/support/FakeSyncServer.h"
 #include "tests/support/InspectionBuilder.h"
@@ -21,7 +23,10 @@ protected:
     // Stores the connection settings with the server's port.
     void UseSettings(std::uint16_t port, const CString& userName = L"inspector", const CString& password = L"s3cret",
                      const CString& address = L"127.0.0.1");
-    // One session of the period on the server, with short time-outs.
+    // Every reply of the script in two pieces, the first splitAt bytes long
+    // (-1: half), a pause apart that the sessions' quiet time outlasts.
+    void SplitReplies(SyncScript& script, int splitAt);
+    // One session of the period on the server.
     BOOL RunSession(int period, std::vector<std::int32_t> toSend = {}, bool* succeeded = nullptr);
     // The stored Pswrd column as it is.
     CString StoredPassword();
@@ -34,4 +39,7 @@ protected:
 
     ScriptedUi ui;
     InspectionBuilder builder;
+
+private:
+    const CSyncSession::Timeouts m_defaultTimeouts = CSyncSession::DefaultTimeouts();
 };

@@ -1,13 +1,17 @@
 // Sessions against a server whose every reply is mangled: whatever it sends,
 // the session ends, says why, and leaves a readable Inspection table. More
 // rounds: MORAVEL_SYNC_MUTATION_ROUNDS=N (run it under the sanitizers).
+#include <chrono>
 #include <cstdlib>
 #include <random>
+#include <thread>
 
 #include <gtest/gtest.h>
 
+#include "datastore/Connections.h"
 #include "exchange/SyncProtocol.h"
 #include "exchange/SyncSession.h"
+#include "platform/database/DbConnection.h"
 #include "tests/exchange/SyncFixture.h"
 
 namespace {
@@ -67,7 +71,21 @@ std::string Hoped(std::mt19937& random, const std::string& request, int& field)
     return "OK\r";
 }
 
-class SyncMutationTest : public SyncTest {};
+class SyncMutationTest : public SyncTest {
+protected:
+    // Every Inspection row, for comparing before and after.
+    static CString InspectionRows()
+    {
+        CDbValue rows;
+        EXPECT_EQ(GetConnection(INSPECTION_DATABASE)->QueryValue(
+                      L"SELECT group_concat(quote(InspectionID) || quote(InspectionNum) || quote(ClientName) ||"
+                      L" quote(GeneralComment) || quote(DocTypeID) || quote(InspectionDate), ';') FROM"
+                      L" (SELECT * FROM Inspection ORDER BY InspectionID)",
+                      {}, rows),
+                  S_OK);
+        return rows.AsText();
+    }
+};
 
 TEST_F(SyncMutationTest, MangledRepliesNeverBreakTheSessionOrTheTable)
 {
@@ -85,24 +103,34 @@ TEST_F(SyncMutationTest, MangledRepliesNeverBreakTheSessionOrTheTable)
             for (int n = 0; n < 400 && connection.ReadUntil("\r\x04", request, 3000); ++n) {
                 if (request == "QUIT\r") return;
                 if (own() % 50 == 0) return;  // the line drops
-                std::string reply = Mangled(own, Hoped(own, request, field));
-                // One write a reply; a field-10 integer may come in two.
-                if (reply.size() == 4 && own() % 2) {
-                    connection.Write(reply.substr(0, 2));
-                    connection.Write(reply.substr(2));
-                } else {
-                    connection.Write(reply);
+                const std::string hoped = Hoped(own, request, field);
+                const std::string reply = own() % 12 == 0 ? Mangled(own, hoped) : hoped;
+                // Mostly one write; else in pieces a short pause apart, now
+                // and then one that outlasts the session's quiet time.
+                const bool inPieces = own() % 2;
+                size_t written = 0;
+                while (written < reply.size()) {
+                    const size_t piece = inPieces ? 1 + own() % reply.size() : reply.size();
+                    connection.Write(reply.substr(written, piece));
+                    written += piece;
+                    if (written < reply.size())
+                        std::this_thread::sleep_for(std::chrono::milliseconds(own() % 40 ? own() % 5 : 40));
                 }
             }
         });
         UseSettings(server.Port());
+        const CString before = InspectionRows();
+        const size_t messages = ui.Messages().size();
         std::vector<std::int32_t> toSend;
         if (random() % 2) toSend.push_back(901);
         if (random() % 4 == 0) toSend.push_back(12345);  // no longer there
         CSyncSession session(static_cast<int>(random() % 4), toSend);
-        session.SetTimeouts({2000, 200});
+        session.SetTimeouts({2000, 300, 60});
         EXPECT_TRUE(session.Run()) << "round " << round;
         server.Join();
+        if (ui.Messages().size() > messages && ui.Messages().back().text.Find(L"Nothing received was stored.") >= 0) {
+            EXPECT_EQ(InspectionRows(), before) << "round " << round;
+        }
 
         CInspectionTable rows;
         ASSERT_TRUE(rows.Open());

@@ -1,10 +1,14 @@
 #include "exchange/SyncSession.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <functional>
 #include <QLabel>
 #include <QTimer>
 
 #include "common/ui/ProgressDlg.h"
+#include "datastore/Connections.h"
+#include "platform/database/DbConnection.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,6 +23,9 @@ namespace {
 const CString kLoginRefused = L"ERROR:\r\rThe server did not accept the user name or password.";
 const CString kSendRefused = L"ERROR:\r\rThe server did not accept the inspections to send.";
 const CString kLost = L"ERROR:\r\rThe connection to the server was lost or it stopped answering.";
+const CString kTooLong = L"ERROR:\r\rA reply from the server was longer than the 2048 bytes a reply may hold.";
+const CString kOutOfStep = L"ERROR:\r\rThe server's replies fell out of step with the requests.";
+const CString kNothingStored = L"\r\rNothing received was stored.";
 
 using Transcript = std::vector<std::string>;
 
@@ -280,24 +287,130 @@ TEST_F(SyncSessionTest, ARefusedSendSendsNothingAndIsReported)
     EXPECT_THAT(MessageTexts(), ElementsAre(kSendRefused));
 }
 
-TEST_F(SyncSessionTest, AServerThatLeavesMidReceiveStopsTheSessionWithoutAHalfRow)
+struct BrokenReceiveCase {
+    const char* name;
+    std::function<void(SyncScript&)> breakIt;  // the second inspection goes wrong
+    CString problem;
+    bool quitHeard;  // the server is still there to hear QUIT
+};
+
+TEST_F(SyncSessionTest, AReceivePhaseThatDoesNotEndCleanlyStoresNothingOfIt)
 {
-    InspectionRow row;
-    row.id = 801;
-    builder.AddInspection(row);
+    // Requests: USER, PASS, RECV, INSP and 12 FELD for the first inspection,
+    // then INSP of the second (17) and its FELDs from 18.
+    constexpr int kSecondInspection = 17;
+    const BrokenReceiveCase cases[] = {
+        {"the line drops after a request", [](SyncScript& s) { s.closeAfter = kSecondInspection + 5; }, kLost, false},
+        {"a reply is cut half-way", [](SyncScript& s) { s.cutAfter = kSecondInspection + 5; }, kLost, false},
+        {"the server stops answering", [](SyncScript& s) { s.silentAfter = kSecondInspection + 3; }, kLost, true},
+        {"a reply of 5,000 bytes", [](SyncScript& s) { s.inspections[1][5] = std::string(5000, 'A'); }, kTooLong,
+         true},
+        {"an integer of five bytes", [](SyncScript& s) { s.inspections[1][10] = IntegerBytes(3) + "x"; }, kOutOfStep,
+         true},
+        {"an integer of three bytes", [](SyncScript& s) { s.inspections[1][10] = IntegerBytes(3).substr(0, 3); },
+         kOutOfStep, true},
+        {"an empty field for the integer", [](SyncScript& s) { s.inspections[1][10] = "\x04"; }, kOutOfStep, true},
+    };
+    InspectionRow existing;
+    existing.id = 801;
+    existing.number = L"H-1";
+    existing.clientName = L"Before";
+    builder.AddInspection(existing);
+    for (const BrokenReceiveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SyncScript script;
+        script.recvReply = "CONT 2\r";
+        script.inspections = {InspectionAnswers("H-1", "Whole", 1, "1/1/2024"),
+                              InspectionAnswers("H-2", "Broken", 2, "1/2/2024")};
+        c.breakIt(script);
+        FakeSyncServer server(script);
+        UseSettings(server.Port());
+        const size_t messages = ui.Messages().size();
+        bool succeeded = true;
+        EXPECT_TRUE(RunSession(0, {801}, &succeeded));
+        EXPECT_FALSE(succeeded);
+        const Transcript& transcript = server.Transcript();
+        EXPECT_EQ(std::count(transcript.begin(), transcript.end(), "SEND 1\r"), 0);
+        EXPECT_EQ(!transcript.empty() && transcript.back() == "QUIT\r", c.quitHeard);
+        CInspectionTable row;
+        ASSERT_TRUE(LoadInspection(L"H-1", row));
+        EXPECT_EQ(row.ClientName, CString(L"Before"));
+        EXPECT_EQ(CountInspections(L"H-2"), 0);
+        ASSERT_EQ(ui.Messages().size(), messages + 1);
+        EXPECT_EQ(ui.Messages().back().text, c.problem + kNothingStored);
+    }
+}
+
+TEST_F(SyncSessionTest, RepliesInTwoPiecesAreTakenWhole)
+{
+    InspectionRow marked;
+    marked.id = 820;
+    marked.number = L"OUT-1";
+    builder.AddInspection(marked);
+    SyncScript script;
+    script.recvReply = "CONT 1\r";
+    script.inspections = {InspectionAnswers("SRV-10199", "Cy Beaumont", 1952, "4/5/2024")};
+    script.inspections[0][5] = std::string(2048, 'c');  // as long as a reply may be
+    SplitReplies(script, -1);
+    FakeSyncServer server(script);
+    UseSettings(server.Port());
+    bool succeeded = false;
+    EXPECT_TRUE(RunSession(2, {820}, &succeeded));
+    EXPECT_TRUE(succeeded);
+    EXPECT_THAT(MessageTexts(), IsEmpty());
+
+    const Transcript& transcript = server.Transcript();
+    ASSERT_EQ(transcript.size(), 3u + 13u + 1u + 12u + 1u);
+    EXPECT_EQ(transcript[16], "SEND 1\r");
+    EXPECT_EQ(transcript[17], "OUT-1\x04");
+    CInspectionTable row;
+    ASSERT_TRUE(LoadInspection(L"SRV-10199", row));
+    EXPECT_EQ(row.DwellingAddress, CString(L"1 Elm St"));
+    EXPECT_EQ(row.ClientName, CString(L"Cy Beaumont"));
+    EXPECT_EQ(row.GeneralComment, CString(std::wstring(2048, L'c')));
+    EXPECT_EQ(row.DocType, CString(L"Home"));
+    EXPECT_EQ(row.DocTypeID, 1952);
+    EXPECT_EQ(row.RealEstateCompany, CString(L"Realty"));
+    EXPECT_EQ(row.DateText, CString(L"4/5/2024"));
+}
+
+TEST_F(SyncSessionTest, AConfirmationInTwoPiecesLogsIn)
+{
+    for (const int splitAt : {1, 2, 3, 4}) {
+        SyncScript script;
+        SplitReplies(script, splitAt);
+        FakeSyncServer server(script);
+        UseSettings(server.Port());
+        bool succeeded = false;
+        EXPECT_TRUE(RunSession(9, {}, &succeeded));
+        EXPECT_TRUE(succeeded) << splitAt;
+        EXPECT_THAT(server.Transcript(), ElementsAre("USER inspector\r", "PASS s3cret\r", "QUIT\r")) << splitAt;
+    }
+    EXPECT_THAT(MessageTexts(), IsEmpty());
+}
+
+TEST_F(SyncSessionTest, ReceivedInspectionsAreStoredAllOrNone)
+{
+    auto connection = GetConnection(INSPECTION_DATABASE);
+    ASSERT_EQ(connection->Run(L"CREATE TRIGGER refuse BEFORE INSERT ON Inspection WHEN NEW.InspectionNum = 'B-2'"
+                              L" BEGIN SELECT RAISE(ABORT, 'refused'); END"),
+              S_OK);
     SyncScript script;
     script.recvReply = "CONT 2\r";
-    script.inspections = {InspectionAnswers("H-1", "Half", 1, "1/1/2024"), InspectionAnswers("H-2", "Never", 1, "")};
-    script.closeAfter = 3 + 1 + 5;  // the fifth FELD of the first inspection
+    script.inspections = {InspectionAnswers("B-1", "First", 1, "1/1/2024"),
+                          InspectionAnswers("B-2", "Second", 1, "1/1/2024")};
     FakeSyncServer server(script);
     UseSettings(server.Port());
     bool succeeded = true;
-    EXPECT_TRUE(RunSession(0, {801}, &succeeded));
+    EXPECT_TRUE(RunSession(0, {}, &succeeded));
     EXPECT_FALSE(succeeded);
-    const Transcript& transcript = server.Transcript();
-    EXPECT_EQ(transcript.size(), 9u);
-    EXPECT_EQ(CountInspections(L"H-1"), 0);
-    EXPECT_THAT(MessageTexts(), ElementsAre(kLost));
+    server.Transcript();
+    EXPECT_EQ(CountInspections(L"B-1"), 0);
+    EXPECT_EQ(CountInspections(L"B-2"), 0);
+    ASSERT_FALSE(ui.Messages().empty());
+    const CString said = ui.Messages().back().text;
+    EXPECT_EQ(said.Find(L"ERROR:\r\rThe received inspections could not be stored. Nothing was changed."), 0)
+        << said.ToUtf8();
 }
 
 TEST_F(SyncSessionTest, ASilentServerTimesOutAndTheClientStillSaysQuit)
@@ -314,7 +427,7 @@ TEST_F(SyncSessionTest, ASilentServerTimesOutAndTheClientStillSaysQuit)
     EXPECT_THAT(server.Transcript(),
                 ElementsAre("USER inspector\r", "PASS s3cret\r", "RECV today\r", "INSP\r", "QUIT\r"));
     EXPECT_EQ(CountInspections(L"T-1"), 0);
-    EXPECT_THAT(MessageTexts(), ElementsAre(kLost));
+    EXPECT_THAT(MessageTexts(), ElementsAre(kLost + kNothingStored));
 }
 
 TEST_F(SyncSessionTest, ARefusedConnectionSaysItTimedOut)

@@ -1,6 +1,8 @@
 #include "tests/support/FakeSyncServer.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 std::string IntegerBytes(std::int32_t value)
 {
@@ -49,7 +51,7 @@ void FakeSyncServer::Serve(LoopbackConnection& connection)
             m_silent = true;
             continue;
         }
-        connection.Write(Answer(request));
+        if (!WriteReply(connection, Answer(request))) return;
         if (request.starts_with("SEND ") && m_script.sendReply == "CNFM\r")
             ReadSentValues(connection, std::atoi(request.c_str() + 5));
     }
@@ -86,6 +88,22 @@ void FakeSyncServer::ReadSentValues(LoopbackConnection& connection, int inspecti
             m_stop = true;
             return;
         }
-        connection.Write("OK\r");
+        if (!WriteReply(connection, "OK\r")) {
+            m_stop = true;
+            return;
+        }
     }
+}
+
+bool FakeSyncServer::WriteReply(LoopbackConnection& connection, const std::string& reply)
+{
+    if (static_cast<int>(m_transcript.size()) == m_script.cutAfter) {
+        connection.Write(reply.substr(0, reply.size() / 2));
+        return false;
+    }
+    const size_t split = m_script.splitAt < 0 ? reply.size() / 2 : static_cast<size_t>(m_script.splitAt);
+    if (split == 0 || split >= reply.size()) return connection.Write(reply);
+    connection.Write(reply.substr(0, split));
+    std::this_thread::sleep_for(std::chrono::milliseconds(m_script.splitPauseMs));
+    return connection.Write(reply.substr(split));
 }

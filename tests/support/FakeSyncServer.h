@@ -1,6 +1,7 @@
 // A sync server for the tests, on 127.0.0.1 only: it answers the protocol
 // from a script and records every request it read, terminator included.
-// It serves one session and stops by itself.
+// It serves one session and stops by itself. Each reply goes out in one
+// write, or in two a pause apart, as a slow link delivers it.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +23,22 @@ struct SyncScript {
     // answering and waits for the client to go; -1 for never.
     int closeAfter = -1;
     int silentAfter = -1;
+    // The request whose reply stops half-way: the connection drops there.
+    int cutAfter = -1;
+    // Every reply of two bytes or more in two writes splitPauseMs apart,
+    // the first splitAt bytes long (-1: half the reply); 0 for one write.
+    int splitAt = 0;
+    int splitPauseMs = 0;
 };
+
+// Time-outs of a session against this server on loopback: the pieces of one
+// reply come much faster than its quiet time.
+inline constexpr int kFakeServerConnectMs = 2000;
+inline constexpr int kFakeServerReplyMs = 300;
+inline constexpr int kFakeServerReplyEndMs = 30;
+// For a script with split replies: the quiet time and the pause well apart.
+inline constexpr int kSplitReplyEndMs = 200;
+inline constexpr int kSplitPauseMs = 20;
 
 // Twelve field answers: the texts are given, the tenth is the integer.
 std::vector<std::string> InspectionAnswers(const std::string& number, const std::string& name, std::int32_t typeId,
@@ -44,6 +60,8 @@ private:
     // The values of announced inspections end with 0x04, not CR.
     void ReadSentValues(LoopbackConnection& connection, int inspections);
     bool Record(const std::string& request);
+    // The reply in one piece or two; false when the connection drops inside it.
+    bool WriteReply(LoopbackConnection& connection, const std::string& reply);
 
     SyncScript m_script;
     std::vector<std::string> m_transcript;

@@ -13,6 +13,7 @@
 #include "editor/frame/MainFrameAccess.h"
 #include "editor/frame/MoravelDoc.h"
 #include "editor/frame/MoravelViewBase.h"
+#include "exchange/SyncSession.h"
 #include "exchange/SyncSettings.h"
 #include "resources/CommandIds.h"
 #include "tests/editor/EditorFixture.h"
@@ -143,9 +144,15 @@ TEST_F(FrameTest, ConnectToServerOpensTheSyncDialog)
     EXPECT_EQ(ui.DialogTitles(), std::vector<CString>{CString(L"Connect To Server")});
 }
 
-// A sync server on 127.0.0.1 and the settings that lead to it.
+// A sync server on 127.0.0.1, the settings that lead to it, and sessions
+// with its short time-outs.
 class FrameSyncTest : public FrameTest {
 protected:
+    FrameSyncTest()
+    {
+        CSyncSession::SetDefaultTimeouts({kFakeServerConnectMs, kFakeServerReplyMs, kFakeServerReplyEndMs});
+    }
+    ~FrameSyncTest() override { CSyncSession::SetDefaultTimeouts(m_defaultTimeouts); }
     void Serve(SyncScript script)
     {
         server = std::make_unique<FakeSyncServer>(std::move(script));
@@ -156,6 +163,9 @@ protected:
         ASSERT_TRUE(StoreSyncSettings(settings));
     }
     std::unique_ptr<FakeSyncServer> server;
+
+private:
+    const CSyncSession::Timeouts m_defaultTimeouts = CSyncSession::DefaultTimeouts();
 };
 
 TEST_F(FrameSyncTest, ASyncSendsWhatTheShownViewHolds)

@@ -99,4 +99,24 @@ TEST(WinsockTest, AClosedPeerGivesAnEmptyReceiveAndFailsSendsWithoutASignal)
     EXPECT_EQ(result, SOCKET_ERROR);
 }
 
+TEST(WinsockTest, AWaitForDataSeesBytesAndACloseAndOtherwiseRunsOut)
+{
+    LoopbackServer server([](LoopbackConnection& connection) {
+        std::string request;
+        if (connection.ReadUntil("\r", request)) connection.Write("ok");
+        if (connection.ReadUntil("\r", request)) connection.Close();
+    });
+    Client client(server.Port());
+    EXPECT_EQ(WaitForData(client.Get(), 0), 0);
+    EXPECT_EQ(WaitForData(client.Get(), 50), 0);
+    ASSERT_EQ(send(client.Get(), "a\r", 2), 2);
+    EXPECT_EQ(WaitForData(client.Get(), 5000), 1);
+    char reply[8];
+    EXPECT_EQ(recv(client.Get(), reply, sizeof reply), 2);
+    ASSERT_EQ(send(client.Get(), "b\r", 2), 2);
+    EXPECT_EQ(WaitForData(client.Get(), 5000), 1);
+    EXPECT_EQ(recv(client.Get(), reply, sizeof reply), 0);
+    EXPECT_EQ(WaitForData(INVALID_SOCKET, 0), SOCKET_ERROR);
+}
+
 }  // namespace

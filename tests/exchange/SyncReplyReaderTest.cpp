@@ -1,0 +1,121 @@
+// Reading one reply until the server stops sending, against a loopback
+// server that writes its pieces with pauses between them.
+#include "exchange/SyncReplyReader.h"
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/LoopbackServer.h"
+
+using namespace winsock;
+
+namespace {
+
+constexpr SyncReplyTimes kTimes{300, 150};
+
+struct Piece {
+    std::string bytes;
+    int pauseBeforeMs = 0;
+};
+
+// Writes the pieces when the client's request comes, then closes or waits
+// for the client to close.
+class PieceServer {
+public:
+    PieceServer(std::vector<Piece> pieces, bool closeAfter)
+        : m_server([pieces = std::move(pieces), closeAfter](LoopbackConnection& connection) {
+              std::string request;
+              if (!connection.ReadUntil("\r", request)) return;
+              for (const Piece& piece : pieces) {
+                  std::this_thread::sleep_for(std::chrono::milliseconds(piece.pauseBeforeMs));
+                  connection.Write(piece.bytes);
+              }
+              if (!closeAfter) connection.WaitForClose();
+          }),
+          m_socket(socket())
+    {
+        EXPECT_EQ(connect(m_socket, inet_addr("127.0.0.1"), m_server.Port(), 5000), 0);
+        EXPECT_EQ(send(m_socket, "ASK\r", 4), 4);
+    }
+    ~PieceServer() { closesocket(m_socket); }
+    SOCKET Socket() const { return m_socket; }
+
+private:
+    LoopbackServer m_server;
+    SOCKET m_socket;
+};
+
+struct ReplyCase {
+    const char* name;
+    std::vector<Piece> pieces;
+    bool closeAfter;
+    size_t maxBytes;
+    SyncReplyStatus status;
+    std::string bytes;
+};
+
+TEST(SyncReplyReaderTest, AReplyEndsWhenTheServerStopsSending)
+{
+    const std::string full(2048, 'x');
+    const ReplyCase cases[] = {
+        {"one piece", {{"CNFM\r"}}, false, 2048, SyncReplyStatus::Whole, "CNFM\r"},
+        {"two pieces within the quiet time", {{"CN"}, {"FM\r", 30}}, false, 2048, SyncReplyStatus::Whole, "CNFM\r"},
+        {"a piece a byte", {{"C"}, {"N", 20}, {"F", 20}, {"M", 20}, {"\r", 20}}, false, 2048,
+         SyncReplyStatus::Whole, "CNFM\r"},
+        {"as long as a reply may be, in three", {{full.substr(0, 1000)}, {full.substr(1000, 1000), 20},
+                                                 {full.substr(2000), 20}},
+         false, 2048, SyncReplyStatus::Whole, full},
+        {"a byte too long", {{full}, {"y", 20}}, false, 2048, SyncReplyStatus::TooLong, full + "y"},
+        {"far too long in one", {{std::string(5000, 'A')}}, false, 2048, SyncReplyStatus::TooLong,
+         std::string(2049, 'A')},
+        {"an integer", {{std::string("\x05\0\0\0", 4)}}, false, 4, SyncReplyStatus::Whole, std::string("\x05\0\0\0", 4)},
+        {"an integer and more", {{std::string("\x05\0\0\0", 4)}, {"x", 20}}, false, 4, SyncReplyStatus::TooLong,
+         std::string("\x05\0\0\0x", 5)},
+        {"nothing", {}, false, 2048, SyncReplyStatus::NoAnswer, ""},
+        {"closed before replying", {}, true, 2048, SyncReplyStatus::Closed, ""},
+        {"closed inside the reply", {{"CONT"}}, true, 2048, SyncReplyStatus::Closed, "CONT"},
+    };
+    for (const ReplyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        PieceServer server(c.pieces, c.closeAfter);
+        std::string bytes;
+        EXPECT_EQ(ReadSyncReply(server.Socket(), kTimes, c.maxBytes, bytes), c.status);
+        EXPECT_EQ(bytes, c.bytes);
+    }
+}
+
+TEST(SyncReplyReaderTest, AServerThatNeverStopsSendingIsCutOffAfterTheReplyTime)
+{
+    std::vector<Piece> drip(20, Piece{"d", 30});
+    PieceServer server(drip, false);
+    std::string bytes;
+    EXPECT_EQ(ReadSyncReply(server.Socket(), kTimes, 2048, bytes), SyncReplyStatus::NoAnswer);
+    EXPECT_GE(bytes.size(), 2u);
+    EXPECT_LT(bytes.size(), drip.size());
+}
+
+TEST(SyncReplyReaderTest, APieceAfterTheQuietTimeIsInputNobodyAskedFor)
+{
+    PieceServer server({{"CN"}, {"FM\r", 250}}, false);
+    std::string bytes;
+    EXPECT_EQ(ReadSyncReply(server.Socket(), kTimes, 2048, bytes), SyncReplyStatus::Whole);
+    EXPECT_EQ(bytes, "CN");
+    EXPECT_EQ(LookForUnaskedInput(server.Socket()), UnaskedInput::Nothing);
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    EXPECT_EQ(LookForUnaskedInput(server.Socket()), UnaskedInput::Bytes);
+}
+
+TEST(SyncReplyReaderTest, AClosedConnectionIsSeenBeforeTheNextRequest)
+{
+    PieceServer server({{"CNFM\r"}}, true);
+    std::string bytes;
+    EXPECT_EQ(ReadSyncReply(server.Socket(), kTimes, 2048, bytes), SyncReplyStatus::Closed);
+    EXPECT_EQ(LookForUnaskedInput(server.Socket()), UnaskedInput::Closed);
+    EXPECT_EQ(LookForUnaskedInput(INVALID_SOCKET), UnaskedInput::Closed);
+}
+
+}  // namespace
