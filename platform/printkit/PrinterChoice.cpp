@@ -1,5 +1,6 @@
 #include "platform/printkit/PrinterChoice.h"
 
+#include <QPageRanges>
 #include <QPageSize>
 #include <QPrinter>
 
@@ -28,6 +29,15 @@ std::unique_ptr<QPrinter> NewLetterPrinter()
     return printer;
 }
 
+// Whatever a print dialog left on the printer, the job prints every page it
+// is given once: the reports' own page range and copies decide.
+void LeaveRangeAndCopiesToTheReport(QPrinter& printer)
+{
+    printer.setPrintRange(QPrinter::AllPages);
+    printer.setPageRanges(QPageRanges());
+    printer.setCopyCount(1);
+}
+
 } // namespace
 
 void SetPrintDeviceOverride(std::shared_ptr<PageDevice> device)
@@ -48,6 +58,7 @@ BOOL PDC_PrintDlg(PRINTDLG* dialog)
     std::unique_ptr<QPrinter> printer = NewLetterPrinter();
     if (!GetUiHook().ExecPrintDialog(*printer, dialog->hwndOwner))
         return FALSE;
+    LeaveRangeAndCopiesToTheReport(*printer);
     std::shared_ptr<PageDevice> device = Chosen().override;
     if (!device)
         device = std::make_shared<QtPrinterDevice>(std::move(printer));

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPrintDialog>
+#include <QSpinBox>
 #include <QThread>
 #include <cstdio>
 
@@ -20,6 +21,18 @@ bool HaveWidgets()
 int ShowMessageBox(QWidget* owner, const CString& text, const CString& caption, UINT flags)
 {
     return AnswerOfButton(static_cast<QMessageBox::StandardButton>(BuildMessageBox(owner, text, caption, flags)->exec()));
+}
+
+// The print sheet owns the page range and the number of copies, so the
+// dialog offers neither (its copies would multiply the sheet's).
+void LeaveRangeAndCopiesToTheSheet(QPrintDialog& dialog)
+{
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
+    if (auto* copies = dialog.findChild<QSpinBox*>(QStringLiteral("copies")))
+        copies->parentWidget()->hide(); // the box with the copies, collate and reverse
 }
 
 } // namespace
@@ -51,6 +64,7 @@ bool QtUiHook::ChooseFile(const FileChooserRequest& request, CString& answer)
 bool QtUiHook::ExecPrintDialog(QPrinter& printer, QWidget* parent)
 {
     QPrintDialog dialog(&printer, parent);
+    LeaveRangeAndCopiesToTheSheet(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 

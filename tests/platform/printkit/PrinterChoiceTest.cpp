@@ -6,6 +6,7 @@
 #include "platform/printkit/PrinterChoice.h"
 #include "platform/printkit/RecordingDevice.h"
 #include "tests/support/ScriptedUi.h"
+#include "tests/support/TempDevice.h"
 
 namespace {
 
@@ -60,6 +61,39 @@ TEST(PrinterChoiceTest, OverrideDeviceTakesTheChosenPrintersPlace)
     EXPECT_EQ(PDC_GetDeviceCaps(first.hDC, HORZRES), 0);
     EXPECT_TRUE(PDC_DeleteDC(second.hDC));
     EXPECT_EQ(PDC_GetPrinterDC(), nullptr);
+}
+
+TEST(PrinterChoiceTest, TheDialogsPageRangeAndCopiesDoNotActBesideTheReports)
+{
+    struct Case {
+        const char* what;
+        int copies;
+        int from, to;
+    };
+    const Case cases[] = {{"copies", 2, 0, 0}, {"a page range", 1, 2, 3}, {"both", 3, 2, 3}};
+    for (const Case& c : cases) {
+        ScopedTempDevice device;
+        ScriptedUi ui;
+        QPrinter* chosen = nullptr;
+        ui.QueuePrint([&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QString::fromStdString((device.Root() / "report.pdf").string()));
+            printer.setCopyCount(c.copies);
+            if (c.from) {
+                printer.setPrintRange(QPrinter::PageRange);
+                printer.setFromTo(c.from, c.to);
+            }
+            chosen = &printer;
+            return true;
+        });
+        PRINTDLG dialog = DialogBlock();
+        ASSERT_TRUE(PDC_PrintDlg(&dialog)) << c.what;
+        ASSERT_NE(chosen, nullptr); // the chosen printer lives on in the kit's context
+        EXPECT_EQ(chosen->copyCount(), 1) << c.what;
+        EXPECT_EQ(chosen->printRange(), QPrinter::AllPages) << c.what;
+        EXPECT_TRUE(chosen->pageRanges().isEmpty()) << c.what;
+        PDC_DeleteDC(dialog.hDC);
+    }
 }
 
 } // namespace

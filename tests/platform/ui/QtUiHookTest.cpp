@@ -7,7 +7,10 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QThread>
 #include <QTimer>
 #include <functional>
@@ -49,6 +52,27 @@ void ChooseInDialog(QString name)
         dialog.selectFile(name);
         static_cast<QDialog&>(dialog).accept();
     });
+}
+
+TEST(QtUiHookTest, ThePrintDialogOffersNeitherPageRangeNorCopies)
+{
+    QtUiHook hook;
+    QPrinter printer;
+    bool checked = false;
+    WhenModalIsUp<QPrintDialog>([&checked](QPrintDialog& dialog) {
+        EXPECT_FALSE(dialog.testOption(QAbstractPrintDialog::PrintPageRange));
+        EXPECT_FALSE(dialog.testOption(QAbstractPrintDialog::PrintCurrentPage));
+        EXPECT_FALSE(dialog.testOption(QAbstractPrintDialog::PrintSelection));
+        const auto* copies = dialog.findChild<QSpinBox*>(QStringLiteral("copies"));
+        EXPECT_NE(copies, nullptr);
+        if (copies) {
+            EXPECT_FALSE(copies->isVisibleTo(&dialog));
+        }
+        checked = true;
+        dialog.reject();
+    });
+    EXPECT_FALSE(hook.ExecPrintDialog(printer, nullptr));
+    EXPECT_TRUE(checked);
 }
 
 } // namespace
