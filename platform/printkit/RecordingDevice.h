@@ -1,7 +1,8 @@
 // A page device for tests: keeps every kit call made on its contexts, counts
 // sheets and documents, and measures text with the fixed metrics of
 // FixedFontMeasure.h, so that every position and page break can be worked
-// out by hand. Its caps default to the printable area of the Qt device.
+// out by hand (unless a test chooses other fonts). Its caps default to the
+// printable area of the Qt device.
 #pragma once
 
 #include <vector>
@@ -30,6 +31,9 @@ public:
 
     // Tests may ask for a device that cannot make its output.
     void FailNextDocument() { m_failNext = true; }
+    // Measures text with these fonts from now on: a test that looks at a page
+    // as it prints (what covers what) measures with the printer's own fonts.
+    void MeasureFontsWith(FontMeasureCache::Factory factory) { m_fonts = FontMeasureCache(std::move(factory)); }
 
     DeviceCaps Caps() const override { return m_caps; }
     const FontMeasure& MeasureFont(const LOGFONT& font) override { return m_fonts.Get(font); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/printkit/FixedFontMeasure.h"
+#include "platform/printkit/QtFontMeasure.h"
 #include "platform/printkit/RecordingDevice.h"
 #include "platform/text/Utf8.h"
 
@@ -10,9 +11,9 @@ namespace {
 
 // One inked line of a drawn text, in printer pixels.
 struct InkedLine {
-    std::wstring text;  // the whole line, as laid out
-    int textLeft = 0;   // where the line's first character starts
-    int charWidth = 1;
+    std::wstring text;  // the run, as laid out
+    int textLeft = 0;   // where its first character starts
+    const FontMeasure* font = nullptr;
     int left = 0;
     int right = 0;
     int top = 0;
@@ -28,18 +29,32 @@ struct Segment {
 
 bool Blank(wchar_t c) { return c == L' ' || c == L'\t'; }
 
+// Whether a letter of the text reaches below the baseline.
+bool ReachesBelowBaseline(const std::wstring& text)
+{
+    return text.find_first_of(L"gjpqyQ,;()[]{}|/@$_") != std::wstring::npos;
+}
+
 std::string Quoted(const std::wstring& text)
 {
     return "\"" + WideToUtf8(text.substr(0, 40)) + (text.size() > 40 ? "...\"" : "\"");
 }
 
-// The lines of the sheet's texts at their inked widths; lines of blanks only are left out.
-std::vector<InkedLine> InkedLines(const std::vector<KitCall>& texts)
+// Letters reach this much of the font's height above the baseline (capitals
+// and ascenders); the rest of the ascent is room for accents.
+constexpr double kInkAboveBaseline = 0.75;
+// Inches and pixels may round a line a pixel into the next.
+constexpr int kRoundingPixels = 1;
+
+// The runs of the sheet's texts at their inked widths, each as tall as its
+// letters; runs of blanks only are left out.
+std::vector<InkedLine> InkedLines(RecordingDevice& device, const std::vector<KitCall>& texts)
 {
     std::vector<InkedLine> inked;
     for (size_t i = 0; i < texts.size(); ++i) {
-        const int height = FixedFontMeasure::CharacterHeight(texts[i].font);
-        const int charWidth = std::max(1, height / 2);
+        const FontMeasure& font = device.MeasureFont(texts[i].font);
+        const TEXTMETRIC& metrics = font.Metrics();
+        const int letters = int(kInkAboveBaseline * FixedFontMeasure::CharacterHeight(texts[i].font));
         for (const TextLine& line : texts[i].lines) {
             for (const TextRun& run : line.runs) {
                 const std::wstring& text = run.text;
@@ -49,12 +64,12 @@ std::vector<InkedLine> InkedLines(const std::vector<KitCall>& texts)
                 InkedLine ink;
                 ink.text = text;
                 ink.textLeft = run.x;
-                ink.charWidth = charWidth;
-                ink.left = run.x + int(first - text.begin()) * charWidth;
-                ink.right = run.x + int(last - text.begin()) * charWidth;
-                ink.top = line.top;
-                ink.bottom = line.top + height;
-                ink.baseline = ink.bottom - height / 5;
+                ink.font = &font;
+                ink.left = run.x + font.TextWidth(std::wstring_view(text).substr(0, size_t(first - text.begin())));
+                ink.right = run.x + font.TextWidth(std::wstring_view(text).substr(0, size_t(last - text.begin())));
+                ink.baseline = line.top + metrics.tmAscent;
+                ink.top = ink.baseline - letters;
+                ink.bottom = ink.baseline + (ReachesBelowBaseline(text) ? int(metrics.tmDescent) : 0);
                 ink.call = int(i);
                 inked.push_back(ink);
             }
@@ -63,19 +78,23 @@ std::vector<InkedLine> InkedLines(const std::vector<KitCall>& texts)
     return inked;
 }
 
-// Whether the part of b's line under a's ink is underscores: a blank to write on.
+// Whether the part of b's run under a's ink is underscores: a blank to write on.
 bool WrittenOnBlank(const InkedLine& a, const InkedLine& b)
 {
-    const int from = std::max(0, (std::max(a.left, b.left) - b.textLeft) / b.charWidth);
-    const int to = std::min(int(b.text.size()), (std::min(a.right, b.right) - b.textLeft + b.charWidth - 1) / b.charWidth);
-    for (int i = from; i < to; ++i)
-        if (b.text[size_t(i)] != L'_' && !Blank(b.text[size_t(i)])) return false;
+    const std::wstring_view text(b.text);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const int from = b.textLeft + b.font->TextWidth(text.substr(0, i));
+        const int to = b.textLeft + b.font->TextWidth(text.substr(0, i + 1));
+        if (to <= a.left || from >= a.right) continue;
+        if (text[i] != L'_' && !Blank(text[i])) return false;
+    }
     return true;
 }
 
 bool Overlap(const InkedLine& a, const InkedLine& b)
 {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    return a.left < b.right - kRoundingPixels && b.left < a.right - kRoundingPixels &&
+           a.top < b.bottom - kRoundingPixels && b.top < a.bottom - kRoundingPixels;
 }
 
 // The rules of the sheet: lines, and the four sides of each rectangle.
@@ -118,7 +137,9 @@ void AddOverlaps(const std::vector<InkedLine>& lines, std::vector<std::string>& 
             const InkedLine& b = lines[j];
             if (a.call == b.call || !Overlap(a, b)) continue;
             if (WrittenOnBlank(a, b) || WrittenOnBlank(b, a)) continue;
-            faults.push_back(Quoted(a.text) + " overlaps " + Quoted(b.text));
+            faults.push_back(Quoted(a.text) + " overlaps " + Quoted(b.text) + " at (" +
+                             std::to_string(std::max(a.left, b.left)) + ", " + std::to_string(std::max(a.top, b.top)) +
+                             ")");
         }
 }
 
@@ -152,11 +173,11 @@ void AddPastEdges(const RecordingDevice& device, const std::vector<InkedLine>& l
 }
 
 // A clipped text whose lines reach past its rectangle is cut through its letters or lost.
-void AddClipped(const std::vector<KitCall>& texts, std::vector<std::string>& faults)
+void AddClipped(RecordingDevice& device, const std::vector<KitCall>& texts, std::vector<std::string>& faults)
 {
     for (const KitCall& call : texts) {
         if (call.flags & DT_NOCLIP) continue;
-        const int height = FixedFontMeasure::CharacterHeight(call.font);
+        const int height = device.MeasureFont(call.font).Metrics().tmHeight;
         for (const TextLine& line : call.lines)
             if (line.top + height > call.rect.bottom || line.left + line.width > call.rect.right) {
                 faults.push_back(Quoted(line.Text()) + " is cut by its rectangle");
@@ -167,24 +188,29 @@ void AddClipped(const std::vector<KitCall>& texts, std::vector<std::string>& fau
 
 }  // namespace
 
-std::vector<std::string> LayoutFaults(const RecordingDevice& device, int sheet)
+std::vector<std::string> LayoutFaults(RecordingDevice& device, int sheet)
 {
     const std::vector<KitCall> texts = device.DrawnTexts(sheet);
-    const std::vector<InkedLine> lines = InkedLines(texts);
+    const std::vector<InkedLine> lines = InkedLines(device, texts);
     const std::vector<Segment> rules = Rules(device, sheet);
     std::vector<std::string> faults;
     AddOverlaps(lines, faults);
     AddCrossings(lines, rules, faults);
     AddPastEdges(device, lines, rules, faults);
-    AddClipped(texts, faults);
+    AddClipped(device, texts, faults);
     return faults;
 }
 
-std::vector<std::string> LayoutFaults(const RecordingDevice& device)
+std::vector<std::string> LayoutFaults(RecordingDevice& device)
 {
     std::vector<std::string> faults;
     for (int sheet = 1; sheet <= device.SheetCount(); ++sheet)
         for (const std::string& fault : LayoutFaults(device, sheet))
             faults.push_back("sheet " + std::to_string(sheet) + ": " + fault);
     return faults;
+}
+
+void UsePrinterFonts(RecordingDevice& device)
+{
+    device.MeasureFontsWith([](const LOGFONT& font) { return std::make_unique<QtFontMeasure>(font); });
 }

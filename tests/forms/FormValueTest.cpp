@@ -131,7 +131,7 @@ TEST_F(FormValueTest, LayoutFaultsFindTextsOverTextsAndRules)
     page.PrintString(2.0, 1.0, PT_PLAIN, 10, L"Struck through");
     page.PrintString(3.0, 7.0, PT_PLAIN | PT_SINGLELINE, 10, L"Past the printable edge");
     const auto faults = LayoutFaults(*printer.device, 1);
-    EXPECT_THAT(faults, ElementsAre("\"Label:\" overlaps \"Value over it\"",
+    EXPECT_THAT(faults, ElementsAre("\"Label:\" overlaps \"Value over it\" at (330, 303)",
                                     "\"Struck through\" crosses the rule from (150, 618) to (900, 618)",
                                     "\"Past the printable edge\" passes the printable edge",
                                     "\"Past the printable edge\" is cut by its rectangle"));
