@@ -16,6 +16,16 @@ constexpr int kBoldCentred = 0x81;
 
 constexpr double kFormRight = 7.9;
 constexpr double kRight = 7.75;
+// Kept between a value and the label that follows it on its line.
+constexpr double kBlank = 0.05;
+
+// A caption without its brackets: the item it names.
+CString Unbracketed(const wchar_t* caption)
+{
+    CString item = caption;
+    item.Trim(L"()");
+    return item;
+}
 
 double PrintLines(CFormPen& pen, double y, int flags, int size, const std::vector<const wchar_t*>& lines)
 {
@@ -68,35 +78,38 @@ double CFloridaWdoReport::PrintLicenseeSection(CFormPen& pen, double y0)
     // Each row's rules stand below the lowest of its texts, an empty value's
     // included, so a rule never strikes through a label beside it.
     const double y1 = std::max({pen.Text(y0, 0.1, kPlain, 10, L"Licensee Name:"),
-                                pen.TextAfter(y0, 1.1, kBold, 10, licensee),
+                                pen.Value(y0, 1.1, 5.1 - kBlank, kBold, 10, licensee, L"Licensee Name"),
                                 pen.TextAfter(y0, 5.1, kPlain, 10, L"License Number:"),
-                                pen.TextAfter(y0, 6.1, kBold, 10, inspection.ClientsAgent)});
+                                pen.Value(y0, 6.1, kRight, kBold, 10, inspection.ClientsAgent, L"License Number")});
     pen.Rule(y1, 1.0, y1, 5.0, 2);
     pen.Rule(y1, 6.0, y1, kRight, 2);
 
-    const double y2 = std::max(pen.Text(y1 + 0.1, 0.1, kPlain, 10, L"Licensee Address:"),
-                               pen.TextAfter(y1 + 0.1, 1.3, kBold, 10, address));
+    const double y2 = std::max({pen.Text(y1 + 0.1, 0.1, kPlain, 10, L"Licensee Address:"),
+                               pen.Value(y1 + 0.1, 1.3, kRight, kBold, 10, address, L"Licensee Address")});
     pen.Rule(y2, 1.2, y2, kRight, 2);
 
     const double y3 = std::max({pen.Text(y2 + 0.1, 0.1, kPlain, 10, L"Inspector:"),
-                                pen.TextAfter(y2 + 0.1, 0.9, kBold, 10, owner.m_Name),
+                                pen.Value(y2 + 0.1, 0.9, 2.87 - kBlank, kBold, 10, owner.m_Name, L"Inspector"),
                                 pen.TextAfter(y2 + 0.1, 2.87, kPlain, 10, L"Inspection Date:"),
-                                pen.TextAfter(y2 + 0.1, 3.87, kBold, 10, inspection.DateText),
+                                pen.Value(y2 + 0.1, 3.87, 4.87 - kBlank, kBold, 10, inspection.DateText,
+                                          L"Inspection Date"),
                                 pen.TextAfter(y2 + 0.1, 4.87, kPlain, 10, L"Identification Card No.:"),
-                                pen.TextAfter(y2 + 0.1, 6.3, kBold, 10, inspection.RealEstateCompany)});
+                                pen.Value(y2 + 0.1, 6.3, kRight, kBold, 10, inspection.RealEstateCompany,
+                                          L"Identification Card No.")});
     pen.Rule(y3, 0.8, y3, 2.75, 2);
     pen.Rule(y3, 3.77, y3, 4.75, 2);
     pen.Rule(y3, 6.2, y3, kRight, 2);
 
-    const double y4 = std::max(pen.Text(y3 + 0.1, 0.1, kPlain, 10, L"Requested By:"),
-                               pen.TextAfter(y3 + 0.1, 1.1, kBold, 10, inspection.ClientName));
+    const double y4 = std::max({pen.Text(y3 + 0.1, 0.1, kPlain, 10, L"Requested By:"),
+                               pen.Value(y3 + 0.1, 1.1, kRight, kBold, 10, inspection.ClientName, L"Requested By")});
     pen.Rule(y4, 0.9, y4, kRight, 2);
     pen.Text(y4 + 0.02, 2.1, kPlain, 7, L"(Name)");
     pen.Text(y4 + 0.02, 4.6, kPlain, 7, L"(Address)");
 
     const double y5 =
-        std::max(pen.Text(y4 + 0.12, 0.1, kPlain, 10, L"Property Inspected:"),
-                 pen.TextAfter(y4 + 0.12, 1.4, kBold, 10, inspection.DwellingAddress + L", " + inspection.DwellingCSZ));
+        std::max({pen.Text(y4 + 0.12, 0.1, kPlain, 10, L"Property Inspected:"),
+                 pen.Value(y4 + 0.12, 1.4, kRight, kBold, 10, inspection.DwellingAddress + L", " + inspection.DwellingCSZ,
+                           L"Property Inspected")});
     pen.Rule(y5, 1.3, y5, kRight, 2);
     pen.Text(y5 + 0.02, 4.1, kPlain, 7, L"(Address)");
     return y5 + 0.12;
@@ -120,7 +133,9 @@ double CFloridaWdoReport::PrintStructuresSection(CFormPen& pen, double y0)
     double bottom = y0;
     for (int k = 0; k < 4; ++k) {
         const double label = pen.Text(y, 0.1, kPlain, 10, rows[k].label);
-        bottom = std::max(label, pen.CommentAfter(y, rows[k].valueX, kBold, 10, StepText(k)));
+        CString item = rows[k].label;
+        item.TrimRight(L':');
+        bottom = std::max(label, pen.CommentAfter(y, rows[k].valueX, kBold, 10, StepText(k), item));
         pen.Rule(bottom, rows[k].ruleStart, bottom, kRight, 2);
         y = bottom + 0.1;
     }
@@ -171,9 +186,10 @@ double CFloridaWdoReport::PrintYesNo(CFormPen& pen, double y, double x, int k)
     return below;
 }
 
-double CFloridaWdoReport::PrintValue(CFormPen& pen, double y, double x, double ruleStart, int k, double lineBottom)
+double CFloridaWdoReport::PrintValue(CFormPen& pen, double y, double x, double ruleStart, int k, double lineBottom,
+                                     const wchar_t* item)
 {
-    const double below = std::max(lineBottom, pen.CommentAfter(y, x, kBold, 10, StepText(k)));
+    const double below = std::max(lineBottom, pen.CommentAfter(y, x, kBold, 10, StepText(k), item));
     pen.Rule(below, ruleStart, below, kRight, 2);
     return below;
 }
@@ -182,8 +198,8 @@ double CFloridaWdoReport::PrintPair(CFormPen& pen, double y, int left, int right
                                     double leftCaptionX, const wchar_t* rightCaption, double rightCaptionX)
 {
     // Each text keeps to its own half, so a long one never runs under the other.
-    const double leftBelow = pen.Comment(y, 0.2, 3.75, kBold, 10, StepText(left));
-    const double rightBelow = pen.Comment(y, 4.2, kRight, kBold, 10, StepText(right));
+    const double leftBelow = pen.Comment(y, 0.2, 3.75, kBold, 10, StepText(left), Unbracketed(leftCaption));
+    const double rightBelow = pen.Comment(y, 4.2, kRight, kBold, 10, StepText(right), Unbracketed(rightCaption));
     const double rules = std::max(leftBelow, rightBelow);
     pen.Rule(rules, 0.1, rules, 3.75, 2);
     pen.Rule(rules, 4.1, rules, kRight, 2);
@@ -203,24 +219,30 @@ double CFloridaWdoReport::PrintFindingsSection(CFormPen& pen, double y0)
         const wchar_t* label;
         double answerX;
         double valueX;
+        const wchar_t* item;
+        const wchar_t* locationsItem;
     };
     static const Question questions[] = {
-        {L"(1)  Visible evidence of wood-destroying organisms observed:", 3.4, 4.4},
-        {L"(2)  Live wood-destroying organisms observed:", 2.6, 3.7},
-        {L"(3) Visible damage observed:", 1.7, 2.7},
+        {L"(1)  Visible evidence of wood-destroying organisms observed:", 3.4, 4.4, L"(1)", L"(1) Locations"},
+        {L"(2)  Live wood-destroying organisms observed:", 2.6, 3.7, L"(2)", L"(2) Locations"},
+        {L"(3) Visible damage observed:", 1.7, 2.7, L"(3)", L"(3) Locations"},
     };
     double y = t + 0.08;
     for (int i = 0; i < 3; ++i) {
         const int k = 2 * i;
         const double label = pen.Text(y, 0.1, kPlain, 9, questions[i].label);
         const double answer = PrintYesNo(pen, y, questions[i].answerX, k);
-        y = PrintValue(pen, y, questions[i].valueX, questions[i].valueX - 0.1, k, std::max(label, answer)) + 0.08;
-        y = PrintValue(pen, y, 0.7, 0.6, k + 1, pen.Text(y, 0.1, kPlain, 9, L"Locations:")) + 0.08;
+        y = PrintValue(pen, y, questions[i].valueX, questions[i].valueX - 0.1, k, std::max(label, answer),
+                       questions[i].item) +
+            0.08;
+        y = PrintValue(pen, y, 0.7, 0.6, k + 1, pen.Text(y, 0.1, kPlain, 9, L"Locations:"),
+                       questions[i].locationsItem) +
+            0.08;
     }
 
     pen.Text(y, 0.1, kPlain, 9, L"(4) Visible evidence of previous treatment was observed:");
     y = PrintYesNo(pen, y, 3.1, 6) + 0.08;
-    y = PrintValue(pen, y, 0.7, 0.6, 6, pen.Text(y, 0.1, kPlain, 9, L"Explain:")) + 0.08;
+    y = PrintValue(pen, y, 0.7, 0.6, 6, pen.Text(y, 0.1, kPlain, 9, L"Explain:"), L"(4) Explain") + 0.08;
 
     pen.Text(y, 0.1, kPlain, 9, L"(5)  This company has treated the structure(s) at time of inspection:");
     PrintYesNo(pen, y, 3.7, 7);
@@ -232,7 +254,7 @@ double CFloridaWdoReport::PrintFindingsSection(CFormPen& pen, double y0)
                                     PrintYesNo(pen, y, 2.6, 10), pen.TextAfter(y, 3.9, kPlain, 9, L"If"),
                                     pen.TextAfter(y, 4.05, kBold, 9, L"YES:"),
                                     pen.TextAfter(y, 4.35, kPlain, 9, L"Date of treatment:")});
-    y = PrintValue(pen, y, 5.4, 5.35, 10, line11) + 0.08;
+    y = PrintValue(pen, y, 5.4, 5.35, 10, line11, L"(6) Date of treatment") + 0.08;
     const double r12 = PrintPair(pen, y, 11, 12, L"(Common name of organisms)", 1.4, L"(Common name of pesticide)", 4.6);
 
     // Line 7: the notice boxes answer from step 13's materials, not a rating.
@@ -243,12 +265,12 @@ double CFloridaWdoReport::PrintFindingsSection(CFormPen& pen, double y0)
     line13 = std::max(line13, pen.TextAfter(y, 1.85, kPlain, 9, L"and/or treatment"));
     AnswerBox(pen, y, 2.75, HasStep(13) && notice.Find(L"treatment") >= 0);
     line13 = std::max(line13, pen.TextAfter(y, 3.0, kPlain, 9, L"has been affixed to the structure(s):"));
-    const double v13 = PrintValue(pen, y, 5.0, 4.95, 14, line13);
+    const double v13 = PrintValue(pen, y, 5.0, 4.95, 14, line13, L"7) Location of notice(s)");
     pen.Text(v13, 5.2, kPlain, 9, L"(Location of notice(s))");
 
     y = v13 + 0.08;
     y = pen.Text(y, 0.1, kPlain, 9, L"COMMENTS:");
-    const double f = pen.Comment(y, 0.2, kRight, kBold, 10, StepText(15)) + 0.02;
+    const double f = pen.Comment(y, 0.2, kRight, kBold, 10, StepText(15), L"COMMENTS") + 0.02;
     pen.Box(t, 0, f, kFormRight);
     return f;
 }
@@ -259,9 +281,9 @@ double CFloridaWdoReport::PrintClosingSection(CFormPen& pen, double y0)
     OpenSection(1);
     const double s = PrintLines(pen, y0, kPlain, 9, texts.noInterest);
     pen.Rule(s, 0, s, kFormRight, 2);
-    const double r = std::max(
+    const double r = std::max({
         pen.Text(s + 0.02, 0.1, kPlain, 9, L"SEND REPORT TO PERSON WHO REQUESTED THIS INSPECTION AND TO:"),
-        pen.CommentAfter(s + 0.02, 4.5, kBold, 10, StepText(16)));
+        pen.CommentAfter(s + 0.02, 4.5, kBold, 10, StepText(16), L"SEND REPORT TO")});
     pen.Rule(r, 4.4, r, kRight, 2);
     pen.Text(r + 0.08, 0.1, kPlain, 9,
              L"Signature of Licensee or Agent " + CString(std::wstring(68, L'_')) + L" Date " +

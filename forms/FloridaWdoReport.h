@@ -29,7 +29,8 @@ private:
     double PrintYesNo(CFormPen& pen, double y, double x, int k);
     // Step k's text at x on a rule of width 2 from ruleStart, the rule below
     // the lowest of the value and the line's other texts (lineBottom); its y.
-    double PrintValue(CFormPen& pen, double y, double x, double ruleStart, int k, double lineBottom);
+    double PrintValue(CFormPen& pen, double y, double x, double ruleStart, int k, double lineBottom,
+                      const wchar_t* item);
     // Two step texts side by side over their rules and captions; the y of the rules.
     double PrintPair(CFormPen& pen, double y, int left, int right, const wchar_t* leftCaption, double leftCaptionX,
                      const wchar_t* rightCaption, double rightCaptionX);

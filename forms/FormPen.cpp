@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "forms/FormValue.h"
 #include "printing/PrintPage.h"
 
 namespace {
@@ -61,14 +62,20 @@ double CFormPen::TextAfter(double y, double x, int flags, int size, const CStrin
     return Text(y, start, flags, size, text);
 }
 
-double CFormPen::Comment(double y, double left, double right, int flags, int size, const CString& text)
+double CFormPen::Comment(double y, double left, double right, int flags, int size, const CString& text,
+                        const CString& item)
 {
-    // Measured as one line: what any text of a line takes at least.
+    if (m_bFull) return kBelowPage;
+    const double line = m_page.PrintStringInRect(y, left, 0, right, flags | PT_MEASURE, size, kOneLine);
+    if (line <= 0.0) return Refuse();
+    // Measured as one line: what any value of a line takes at least.
     if (m_mode == Mode::Measure) return TextIn(y, left, right, flags, size, kOneLine);
-    return FittedComment(y, left, right, flags, size, text);
+    const double bottom = FittedValue(y, left, right, line + m_commentRoom, flags, size, text, item);
+    m_commentRoom = std::max(0.0, m_commentRoom - std::max(0.0, bottom - line));
+    return bottom;
 }
 
-double CFormPen::CommentAfter(double y, double x, int flags, int size, const CString& text)
+double CFormPen::CommentAfter(double y, double x, int flags, int size, const CString& text, const CString& item)
 {
     if (m_bFull) return kBelowPage;
     double start = x;
@@ -76,22 +83,28 @@ double CFormPen::CommentAfter(double y, double x, int flags, int size, const CSt
         y = m_lastBottom;
         start = x;
     }
-    return Comment(y, start, kRightEdge, flags, size, text);
+    return Comment(y, start, kRightEdge, flags, size, text, item);
 }
 
-double CFormPen::FittedComment(double y, double left, double right, int flags, int size, const CString& text)
+double CFormPen::Value(double y, double x, double right, int flags, int size, const CString& text,
+                       const CString& item)
 {
     if (m_bFull) return kBelowPage;
-    const double empty = m_page.PrintStringInRect(y, left, 0, right, flags | PT_MEASURE, size, kOneLine);
-    const double full = m_page.PrintStringInRect(y, left, 0, right, flags | PT_MEASURE, size, text);
-    const double extra = full - empty;
-    if (empty <= 0.0 || full <= 0.0) return Refuse();
-    if (extra > m_commentRoom + 1e-9) {
-        m_bCommentLeftOut = true;
-        return TextIn(y, left, right, flags, size, CString());
-    }
-    m_commentRoom -= std::max(extra, 0.0);
-    return TextIn(y, left, right, flags, size, text);
+    if (m_mode == Mode::Measure) return TextIn(y, After(x), right, flags, size, kOneLine);
+    return FittedValue(y, std::min(After(x), right), right, 0.0, flags, size, text, item);
+}
+
+double CFormPen::FittedValue(double y, double left, double right, double bottom, int flags, int size,
+                             const CString& text, const CString& item)
+{
+    const ValueFit fit = FitValue(m_page, ValueRoom{y, left, right, bottom}, flags, size, text);
+    if (fit.bottom <= 0.0) return Refuse();
+    if (fit.cut && m_firstCut.IsEmpty()) m_firstCut = item;
+    double below = fit.bottom;
+    if (!fit.text.IsEmpty()) below = std::max(below, TextIn(fit.top, left, right, flags, fit.size, fit.text));
+    if (m_bFull) return kBelowPage;
+    m_lastBottom = below;
+    return below;
 }
 
 void CFormPen::Rule(double y1, double x1, double y2, double x2, int width)

@@ -4,10 +4,12 @@
 // and box of the page are left out, so no chain of y values starts again at
 // the top of the page.
 //
-// The texts the inspection supplies go through Comment: a measuring pen
-// lays the page out with them empty, and the drawing pen gives them only
-// the room that layout left at the foot of the page, leaving out a text
-// that would need more, so the fixed parts of the form always fit.
+// The texts the inspection supplies (answers, comments, setup fields) are
+// values that stay in their room (FitValue): a measuring pen lays the page
+// out with each of them on one line, and the drawing pen shares what that
+// layout left at the foot of the page among the values that need more
+// lines, in the order they are drawn. A value that still does not fit is set
+// smaller, then cut at a word; the pen keeps the item of the first cut.
 #pragma once
 
 #include "platform/text/CString.h"
@@ -29,17 +31,22 @@ public:
     double TextAfter(double y, double x, int flags, int size, const CString& text);
     // x, or a blank past the end of the text drawn last when it reaches x.
     double After(double x) const;
-    // A text of the inspection, in the room left for such texts.
-    double Comment(double y, double left, double right, int flags, int size, const CString& text);
-    double CommentAfter(double y, double x, int flags, int size, const CString& text);
+    // A value of the inspection from left to right, on one line or more
+    // while the room left for such texts lasts; item names it in the form's
+    // message. An empty value keeps its line. The y below it.
+    double Comment(double y, double left, double right, int flags, int size, const CString& text,
+                   const CString& item);
+    double CommentAfter(double y, double x, int flags, int size, const CString& text, const CString& item);
+    // A value on one line from x (or a blank past the text drawn last) to right.
+    double Value(double y, double x, double right, int flags, int size, const CString& text, const CString& item);
     void Rule(double y1, double x1, double y2, double x2, int width);
     // A box with its left side drawn too.
     void Box(double top, double left, double bottom, double right);
 
     // The height the inspection's texts may add to the page.
     void SetCommentRoom(double inches) { m_commentRoom = inches; }
-    // Whether a text of the inspection was left out for want of room.
-    bool CommentLeftOut() const { return m_bCommentLeftOut; }
+    // The item of the first value cut for want of room; empty when none was.
+    const CString& FirstCut() const { return m_firstCut; }
     // Whether something was left out because the page is full.
     bool Full() const { return m_bFull; }
 
@@ -47,12 +54,14 @@ private:
     double Refuse();
     // Where TextAfter starts on the line y; false: on the next line at x.
     bool StartAfter(double& x) const;
-    double FittedComment(double y, double left, double right, int flags, int size, const CString& text);
+    // The value in the room from y down to bottom (0: its one line).
+    double FittedValue(double y, double left, double right, double bottom, int flags, int size, const CString& text,
+                       const CString& item);
 
     CPrintPage& m_page;
     Mode m_mode;
     bool m_bFull = false;
-    bool m_bCommentLeftOut = false;
+    CString m_firstCut;
     double m_commentRoom = 0.0;
     double m_lastBottom = 0.0;
 };

@@ -7,6 +7,7 @@
 #include "common/ui/Messages.h"
 #include "datastore/OptionsTable.h"
 #include "forms/FormPen.h"
+#include "forms/FormValue.h"
 #include "platform/ui/MessageBox.h"
 #include "printing/PrintPage.h"
 
@@ -59,8 +60,11 @@ void CTermiteForm::PrintFitted(CPrintPage& page, const std::function<double(CFor
     CFormPen pen(page);
     pen.SetCommentRoom(std::max(0.0, page.GetPageHeightInches() - kFootMargin - end));
     layout(pen);
-    if (!(pen.CommentLeftOut() || pen.Full()) || m_bLeftOutReported) return;
+    if (m_bLeftOutReported || (pen.FirstCut().IsEmpty() && !pen.Full())) return;
     m_bLeftOutReported = true;
-    Alert(L"Some texts of this inspection do not fit on the form and were left out; print them on an extra "
-          L"comment sheet and attach it.");
+    if (!pen.FirstCut().IsEmpty())
+        Alert(NoRoomMessage(pen.FirstCut()));
+    else
+        Alert(L"Some texts of this inspection do not fit on the form and were left out; print them on an extra "
+              L"comment sheet and attach it.");
 }

@@ -29,7 +29,7 @@ protected:
     // Lays the page out twice: measured with the inspection's texts empty,
     // then drawn with the room that left at the foot of the page shared by
     // those texts. The layout returns the y below its last text. One message
-    // in a run when a text was left out.
+    // in a run when a value was cut (naming the first) or a text left out.
     void PrintFitted(CPrintPage& page, const std::function<double(CFormPen&)>& layout);
 
 private:

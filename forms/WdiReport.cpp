@@ -142,15 +142,16 @@ double CWdiReport::PrintInspectionFindings(CFormPen& pen, double y0)
 
     struct SubItem {
         int step;
+        const wchar_t* item;
         const wchar_t* label;
         int size;
         int markSize;
         double ruleStart;
     };
     const SubItem subItems[] = {
-        {1, L"Live insects (description and location):", 9, 9, 0.62},
-        {2, texts.deadInsectsLabel, 10, 11, 0.64},
-        {3, texts.damageLabel, 9, 9, 0.64},
+        {1, L"B. Live insects", L"Live insects (description and location):", 9, 9, 0.62},
+        {2, L"B. Dead insects", texts.deadInsectsLabel, 10, 11, 0.64},
+        {3, L"B. Visible damage", texts.damageLabel, 9, 9, 0.64},
     };
     double line = y + 0.46;
     double below = line;
@@ -158,7 +159,7 @@ double CWdiReport::PrintInspectionFindings(CFormPen& pen, double y0)
         pen.Box(line - 0.02, 0.52, line + 0.08, 0.62);
         if (Rated(item.step, L"Yes")) pen.Text(line, 0.54, kBold, item.markSize, L"X");
         const double label = pen.Text(line, 0.64, kPlain, item.size, item.label);
-        below = pen.Comment(label + 0.06, 0.64, kRight, kBold, item.size, StepAt(item.step).Comments);
+        below = pen.Comment(label + 0.06, 0.64, kRight, kBold, item.size, StepAt(item.step).Comments, item.item);
         pen.Rule(below, item.ruleStart, below, kRight, 1);
         line = below + 0.06;
     }
@@ -174,7 +175,8 @@ double CWdiReport::PrintInspectionFindings(CFormPen& pen, double y0)
     if (Rated(4, L"Yes")) pen.Text(p + 0.02, 0.54, kBold, 9, L"X");
     pen.Text(p + 0.02, 0.64, kPlain, 9, L"Yes");
     const double label = pen.TextAfter(p + 0.02, 1.14, kPlain, 9, texts.previousTreatmentLabel);
-    const double comments = pen.Comment(label + 0.08, 0.52, kRight, kBoldUnderlined, 10, StepAt(4).Comments);
+    const double comments =
+        pen.Comment(label + 0.08, 0.52, kRight, kBoldUnderlined, 10, StepAt(4).Comments, L"Previous treatment");
     return pen.Text(comments, kLeft, kPlain, 8, texts.otherCompanies) + 0.1;
 }
 
@@ -189,10 +191,12 @@ double CWdiReport::PrintRecommendations(CFormPen& pen, double y0)
     PrintCheckBox(pen, h, kLeft, no);
     const double l1 =
         pen.Text(h + 0.02, 0.35, kPlain, 9, L"No treatment recommended: (Explain if Box B in Section II is checked)");
-    const double b2 = no ? pen.Comment(l1 - 0.02, 0.75, kRight, kBold, 9, comments) : l1 + 0.2;
+    const double b2 = no ? pen.Comment(l1 - 0.02, 0.75, kRight, kBold, 9, comments, L"No treatment recommended")
+                         : l1 + 0.2;
     PrintCheckBox(pen, b2, kLeft, yes);
     const double l2 = pen.Text(b2 + 0.02, 0.37, kPlain, 9, L"Recommend treatment for the control of:");
-    const double r = yes ? pen.Comment(l2 - 0.02, 1.75, kRight, kBold, 9, comments) : l2 + 0.2;
+    const double r = yes ? pen.Comment(l2 - 0.02, 1.75, kRight, kBold, 9, comments, L"Recommend treatment")
+                         : l2 + 0.2;
     pen.Rule(r, 1.75, r, kRight, 1);
     return r + 0.1;
 }
@@ -208,7 +212,8 @@ double CWdiReport::PrintObstructions(CFormPen& pen, double y0)
         PrintCheckBox(pen, y, kLeft, Rated(k, L"Obstructed"), k == kPorch ? 11 : 9);
         pen.Text(y + 0.02, 0.37, kPlain, 8, kAreas[k]);
         const CString materials = MaterialsText(k);
-        const double below = pen.Comment(y, 1.15, 5.275, kBold, 9, materials.IsEmpty() ? CString(L" ") : materials);
+        const double below =
+            pen.Comment(y, 1.15, 5.275, kBold, 9, materials.IsEmpty() ? CString(L" ") : materials, kAreas[k]);
         pen.Rule(below, 1.15, below, 5.275, 1);
         y = below + 0.08;
     }
@@ -237,10 +242,11 @@ double CWdiReport::PrintAdditionalComments(CFormPen& pen, double y0)
     OpenSection(4);
     const double heading = pen.Text(y0, kLeft, kBold, 10, L"Section V. Additional Comments and Attachments");
     const double note = pen.TextAfter(y0, 3.55, kPlain, 9, L"(these are an integral part of the report)");
-    const double comments = pen.Comment(std::max(heading, note) + 0.05, kLeft, kRight, kBold, 9, StepAt(0).Comments);
+    const double comments = pen.Comment(std::max(heading, note) + 0.05, kLeft, kRight, kBold, 9,
+                                        StepAt(0).Comments, L"Section V");
     pen.Rule(comments, kLeft, comments, kRight, 2);
     const double label = pen.Text(comments + 0.05, kLeft, kPlain, 9, L"Attachments");
-    const double attachments = pen.CommentAfter(comments + 0.05, 1.25, kPlain, 9, StepAt(1).Comments);
+    const double attachments = pen.CommentAfter(comments + 0.05, 1.25, kPlain, 9, StepAt(1).Comments, L"Attachments");
     const double bottom = std::max(label, attachments);
     pen.Rule(bottom, kLeft, bottom, kRight, 2);
     return bottom + 0.1;

@@ -2,6 +2,7 @@
 // structure message, a refused job, the exact answers that mark its boxes,
 // the licensee fallback, the notice boxes and a page of long texts (its
 // driver cases are in TermiteDriverTest).
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cwchar>
@@ -9,11 +10,13 @@
 #include "platform/registry/Registry.h"
 #include "forms/FloridaWdoReport.h"
 #include "forms/FloridaWdoTexts.h"
+#include "forms/FormValue.h"
 #include "common/ChoiceList.h"
 #include "datastore/Connections.h"
 #include "datastore/OptionsTable.h"
 #include "platform/database/DbConnection.h"
 #include "tests/forms/DrawnExtent.h"
+#include "tests/forms/DrawnLayout.h"
 #include "tests/forms/FormFixture.h"
 
 namespace {
@@ -84,9 +87,6 @@ TEST_F(FloridaWdoTest, TheStarterTypeGivesTwoCategoriesWithTheStepsTheFormReads)
     EXPECT_NE(notices.AsText().Find(L"inspection"), -1);
     EXPECT_NE(notices.AsText().Find(L"treatment"), -1);
 }
-
-const std::wstring kLeftOut = L"Some texts of this inspection do not fit on the form and were left out; print them "
-                               L"on an extra comment sheet and attach it.";
 
 TEST_F(FloridaWdoTest, TheStructureMessageHasItsCaption)
 {
@@ -290,6 +290,22 @@ INSTANTIATE_TEST_SUITE_P(
                       EmptyFieldCase{"Requester", L"ClientName", {L"Requested By:"}}),
     [](const ::testing::TestParamInfo<EmptyFieldCase>& info) { return std::string(info.param.name); });
 
+TEST_F(FloridaWdoTest, LongSetupFieldsStayBeforeTheLabelsThatFollowThem)
+{
+    const int id = AddFlorida();
+    const std::wstring name = L"Gulf Coast Termite and Pest Control Services of Greater Tampa Bay Incorporated";
+    RunSql(INSPECTION_DATABASE,
+           L"UPDATE Inspection SET InspectionNum = ?, ClientsAgent = ?, RealEstateCompany = ? WHERE InspectionID = ?",
+           {CString(name.c_str()), CString(L"JB 123456789 0123"), CString(L"ID 0000000000123456789"), id});
+    UsePrinterFonts(*recorder);
+    PrintForm(id);
+    EXPECT_NEAR(Inches(Drawn(L"License Number:").rect.left), 5.1, 0.005);
+    EXPECT_NEAR(Inches(Drawn(L"Identification Card No.:").rect.left), 4.87, 0.005);
+    EXPECT_THAT(LayoutFaults(*recorder), ::testing::IsEmpty());
+    // A value set smaller still reads whole; one cut is said once.
+    EXPECT_LE(MessageTexts().size(), 1u);
+}
+
 TEST_F(FloridaWdoTest, RowFoursRuleStandsBelowItsLabelWhenItsTextIsLeftOut)
 {
     const int id = AddFlorida();
@@ -303,7 +319,7 @@ TEST_F(FloridaWdoTest, RowFoursRuleStandsBelowItsLabelWhenItsTextIsLeftOut)
         EXPECT_FALSE(RuleThrough(rules, Drawn(label))) << CString(label).ToUtf8();
 }
 
-TEST_F(FloridaWdoTest, ATextTooLongForThePageIsLeftOutWithOneMessageAndTheFormStaysWhole)
+TEST_F(FloridaWdoTest, ATextTooLongForThePageIsCutAtAWordWithOneMessageAndTheFormStaysWhole)
 {
     const int id = AddFlorida();
     std::wstring words;
@@ -312,10 +328,16 @@ TEST_F(FloridaWdoTest, ATextTooLongForThePageIsLeftOutWithOneMessageAndTheFormSt
     SetStep(id, 1, 16, L"", L"Title Company");
     PrintForm(id, 2);
     EXPECT_EQ(recorder->SheetCount(), 2);
-    EXPECT_EQ(TimesDrawnWithin(L"termite damage"), 0);
+    // Each copy prints what fits of the comments, cut at a word.
+    ASSERT_EQ(TimesDrawnWithin(L"termite damage"), 2);
+    for (const KitCall& call : recorder->DrawnTexts()) {
+        if (call.text.find(L"termite damage") == std::wstring::npos) continue;
+        EXPECT_LT(call.text.size(), words.size());
+        EXPECT_EQ(words.compare(0, call.text.size() + 1, call.text + L" "), 0) << "cut at a word";
+    }
     EXPECT_EQ(TimesDrawn(L"Title Company"), 2);
     EXPECT_EQ(TimesDrawn(L"DACS 13645, Rev. 02-04 (Obsoletes Previous Editions)"), 2);
-    EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{kLeftOut});
+    EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{NoRoomMessage(L"COMMENTS").str()});
     for (const KitCall& call : recorder->DrawnTexts()) EXPECT_LE(Inches(DrawnExtent(call).bottom), 11.0);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cwchar>
 
+#include "forms/FormValue.h"
 #include "forms/WdiReport.h"
 #include "forms/WdiTexts.h"
 #include "tests/forms/DrawnExtent.h"
@@ -99,7 +100,9 @@ TEST_P(WdiRecommendationTest, TheRatingChoosesTheBoxAndWhereTheCommentsGo)
         const KitCall comments = Drawn(L"Treat the sill plate.");
         EXPECT_NEAR(Inches(comments.rect.left), c.commentsX, 0.005);
         EXPECT_GT(Inches(comments.rect.top), c.first ? firstLabel : secondLabel);
-        if (c.first) EXPECT_LT(Inches(comments.rect.top), secondLabel);
+        if (c.first) {
+            EXPECT_LT(Inches(comments.rect.top), secondLabel);
+        }
     }
 }
 
@@ -189,7 +192,7 @@ TEST_F(WdiTest, LongCommentsOverlapNoTextAndTheFooterStaysOnPageOne)
     }
 }
 
-TEST_F(WdiTest, CommentsTooLongForPageOneAreLeftOutWithOneMessage)
+TEST_F(WdiTest, CommentsTooLongForPageOneAreCutAtAWordWithOneMessageNamingTheItem)
 {
     const int id = AddWdi();
     std::wstring words;
@@ -197,12 +200,15 @@ TEST_F(WdiTest, CommentsTooLongForPageOneAreLeftOutWithOneMessage)
     SetStep(id, 4, 0, L"", words);
     SetStep(id, 4, 1, L"", L"Diagram of the crawl space");
     PrintForm(id);
-    EXPECT_EQ(TimesDrawnWithin(L"termite damage"), 0);
+    ASSERT_EQ(TimesDrawnWithin(L"termite damage"), 1);
+    for (const KitCall& call : recorder->DrawnTexts()) {
+        if (call.text.find(L"termite damage") == std::wstring::npos) continue;
+        EXPECT_LT(call.text.size(), words.size());
+        EXPECT_EQ(words.compare(0, call.text.size() + 1, call.text + L" "), 0) << "cut at a word";
+    }
     EXPECT_EQ(TimesDrawn(L"Diagram of the crawl space"), 1);
     EXPECT_TRUE(SheetHasText(1, L"Page 1 of 2"));
-    EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{L"Some texts of this inspection do not fit on the form and "
-                                                        L"were left out; print them on an extra comment sheet and "
-                                                        L"attach it."});
+    EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{NoRoomMessage(L"Section V").str()});
 }
 
 TEST_F(WdiTest, AMissingStepPrintsNothingOfAnotherStep)
