@@ -1,7 +1,9 @@
 #include "spelling/PersonalWords.h"
 
 #include <cstring>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/codepage/CodePage.h"
@@ -28,6 +30,15 @@ PersonalTable g_personal;
 // Lookups compare the text after a temporary word's "!".
 const char* KeyOf(const std::string& stored) { return stored.c_str() + (stored[0] == '!' ? 1 : 0); }
 
+// Where the walk for a key starts. Not the dictionary's HashWord: its 15 bits
+// reach only the first 32,768 slots of a larger table, and words alike but
+// for a few letters share long runs of slots, so loading a long list took
+// time growing with the square of its length.
+size_t HomeSlot(const char* key)
+{
+    return std::hash<std::string_view>{}(std::string_view(key)) % g_personal.slots.size();
+}
+
 std::string Lowered(const char* word)
 {
     std::string copy(word);
@@ -41,8 +52,7 @@ std::string Lowered(const char* word)
 void Place(std::string stored)
 {
     const char* key = KeyOf(stored);
-    size_t i = static_cast<size_t>(HashWord(key)) % g_personal.slots.size();
-    for (;; i = (i + 1) % g_personal.slots.size()) {
+    for (size_t i = HomeSlot(key);; i = (i + 1) % g_personal.slots.size()) {
         std::string& slot = g_personal.slots[i];
         if (slot.empty()) {
             slot = std::move(stored);
@@ -135,8 +145,7 @@ int FindPersonalWord(const char* word, int alreadyLower)
         lowered = Lowered(word);
         key = lowered.c_str();
     }
-    size_t i = static_cast<size_t>(HashWord(key)) % g_personal.slots.size();
-    for (;; i = (i + 1) % g_personal.slots.size()) {
+    for (size_t i = HomeSlot(key);; i = (i + 1) % g_personal.slots.size()) {
         const std::string& slot = g_personal.slots[i];
         if (slot.empty()) return 0;
         if (std::strcmp(KeyOf(slot), key) == 0) return 1;
@@ -151,6 +160,8 @@ int LoadPersonalWords(const char* fileName, int permanent)
     text.resize(file.Read(text.data(), static_cast<UINT>(text.size())));
     file.Close();
 
+    // The list's words replace those of any earlier load.
+    g_personal = PersonalTable();
     int lines = 0;
     for (char c : text) lines += c == '\n';
     g_personal.nextSize += NextPrime(2 * (lines + 20));

@@ -3,10 +3,11 @@
 // full. A stored word that begins with "!" is temporary.
 #pragma once
 
-// Reads a personal word file (a handheld path, 8-bit) into the table: one
-// word per line, "#" lines are comments, lines are read in pieces of at most
-// 39 bytes. `permanent` 1 stores ordinary words, 0 temporary ones. 0 when the
-// file was read to its end, -1 when it does not open or a word cannot be added.
+// Reads a personal word file (a handheld path, 8-bit) into the table, in
+// place of the words it held: one word per line, "#" lines are comments,
+// lines are read in pieces of at most 39 bytes. `permanent` 1 stores ordinary
+// words, 0 temporary ones. 0 when the file was read to its end, -1 when it
+// does not open (the table is left as it was) or a word cannot be added.
 int LoadPersonalWords(const char* fileName, int permanent);
 
 // copyMode 1 stores a lower-cased copy (prefixed with "!" when temporary);

@@ -1,7 +1,8 @@
 // Speed of the spelling engine on the starter dictionary: loading it through
 // the device folder, checking a 100,000-word text, and suggestions for 1,000
-// misspellings. Aims: loading under 50 ms, checking at least as fast as
-// hunspell. When hunspell and its en_US dictionary are installed the same
+// misspellings; and loading personal word lists of 5,000 and 20,000 words.
+// Aims: loading under 50 ms, checking at least as fast as hunspell, a word
+// list loading in time in proportion to its length. When hunspell and its en_US dictionary are installed the same
 // three run through it too, and the ratios are printed at the end: it loads
 // its own American English dictionary, checks the same words (in UTF-8, the
 // encoding of its dictionary) and asks suggestions for the same misspellings,
@@ -9,9 +10,12 @@
 // language.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,6 +119,26 @@ void BM_Suggestions(benchmark::State& state)
 }
 BENCHMARK(BM_Suggestions)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A personal word list of that many words alike but for their numbers
+// ("term0", "term1", ...), loaded from a throw-away device folder.
+void BM_LoadPersonalWords(benchmark::State& state)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("moravel-bench-words-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    {
+        std::ofstream list(folder / "newwords.txt", std::ios::binary);
+        for (int64_t i = 0; i < state.range(0); ++i) list << "term" << i << '\n';
+    }
+    SetDeviceRoot(folder);
+    for (auto _ : state) {
+        if (LoadPersonalWords("/newwords.txt", 1) != 0) state.SkipWithError("the list did not load whole");
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    SetDeviceRoot(MORAVEL_STARTER_DIR);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_LoadPersonalWords)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 #ifdef MORAVEL_HUNSPELL_DICTIONARY
 // The word lists are in the ANSI code page; hunspell's dictionary is UTF-8.
@@ -177,16 +201,17 @@ int main(int argc, char** argv)
     }
     SetDeviceRoot(MORAVEL_STARTER_DIR);
     benchmark::Initialize(&argc, argv);
-#ifdef MORAVEL_HUNSPELL_DICTIONARY
     RatioReporter reporter;
+    reporter.AddRatio("LoadPersonalWords, per word, 20,000 words against 5,000", "BM_LoadPersonalWords/20000",
+                      "BM_LoadPersonalWords/5000", "about 1", 4.0);
+#ifdef MORAVEL_HUNSPELL_DICTIONARY
     for (const char* name : {"LoadDictionary", "CheckText", "Suggestions"})
         reporter.AddRatio(name, std::string("BM_") + name, std::string("BM_Hunspell") + name,
                           std::string(name) == "CheckText" ? "1 or less" : "none, for comparison");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
 #else
     std::printf("hunspell is not installed (scripts/install-bench-deps): no comparison\n");
-    benchmark::RunSpecifiedBenchmarks();
 #endif
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }

@@ -114,6 +114,37 @@ TEST_F(PersonalWordsTest, MissingFileChangesNothing)
     EXPECT_EQ(GetPersonalTableSize(), 0);
 }
 
+TEST_F(PersonalWordsTest, ALoadReplacesTheWordsOfTheLoadBefore)
+{
+    ASSERT_EQ(Load(device, "soffit\nfascia\n!rafter\n"), 0);
+    ASSERT_EQ(Load(device, "purlin\n"), 0);
+    EXPECT_EQ(GetPersonalWordCount(), 1);
+    EXPECT_EQ(GetPersonalTableSize(), 96);  // as made for this file alone
+    EXPECT_EQ(FindPersonalWord("purlin", 1), 1);
+    for (const char* gone : {"soffit", "fascia", "rafter"}) EXPECT_EQ(FindPersonalWord(gone, 1), 0) << gone;
+
+    // A file that does not open leaves the words as they were.
+    EXPECT_EQ(LoadPersonalWords("/Program Files/Velmora/otherwords.txt", 1), -1);
+    EXPECT_EQ(FindPersonalWord("purlin", 1), 1);
+}
+
+TEST_F(PersonalWordsTest, AnOverLongListLoadedAgainHoldsTheSameWords)
+{
+    // Words alike but for their numbers: 39,856 of them outgrow the largest
+    // table the 16-bit sizes allow, and the load stops with the words so far.
+    std::string list;
+    for (int i = 0; i < 39856; ++i) list += "term" + std::to_string(i) + "\n";
+    for (int load = 0; load < 3; ++load) {
+        SCOPED_TRACE(load);
+        EXPECT_EQ(Load(device, list), -1);
+        EXPECT_EQ(GetPersonalWordCount(), 28552);
+        EXPECT_EQ(GetPersonalTableSize(), 57107);
+        EXPECT_EQ(FindPersonalWord("term0", 1), 1);
+        EXPECT_EQ(FindPersonalWord("term28551", 1), 1);
+        EXPECT_EQ(FindPersonalWord("term28552", 1), 0);
+    }
+}
+
 TEST_F(PersonalWordsTest, WordCheckConsultsTheListLast)
 {
     ASSERT_EQ(LoadImage(ImageOfWords({"gutter"})), 0);
