@@ -3,6 +3,7 @@
 #include "common/Conversions.h"
 #include "common/ExportFileFormat.h"
 #include "common/ReportText.h"
+#include "exchange/ReceivedText.h"
 #include "platform/codepage/CodePage.h"
 
 namespace {
@@ -34,7 +35,7 @@ CString ReadExportRecord(std::string_view& bytes, wchar_t terminator)
         terminatorByte < 0 ? std::string_view::npos : bytes.find(static_cast<char>(terminatorByte));
     const std::string_view record = bytes.substr(0, end);
     bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
-    return CString(AnsiToWide(record));
+    return ReceivedText(record);
 }
 
 std::vector<CString> ReadExportRecords(std::string_view bytes)
@@ -73,7 +74,7 @@ CString FindDamagedRecord(const std::vector<CString>& records)
             return DamagedRecord(static_cast<int>(i), kind, L"comes before any CATEGORY record of its inspection.");
         }
     }
-    return CString();
+    return inspectionSeen ? CString() : CString(L"The file holds no inspection.");
 }
 
 ExportRecordFields::ExportRecordFields(const CString& record)

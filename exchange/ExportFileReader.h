@@ -10,7 +10,7 @@
 #include "platform/text/CString.h"
 
 // The next record of the bytes, without its terminator, each byte read as its
-// Windows-1252 character; the bytes are advanced past it. A last record
+// Windows-1252 character (a 0 byte as "?"); the bytes are advanced past it. A last record
 // without a terminator is returned with what it holds; at the end of the
 // bytes the text is empty.
 CString ReadExportRecord(std::string_view& bytes, wchar_t terminator);
@@ -24,8 +24,9 @@ bool HasExportBanner(const std::vector<CString>& records);
 
 // Why the records cannot be staged, naming the first damaged record: an
 // inspection, category or step record shorter than its fields, a category
-// before any inspection, a step before any category of its inspection.
-// Empty when they can. Other kinds of record are passed over.
+// before any inspection, a step before any category of its inspection; or
+// that there is no inspection record at all. Empty when they can. Other
+// kinds of record are passed over.
 CString FindDamagedRecord(const std::vector<CString>& records);
 
 // The kind and the fields of one record; a field the record lacks is empty.

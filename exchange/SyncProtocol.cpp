@@ -2,6 +2,7 @@
 
 #include "common/Conversions.h"
 #include "common/DateParse.h"
+#include "exchange/ReceivedText.h"
 #include "platform/codepage/CodePage.h"
 #include "platform/database/DbDate.h"
 
@@ -34,9 +35,7 @@ CString LoginText(const CString& text)
 CString ReplyText(std::string_view bytes)
 {
     if (bytes.size() == 1 && bytes[0] == static_cast<char>(kValueEnd)) return CString();
-    CString reply(AnsiToWide(bytes));
-    reply.Replace(L'\0', L'?');
-    return reply;
+    return ReceivedText(bytes);
 }
 
 bool IsConfirmation(const CString& reply) { return reply == L"CNFM\r"; }

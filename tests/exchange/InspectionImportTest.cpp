@@ -107,6 +107,19 @@ TEST_F(ImportTest, OdditiesAreTaken)
     EXPECT_EQ(Count("MERGE_Step", "CategoryID IN (SELECT CategoryID FROM MERGE_Category)"), 2);
 }
 
+TEST_F(ImportTest, AZeroByteInAValueIsStagedAsAQuestionMark)
+{
+    const std::wstring zero(L"a\0b", 3);
+    ImportFile(Banner() + Record({L"INSPECTION", L"", zero, L"", L"", L"", L"", L"", L"", L"", L"", L"", L"", L"", L"",
+                                  L"", L"", L"", L"", L""}) +
+               Record({L"CATEGORY", zero, L"", L"", L"", L"", L"", L"", L""}) +
+               Record({L"STEP", L"", L"", L"", zero + zero, L"", L"", L"", L"", L"", L"", L"", L"", L"", L"", L""}));
+    EXPECT_TRUE(ui.Messages().empty());
+    EXPECT_EQ(Text("SELECT ClientName FROM MERGE_Inspection"), "a?b");
+    EXPECT_EQ(Text("SELECT CategoryTitle FROM MERGE_Category"), "a?b");
+    EXPECT_EQ(Text("SELECT Comments FROM MERGE_Step"), "a?ba?b");
+}
+
 TEST_F(ImportTest, FlagsAreTrueOnlyForTheExactWord)
 {
     const std::pair<const wchar_t*, int> flags[] = {{L"TRUE", -1}, {L"True", 0}, {L"true", 0}, {L"-1", 0},
@@ -147,6 +160,9 @@ TEST_F(ImportTest, DamagedFilesAreRefusedWithNothingStaged)
         {"a short step after good records", good + Step(14), "Record 6 (STEP) holds 14 of its 15 fields."},
         {"a file cut off inside its last record", Cut(good, 30), "Record 5 (STEP) holds 7 of its 15 fields."},
         {"a kind without fields", good + "CATEGORY\xA7", "Record 6 (CATEGORY) holds 0 of its 8 fields."},
+        {"the banner alone", Banner(), "The file holds no inspection."},
+        {"no inspection record", Banner() + Company() + Record({L"NOTE", L"anything"}),
+         "The file holds no inspection."},
     };
     for (const RefusedCase& c : cases) {
         SCOPED_TRACE(c.name);
