@@ -6,12 +6,15 @@
 #include "common/TexasFormTexts.h"
 #include "datastore/InspectionTable.h"
 #include "datastore/OptionsTable.h"
+#include "forms/FormValue.h"
 #include "printing/PageMeasures.h"
 #include "printing/PrintPage.h"
 
 namespace {
 
 constexpr double kRight = 8.0;
+// Kept between a value and the text that follows it on its line.
+constexpr double kBlank = 0.05;
 constexpr int kRuleWidth3 = 3;
 constexpr double kBoxSide = 0.2;
 // The check boxes' left edges, and where each one's X goes, from the row's left.
@@ -29,7 +32,7 @@ bool StartsWith(const CString& text, const wchar_t* prefix)
 } // namespace
 
 double PrintTexasCoverTop(CPrintPage& page, const TexasFormLayout& layout, const COwnerInfo& owner,
-                          const CString& fileNumber)
+                          const CString& fileNumber, CValuePrinter& values)
 {
     const double left = layout.left;
     double y = NextY(page.PrintString(0, left, PT_RIGHT | PT_ITALIC, layout.captionSize, L""), 0);
@@ -50,7 +53,10 @@ double PrintTexasCoverTop(CPrintPage& page, const TexasFormLayout& layout, const
     const double title =
         page.PrintString(y, left, PT_BOLD | PT_CENTER, layout.titleSize, L"PROPERTY INSPECTION REPORT");
     const double label = page.PrintString(y, layout.fileLabelX, PT_PLAIN | PT_BOLD, layout.size, L"File #:");
-    const double number = page.PrintString(y, layout.fileNumberX, PT_RIGHT, layout.size, fileNumber);
+    // The number keeps to its line, up to the edge of the printable area.
+    const double number =
+        values.Print(page, {y, layout.fileNumberX, page.GetPageWidthInches(), 0.0}, PT_RIGHT, layout.size,
+                     fileNumber, L"File #");
     // The rule stays below the title, the tallest of the three.
     y = std::max({NextY(title, y), NextY(label, y), NextY(number, y)}) + 0.1;
     page.PrintLine(y, left, y, kRight, kRuleWidth3, 0);
@@ -58,11 +64,12 @@ double PrintTexasCoverTop(CPrintPage& page, const TexasFormLayout& layout, const
 }
 
 double PrintTexasRowValues(CPrintPage& page, const TexasFormLayout& layout, double y, const CString& label,
-                           const CString& value)
+                           const CString& value, double valueRight)
 {
-    return std::max(
-        NextY(page.PrintStringInRect(y, layout.left, 0, layout.labelRight, PT_PLAIN | PT_BOLD, layout.size, label), y),
-        NextY(page.PrintString(y, layout.valueX, PT_PLAIN, layout.size, value), y));
+    const double labelBottom =
+        NextY(page.PrintStringInRect(y, layout.left, 0, layout.labelRight, PT_PLAIN | PT_BOLD, layout.size, label), y);
+    return std::max(labelBottom,
+                    NextY(page.PrintStringInRect(y, layout.valueX, 0, valueRight, PT_PLAIN, layout.size, value), y));
 }
 
 double PrintTexasRowCaption(CPrintPage& page, const TexasFormLayout& layout, double v, const CString& caption,
@@ -96,9 +103,9 @@ double PrintTexasCoverTexts(CPrintPage& page, const TexasFormLayout& layout, dou
 }
 
 double PrintTexasCover(CPrintPage& page, const TexasFormLayout& layout, const CInspectionTable& inspection,
-                       const COwnerInfo& owner)
+                       const COwnerInfo& owner, CValuePrinter& values)
 {
-    double y = PrintTexasCoverTop(page, layout, owner, inspection.InspectionNum);
+    double y = PrintTexasCoverTop(page, layout, owner, inspection.InspectionNum, values);
     y = PrintTexasCoverRow(page, layout, y + 0.05, L"Prepared For:", inspection.ClientName, L"(Name of Client)",
                            PT_CENTER);
     y = PrintTexasCoverRow(page, layout, y, L"Concerning:", inspection.DwellingAddress + L", " + inspection.DwellingCSZ,
@@ -107,7 +114,8 @@ double PrintTexasCover(CPrintPage& page, const TexasFormLayout& layout, const CI
     // The date may reach the rule's end, so that a long one stays on its line.
     const double date =
         NextY(page.PrintStringInRect(y, layout.dateX, 0, kRight, PT_PLAIN, layout.size, inspection.DateText), y);
-    const double v = std::max(PrintTexasRowValues(page, layout, y, L"By:", owner.m_Name), date);
+    // A long name wraps before the date.
+    const double v = std::max(PrintTexasRowValues(page, layout, y, L"By:", owner.m_Name, layout.dateX - kBlank), date);
     const CString inspector = L"(Name and License Number of Inspector)";
     if (layout.dateCaptionX > 0.0) {
         y = PrintTexasRowCaption(page, layout, v, inspector, PT_PLAIN);
@@ -132,16 +140,21 @@ int PrintTexasCoverRules(CPrintPage& page, int pageHeightPx, int leftPx)
 }
 
 double PrintTexasPageHeader(CPrintPage& page, const TexasFormLayout& layout, const CInspectionTable& inspection,
-                            int n, int printedNumber, const CString& heading, double& noticeRoom)
+                            int n, int printedNumber, const CString& heading, double& noticeRoom,
+                            CValuePrinter& values)
 {
     const double top = layout.headerTop;
     const double left = layout.left;
-    page.PrintString(top, left, PT_PLAIN | PT_BOLD, layout.size, L"Report Identification");
-    page.PrintString(top, layout.addressX, 0, layout.size, inspection.DwellingAddress + L", " + inspection.DwellingCSZ);
-    page.PrintString(top, layout.documentX, 0, layout.size, L"Doc# " + inspection.InspectionNum);
-    double y = NextY(page.PrintString(top, layout.pageNumberX, PT_BOLD, layout.size,
-                                      FormatString(L"Page %d", printedNumber)),
-                     top);
+    // The identification line's values keep to their places on the one line.
+    const double line = page.PrintString(top, left, PT_PLAIN | PT_BOLD, layout.size, L"Report Identification");
+    const double address =
+        values.Print(page, {top, layout.addressX, layout.documentX - kBlank, 0.0}, 0, layout.size,
+                     inspection.DwellingAddress + L", " + inspection.DwellingCSZ, L"Report Identification");
+    const double document = values.Print(page, {top, layout.documentX, layout.pageNumberX - kBlank, 0.0}, 0,
+                                         layout.size, L"Doc# " + inspection.InspectionNum, L"Doc#");
+    const double number = values.Print(page, {top, layout.pageNumberX, page.GetPageWidthInches(), 0.0}, PT_BOLD,
+                                       layout.size, FormatString(L"Page %d", printedNumber), L"Page");
+    double y = std::max({NextY(line, top), address, document, number});
     if (n == 2) {
         const double below = NextY(page.PrintString(y, left, PT_PLAIN, layout.size, kTexasItemsNotice), y);
         noticeRoom = below - y;

@@ -12,6 +12,10 @@
 class CInspectionTable;
 class COwnerInfo;
 class CPrintPage;
+class CValuePrinter;
+
+// Where a text of the forms wraps.
+constexpr double kTexasTextRight = 7.75;
 
 struct TexasFormLayout {
     double left;      // texts and rules start here
@@ -38,14 +42,16 @@ struct TexasFormLayout {
 // and file number, the rows of the client, the property, the inspector and
 // the sponsoring inspector, the legal text and the additional information's
 // title. The y below the general comment.
+// values: the file number stays on its line (smaller, then cut, said once).
 double PrintTexasCover(CPrintPage& page, const TexasFormLayout& layout, const CInspectionTable& inspection,
-                       const COwnerInfo& owner);
+                       const COwnerInfo& owner, CValuePrinter& values);
 // The cover down to the rule below the title; the y of that rule.
 double PrintTexasCoverTop(CPrintPage& page, const TexasFormLayout& layout, const COwnerInfo& owner,
-                          const CString& fileNumber);
-// A row's label and value at y; the lowest of their bottoms.
+                          const CString& fileNumber, CValuePrinter& values);
+// A row's label and value at y, the value wrapping before valueRight; the
+// lowest of their bottoms.
 double PrintTexasRowValues(CPrintPage& page, const TexasFormLayout& layout, double y, const CString& label,
-                           const CString& value);
+                           const CString& value, double valueRight = kTexasTextRight);
 // The rule below a row's values (the lowest at v) and the caption under it;
 // the y below the caption.
 double PrintTexasRowCaption(CPrintPage& page, const TexasFormLayout& layout, double v, const CString& caption,
@@ -64,9 +70,11 @@ int PrintTexasCoverRules(CPrintPage& page, int pageHeightPx, int leftPx);
 // line, the notice on page 2 only, the legend, the boxed column header and
 // the heading when it is not empty. noticeRoom: on page 2 it receives the
 // notice's height; on the others that much room is left above the legend.
-// The y below the header.
+// The property, the document number and the page number each keep to their
+// place on the identification line (values). The y below the header.
 double PrintTexasPageHeader(CPrintPage& page, const TexasFormLayout& layout, const CInspectionTable& inspection,
-                            int n, int printedNumber, const CString& heading, double& noticeRoom);
+                            int n, int printedNumber, const CString& heading, double& noticeRoom,
+                            CValuePrinter& values);
 
 // The four check boxes from left at y and the X marks of the rating: I for
 // a rating beginning "I ", "R " or "C ", else NI for "NI", else NP for "NP";

@@ -62,6 +62,7 @@ void CTexasInspectionReport::PrintPages(int startPageNumber, int fromPage, int t
     if (!m_pInspection || !m_printerDC)
         return;
     m_nStartPageNumber = startPageNumber;
+    m_values.Reset();
     m_noticeHeight = 0.0;
     m_nPageHeightPx = PDC_GetDeviceCaps(m_printerDC, VERTRES);
     CPrintPage page(0, 0, PDC_GetDeviceCaps(m_printerDC, HORZRES) - 36, m_nPageHeightPx, m_printerDC);
@@ -202,7 +203,7 @@ BOOL CTexasInspectionReport::DrawPage(CPrintPage& page, int p, bool inRange)
 
 void CTexasInspectionReport::PrintCover(CPrintPage& page)
 {
-    PrintTexasCover(page, kLayout, *m_pInspection, m_owner);
+    PrintTexasCover(page, kLayout, *m_pInspection, m_owner, m_values);
     const int row = PrintTexasCoverRules(page, m_nPageHeightPx, 1);
     int next = page.PrintfAtRowPx(row + 10, 1, PT_PLAIN, kSmallSize, L"%s", kTexasPromulgation);
     next = page.PrintfAtRowPx(next, 1, PT_PLAIN, kSmallSize, L"%s", kTexasFormLine);
@@ -216,7 +217,7 @@ void CTexasInspectionReport::PrintPageHeader(CPrintPage& page, int n)
     const size_t k = size_t(n - 2);
     const CString heading = k < m_pageHeadings.size() ? m_pageHeadings[k] : CString();
     m_y = PrintTexasPageHeader(page, kLayout, *m_pInspection, n, m_nStartPageNumber + n - 1, heading,
-                               m_noticeHeight);
+                               m_noticeHeight, m_values);
 }
 
 void CTexasInspectionReport::PrintPageFooter(CPrintPage& page)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/OwnerInfo.h"
+#include "forms/FormValue.h"
 #include "common/RatingPairs.h"
 #include "datastore/CategoryTable.h"
 #include "datastore/StepTable.h"
@@ -53,6 +54,8 @@ private:
 
     CInspectionTable* m_pInspection;
     COwnerInfo m_owner;
+    // The values of the cover and the page headers; a cut is said once a run.
+    CValuePrinter m_values;
     CCategoryTable m_categories;
     CStepTable m_steps;
     RatingPairs m_boldPairs;

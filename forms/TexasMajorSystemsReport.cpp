@@ -91,10 +91,14 @@ void CTexasMajorSystemsReport::PrintPages(int startPageNumber, int fromPage, int
         return;
     uPPC_InitPrinterCE(MajorSystemsReportUnit());
     m_nStartPageNumber = startPageNumber;
+    m_values.Reset();
     const int perInch = PDC_GetDeviceCaps(m_printerDC, LOGPIXELSX);
     m_nPageWidthPx = PDC_GetDeviceCaps(m_printerDC, HORZRES) - 36;
     m_nPageHeightPx = PDC_GetDeviceCaps(m_printerDC, VERTRES);
-    CPrintPage page(perInch, 0, m_nPageWidthPx - perInch, m_nPageHeightPx, m_printerDC);
+    // The canvas's origin does not move what it draws: the form's positions
+    // are measured from the printable area's left edge, so the canvas spans
+    // the area's width, the edge its values keep to.
+    CPrintPage page(perInch, 0, m_nPageWidthPx, m_nPageHeightPx, m_printerDC);
     page.SetLineSpacing(1.2);
     const auto build = [this](CPrintPage& canvas) {
         m_steps.SelectMajorSystems(m_pInspection->InspectionID);
@@ -227,7 +231,7 @@ BOOL CTexasMajorSystemsReport::DrawPage(CPrintPage& page, int p, bool inRange)
 
 void CTexasMajorSystemsReport::PrintCover(CPrintPage& page)
 {
-    double y = PrintTexasCover(page, kLayout, *m_pInspection, m_owner);
+    double y = PrintTexasCover(page, kLayout, *m_pInspection, m_owner, m_values);
     const int rules = PrintTexasCoverRules(page, m_nPageHeightPx, 0);
 
     int row = 0;
@@ -253,7 +257,8 @@ void CTexasMajorSystemsReport::PrintPageHeader(CPrintPage& page, int n, const CS
 {
     // Only page 2 holds the notice; the later pages leave no room for it.
     double noticeRoom = 0.0;
-    m_y = PrintTexasPageHeader(page, kLayout, *m_pInspection, n, m_nStartPageNumber + n - 1, heading, noticeRoom);
+    m_y = PrintTexasPageHeader(page, kLayout, *m_pInspection, n, m_nStartPageNumber + n - 1, heading, noticeRoom,
+                               m_values);
 }
 
 void CTexasMajorSystemsReport::PrintPageFooter(CPrintPage& page)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/OwnerInfo.h"
+#include "forms/FormValue.h"
 #include "datastore/StepTable.h"
 #include "printing/PagedReport.h"
 #include "common/RatingPairs.h"
@@ -58,6 +59,8 @@ private:
 
     CInspectionTable* m_pInspection;
     COwnerInfo m_owner;
+    // The values of the cover and the page headers; a cut is said once a run.
+    CValuePrinter m_values;
     CStepTable m_steps;
     RatingPairs m_boldPairs;
     int m_nPageWidthPx = 0;

@@ -1,0 +1,60 @@
+// Both Texas reports on the recording printer with long setup fields: the
+// cover's file number stands on its line, and the property and document
+// number of each body page's identification line keep to their places, over
+// neither the page number nor the notice below.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "forms/TexasInspectionReport.h"
+#include "forms/TexasMajorSystemsReport.h"
+#include "tests/forms/DrawnLayout.h"
+#include "tests/forms/FormFixture.h"
+
+namespace {
+
+struct TexasReportCase {
+    const char* name;
+    std::function<void(PrintOptions&)> print;
+};
+
+class TexasSetupFieldsTest : public FormTest, public ::testing::WithParamInterface<TexasReportCase> {};
+
+TEST_P(TexasSetupFieldsTest, LongSetupFieldsKeepToTheirPlaces)
+{
+    InspectionRow setup;
+    setup.docType = L"Texas";
+    setup.number = L"2026-0412";
+    setup.dwellingAddress = L"12345 North Westheimer Boulevard Apartment 1234";
+    setup.dwellingCSZ = L"Missouri City, TX 77459-1234";
+    const int id = builder.AddInspection(setup);
+    // Two categories and two sections: two body pages, the notice on the first.
+    for (int c = 1; c <= 2; ++c) {
+        const int category = AddCategory(id, std::to_wstring(c), L"Category " + std::to_wstring(c));
+        StepRow step(L"01", L"Part", L"I Inspected", L"Noted.");
+        step.majorSystem = std::to_wstring(c) + L"A";
+        AddStep(category, step);
+    }
+    UsePrinterFonts(*recorder);
+    GetParam().print(Options(id));
+    ASSERT_EQ(recorder->SheetCount(), 3);
+
+    const KitCall number = Drawn(L"2026-0412");
+    EXPECT_EQ(number.sheet, 1);
+    EXPECT_EQ(number.lines.size(), 1u);
+    for (int sheet = 2; sheet <= 3; ++sheet)
+        EXPECT_EQ(DrawnAt(sheet, L"Doc# 2026-0412").size(), 1u) << sheet;
+    EXPECT_THAT(LayoutFaults(*recorder), ::testing::IsEmpty());
+    EXPECT_THAT(MessageTexts(), ::testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, TexasSetupFieldsTest,
+    ::testing::Values(TexasReportCase{"PropertyInspection",
+                                      [](PrintOptions& options) { CTexasInspectionReport(options).Print(); }},
+                      TexasReportCase{"MajorSystems",
+                                      [](PrintOptions& options) { CTexasMajorSystemsReport(options).Print(); }}),
+    [](const ::testing::TestParamInfo<TexasReportCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
