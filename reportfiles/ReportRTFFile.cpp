@@ -1,8 +1,5 @@
 #include "reportfiles/ReportRTFFile.h"
 
-#include <unistd.h>
-
-#include <atomic>
 #include <system_error>
 
 #include "datastore/InspectionTable.h"
@@ -11,6 +8,7 @@
 #include "common/ui/Messages.h"
 #include "platform/codepage/CodePage.h"
 #include "platform/files/DeviceFolder.h"
+#include "platform/files/PartFiles.h"
 #include "platform/ui/FileChooser.h"
 #include "reportfiles/RtfLayout.h"
 #include "reportfiles/RtfText.h"
@@ -18,14 +16,6 @@
 namespace {
 
 constexpr size_t kOutputBlock = 1 << 16;
-
-std::filesystem::path TemporaryBeside(const std::filesystem::path& target)
-{
-    static std::atomic<unsigned> counter{0};
-    const std::string name = "." + target.filename().string() + ".part-" + std::to_string(::getpid()) + "-" +
-                             std::to_string(counter++);
-    return target.parent_path() / name;
-}
 
 }  // namespace
 
@@ -122,11 +112,13 @@ BOOL CReportRTFFile::OpenReportFileNamed(const CString& proposedName)
     for (;;) {
         if (!ChooseOutputFile(request, answer)) return FALSE;
         chosen = answer.outsideDevice ? CString::FromUtf8(answer.hostPath.string()) : answer.devicePath;
-        temp = TemporaryBeside(answer.hostPath);
+        temp = PartFileBeside(answer.hostPath);
         if (OpenHost(temp, modeCreate | modeWrite)) break;
         Alert(FormatString(L"The report could not be written to %s.\n%s\nChoose another place.", chosen.GetString(),
                            GetErrorText().GetString()));
     }
+    // What an earlier write of this file that was killed left beside it.
+    RemoveLeftPartFiles(answer.hostPath);
     m_strReportPath = chosen;
     m_targetHost = answer.hostPath;
     m_tempHost = temp;

@@ -7,6 +7,7 @@
 
 #include "reportfiles/StandardRTFFile.h"
 #include "tests/reportfiles/PrintCases.h"
+#include "tests/support/EndedProcess.h"
 #include "tests/reportfiles/RtfReportFixture.h"
 
 namespace {
@@ -151,6 +152,19 @@ TEST_F(ReportRTFFileTest, AFinishedReportReplacesTheEarlierFile)
     const std::string written = RunStandard(42, RTF_KIND_INSPECTION, "Inspection_A42.rtf");
     EXPECT_TRUE(CheckRtf(written).Ok()) << CheckRtf(written).problem;
     EXPECT_EQ(DocumentFiles().size(), 5u);  // no temporary file left beside it
+}
+
+TEST_F(ReportRTFFileTest, AWriteClearsWhatKilledWritesOfTheSameFileLeftBesideIt)
+{
+    AddFixtureInspection(STYLE_4_COLUMN);
+    const std::string gone = std::to_string(EndedProcessId());
+    device.WriteFile("My Documents/.Inspection_A42.rtf.part-" + gone + "-0", "{\\rtf1 half");
+    device.WriteFile("My Documents/.Exported_.rtf.part-" + gone + "-0", "another file's");
+    const std::string written = RunStandard(42, RTF_KIND_INSPECTION, "Inspection_A42.rtf");
+    EXPECT_TRUE(CheckRtf(written).Ok()) << CheckRtf(written).problem;
+    EXPECT_EQ(DocumentFiles(), (std::vector<std::string>{".Exported_.rtf.part-" + gone + "-0", "Inspection_A42.rtf",
+                                                          "Inspection_Data.cdb", "Template_Data.cdb", "roof.jpg",
+                                                          "siding.gif"}));
 }
 
 TEST_F(ReportRTFFileTest, AFileThatCannotBeCreatedIsShownAndAskedForAgain)

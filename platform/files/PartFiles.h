@@ -1,0 +1,14 @@
+// The part file a writer fills beside its target and renames into place when
+// it is done: ".<name>.part-<pid>-<n>", hidden, named by the writing process.
+// A write that was killed leaves its part file behind; the next write of the
+// same target clears those of writers that no longer run.
+#pragma once
+
+#include <filesystem>
+
+// A new part file name beside the target, unique within this process.
+std::filesystem::path PartFileBeside(const std::filesystem::path& target);
+
+// Removes the target's part files whose process no longer runs; those of
+// running processes, this one included, and every other name stay.
+void RemoveLeftPartFiles(const std::filesystem::path& target);

@@ -1,0 +1,66 @@
+// The part files beside a target: their names, and which of them the next
+// write clears.
+#include "platform/files/PartFiles.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/EndedProcess.h"
+#include "tests/support/TempDevice.h"
+
+namespace {
+
+using PartFilesTest = TempDeviceTest;
+
+std::vector<std::string> Names(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(PartFilesTest, APartFileIsAHiddenNameBesideItsTargetOfThisProcess)
+{
+    const std::filesystem::path target = device.HostPath("My Documents/report.rtf");
+    const std::filesystem::path first = PartFileBeside(target);
+    const std::filesystem::path second = PartFileBeside(target);
+    EXPECT_EQ(first.parent_path(), target.parent_path());
+    EXPECT_EQ(first.filename().string().rfind(".report.rtf.part-" + std::to_string(::getpid()) + "-", 0), 0u)
+        << first;
+    EXPECT_NE(first, second);
+}
+
+TEST_F(PartFilesTest, OnlyThePartFilesOfTheTargetWhoseWriterHasGoneAreRemoved)
+{
+    const std::string gone = std::to_string(EndedProcessId());
+    const std::string running = std::to_string(::getpid());
+    const std::vector<std::string> removed = {".report.rtf.part-" + gone + "-0", ".report.rtf.part-" + gone + "-17"};
+    const std::vector<std::string> kept = {
+        ".report.rtf.part-" + running + "-3",   // this process may be writing it
+        ".report.rtf.part-1-0",                 // so may any running one
+        ".other.rtf.part-" + gone + "-0",       // another target's
+        ".report.rtf.part-" + gone + "-x",      // not a part file name
+        ".report.rtf.part-" + gone,
+        ".report.rtf.part--0",
+        ".report.rtf.tmp-" + gone + "-0",
+        "report.rtf",
+        "x.report.rtf.part-" + gone + "-0",
+    };
+    for (const std::string& name : removed) device.WriteFile("My Documents/" + name, "half");
+    for (const std::string& name : kept) device.WriteFile("My Documents/" + name, "keep");
+    device.MakeFolder("My Documents/.report.rtf.part-" + gone + "-5");  // not a file
+
+    RemoveLeftPartFiles(device.HostPath("My Documents/report.rtf"));
+    std::vector<std::string> expected = kept;
+    expected.push_back(".report.rtf.part-" + gone + "-5");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(device.HostPath("My Documents")), expected);
+}
+
+}  // namespace
