@@ -9,6 +9,8 @@
 namespace {
 
 thread_local CString t_lastError;
+thread_local int t_holding = 0;       // open transactions of this thread
+thread_local bool t_bHeld = false;    // t_lastError is waiting to be shown
 
 bool OnGuiThread()
 {
@@ -16,21 +18,40 @@ bool OnGuiThread()
     return app && QThread::currentThread() == app->thread();
 }
 
+void Show(const CString& text)
+{
+    if (OnGuiThread()) MessageBox(nullptr, text, GetApplicationName(), MB_OK | MB_ICONEXCLAMATION);
+}
+
 }  // namespace
 
 void ReportDataError(const CString& text)
 {
-    t_lastError = text;
-    if (OnGuiThread()) {
-        MessageBox(nullptr, text, GetApplicationName(), MB_OK | MB_ICONEXCLAMATION);
-    } else {
-        std::fprintf(stderr, "%s\n", text.ToUtf8().c_str());
+    if (!OnGuiThread()) std::fprintf(stderr, "%s\n", text.ToUtf8().c_str());
+    if (t_holding > 0) {
+        if (t_bHeld) return;  // the first failure is the one that counts
+        t_lastError = text;
+        t_bHeld = true;
+        return;
     }
+    t_lastError = text;
+    Show(text);
 }
 
 CString TakeLastDataError()
 {
     CString text = t_lastError;
     t_lastError.Empty();
+    t_bHeld = false;
     return text;
+}
+
+void BeginHoldingDataErrors() { ++t_holding; }
+
+void EndHoldingDataErrors()
+{
+    if (t_holding > 0 && --t_holding == 0 && t_bHeld) {
+        t_bHeld = false;
+        Show(t_lastError);
+    }
 }

@@ -1,6 +1,7 @@
 #include "datastore/DbTransaction.h"
 
 #include "datastore/Connections.h"
+#include "datastore/DataError.h"
 #include "datastore/TableRecordset.h"
 
 CDbTransaction::CDbTransaction(int database) : CDbTransaction(::GetConnection(database)) {}
@@ -9,11 +10,16 @@ CDbTransaction::CDbTransaction(const CTableRecordset& table) : CDbTransaction(ta
 
 CDbTransaction::CDbTransaction(std::shared_ptr<CDbConnection> connection) : m_connection(std::move(connection))
 {
+    BeginHoldingDataErrors();
     m_bActive = m_connection->BeginTransaction();
     if (!m_bActive) m_strError = m_connection->GetLastError();
 }
 
-CDbTransaction::~CDbTransaction() { Rollback(); }
+CDbTransaction::~CDbTransaction()
+{
+    Rollback();
+    EndHoldingDataErrors();
+}
 
 BOOL CDbTransaction::Commit()
 {

@@ -21,3 +21,5 @@ BOOL CFieldTable::SelectByCategory(int categoryID)
     sql.Format(L"SELECT * FROM %s WHERE %s.CategoryID = ? Order By %s.SequenceNumber", t, t, t);
     return Execute(sql, {categoryID});
 }
+
+BOOL CFieldTable::DeleteByCategory(int categoryID) { return DeleteWhere(L"CategoryID = ?", {categoryID}); }

@@ -8,6 +8,7 @@ public:
     CFieldTable();
 
     BOOL SelectByCategory(int categoryID);  // in SequenceNumber order
+    BOOL DeleteByCategory(int categoryID);
 
     int ID = 0;
     int CategoryID = 0;

@@ -3,6 +3,7 @@
 #include "datastore/CategoryTable.h"
 #include "datastore/CategoryTemplateTable.h"
 #include "datastore/CommentsTable.h"
+#include "datastore/FieldTable.h"
 #include "datastore/StepTable.h"
 #include "editor/frame/StarComments.h"
 #include "common/ui/ProgressDlg.h"
@@ -20,18 +21,19 @@ bool DeleteInspectionContents(int inspectionID, CProgressDlg* pProgress)
         pProgress->PumpMessages();
     }
 
-    bool ok = true;
     CStepTable steps;
+    CFieldTable fields;
     for (int i = 0; i < count; ++i) {
         categories.GetRow(i);
-        ok = steps.DeleteByCategory(categories.CategoryID) && ok;
+        if (!steps.DeleteByCategory(categories.CategoryID) || !fields.DeleteByCategory(categories.CategoryID))
+            return false;
         if (pProgress) pProgress->SetPos(i);
     }
     if (pProgress) {
         pProgress->SetStatus(L"Deleting Categories...");
         pProgress->SetPos(count);
     }
-    return categories.DeleteByInspection(inspectionID) && ok;
+    return categories.DeleteByInspection(inspectionID);
 }
 
 bool BuildCategoriesFromTemplates(CCategoryTable& category, int inspectionID, const CString& docType)
@@ -39,7 +41,6 @@ bool BuildCategoriesFromTemplates(CCategoryTable& category, int inspectionID, co
     CCategoryTemplateTable templates;
     templates.SelectByInspectionType(docType);
     CCommentsTable comments;
-    bool ok = true;
     for (int i = 0, count = templates.GetRecordCount(); i < count; ++i) {
         templates.GetRow(i);
         category.AddNew();
@@ -54,7 +55,7 @@ bool BuildCategoriesFromTemplates(CCategoryTable& category, int inspectionID, co
             comments.GetRow(c);
             AppendStarComment(category.CategoryComments, comments.Comments);
         }
-        ok = category.Update() && ok;
+        if (!category.Update()) return false;
     }
-    return ok;
+    return true;
 }

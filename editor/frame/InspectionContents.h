@@ -8,12 +8,13 @@
 class CCategoryTable;
 class CProgressDlg;
 
-// Deletes the steps of every category of the inspection, then the
-// categories. With a progress window, its bar moves one category at a time.
-// False when a delete failed.
+// Deletes the steps and the form values of every category of the
+// inspection, then the categories. With a progress window, its bar moves one
+// category at a time. Stops at the first delete that failed, and is false.
 bool DeleteInspectionContents(int inspectionID, CProgressDlg* pProgress);
 
 // Adds to `category` one row per category template of the document type,
 // each with the "[*" comments linked to its template. No steps: those are
-// made when the category is first shown. False when a row was not written.
+// made when the category is first shown. Stops at the first row that was
+// not written, and is false.
 bool BuildCategoriesFromTemplates(CCategoryTable& category, int inspectionID, const CString& docType);

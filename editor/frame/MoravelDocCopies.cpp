@@ -31,7 +31,6 @@ bool CopySourceSteps(CRatingTypeTable& ratingTypes, int sourceCategoryID, int ne
     source.SelectByCategory(sourceCategoryID);
     CStepTemplateTable stepTemplate;
     CStepTable step;
-    bool ok = true;
     for (int i = 0, count = source.GetRecordCount(); i < count; ++i) {
         source.GetRow(i);
         stepTemplate.SelectByID(source.StepTemplateID);
@@ -57,9 +56,9 @@ bool CopySourceSteps(CRatingTypeTable& ratingTypes, int sourceCategoryID, int ne
         step.SummaryComment = source.SummaryComment;
         step.BitmapPath = source.BitmapPath;
         step.PictureBefore = source.PictureBefore;
-        ok = step.Update() && ok;
+        if (!step.Update()) return false;
     }
-    return ok;
+    return true;
 }
 
 }  // namespace

@@ -12,7 +12,6 @@ int CreateStepsFromTemplates(CRatingTypeTable& ratingTypes, int categoryTemplate
     const int count = templates.GetRecordCount();
     CStepTable step;
     step.ReserveIDs(count);
-    bool ok = true;
     for (int i = 0; i < count; ++i) {
         templates.GetRow(i);
         step.AddNew();
@@ -30,9 +29,9 @@ int CreateStepsFromTemplates(CRatingTypeTable& ratingTypes, int categoryTemplate
             step.StepNumber = CopyStepNumber(templates.Number, copyNumber);
             step.MajorSystem = major.majorSystem;
         }
-        ok = step.Update() && ok;
+        if (!step.Update()) return -1;
     }
-    return ok ? count : -1;
+    return count;
 }
 
 int CreateStepsFromTemplates(int categoryTemplateID, int categoryID, int copyNumber)

@@ -54,13 +54,13 @@ bool UpdateCompleteFlag(CCategoryTable& category)
     return category.Update();
 }
 
-void UpdateCompleteFlagOf(int categoryID)
+bool UpdateCompleteFlagOf(int categoryID)
 {
     CCategoryTable category;
     category.SelectByID(categoryID);
-    if (category.GetRecordCount() == 0) return;
+    if (category.GetRecordCount() == 0) return true;
     category.GetRow(0);
-    UpdateCompleteFlag(category);
+    return UpdateCompleteFlag(category);
 }
 
 namespace {

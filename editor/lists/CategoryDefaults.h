@@ -21,4 +21,4 @@ void FillDefaultRating(CStepTable& step);
 // CompleteFlag set when no step of the category is unrated; the row written.
 bool UpdateCompleteFlag(CCategoryTable& category);
 // The same for the category of that ID, read through its own object.
-void UpdateCompleteFlagOf(int categoryID);
+bool UpdateCompleteFlagOf(int categoryID);

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include "common/ui/RollbackNotice.h"
 #include "datastore/CategoryTable.h"
 #include "datastore/OptionsTable.h"
 #include "datastore/RatingChoicesTable.h"
@@ -284,8 +285,12 @@ void CStepListCtrl::OnRatingChosen(int row)
     m_pSteps->GetRow(row);
     m_pSteps->InspectResult = rating;
     topLevelItem(row)->setText(COLUMN_RATING, rating.ToQString());
-    m_pSteps->Update();
-    UpdateCompleteFlagOf(m_pSteps->CategoryID);
+    // The rating and its category's complete flag, both or neither.
+    if (!ChangeAllOrNothing(INSPECTION_DATABASE, L"The rating could not be saved.",
+                            [this] { return m_pSteps->Update() && UpdateCompleteFlagOf(m_pSteps->CategoryID); })) {
+        RefreshRow(row);
+        return;
+    }
     if (combo->currentIndex() < 0) return;
     CRatingChoicesTable choice;
     choice.SelectChoice(m_pSteps->ResultType, rating);
@@ -317,6 +322,12 @@ void CStepListCtrl::RefreshAllRows()
 void CStepListCtrl::ApplyDefaults()
 {
     if (!m_pSteps) return;
+    if (!ChangeAllOrNothing(INSPECTION_DATABASE, L"The defaults could not be applied.", [this] { return WriteDefaults(); }))
+        RefreshAllRows();
+}
+
+bool CStepListCtrl::WriteDefaults()
+{
     for (int row = 0; row < static_cast<int>(m_rows.size()); ++row) {
         m_pSteps->GetRow(row);
         bool changed = false;
@@ -330,13 +341,12 @@ void CStepListCtrl::ApplyDefaults()
             changed = changed || m_pSteps->InspectResult != before;
         }
         if (!changed) continue;
-        m_pSteps->Update();
+        if (!m_pSteps->Update()) return false;
         RefreshRow(row);
     }
-    if (m_pSteps->GetRecordCount() > 0) {
-        m_pSteps->GetRow(0);
-        UpdateCompleteFlagOf(m_pSteps->CategoryID);
-    }
+    if (m_pSteps->GetRecordCount() == 0) return true;
+    m_pSteps->GetRow(0);
+    return UpdateCompleteFlagOf(m_pSteps->CategoryID);
 }
 
 void CStepListCtrl::mousePressEvent(QMouseEvent* event)

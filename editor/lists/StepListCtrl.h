@@ -83,6 +83,9 @@ private:
     QComboBox* MakeCombo(int row, const QStringList& items, const CString& rating) const;
     // The row's rating selection: the combo's, or what it would be.
     int RatingSelection(int row, const CString& rating) const;
+    // The default material and rating written into each step that lacks
+    // them, then the category's complete flag; false at the first failed write.
+    bool WriteDefaults();
     void ShowCombo(int row);
     // Opens the sheet and refreshes every row after it; its result.
     int RunSheet(int row, int pageIndex);

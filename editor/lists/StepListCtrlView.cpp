@@ -8,8 +8,6 @@
 #include "common/ui/AppWindow.h"
 #include "common/ui/CommentDlg.h"
 #include "datastore/CategoryTable.h"
-#include "datastore/DataError.h"
-#include "datastore/DbTransaction.h"
 #include "datastore/InspectionTable.h"
 #include "datastore/OptionsTable.h"
 #include "datastore/StepTable.h"
@@ -37,11 +35,9 @@ QPushButton* AddButton(QWidget* view, int id, const wchar_t* text)
 // Steps of the category made from its templates, all or none.
 void MakeSteps(const CCategoryTable& category)
 {
-    CDbTransaction transaction(INSPECTION_DATABASE);
-    if (CreateStepsFromTemplates(category.CategoryTemplateID, category.CategoryID) < 0 || !transaction.Commit()) {
-        transaction.Rollback();
-        ReportRolledBack(L"The steps could not be made.", transaction.GetError() + TakeLastDataError());
-    }
+    ChangeAllOrNothing(INSPECTION_DATABASE, L"The steps could not be made.", [&] {
+        return CreateStepsFromTemplates(category.CategoryTemplateID, category.CategoryID) >= 0;
+    });
 }
 
 }  // namespace
@@ -135,19 +131,22 @@ void StepListCtrlView::OnDuplicate()
 
     steps.GetRow(row);
     const CStepTable& source = steps;
-    CStepTable copy;
-    copy.AddNew();
-    copy.CategoryID = source.CategoryID;
-    copy.MaterialChoices = source.MaterialChoices;
-    copy.StepField8 = source.StepField8;
-    copy.ResultType = source.ResultType;
-    copy.StepTemplateID = source.StepTemplateID;
-    copy.StepInfoExists = source.StepInfoExists;
-    copy.BitmapPath = source.BitmapPath;
-    copy.StepTitle = prompt.m_strName;
-    copy.StepNumber = source.StepNumber + DuplicateStepSuffix(n);
-    copy.MajorSystem = DuplicateMajorSystem(source.MajorSystem, prompt.m_strName);
-    copy.Update();
+    // The identifier taken and the row written, both or neither.
+    ChangeAllOrNothing(INSPECTION_DATABASE, L"The step could not be duplicated.", [&] {
+        CStepTable copy;
+        copy.AddNew();
+        copy.CategoryID = source.CategoryID;
+        copy.MaterialChoices = source.MaterialChoices;
+        copy.StepField8 = source.StepField8;
+        copy.ResultType = source.ResultType;
+        copy.StepTemplateID = source.StepTemplateID;
+        copy.StepInfoExists = source.StepInfoExists;
+        copy.BitmapPath = source.BitmapPath;
+        copy.StepTitle = prompt.m_strName;
+        copy.StepNumber = source.StepNumber + DuplicateStepSuffix(n);
+        copy.MajorSystem = DuplicateMajorSystem(source.MajorSystem, prompt.m_strName);
+        return copy.Update() != FALSE;
+    });
     steps.SelectByCategory(source.CategoryID);
     OnInitialUpdate();
 }

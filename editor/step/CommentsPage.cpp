@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "common/ui/RollbackNotice.h"
 #include "common/LineEnds.h"
 #include "common/TextLists.h"
 #include "common/ui/ComboDropDown.h"
@@ -298,12 +299,12 @@ void CCommentsPage::OnCommentPicker()
         return;
     }
     if (!Caution(L"Please confirm the deleting of these comments.")) return;
-    DeletePicked(texts);
+    ChangeAllOrNothing(TEMPLATE_DATABASE, L"The comments could not be deleted.", [&] { return DeletePicked(texts); });
     m_sheet.m_bPicklistLoaded = false;
     FillCommentList();
 }
 
-void CCommentsPage::DeletePicked(const CStringArray& picked)
+bool CCommentsPage::DeletePicked(const CStringArray& picked)
 {
     for (int p = 0; p < picked.GetSize(); ++p) {
         CStepCommentTable links;
@@ -322,7 +323,8 @@ void CCommentsPage::DeletePicked(const CStringArray& picked)
             if (comment.Comments != picked[p]) continue;
             // A negative StepID marks the link removed from the picklist.
             links.StepID = -links.StepID;
-            links.Update();
+            if (!links.Update()) return false;
         }
     }
+    return true;
 }

@@ -81,7 +81,8 @@ private:
     void ShowComment();
     // The texts of the entries combo 1036 shows.
     CStringArray ShownEntries() const;
-    void DeletePicked(const CStringArray& picked);
+    // Marks the picked entries' links removed; false at the first failed write.
+    bool DeletePicked(const CStringArray& picked);
 
     CString m_strComment;
     CString m_strSummary;

@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QWindow>
 
+#include "common/ui/RollbackNotice.h"
 #include "datastore/RatingChoicesTable.h"
 #include "datastore/StepTable.h"
 #include "editor/lists/CategoryDefaults.h"
@@ -72,8 +73,9 @@ void CStepPropertySheet::SaveCurrentStep()
     m_pSteps->Comments = m_strComments;
     m_pSteps->SummaryComment = m_strSummary;
     for (CStepPage* page : m_pages) page->SaveStep(*m_pSteps);
-    m_pSteps->Update();
-    UpdateCompleteFlagOf(m_pSteps->CategoryID);
+    // The step and its category's complete flag, both or neither.
+    ChangeAllOrNothing(INSPECTION_DATABASE, L"The step could not be saved.",
+                       [this] { return m_pSteps->Update() && UpdateCompleteFlagOf(m_pSteps->CategoryID); });
 }
 
 void CStepPropertySheet::GoToStep(int row)

@@ -83,12 +83,43 @@ CDbConnection::~CDbConnection()
     sqlite3_close_v2(m_db);
 }
 
-CString CDbConnection::EngineMessage() const { return CString::FromUtf8(sqlite3_errmsg(m_db)); }
+CString CDbConnection::EngineMessage() const
+{
+    return m_bRefused ? LostTransactionMessage() : CString::FromUtf8(sqlite3_errmsg(m_db));
+}
+
+CString CDbConnection::LostTransactionMessage() const
+{
+    return L"The database engine ended the transaction after an error (" + m_strLostReason +
+           L"); nothing more is written until it is rolled back.";
+}
+
+bool CDbConnection::MayWrite()
+{
+    m_bRefused = m_bLost;
+    if (m_bRefused) m_lastError = LostTransactionMessage();
+    return !m_bRefused;
+}
+
+void CDbConnection::NoteFailedStep()
+{
+    m_bRefused = false;
+    CheckTransactionKept();
+}
+
+void CDbConnection::CheckTransactionKept()
+{
+    if (m_depth == 0 || m_bLost || !sqlite3_get_autocommit(m_db)) return;
+    m_bLost = true;
+    m_strLostReason = CString::FromUtf8(sqlite3_errmsg(m_db));
+    m_changes->fetch_add(1, std::memory_order_acq_rel);  // what others read changed back
+}
 
 HRESULT CDbConnection::Prepare(const CString& sql, CDbStatement& statement, CString& error)
 {
     if (!statement.Prepare(m_db, AddTextCollation(sql), error)) return ResultOfEngineError(error);
     statement.CountChangesIn(m_changes.get());
+    statement.ReportStepsTo(this);
     return S_OK;
 }
 
@@ -168,14 +199,22 @@ HRESULT CDbConnection::QueryRowKept(const CString& sql, const CDbParams& params,
 
 bool CDbConnection::RunControl(const char* sql)
 {
+    m_bRefused = false;
     const bool done = sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
     m_changes->fetch_add(1, std::memory_order_acq_rel);  // a commit or rollback changes what others read
-    if (!done) m_lastError = EngineMessage();
+    if (!done) {
+        m_lastError = EngineMessage();
+        CheckTransactionKept();
+    }
     return done;
 }
 
 bool CDbConnection::BeginTransaction()
 {
+    if (m_bLost) {
+        m_lastError = LostTransactionMessage();
+        return false;
+    }
     char sql[40];
     if (m_depth == 0)
         std::snprintf(sql, sizeof sql, "BEGIN IMMEDIATE");
@@ -189,6 +228,11 @@ bool CDbConnection::BeginTransaction()
 bool CDbConnection::CommitTransaction()
 {
     if (m_depth == 0) return false;
+    if (m_bLost) {
+        m_lastError = LostTransactionMessage();
+        RollbackTransaction();
+        return false;
+    }
     char sql[40];
     if (m_depth == 1)
         std::snprintf(sql, sizeof sql, "COMMIT");
@@ -206,6 +250,10 @@ void CDbConnection::RollbackTransaction()
 {
     if (m_depth == 0) return;
     --m_depth;
+    if (m_bLost) {  // the engine rolled it all back already
+        if (m_depth == 0) m_bLost = false;
+        return;
+    }
     if (m_depth == 0) {
         RunControl("ROLLBACK");
         return;

@@ -5,6 +5,12 @@
 // cache of PAGE_CACHE_KB, enough to hold a large inspection database whole
 // (the engine's default of 2 MB makes step-list queries on one grow faster
 // than its rows); the cache takes memory only as pages are read.
+//
+// After some errors (a full disk, an I/O error, no memory) the engine rolls
+// the whole transaction back by itself, and every later statement would run
+// outside any transaction and be kept at once. The connection notices that:
+// it then refuses every write, and every new transaction or savepoint, until
+// the caller has rolled back its outermost transaction.
 #pragma once
 
 #include <atomic>
@@ -21,7 +27,7 @@
 
 struct sqlite3;
 
-class CDbConnection {
+class CDbConnection final : private CDbStepWatch {
 public:
     static constexpr int BUSY_TIMEOUT_MS = 60000;
     static constexpr int PAGE_CACHE_KB = 64 * 1024;
@@ -35,7 +41,8 @@ public:
 
     const std::filesystem::path& GetPath() const { return m_path; }
     sqlite3* Handle() const { return m_db; }
-    // The engine's message for the last call that failed on this connection.
+    // The engine's message for the last call that failed on this connection;
+    // for a write refused after the engine ended the transaction, that.
     CString EngineMessage() const;
 
     // Counts the writes, commits and rollbacks made through every connection
@@ -65,9 +72,17 @@ public:
     bool CommitTransaction();
     void RollbackTransaction();
     int GetTransactionDepth() const { return m_depth; }
+    // Whether the engine ended the open transaction after an error; nothing
+    // is written until RollbackTransaction has left every level.
+    bool IsTransactionLost() const { return m_bLost; }
 
 private:
     CDbConnection(sqlite3* db, std::filesystem::path path);
+    bool MayWrite() override;
+    void NoteFailedStep() override;
+    // Notes that the engine ended the open transaction by itself.
+    void CheckTransactionKept();
+    CString LostTransactionMessage() const;
     bool RunControl(const char* sql);
     // The kept statement of the text, reset; nothing when it does not prepare.
     CDbStatement* KeptStatement(const CString& sql, HRESULT& hr);
@@ -79,6 +94,9 @@ private:
     std::shared_ptr<std::atomic<std::uint64_t>> m_changes;
     CString m_lastError;
     int m_depth = 0;
+    bool m_bLost = false;      // the engine ended the open transaction
+    CString m_strLostReason;   // the error it ended it on
+    bool m_bRefused = false;   // the last write was refused for that
     std::map<std::wstring, CDbStatement> m_kept;  // by SQL text
 };
 

@@ -23,7 +23,7 @@ CDbStatement::~CDbStatement() { Finalize(); }
 
 CDbStatement::CDbStatement(CDbStatement&& other) noexcept
     : m_stmt(std::exchange(other.m_stmt, nullptr)), m_changes(std::exchange(other.m_changes, nullptr)),
-      m_bRunning(std::exchange(other.m_bRunning, false))
+      m_watch(std::exchange(other.m_watch, nullptr)), m_bRunning(std::exchange(other.m_bRunning, false))
 {
 }
 
@@ -33,6 +33,7 @@ CDbStatement& CDbStatement::operator=(CDbStatement&& other) noexcept
         Finalize();
         m_stmt = std::exchange(other.m_stmt, nullptr);
         m_changes = std::exchange(other.m_changes, nullptr);
+        m_watch = std::exchange(other.m_watch, nullptr);
         m_bRunning = std::exchange(other.m_bRunning, false);
     }
     return *this;
@@ -44,6 +45,7 @@ void CDbStatement::Finalize()
     if (m_bRunning) NoteChange();
     m_stmt = nullptr;
     m_changes = nullptr;
+    m_watch = nullptr;
 }
 
 void CDbStatement::CountChangesIn(std::atomic<std::uint64_t>* changes)
@@ -116,7 +118,9 @@ void CDbStatement::BindInteger(int index, std::int64_t value) { sqlite3_bind_int
 
 int CDbStatement::Step()
 {
+    if (m_watch && !m_bRunning && !IsReadOnly() && !m_watch->MayWrite()) return SQLITE_ABORT;
     const int rc = sqlite3_step(m_stmt);
+    if (m_watch && rc != SQLITE_ROW && rc != SQLITE_DONE) m_watch->NoteFailedStep();
     if (m_changes) {
         if (rc == SQLITE_ROW)
             m_bRunning = true;  // RETURNING rows: the change ends with the statement

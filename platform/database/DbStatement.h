@@ -11,6 +11,18 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+// What the connection that prepared a statement learns of its runs.
+class CDbStepWatch {
+public:
+    // Whether a statement that writes may run now; a refused one is not run.
+    virtual bool MayWrite() = 0;
+    // A run that ended with an error code.
+    virtual void NoteFailedStep() = 0;
+
+protected:
+    ~CDbStepWatch() = default;
+};
+
 class CDbStatement {
 public:
     CDbStatement() = default;
@@ -27,13 +39,16 @@ public:
     void Finalize();
     // A statement that writes counts each run in `changes` when it ends.
     void CountChangesIn(std::atomic<std::uint64_t>* changes);
+    // Runs are told to `watch`, which may refuse writes.
+    void ReportStepsTo(CDbStepWatch* watch) { m_watch = watch; }
 
     // Binds the values to the "?" placeholders in order; the counts must agree.
     bool Bind(const CDbParams& params, CString& error);
     void BindValue(int index, const CDbValue& value);  // index from 0
     void BindInteger(int index, std::int64_t value);
 
-    // SQLITE_ROW, SQLITE_DONE or an error code.
+    // SQLITE_ROW, SQLITE_DONE or an error code; SQLITE_ABORT, without
+    // running, for a write the watch refused.
     int Step();
     void Reset();
 
@@ -52,5 +67,6 @@ private:
 
     sqlite3_stmt* m_stmt = nullptr;
     std::atomic<std::uint64_t>* m_changes = nullptr;  // for statements that write
+    CDbStepWatch* m_watch = nullptr;
     bool m_bRunning = false;                            // a write stepped but not ended
 };
