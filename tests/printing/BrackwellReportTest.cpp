@@ -189,8 +189,9 @@ TEST_F(BrackwellReportTest, ACategoryTallerThanAPageGoesOnInContinuationItems)
     EXPECT_EQ(Drawn(L"Big (Continued)").sheet, pieceSheets[1]);
     // No piece runs past the footer rule 1 in. above the sheet's bottom.
     for (const KitCall& call : recorder->DrawnTexts())
-        if (call.sheet >= 2 && call.text.rfind(L"Comment ", 0) == 0)
+        if (call.sheet >= 2 && call.text.rfind(L"Comment ", 0) == 0) {
             EXPECT_LE(call.rect.bottom, 3000) << call.sheet;
+        }
     EXPECT_EQ(report.GetPageCount(), int(report.PageItemCounts().size()) + 1);
     EXPECT_EQ(SheetOf(L"After it."), report.GetPageCount());
 }
@@ -207,11 +208,13 @@ TEST_F(BrackwellReportTest, LaterPagesCloseAtTheirOwnLimit)
     // The franchise's name: 13 points on the second page, 14 on later ones.
     for (const auto& [sheet, height] : {std::pair{2, -54}, std::pair{3, -58}})
         for (const KitCall& call : recorder->DrawnTexts(sheet))
-            if (call.text == L"Brackwell")
+            if (call.text == L"Brackwell") {
                 EXPECT_EQ(call.font.lfHeight, height) << sheet;
+            }
     for (const KitCall& call : recorder->DrawnTexts(3))
-        if (call.text.rfind(L"Comment ", 0) == 0)
+        if (call.text.rfind(L"Comment ", 0) == 0) {
             EXPECT_LT(call.rect.top + 60, 3000) << std::string(call.text.begin(), call.text.end());
+        }
 }
 
 TEST_F(BrackwellReportTest, AGenericTagDrawsThatPictureOfTheCardBelowTheTextAtItsScale)

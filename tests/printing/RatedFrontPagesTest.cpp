@@ -63,8 +63,9 @@ TEST_F(RatedFrontPagesTest, TheCoverNamesTheClientThePropertyAndTheInspector)
                                          L"Springfield, IL 62701", L"Phone: 555-0100", L"Inspection Date: 3/5/2024",
                                          L"QTL Home Inspections               "}));
     for (const KitCall& call : recorder->DrawnTexts(kCover)) {
-        if (call.text == L"Dana Client" || call.text == L"QTL of Springfield")
+        if (call.text == L"Dana Client" || call.text == L"QTL of Springfield") {
             EXPECT_EQ(call.font.lfWeight, FW_BOLD) << call.text;
+        }
         if (call.text == L"Prepared For:") {
             EXPECT_EQ(call.rect.left, 112);
             EXPECT_EQ(call.rect.right, 2212);
@@ -164,8 +165,9 @@ TEST_F(RatedFrontPagesTest, EachFrontPageKeepsToItsSheetAboveTheFooterAndShowsNo
             EXPECT_EQ(call.text.find(L".1"), std::wstring::npos) << sheet;
         }
         for (const KitCall& call : recorder->CallsOf(KitCallKind::ObjectPicture))
-            if (call.sheet == sheet)
+            if (call.sheet == sheet) {
                 EXPECT_LE(call.rect.bottom, footerTop) << sheet;
+            }
     }
     for (const auto& [sheet, text] : std::vector<std::pair<int, std::wstring>>{
              {kCover, L"Prepared For:"},

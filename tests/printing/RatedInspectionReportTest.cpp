@@ -159,8 +159,9 @@ TEST_F(RatedInspectionReportTest, StepsOfOtherRolesMakeNoRowsAndTheNoteHoldsTheL
     EXPECT_TRUE(SheetHasText(4, L"Ask the seller about the roof's age."));
     // "Fair" is bold in the franchise rating type.
     for (const KitCall& call : recorder->DrawnTexts(4))
-        if (call.text == L"Asphalt shingle,  Slate patch.  \nWorn.")
+        if (call.text == L"Asphalt shingle,  Slate patch.  \nWorn.") {
             EXPECT_EQ(call.font.lfWeight, FW_BOLD);
+        }
 }
 
 TEST_F(RatedInspectionReportTest, ARowThatReachesTheLimitOpensAPageTitledAsContinued)
@@ -264,8 +265,9 @@ TEST_F(RatedInspectionReportTest, TheHeaderPrintsBothLogosAndTheReportNumberBelo
             EXPECT_EQ(call.rect.left, 1575);
             EXPECT_EQ(call.rect.top, 75 + 160);
         }
-        if (call.text == L"ROOF")
+        if (call.text == L"ROOF") {
             EXPECT_NEAR(call.rect.top, 75 + 340, 1);
+        }
     }
 }
 

@@ -213,8 +213,9 @@ TEST_F(SummaryReportTest, AHeadingMovesWithItsFirstRowOrOpensAPageItself)
         EXPECT_EQ(SheetOf(L"Second (continued)"), 0);
         // An empty page still prints its header and footer.
         EXPECT_EQ(recorder->SheetCount(), last);
-        if (last == 3)
+        if (last == 3) {
             EXPECT_TRUE(SheetHasText(2, L"Page: 2 of 3"));
+        }
     }
 }
 
@@ -263,8 +264,9 @@ TEST_F(SummaryReportTest, TheClientBlockTakesTheCustomLabelsAndTheFrenchInspecto
                                 L"Inspecteur: Jo Smith", L"Springfield, IL 62701"})
         EXPECT_TRUE(SheetHasText(1, text)) << text;
     for (const KitCall& call : recorder->DrawnTexts(1))
-        if (call.text == L"Springfield, IL 62701")
+        if (call.text == L"Springfield, IL 62701") {
             EXPECT_EQ(call.rect.left, 570);
+        }
 
     SetOption(L"String25", L"Property");
     SetOption(L"String30", L"File");

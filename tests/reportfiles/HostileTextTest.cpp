@@ -53,7 +53,9 @@ TEST_F(HostileTextTest, EveryWriterWritesASoundFileWithoutRawControlBytes)
                 ASSERT_FALSE(rtf.empty());
                 const RtfCheck check = CheckRtf(rtf);
                 EXPECT_TRUE(check.Ok()) << check.problem;
-                if (part == RTF_KIND_INSPECTION) EXPECT_TRUE(check.HasText(kReadable));
+                if (part == RTF_KIND_INSPECTION) {
+                    EXPECT_TRUE(check.HasText(kReadable));
+                }
                 ++written;
             }
         }

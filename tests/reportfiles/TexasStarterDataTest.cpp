@@ -51,7 +51,9 @@ TEST(TexasStarterDataTest, EveryStepHasAPlaceOnTheForm)
         EXPECT_FALSE(ItemCaptionsOf(section, ItemKeyOf(system)).IsEmpty()) << keyword << " is no item of the form";
         // An item opens with a step of its own; only later steps are sub-items.
         const bool first = stepsOfItem[(section + ItemKeyOf(system)).ToUtf8()]++ == 0;
-        if (first) EXPECT_LT(system.Find(L'*'), 0) << keyword << " sorts before its item's first step";
+        if (first) {
+            EXPECT_LT(system.Find(L'*'), 0) << keyword << " sorts before its item's first step";
+        }
     }
     EXPECT_EQ(stepsOfItem.size(), 41u) << "every item of the form";
 }

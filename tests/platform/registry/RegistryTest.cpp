@@ -205,7 +205,9 @@ TEST_F(RegistryTest, ADamagedFileIsKeptAsideAndWhatStillReadsIsKept)
         const std::string kept = ++copies == 1 ? "registry.damaged.dat" : "registry.damaged-" + std::to_string(copies) + ".dat";
         EXPECT_NE(reports[0].find(kept), std::string::npos) << reports[0];
         EXPECT_EQ(device.ReadFile(kept), c.bytes);
-        if (c.ownerKept) EXPECT_EQ(value, RegistryValue::Binary({1, 0, 2, 0, 0}));
+        if (c.ownerKept) {
+            EXPECT_EQ(value, RegistryValue::Binary({1, 0, 2, 0, 0}));
+        }
         if (&c == &cases[2]) {
             EXPECT_FALSE(RegistryRead(RegRoot::Users, kAppKey, L"TemplatePath", value));
             ASSERT_TRUE(RegistryRead(RegRoot::LocalMachine, L"Counters", L"Runs", value));
