@@ -27,6 +27,8 @@
 #include "bench/support/BenchInspection.h"
 #include "bench/support/BenchUi.h"
 #include "bench/support/NoisyPhoto.h"
+#include "bench/printing/ReportRatiosBench.h"
+#include "bench/support/RatioReporter.h"
 #include "datastore/CategoryTable.h"
 #include "datastore/Connections.h"
 #include "datastore/InspectionTable.h"
@@ -172,8 +174,14 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    {
+        RatioReporter reporter;
+        RegisterReportRatios(reporter);
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+    }
     benchmark::Shutdown();
+    CloseThreadConnections();
+    RemoveReportRatioDevice();
     if (!g_root.empty()) RemoveBenchDevice(g_root);
     ReportPeaks("/proc/self/exe");
     return 0;

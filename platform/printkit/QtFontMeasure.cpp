@@ -86,9 +86,43 @@ QtFontMeasure::QtFontMeasure(const LOGFONT& font) : m_font(QFontFromLogFont(font
     CopyRequestedStyle(font, m_textMetrics);
 }
 
+// Unhinted advances without kerning add up: a text is as wide as its pieces
+// (the blanks before each word and the word) side by side. Line breaking
+// measures word by word and whole lines again, and a report's words repeat,
+// so each piece keeps its advance.
 int QtFontMeasure::TextWidth(std::wstring_view text) const
 {
     if (text.empty())
         return 0;
-    return int(Up(m_metrics.horizontalAdvance(QString::fromWCharArray(text.data(), qsizetype(text.size())))));
+    qreal advance = 0;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = start;
+        while (end < text.size() && text[end] == L' ')
+            ++end;
+        while (end < text.size() && text[end] != L' ')
+            ++end;
+        advance += PieceAdvance(text.substr(start, end - start));
+        start = end;
+    }
+    return int(Up(advance));
+}
+
+qreal QtFontMeasure::PieceAdvance(std::wstring_view piece) const
+{
+    if (piece.size() > kCachedTextLength)
+        return Advance(piece);
+    const auto found = m_advances.find(piece);
+    if (found != m_advances.end())
+        return found->second;
+    if (m_advances.size() >= kCachedTexts)
+        m_advances.clear();
+    const qreal advance = Advance(piece);
+    m_advances.emplace(std::wstring(piece), advance);
+    return advance;
+}
+
+qreal QtFontMeasure::Advance(std::wstring_view text) const
+{
+    return m_metrics.horizontalAdvance(QString::fromWCharArray(text.data(), qsizetype(text.size())));
 }

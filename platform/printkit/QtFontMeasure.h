@@ -6,6 +6,10 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QString>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/printkit/FontMeasure.h"
 
@@ -25,7 +29,19 @@ public:
     const QFont& Font() const { return m_font; }
 
 private:
+    // Pieces up to this long keep their advance, up to this many of them.
+    static constexpr size_t kCachedTextLength = 32;
+    static constexpr size_t kCachedTexts = 20000;
+
+    qreal PieceAdvance(std::wstring_view piece) const;
+    qreal Advance(std::wstring_view text) const;
+
     QFont m_font;
     QFontMetricsF m_metrics;
     TEXTMETRIC m_textMetrics;
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::wstring_view text) const { return std::hash<std::wstring_view>{}(text); }
+    };
+    mutable std::unordered_map<std::wstring, qreal, TextHash, std::equal_to<>> m_advances;
 };

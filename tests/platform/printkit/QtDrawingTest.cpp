@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/printkit/PageMapping.h"
 #include "platform/printkit/QtFontMeasure.h"
 #include "platform/printkit/QtPagePainter.h"
@@ -82,6 +84,37 @@ TEST(QtFontTest, MetricsOfATenPointFontAtPrinterResolution)
     EXPECT_LT(metrics.tmHeight, 55);
     EXPECT_LT(times.TextWidth(L"iiii"), times.TextWidth(L"MMMM"));
     EXPECT_EQ(times.TextWidth(L""), 0);
+}
+
+// Widths are added up from the words' widths: the sum must be what Qt gives
+// for the whole text, in every face, bold and italic, with punctuation,
+// ligature pairs, tabs, runs of blanks and characters outside ASCII.
+TEST(QtFontTest, AWidthIsWhatQtMeasuresForTheWholeText)
+{
+    const std::wstring texts[] = {
+        L"The flashing at the chimney is loose; the office's fire-stop (fiberglass) was efflorescent.",
+        L"  Two leading blanks,   three inside, and a trailing one ",
+        L"Caf\u00e9 \u00bd-inch \u201cquoted\u201d \u2014 dash \u00a9 2026 \u20ac12.50 na\u00efve",
+        L"Tab\tseparated\tcolumns\tand&&prefix &x",
+        L"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
+        L"ffi ffl fi fl AV To Tw yy., 1/2\" 3'-6\" #12 @ $4 50% {braces} [brackets] <angles> ~tilde~",
+    };
+    for (const wchar_t* face : {L"Times New Roman", L"Arial", L"Courier New"}) {
+        for (LONG weight : {LONG(FW_NORMAL), LONG(FW_BOLD)}) {
+            for (BYTE italic : {BYTE(0), BYTE(1)}) {
+                LOGFONT description = Font(face, -41);
+                description.lfWeight = weight;
+                description.lfItalic = italic;
+                const QtFontMeasure measure(description);
+                const QFontMetricsF qt(measure.Font());
+                for (const std::wstring& text : texts) {
+                    const int whole = int(std::ceil(qt.horizontalAdvance(QString::fromStdWString(text)) - 1e-6));
+                    EXPECT_EQ(measure.TextWidth(text), whole) << QString::fromWCharArray(face).toStdString();
+                    EXPECT_EQ(measure.TextWidth(text), whole) << "measured again from the kept widths";
+                }
+            }
+        }
+    }
 }
 
 class QtPagePainterTest : public ::testing::Test {
