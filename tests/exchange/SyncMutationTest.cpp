@@ -1,5 +1,7 @@
-// Sessions against a server whose every reply is mangled: whatever it sends,
-// the session ends, says why, and leaves a readable Inspection table. More
+// Sessions against a server that mangles a reply now and then and writes
+// many in pieces, a few of them further apart than the session's quiet time:
+// whatever it sends, the session ends, says why, and leaves a readable
+// Inspection table, unchanged when it says nothing received was stored. More
 // rounds: MORAVEL_SYNC_MUTATION_ROUNDS=N (run it under the sanitizers).
 #include <chrono>
 #include <cstdlib>

@@ -2,7 +2,10 @@
 // server that writes its pieces with pauses between them.
 #include "exchange/SyncReplyReader.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -116,6 +119,44 @@ TEST(SyncReplyReaderTest, AClosedConnectionIsSeenBeforeTheNextRequest)
     EXPECT_EQ(ReadSyncReply(server.Socket(), kTimes, 2048, bytes), SyncReplyStatus::Closed);
     EXPECT_EQ(LookForUnaskedInput(server.Socket()), UnaskedInput::Closed);
     EXPECT_EQ(LookForUnaskedInput(INVALID_SOCKET), UnaskedInput::Closed);
+}
+
+int Rounds()
+{
+    const char* rounds = std::getenv("MORAVEL_SYNC_REPLY_ROUNDS");
+    return rounds ? std::max(1, std::atoi(rounds)) : 12;
+}
+
+// Replies of any length and bytes, cut into pieces a short pause apart, the
+// connection sometimes closed after them: the reader takes exactly what was
+// sent, or the first byte too many, or says the line closed. More rounds:
+// MORAVEL_SYNC_REPLY_ROUNDS=N (run it under the sanitizers).
+TEST(SyncReplyReaderTest, RepliesInRandomPiecesAreTakenWholeOrRefused)
+{
+    constexpr size_t kMax = 2048;
+    std::mt19937 random(35);
+    for (int round = 0, rounds = Rounds(); round < rounds; ++round) {
+        SCOPED_TRACE(round);
+        std::string reply(1 + random() % 3000, '\0');
+        for (char& byte : reply) byte = static_cast<char>(random());
+        std::vector<Piece> pieces;
+        for (size_t at = 0; at < reply.size();) {
+            const size_t length = std::min(reply.size() - at, size_t{1} + random() % 700);
+            pieces.push_back({reply.substr(at, length), at == 0 ? 0 : static_cast<int>(random() % 6)});
+            at += length;
+        }
+        const bool closed = random() % 4 == 0;
+        PieceServer server(pieces, closed);
+        std::string bytes;
+        const SyncReplyStatus status = ReadSyncReply(server.Socket(), kTimes, kMax, bytes);
+        if (reply.size() > kMax) {
+            EXPECT_EQ(status, SyncReplyStatus::TooLong);
+            EXPECT_EQ(bytes, reply.substr(0, kMax + 1));
+        } else {
+            EXPECT_EQ(status, closed ? SyncReplyStatus::Closed : SyncReplyStatus::Whole);
+            EXPECT_EQ(bytes, reply);
+        }
+    }
 }
 
 }  // namespace
