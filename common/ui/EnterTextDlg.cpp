@@ -1,6 +1,7 @@
 #include "common/ui/EnterTextDlg.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -27,6 +28,7 @@ CEnterTextDlg::CEnterTextDlg(QWidget* parent) : CHandheldDialog(kTemplate, paren
     m_label = AddControl(new QLabel(QStringLiteral("Replace ^ with:"), this), IDC_LABEL, QRect(4, 3, 110, 10));
     m_label->setTextFormat(Qt::PlainText);
     m_value = AddControl(TextBox(this), IDC_VALUE, QRect(4, 14, 110, 32));
+    m_value->installEventFilter(this);
     m_choices = AddControl(new QComboBox(this), IDC_CHOICES, QRect(4, 49, 110, 12));
     connect(m_choices, &QComboBox::activated, this, &CEnterTextDlg::OnSelchangeChoiceCombo);
     auto* commentLabel = AddControl(new QLabel(QStringLiteral("Comment:"), this), -1, QRect(4, 65, 60, 9));
@@ -63,6 +65,19 @@ void CEnterTextDlg::OnSelchangeChoiceCombo(int index)
     if (!m_strValue.IsEmpty()) m_strValue += L", ";
     m_strValue += SuggestionText(*m_choices, index);
     m_value->setPlainText(StoredToEditorText(m_strValue));
+}
+
+bool CEnterTextDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_value && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            key->modifiers().testFlag(Qt::ControlModifier)) {
+            OnCommand(IDOK);
+            return true;
+        }
+    }
+    return CHandheldDialog::eventFilter(watched, event);
 }
 
 void CEnterTextDlg::OnOK()

@@ -29,6 +29,8 @@ protected:
     bool OnInitDialog() override;
     // OK takes the value as typed.
     void OnOK() override;
+    // Enter in the value box adds a line break; Ctrl+Enter is OK.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QLabel* m_label;
