@@ -1,5 +1,8 @@
 #include "common/ui/HandheldDialog.h"
 
+#include <algorithm>
+
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -21,6 +24,17 @@ constexpr QSize kOkButtonSize(40, 12);
 // The least room between a control and the right or bottom edge where the
 // template leaves none (dialog units).
 constexpr int kEdgeMargin = 2;
+// A control whose right edge is this close to the template's right edge
+// reaches that side (dialog units).
+constexpr int kRightSideReach = 6;
+
+// The title bar's icon, its buttons and the room around the caption (pixels).
+constexpr int kCaptionChrome = 110;
+
+bool IsShown(const QWidget& control)
+{
+    return !(control.isHidden() && control.testAttribute(Qt::WA_WState_ExplicitShowHide));
+}
 
 }  // namespace
 
@@ -39,6 +53,7 @@ CHandheldDialog::CHandheldDialog(const Template& dialogTemplate, QWidget* parent
 int CHandheldDialog::DoModal()
 {
     OnInitDialog();
+    FitSize();  // for the caption and texts just set
     return RunModalDialog(*this);
 }
 
@@ -105,19 +120,62 @@ void CHandheldDialog::AddButtonStrip(int cancelId)
     FitSize();
 }
 
+int CHandheldDialog::CaptionWidth(const QString& caption)
+{
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    return QFontMetrics(titleFont).horizontalAdvance(caption) + kCaptionChrome;
+}
+
+int CHandheldDialog::LabelWidth(const QLabel& label, const QRect& rect)
+{
+    const int line = label.fontMetrics().horizontalAdvance(label.text()) + 2 * label.margin() + 2;
+    if (!label.wordWrap()) return line;
+    int width = rect.width();
+    while (width < line && label.heightForWidth(width) > rect.height()) width += 4;
+    return std::min(width, line);
+}
+
 void CHandheldDialog::FitSize()
 {
     const DialogBaseUnits base = DialogBaseUnitsOf(font());
-    const int templateHeight = m_templateSize.height() + (m_bHasOkStrip ? kOkStripHeight : 0);
-    QSize size(DialogXToPixels(m_templateSize.width(), base), DialogYToPixels(templateHeight, base));
-    // Controls the template puts at or past its edge keep a margin inside.
+    const int templateWidth = DialogXToPixels(m_templateSize.width(), base);
+    const int templateHeight = DialogYToPixels(m_templateSize.height() + (m_bHasOkStrip ? kOkStripHeight : 0), base);
     const int marginX = DialogXToPixels(kEdgeMargin, base), marginY = DialogYToPixels(kEdgeMargin, base);
-    for (const QWidget* control : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (control->isHidden() && control->testAttribute(Qt::WA_WState_ExplicitShowHide)) continue;  // hidden
-        const QRect area = control->geometry();
-        size = size.expandedTo(QSize(area.right() + 1 + marginX, area.bottom() + 1 + marginY));
+    const int rightSide = templateWidth - DialogXToPixels(kRightSideReach, base);
+    const auto reachesRight = [rightSide](const QRect& rect) { return rect.right() + 1 >= rightSide; };
+
+    // Room for every control, then for the caption and every label's text; a
+    // label at the right side gets its room from the dialog's growth.
+    int placedWidth = templateWidth;
+    for (const Placed& placed : m_placed)
+        if (placed.control && IsShown(*placed.control))
+            placedWidth = std::max(placedWidth, placed.rect.right() + 1 + marginX);
+    int width = std::max(placedWidth, CaptionWidth(windowTitle()));
+    for (const Placed& placed : m_placed) {
+        const auto* label = qobject_cast<const QLabel*>(placed.control.data());
+        if (!label || !IsShown(*label)) continue;
+        const int lacking = LabelWidth(*label, placed.rect) - placed.rect.width();
+        if (lacking > 0)
+            width = std::max(width, reachesRight(placed.rect) ? placedWidth + lacking
+                                                              : placed.rect.right() + 1 + lacking + marginX);
     }
-    setFixedSize(size);
+    const int extra = width - placedWidth;
+    int height = templateHeight;
+    for (const Placed& placed : m_placed) {
+        if (!placed.control) continue;
+        QRect rect = placed.rect;
+        const auto* label = qobject_cast<const QLabel*>(placed.control.data());
+        if (extra > 0 && reachesRight(rect)) {
+            if (qobject_cast<const QPushButton*>(placed.control.data())) rect.translate(extra, 0);
+            else rect.setRight(rect.right() + extra);
+        } else if (label) {
+            rect.setWidth(std::max(rect.width(), LabelWidth(*label, rect)));
+        }
+        placed.control->setGeometry(rect);
+        if (IsShown(*placed.control)) height = std::max(height, rect.bottom() + 1 + marginY);
+    }
+    setFixedSize(width, height);
 }
 
 bool CHandheldDialog::OnInitDialog()
@@ -151,5 +209,6 @@ void CHandheldDialog::PlaceControl(QWidget& control, int id, const QRect& dialog
     Named(&control, id);
     if (control.parentWidget() != this) control.setParent(this);
     PlaceInDialogUnits(control, dialogUnits);
+    m_placed.push_back({&control, control.geometry()});
     FitSize();
 }

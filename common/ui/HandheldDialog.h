@@ -3,7 +3,10 @@
 // at their template rectangles, each named by its resource id.
 #pragma once
 
+#include <vector>
+
 #include <QDialog>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 
@@ -76,15 +79,32 @@ protected:
     // Closes the dialog with IDOK or IDCANCEL.
     void EndDialog(int result);
 
+public:
+    // The width a dialog needs for its caption in the title bar: the text in
+    // the title font and the bar's icon and buttons.
+    static int CaptionWidth(const QString& caption);
+    // The width a label placed at rect needs to show all its text: a single
+    // line in full, or a wrapped text in the rectangle's height.
+    static int LabelWidth(const QLabel& label, const QRect& rect);
+
+protected:
+
     CString m_strCaption;
 
 private:
     void PlaceControl(QWidget& control, int id, const QRect& dialogUnits);
     // OK, and Cancel at its left unless cancelId is 0.
     void AddButtonStrip(int cancelId);
-    // The template's size, grown where a control reaches its edge or past it.
+    // The template's size, grown where a control reaches its edge or past it,
+    // and widened for the caption and the labels' texts: the controls at the
+    // template's right side grow with it and the buttons there move along.
     void FitSize();
 
+    struct Placed {
+        QPointer<QWidget> control;
+        QRect rect;  // its template rectangle in pixels
+    };
+    std::vector<Placed> m_placed;
     QSize m_templateSize;
     bool m_bAcceptsDialogOk;
     bool m_bHasOkStrip = false;

@@ -48,12 +48,12 @@ CCategoryForm::CCategoryForm(QWidget* parent) : CMoravelViewBase(parent), m_pFie
     m_pCanvas = new QWidget();
     m_pCanvas->setFixedSize(kCanvasWidth, kCanvasHeight);
     m_pTitle = MakeViewTitle(L"", IDC_TITLE, m_pCanvas);
-    m_pTitle->setGeometry(0, 4, kCanvasWidth / 2, 24);
+    m_pTitle->setGeometry(0, 4, kCanvasWidth, 24);
     m_pAddress = new QLabel(m_pCanvas);
     m_pAddress->setObjectName(QString::number(IDC_ADDRESS));
     m_pAddress->setTextFormat(Qt::PlainText);
     m_pAddress->setAlignment(Qt::AlignCenter);
-    m_pAddress->setGeometry(0, 30, kCanvasWidth / 2, 20);
+    m_pAddress->setGeometry(0, 30, kCanvasWidth, 20);
 
     m_pPrev = Button("<< Prev", IDC_PREV_PAGE, QRect(25, kButtonTop, 90, 26), m_pCanvas);
     connect(m_pPrev, &QPushButton::clicked, this, &CCategoryForm::OnPrevPage);

@@ -29,7 +29,7 @@ namespace {
 // The framework's id of the command bar.
 constexpr int kCommandBarId = 0xE800;
 // A handheld's portrait screen, scaled for a desktop.
-constexpr QSize kWindowSize(480, 640);
+constexpr QSize kWindowSize(720, 640);
 
 // Commands that read or write the current inspection's fields or categories
 // wait for a running document-type change first.

@@ -154,8 +154,10 @@ void CStepListCtrl::FillRows(bool showStepNumbers)
                 longestChoice = std::max(longestChoice, fontMetrics().horizontalAdvance(choice));
         }
         m_rows[i].items = found->second;
+        longestChoice = std::max(longestChoice, fontMetrics().horizontalAdvance(step.InspectResult.ToQString()));
     }
-    // Wide enough that every choice shows in full beside the drop-down mark.
+    // Wide enough that every choice, and every rating shown, is in full
+    // beside the drop-down mark.
     const int chrome = kRatingWidth - RatingTextRect(QRect(0, 0, kRatingWidth, kRowHeight)).width();
     addTopLevelItems(items);
     m_pColumnFit->SetLeastWidth(COLUMN_RATING, std::max(kRatingWidth, longestChoice + chrome));

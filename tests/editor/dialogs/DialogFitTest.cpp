@@ -1,8 +1,11 @@
 // Every dialog in the one dialog font, with each shown control inside the
-// dialog and no label against its left edge; the material prompt's buttons on one row.
+// dialog and no label against its left edge; each dialog as its callers open
+// it wide enough for its caption and its labels' texts; the material
+// prompt's buttons on one row.
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QApplication>
 #include <QLabel>
 #include <functional>
 #include <memory>
@@ -72,6 +75,78 @@ TEST_F(DialogFitTest, OneFontAndEveryControlInsideItsDialog)
             }
         }
     }
+}
+
+template <typename Dialog>
+std::function<std::unique_ptr<CHandheldDialog>()> Prompting(const wchar_t* prompt, const wchar_t* caption)
+{
+    return [=] {
+        auto dialog = std::make_unique<Dialog>();
+        dialog->SetPrompt(prompt, caption);
+        return std::unique_ptr<CHandheldDialog>(std::move(dialog));
+    };
+}
+
+std::function<std::unique_ptr<CHandheldDialog>()> PickerChoice(const wchar_t* caption, const wchar_t* prompt,
+                                                               const wchar_t* value)
+{
+    return [=] {
+        auto dialog = std::make_unique<CEditPickerChoiceDlg>();
+        dialog->SetTexts(caption, prompt, value);
+        return std::unique_ptr<CHandheldDialog>(std::move(dialog));
+    };
+}
+
+// The least title bar: the caption in bold, an icon and three buttons.
+int LeastCaptionWidth(const QString& caption)
+{
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(caption) + 100;
+}
+
+TEST_F(DialogFitTest, CaptionsAndLabelsShowInFull)
+{
+    const std::pair<const char*, std::function<std::unique_ptr<CHandheldDialog>()>> dialogs[] = {
+        {"Duplicate Category",
+         Prompting<CNamePromptDlg>(L"Enter the name for the new duplicated category:", L"Duplicate Category")},
+        {"Rename Category",
+         Prompting<CNamePromptDlg>(L"Enter the new name for Insulation and Ventilation of the Attic Spaces",
+                                   L"Rename Category")},
+        {"Duplicate Inspection",
+         Prompting<CNamePromptDlg>(L"Enter the Doc # of the new Inspection:", L"Duplicate Inspection")},
+        {"Duplicate Step", Prompting<CNamePromptDlg>(L"Enter the name for the new duplicated step:", L"Duplicate Step")},
+        {"Material Picker", Prompting<CMaterialPickerDlg>(L"Enter the other material:", L"Material Picker")},
+        {"New Item", PickerChoice(L"New Item", L"Enter the new text for this picker.", L"")},
+        {"Edit Item", PickerChoice(L"Edit Item", L"Edit the text for this picker item.", L"Snow")},
+        {"Enter Text",
+         [] {
+             auto dialog = std::make_unique<CEnterTextDlg>();
+             dialog->m_strPickerName = L"(wet,too steep,snow covered)";
+             return std::unique_ptr<CHandheldDialog>(std::move(dialog));
+         }},
+    };
+    for (const auto& [name, make] : dialogs) {
+        SCOPED_TRACE(name);
+        const std::unique_ptr<CHandheldDialog> dialog = make();
+        ui.QueueDialog([](QDialog& shown) {
+            EXPECT_GE(shown.width(), LeastCaptionWidth(shown.windowTitle()));
+            for (const QLabel* label : shown.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (label->isHidden() && label->testAttribute(Qt::WA_WState_ExplicitShowHide)) continue;
+                const std::string text = label->text().toStdString();
+                EXPECT_TRUE(shown.rect().contains(label->geometry())) << text;
+                if (label->wordWrap()) {
+                    EXPECT_LE(label->heightForWidth(label->width()), label->height()) << text;
+                } else {
+                    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+                        << text;
+                }
+            }
+            return PressCancel(shown);
+        });
+        dialog->DoModal();
+    }
+    EXPECT_EQ(ui.DialogTitles().size(), std::size(dialogs));
 }
 
 TEST_F(DialogFitTest, MaterialPickerShowsCancelLeftOfOkOnOneRow)

@@ -2,10 +2,13 @@
 // of an entry, the choices of a combo field, and when the form is built.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "editor/form/CategoryForm.h"
 #include "editor/form/FieldLayout.h"
@@ -97,6 +100,23 @@ TEST_F(CategoryFormTest, TheFieldsComeFromTheTemplatesOnPagesOfTwelve)
     EXPECT_TRUE(Visible(form, 8012));
     EXPECT_FALSE(Visible(form, CCategoryForm::IDC_NEXT_PAGE));
     EXPECT_TRUE(Visible(form, CCategoryForm::IDC_PREV_PAGE));
+}
+
+TEST_F(CategoryFormTest, BothColumnsShowWholeInTheStartingWindow)
+{
+    frame->show();
+    CCategoryForm& form = Open(0);
+    QApplication::sendPostedEvents();
+    const QWidget* rightmost = FindControl<QWidget>(form, 8011);  // the second column
+    ASSERT_NE(rightmost, nullptr);
+    const QPoint right = rightmost->mapTo(&form, QPoint(rightmost->width(), rightmost->height()));
+    EXPECT_TRUE(form.rect().contains(right - QPoint(1, 1)));
+    const auto* scroll = form.findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    // The address line under the title is not cut.
+    const auto* address = FindControl<QLabel>(form, CCategoryForm::IDC_ADDRESS);
+    EXPECT_LE(address->fontMetrics().horizontalAdvance(address->text()), address->width());
 }
 
 TEST_F(CategoryFormTest, EveryChangeOfAnEntryIsWrittenAtOnce)

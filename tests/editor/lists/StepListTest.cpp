@@ -156,6 +156,18 @@ TEST_F(StepListTest, EveryRatingChoiceShowsInFullBesideTheDropDownMark)
     EXPECT_EQ(list.ComboOf(kRoofCovering)->width(), list.columnWidth(CStepListCtrl::COLUMN_RATING) - 2);
 }
 
+TEST_F(StepListTest, AStoredRatingThatIsNoChoiceShowsInFullToo)
+{
+    OpenRoof();
+    RunSql(INSPECTION_DATABASE, "UPDATE Step SET InspectResult = 'Not inspected, see the comments' WHERE StepNumber = '02.01'");
+    StepListCtrlView& view = *static_cast<StepListCtrlView*>(frame.GetView(VIEW_STEP_LIST));
+    view.OnInitialUpdate();  // the grid filled again from the rows
+    const CStepListCtrl& list = view.List();
+    const QRect cell = list.visualRect(list.model()->index(kRoofCovering, CStepListCtrl::COLUMN_RATING));
+    EXPECT_LE(list.fontMetrics().horizontalAdvance(QStringLiteral("Not inspected, see the comments")),
+              RatingTextRect(QRect(0, 0, list.columnWidth(CStepListCtrl::COLUMN_RATING), cell.height())).width());
+}
+
 TEST_F(StepListTest, TheSheetOpensOnTheChosenPageAmongThePagesPresent)
 {
     CStepListCtrl& list = OpenRoof().List();
