@@ -318,7 +318,7 @@ TEST_F(FrameTest, TheFrameIsKnownToTheViews)
     EXPECT_EQ(GetMainFrame(), &frame);
     EXPECT_EQ(View(VIEW_INSPECTION_SETUP)->GetParentFrame(), &frame);
     EXPECT_EQ(View(VIEW_INSPECTION_SETUP)->GetDocument(), &doc);
-    EXPECT_GT(frame.height(), frame.width());  // a handheld's portrait window
+    EXPECT_GE(frame.width(), 25 + 335 + 280);  // wide enough for both columns of the category form
 }
 
 }  // namespace
