@@ -107,6 +107,25 @@ double CFormPen::FittedValue(double y, double left, double right, double bottom,
     return below;
 }
 
+void CFormPen::Mark(double top, double x, double bottom, double right, int flags, int size)
+{
+    if (m_bFull || m_mode == Mode::Measure) return;
+    // The letter's ink: about three quarters of the size, above the baseline;
+    // a pixel kept clear of each side.
+    const double pixel = 1.0 / m_page.GetPixelsPerInchY();
+    const auto letterHeight = [](int points) { return 0.75 * points / 72.0; };
+    int points = size;
+    for (;; --points) {
+        m_page.PrintStringInRect(top, x, 0, kRightEdge, flags | PT_MEASURE | PT_SINGLELINE, points, L"X");
+        const double width = m_page.GetTextEnd(true, false) - x;
+        const bool fits = width <= right - x - pixel && letterHeight(points) <= bottom - top - 2 * pixel;
+        if (fits || points <= kValueFloorSize) break;
+    }
+    const double ascent = double(m_page.State().metrics->tmAscent) / m_page.GetPixelsPerInchY();
+    const double baseline = (top + bottom + letterHeight(points)) / 2;
+    TextIn(baseline - ascent, x, kRightEdge, flags, points, L"X");
+}
+
 void CFormPen::Rule(double y1, double x1, double y2, double x2, int width)
 {
     if (m_bFull || m_mode == Mode::Measure) return;

@@ -39,6 +39,10 @@ public:
     double CommentAfter(double y, double x, int flags, int size, const CString& text, const CString& item);
     // A value on one line from x (or a blank past the text drawn last) to right.
     double Value(double y, double x, double right, int flags, int size, const CString& text, const CString& item);
+    // An "X" at x in the box from top to bottom whose right side stands at
+    // right: set smaller where it would reach a side, its letter in the
+    // middle of the box's height.
+    void Mark(double top, double x, double bottom, double right, int flags, int size);
     void Rule(double y1, double x1, double y2, double x2, int width);
     // A box with its left side drawn too.
     void Box(double top, double left, double bottom, double right);

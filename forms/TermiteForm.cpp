@@ -50,7 +50,7 @@ bool CTermiteForm::Rated(int k, const wchar_t* answer)
 void CTermiteForm::AnswerBox(CFormPen& pen, double y, double x, bool marked)
 {
     pen.Box(y, x, y + 0.138, x + 0.138);
-    if (marked) pen.Text(y, x + 0.02, 0x21, 9, L"X");
+    if (marked) pen.Mark(y, x + 0.02, y + 0.138, x + 0.138, 0x21, 9);
 }
 
 void CTermiteForm::PrintFitted(CPrintPage& page, const std::function<double(CFormPen&)>& layout)

@@ -66,7 +66,7 @@ void CWdiReport::PrintFormPage(CPrintPage& page, int pageNumber)
 void CWdiReport::PrintCheckBox(CFormPen& pen, double y, double x, bool marked, int markSize)
 {
     pen.Box(y, x, y + 0.1, x + 0.1);
-    if (marked) pen.Text(y + 0.02, x + 0.02, kBold, markSize, L"X");
+    if (marked) pen.Mark(y, x + 0.02, y + 0.1, x + 0.1, kBold, markSize);
 }
 
 double CWdiReport::PrintTitle(CFormPen& pen, double y0)
@@ -120,18 +120,20 @@ double CWdiReport::PrintInspectionFindings(CFormPen& pen, double y0)
 {
     const WdiTexts& texts = NpmaTexts();
     OpenSection(0);
-    pen.Text(y0, kLeft, kBold, 10, L"Section II. Inspection Findings");
+    const double heading = pen.Text(y0, kLeft, kBold, 10, L"Section II. Inspection Findings");
     const double s1 = pen.TextAfter(y0, 2.45, kPlain, 8, texts.findingsStatement[0]);
-    const double s2 = pen.Text(s1, kLeft, kPlain, 8, texts.findingsStatement[1]);
-    const double l1 = pen.TextAfter(s1, 4.25, kBold, 8, texts.leadIn[0]);
+    // The second line starts below the heading, taller than the first line.
+    const double line2 = std::max(heading, s1);
+    const double s2 = pen.Text(line2, kLeft, kPlain, 8, texts.findingsStatement[1]);
+    const double l1 = pen.TextAfter(line2, 4.25, kBold, 8, texts.leadIn[0]);
     const double y = pen.Text(std::max(s2, l1), kLeft, kBold, 8, texts.leadIn[1]) + 0.05;
 
     // Box A or box B from step 0's exact rating.
     pen.Box(y, 0.4, y + 0.1, 0.5);
     if (Rated(0, L"Visible"))
-        pen.Text(y + 0.24, 0.42, kBold, 9, L"X");
+        pen.Mark(y + 0.22, 0.42, y + 0.32, 0.5, kBold, 9);  // box B
     else if (Rated(0, L"No Visible"))
-        pen.Text(y + 0.02, 0.42, kBold, 9, L"X");
+        pen.Mark(y, 0.42, y + 0.1, 0.5, kBold, 9);  // box A
     pen.Text(y + 0.02, 0.53, kBold, 9, L"A.");
     pen.TextAfter(y + 0.02, 0.67, kBold, 9, L"No visible");
     pen.TextAfter(y + 0.02, 1.35, kPlain, 9, L"evidence of wood destroying insects was observed.");
@@ -157,7 +159,7 @@ double CWdiReport::PrintInspectionFindings(CFormPen& pen, double y0)
     double below = line;
     for (const SubItem& item : subItems) {
         pen.Box(line - 0.02, 0.52, line + 0.08, 0.62);
-        if (Rated(item.step, L"Yes")) pen.Text(line, 0.54, kBold, item.markSize, L"X");
+        if (Rated(item.step, L"Yes")) pen.Mark(line - 0.02, 0.54, line + 0.08, 0.62, kBold, item.markSize);
         const double label = pen.Text(line, 0.64, kPlain, item.size, item.label);
         below = pen.Comment(label + 0.06, 0.64, kRight, kBold, item.size, StepAt(item.step).Comments, item.item);
         pen.Rule(below, item.ruleStart, below, kRight, 1);
@@ -172,7 +174,7 @@ double CWdiReport::PrintInspectionFindings(CFormPen& pen, double y0)
     const double p = pen.Text(p1, kLeft, kPlain, 9, texts.professionalNote[1]) + 0.1;
 
     pen.Box(p, 0.52, p + 0.1, 0.62);
-    if (Rated(4, L"Yes")) pen.Text(p + 0.02, 0.54, kBold, 9, L"X");
+    if (Rated(4, L"Yes")) pen.Mark(p, 0.54, p + 0.1, 0.62, kBold, 9);
     pen.Text(p + 0.02, 0.64, kPlain, 9, L"Yes");
     const double label = pen.TextAfter(p + 0.02, 1.14, kPlain, 9, texts.previousTreatmentLabel);
     const double comments =

@@ -161,6 +161,61 @@ std::vector<int> FormTest::StarterStepCounts(int docTypeID) const
     return steps;
 }
 
+namespace {
+
+// Fields of one template row, split at the unit separator.
+std::vector<std::wstring> Split(const std::wstring& text, wchar_t separator)
+{
+    std::vector<std::wstring> parts;
+    size_t start = 0;
+    for (size_t end; (end = text.find(separator, start)) != std::wstring::npos; start = end + 1)
+        parts.push_back(text.substr(start, end - start));
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+}  // namespace
+
+int FormTest::AddStarterInspection(const InspectionRow& setup, const std::wstring& comments)
+{
+    // One row of text per step: its category's number and title, then its
+    // own number, title, keyword, rating type and first rating choice.
+    CDbValue rows;
+    EXPECT_EQ(GetConnection(TEMPLATE_DATABASE)
+                  ->QueryValue(L"SELECT group_concat(row, char(30)) FROM (SELECT c.Number || char(31) || c.Title || "
+                               L"char(31) || s.Number || char(31) || s.Title || char(31) || ifnull(s.Keyword, '') || "
+                               L"char(31) || ifnull(r.RatingType, '') || char(31) || ifnull((SELECT ChoiceName FROM "
+                               L"RatingChoices WHERE RatingTypeID = s.RatingTypeID ORDER BY ChoiceField0 LIMIT 1), "
+                               L"'') AS row FROM InspectionTypeCategory t JOIN CategoryTemplate c ON c.ID = "
+                               L"t.CategoryID JOIN CategoryStep cs ON cs.CategoryID = c.ID JOIN StepTemplate s ON "
+                               L"s.ID = cs.StepID LEFT JOIN RatingType r ON r.ID = s.RatingTypeID WHERE "
+                               L"t.InspectionTypeID = ? ORDER BY c.Number, s.Number)",
+                               {setup.docTypeID}, rows),
+              S_OK);
+    auto connection = GetConnection(INSPECTION_DATABASE);
+    connection->BeginTransaction();
+    const int id = builder.AddInspection(setup);
+    std::wstring category;
+    int categoryID = 0;
+    for (const std::wstring& row : Split(rows.AsText().str(), L'\x1e')) {
+        const std::vector<std::wstring> field = Split(row, L'\x1f');
+        if (field.size() != 7) continue;
+        if (field[0] != category) {
+            category = field[0];
+            CategoryRow row;
+            row.number = field[0];
+            row.title = field[1];
+            categoryID = builder.AddCategory(id, row);
+        }
+        StepRow step(field[2], field[3], field[6], comments);
+        step.majorSystem = field[4];
+        step.ratingType = field[5];
+        builder.AddStep(categoryID, step);
+    }
+    connection->CommitTransaction();
+    return id;
+}
+
 std::wstring FormTest::Mark(const wchar_t* kind, int c, int k)
 {
     return L"<" + std::wstring(kind) + std::to_wstring(c) + L"." + std::to_wstring(k) + L">";

@@ -44,6 +44,10 @@ protected:
     std::vector<std::wstring> MessageTexts() const;
     // The step counts of the starter type's categories, in position order.
     std::vector<int> StarterStepCounts(int docTypeID) const;
+    // An inspection of the starter type with its categories and steps as the
+    // templates give them (titles, numbers, keywords as major systems, the
+    // first choice of each step's rating type); every step commented so.
+    int AddStarterInspection(const InspectionRow& setup, const std::wstring& comments);
 
     // The marker "<Rc.k>" or "<Cc.k>" that AddFormInspection gives a step.
     static std::wstring Mark(const wchar_t* kind, int c, int k);

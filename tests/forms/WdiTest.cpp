@@ -36,10 +36,12 @@ protected:
             if (call.text == L"X") marks.push_back({Inches(call.rect.top), Inches(call.rect.left), call.font.lfHeight});
         return marks;
     }
+    // The marks at that left edge in the box on the line at top (a mark
+    // stands in the middle of its box's height).
     int MarksAt(double top, double left) const
     {
         int n = 0;
-        for (const Mark& mark : Marks()) n += std::abs(mark.top - top) < 0.005 && std::abs(mark.left - left) < 0.005;
+        for (const Mark& mark : Marks()) n += std::abs(mark.top - top) < 0.04 && std::abs(mark.left - left) < 0.005;
         return n;
     }
     double TopOf(const std::wstring& text) const { return Inches(Drawn(text).rect.top); }
@@ -128,14 +130,15 @@ TEST_F(WdiTest, ObstructedAreasAreMarkedAndTheirMaterialsPrintedWithoutTheCommen
     EXPECT_EQ(TimesDrawnWithin(L"Wet crawl space"), 1);
     EXPECT_EQ(TimesDrawnWithin(L"not printed"), 0);
     EXPECT_EQ(TimesDrawnWithin(L"<C3."), 0);
-    // Porch's mark is the larger one.
+    // Porch's larger mark is set down to what its box holds, as the others.
     int porchHeight = 0;
     int crawlHeight = 0;
     for (const Mark& mark : Marks()) {
-        if (std::abs(mark.top - TopOf(L"Porch")) < 0.005) porchHeight = mark.height;
-        if (std::abs(mark.top - TopOf(L"Crawl Space")) < 0.005) crawlHeight = mark.height;
+        if (std::abs(mark.top - TopOf(L"Porch")) < 0.04) porchHeight = mark.height;
+        if (std::abs(mark.top - TopOf(L"Crawl Space")) < 0.04) crawlHeight = mark.height;
     }
-    EXPECT_GT(std::abs(porchHeight), std::abs(crawlHeight));
+    EXPECT_NE(porchHeight, 0);
+    EXPECT_EQ(porchHeight, crawlHeight);
 }
 
 TEST_F(WdiTest, TheKeyListsItsTwentyFourEntriesInTwoColumns)
