@@ -321,6 +321,8 @@ int main(int argc, char** argv)
                       "BM_AddRaw", "3 or less");
     reporter.AddRatio("Step list, 100,000 rows against 10,000, per row", "BM_StepList/100000", "BM_StepList/10000",
                       "1 or less", 10.0);
+    reporter.AddRatio("Start-up quick check of a 20 MB file against reading its bytes", "BM_QuickCheck20MB",
+                      "BM_ReadFileBytes20MB", "10 or less");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     RemoveBenchDevice(GetDeviceRoot());
     benchmark::Shutdown();

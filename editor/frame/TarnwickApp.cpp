@@ -1,6 +1,7 @@
 #include "editor/frame/TarnwickApp.h"
 
 #include "datastore/Connections.h"
+#include "datastore/DataFileCheck.h"
 #include "datastore/OptionsTable.h"
 #include "datastore/StructureUpgrade.h"
 #include "editor/dialogs/AboutDlg.h"
@@ -77,7 +78,9 @@ BOOL CTarnwickApp::OpenDatabases()
     m_strTemplatePath = ReadDatabasePath(kTemplatePathValue, kDefaultTemplatePath);
     m_strInspectionPath = ReadDatabasePath(kInspectionPathValue, kDefaultInspectionPath);
 
-    while (!DeviceFileExists(m_strTemplatePath) || !DeviceFileExists(m_strInspectionPath)) {
+    // A file that is missing, cannot be opened, is damaged, lacks a table or
+    // was made by a newer version is said, left as it is, and asked for again.
+    while (!UsableDataFiles()) {
         CDatabasePathDlg dialog;
         dialog.SetPaths(m_strTemplatePath, m_strInspectionPath);
         if (dialog.DoModal() != IDOK) return FALSE;
@@ -85,20 +88,25 @@ BOOL CTarnwickApp::OpenDatabases()
         WriteDatabasePath(kTemplatePathValue, m_strTemplatePath);
         WriteDatabasePath(kInspectionPathValue, m_strInspectionPath);
     }
+    return BringStructureUpToDate();
+}
+
+bool CTarnwickApp::UsableDataFiles()
+{
+    if (!DeviceFileExists(m_strTemplatePath) || !DeviceFileExists(m_strInspectionPath)) return false;
     g_strTemplatePath = m_strTemplatePath;
     g_strInspectionPath = m_strInspectionPath;
-
-    // Opened now; a failure shows later, when a table first needs the file.
-    CString ignored;
-    if (TryGetConnection(TEMPLATE_DATABASE, ignored)) TryGetConnection(INSPECTION_DATABASE, ignored);
-
-    return BringStructureUpToDate();
+    const CString problem = CheckDataFiles();
+    if (problem.IsEmpty()) return true;
+    CloseThreadConnections();  // a file put in its place is opened afresh
+    MessageBox(nullptr, problem, GetApplicationName(), MB_OK | MB_ICONSTOP);
+    return false;
 }
 
 BOOL CTarnwickApp::BringStructureUpToDate()
 {
     COptionsTable* pOptions = GetOptions();
-    if (pOptions->DataVersion.CompareNoCase(L"5.0") == 0) return TRUE;
+    if (AgeOfDataVersion(pOptions->DataVersion) == DataVersionAge::Current) return TRUE;
     if (MessageBox(nullptr, kUpdateQuestion, L"Update Required", MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK)
         return FALSE;
     {
@@ -107,7 +115,7 @@ BOOL CTarnwickApp::BringStructureUpToDate()
         // unrecorded and the program ends.
         if (!UpdateStructure(&progress)) return FALSE;
     }
-    pOptions->DataVersion = L"5.0";
+    pOptions->DataVersion = kCurrentDataVersion;
     if (!pOptions->Update())
         MessageBox(nullptr, kVersionNotRecorded, L"Update Required", MB_OK | MB_ICONEXCLAMATION);
     return TRUE;

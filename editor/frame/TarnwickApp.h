@@ -33,6 +33,10 @@ public:
     CString m_strTemplatePath;
 
 private:
+    // Both files at the current paths exist and pass the start-up check
+    // (DataFileCheck.h), which then are the program's paths; otherwise false
+    // after a message naming the file and why.
+    bool UsableDataFiles();
     // The options row is "5.0", or the user agreed and the update worked.
     BOOL BringStructureUpToDate();
 

@@ -197,6 +197,31 @@ HRESULT CDbConnection::QueryRowKept(const CString& sql, const CDbParams& params,
     return statement ? FirstRow(*statement, params, row) : hr;
 }
 
+bool CDbConnection::QuickCheck(CString& problem)
+{
+    CDbStatement statement;
+    if (FAILED(Prepare(L"PRAGMA quick_check(3)", statement, problem))) return false;
+    problem.Empty();
+    int rc;
+    while ((rc = statement.Step()) == SQLITE_ROW) {
+        const CString line = statement.Column(0).AsText();
+        if (line == L"ok") continue;
+        if (!problem.IsEmpty()) problem += L"\n";
+        problem += line;
+    }
+    if (rc != SQLITE_DONE) problem = EngineMessage();
+    return problem.IsEmpty();
+}
+
+bool CDbConnection::HasTable(const CString& name)
+{
+    CDbValue count;
+    return SUCCEEDED(QueryValue(L"SELECT COUNT(*) FROM sqlite_master WHERE type IN ('table', 'view') AND name = ?"
+                                L" COLLATE NOCASE",
+                                {CDbValue(name)}, count)) &&
+           count.AsInteger() > 0;
+}
+
 bool CDbConnection::RunControl(const char* sql)
 {
     m_bRefused = false;

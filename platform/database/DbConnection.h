@@ -66,6 +66,13 @@ public:
     // The engine's message of the last failure of Run or QueryValue.
     const CString& GetLastError() const { return m_lastError; }
 
+    // The engine's quick check of the whole file, which reads every page and
+    // writes nothing. False, with what it found in `problem`, when the file
+    // is damaged.
+    bool QuickCheck(CString& problem);
+    // Whether the database has a table or view of that name (any letter case).
+    bool HasTable(const CString& name);
+
     // Transactions: the outermost one takes the write lock at once (so two
     // connections never deadlock on an upgrade), inner ones are savepoints.
     bool BeginTransaction();

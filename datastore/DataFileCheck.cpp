@@ -1,0 +1,117 @@
+#include "datastore/DataFileCheck.h"
+
+#include <vector>
+
+#include "datastore/Connections.h"
+#include "datastore/TableRecordset.h"
+#include "platform/database/DbRecordset.h"
+
+const wchar_t kCurrentDataVersion[] = L"5.0";
+
+namespace {
+
+struct RequiredTable {
+    const wchar_t* name;
+    bool madeByUpdate;  // the structure update creates it in an older file
+};
+
+const std::vector<RequiredTable> kTemplateTables = {
+    {L"Options", false},          {L"VoidComments", false},         {L"CategoryComment", true},
+    {L"CategoryStep", true},      {L"CategoryTemplate", true},      {L"Comments", true},
+    {L"ExpandedText", true},      {L"FieldTemplate", true},         {L"InspectionType", true},
+    {L"InspectionTypeCategory", true}, {L"InspectionTypeComment", true}, {L"MaterialComment", true},
+    {L"MaterialTemplate", true},  {L"Pickers", true},               {L"RatingChoices", true},
+    {L"RatingType", true},        {L"StepComment", true},           {L"StepTemplate", true},
+    {L"UniqueID", true},
+};
+
+const std::vector<RequiredTable> kInspectionTables = {
+    {L"MERGE_Inspection", false}, {L"MERGE_Category", false}, {L"MERGE_Step", false}, {L"Inspection", true},
+    {L"Category", true},          {L"Step", true},            {L"Field", true},       {L"UniqueID", true},
+};
+
+constexpr int kDataVersionColumn = 8;  // of the Options table
+
+// The numbers of a version text such as "5.0"; none when it is anything else.
+std::vector<long> VersionNumbers(const CString& version)
+{
+    std::vector<long> numbers;
+    long number = 0;
+    bool digits = false;
+    for (int i = 0; i <= version.GetLength(); ++i) {
+        const wchar_t c = i < version.GetLength() ? version.GetAt(i) : L'.';
+        if (c >= L'0' && c <= L'9') {
+            if (number > 100000) return {};
+            number = number * 10 + (c - L'0');
+            digits = true;
+        } else if (c == L'.' && digits) {
+            numbers.push_back(number);
+            number = 0;
+            digits = false;
+        } else {
+            return {};
+        }
+    }
+    return numbers;
+}
+
+CString FileName(int database) { return GetDatabasePath(database); }
+
+// The options row's DataVersion, read as it is: the options table's own
+// structure check would add columns to the file.
+CString StoredDataVersion(const std::shared_ptr<CDbConnection>& connection)
+{
+    CDbRecordset options(connection);
+    if (FAILED(options.Open(L"SELECT * FROM Options"))) return CString();
+    const std::vector<CDbValue>* row = options.ReadRow(0);
+    if (!row || row->size() <= static_cast<size_t>(kDataVersionColumn)) return CString();
+    return (*row)[kDataVersionColumn].AsText();
+}
+
+CString MissingTableMessage(int database, const std::shared_ptr<CDbConnection>& connection, bool older)
+{
+    const auto& tables = database == INSPECTION_DATABASE ? kInspectionTables : kTemplateTables;
+    for (const RequiredTable& table : tables) {
+        if ((older && table.madeByUpdate) || connection->HasTable(table.name)) continue;
+        return FormatString(L"The data file %s is not a Moravel %s data file: it has no table %s.", FileName(database),
+                            database == INSPECTION_DATABASE ? L"inspection" : L"template", table.name);
+    }
+    return CString();
+}
+
+}  // namespace
+
+DataVersionAge AgeOfDataVersion(const CString& version)
+{
+    if (version.CompareNoCase(kCurrentDataVersion) == 0) return DataVersionAge::Current;
+    const std::vector<long> numbers = VersionNumbers(version);
+    const std::vector<long> current = VersionNumbers(kCurrentDataVersion);
+    return !numbers.empty() && numbers > current ? DataVersionAge::Newer : DataVersionAge::Older;
+}
+
+CString CheckDataFiles()
+{
+    std::shared_ptr<CDbConnection> connections[2];
+    for (int database : {TEMPLATE_DATABASE, INSPECTION_DATABASE}) {
+        CString why;
+        connections[database] = TryGetConnection(database, why);
+        if (!connections[database])
+            return FormatString(L"The data file %s cannot be opened.\n\n%s", FileName(database), why);
+        if (!connections[database]->QuickCheck(why))
+            return FormatString(L"The data file %s is damaged; Moravel does not change it.\n\n%s", FileName(database),
+                                why);
+    }
+    const std::shared_ptr<CDbConnection>& templates = connections[TEMPLATE_DATABASE];
+    if (!templates->HasTable(L"Options")) return MissingTableMessage(TEMPLATE_DATABASE, templates, false);
+    const CString version = StoredDataVersion(templates);
+    const DataVersionAge age = AgeOfDataVersion(version);
+    if (age == DataVersionAge::Newer)
+        return FormatString(L"The data files were made by a newer version of Moravel (structure %s; this version "
+                            L"works with structure %s). Moravel does not change them.\n\nThe version is stored in %s.",
+                            version, kCurrentDataVersion, FileName(TEMPLATE_DATABASE));
+    for (int database : {TEMPLATE_DATABASE, INSPECTION_DATABASE}) {
+        const CString missing = MissingTableMessage(database, connections[database], age == DataVersionAge::Older);
+        if (!missing.IsEmpty()) return missing;
+    }
+    return CString();
+}

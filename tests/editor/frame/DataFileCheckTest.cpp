@@ -1,0 +1,144 @@
+// Start-up's check of the data files: a damaged file, one without a table
+// the program needs and one made by a newer version are named in a message,
+// left byte for byte as they were, and asked for again in the locate dialog.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <functional>
+
+#include "datastore/Connections.h"
+#include "datastore/DataFileCheck.h"
+#include "datastore/OptionsTable.h"
+#include "editor/frame/TarnwickApp.h"
+#include "tests/editor/EditorFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kTemplateFile = "My Documents/Template_Data.cdb";
+constexpr const char* kInspectionFile = "My Documents/Inspection_Data.cdb";
+
+// Public, for the cases' functions.
+class DataFileCheckTest : public EditorTest {
+public:
+    using EditorTest::RunSql;
+    using TempDeviceTest::device;
+
+    // Overwrites pages 2 to 4 of the file with bytes no page holds.
+    void DamagePages(const char* file)
+    {
+        std::string bytes = device.ReadFile(file);
+        ASSERT_GE(bytes.size(), 100u);
+        const size_t pageSize = (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
+        ASSERT_GE(bytes.size(), 4 * pageSize);
+        for (size_t i = pageSize; i < 4 * pageSize; ++i) bytes[i] = '\x5A';
+        device.WriteFile(file, bytes);
+    }
+    void SetDataVersion(const std::string& version)
+    {
+        RunSql(TEMPLATE_DATABASE, "UPDATE Options SET DataVersion = '" + version + "'");
+    }
+};
+
+struct SpoiledFile {
+    const char* name;
+    std::function<void(DataFileCheckTest&)> spoil;
+    const wchar_t* file;  // the handheld path the message names
+    const wchar_t* why;   // and what it says of it
+};
+
+void PrintTo(const SpoiledFile& spoiled, std::ostream* out) { *out << spoiled.name; }
+
+const SpoiledFile kSpoiledFiles[] = {
+    {"DamagedInspectionFile", [](DataFileCheckTest& t) { t.DamagePages(kInspectionFile); },
+     L"\\My Documents\\Inspection_Data.cdb", L"is damaged"},
+    {"DamagedTemplateFile", [](DataFileCheckTest& t) { t.DamagePages(kTemplateFile); },
+     L"\\My Documents\\Template_Data.cdb", L"is damaged"},
+    {"EmptyInspectionFile", [](DataFileCheckTest& t) { t.device.WriteFile(kInspectionFile, ""); },
+     L"\\My Documents\\Inspection_Data.cdb", L"has no table MERGE_Inspection"},
+    {"NoStepTable", [](DataFileCheckTest& t) { t.RunSql(INSPECTION_DATABASE, "DROP TABLE Step"); },
+     L"\\My Documents\\Inspection_Data.cdb", L"has no table Step"},
+    {"NoCounterTable", [](DataFileCheckTest& t) { t.RunSql(INSPECTION_DATABASE, "DROP TABLE UniqueID"); },
+     L"\\My Documents\\Inspection_Data.cdb", L"has no table UniqueID"},
+    {"OlderWithoutAStagingTable",
+     [](DataFileCheckTest& t) {
+         t.SetDataVersion("4.0");
+         t.RunSql(INSPECTION_DATABASE, "DROP TABLE MERGE_Step");
+     },
+     L"\\My Documents\\Inspection_Data.cdb", L"has no table MERGE_Step"},
+    {"NotADatabase", [](DataFileCheckTest& t) { t.device.WriteFile(kTemplateFile, std::string(8192, 'x')); },
+     L"\\My Documents\\Template_Data.cdb", L"cannot be opened"},
+    {"NewerVersion", [](DataFileCheckTest& t) { t.SetDataVersion("9.9"); }, L"\\My Documents\\Template_Data.cdb",
+     L"made by a newer version of Moravel"},
+};
+
+class SpoiledFileTest : public DataFileCheckTest, public ::testing::WithParamInterface<SpoiledFile> {};
+
+}  // namespace
+
+TEST_P(SpoiledFileTest, IsNamedLeftAsItWasAndAskedForAgain)
+{
+    GetParam().spoil(*this);
+    CloseThreadConnections();  // nothing read before the spoiling is kept
+    DiscardOptions();
+    const std::string templateBytes = device.ReadFile(kTemplateFile);
+    const std::string inspectionBytes = device.ReadFile(kInspectionFile);
+    ui.QueueDialog(PressCancel);
+
+    CTarnwickApp app;
+    EXPECT_FALSE(app.OpenDatabases());
+
+    const auto messages = ui.Messages();
+    ASSERT_EQ(messages.size(), 1u);  // no update question, nothing else
+    EXPECT_NE(messages[0].text.Find(GetParam().file), -1) << messages[0].text.ToUtf8();
+    EXPECT_NE(messages[0].text.Find(GetParam().why), -1) << messages[0].text.ToUtf8();
+    EXPECT_EQ(ui.DialogTitles(), std::vector<CString>{L"Error finding structure"});
+    CloseThreadConnections();
+    EXPECT_TRUE(device.ReadFile(kTemplateFile) == templateBytes);
+    EXPECT_TRUE(device.ReadFile(kInspectionFile) == inspectionBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, SpoiledFileTest, ::testing::ValuesIn(kSpoiledFiles),
+                         [](const ::testing::TestParamInfo<SpoiledFile>& info) { return info.param.name; });
+
+TEST_F(DataFileCheckTest, TheLocateDialogTakesAGoodFileInPlaceOfADamagedOne)
+{
+    fs::copy_file(device.HostPath(kInspectionFile), device.HostPath("My Documents/Backup.cdb"));
+    DamagePages(kInspectionFile);
+    CloseThreadConnections();
+    ui.QueueDialog([](QDialog& dialog) {
+        FindControl<QLineEdit>(dialog, 1079)->setText(QStringLiteral("\\My Documents\\Backup.cdb"));
+        return PressOk(dialog);
+    });
+    CTarnwickApp app;
+    EXPECT_TRUE(app.OpenDatabases());
+    EXPECT_EQ(app.m_strInspectionPath, CString(L"\\My Documents\\Backup.cdb"));
+    EXPECT_EQ(g_strInspectionPath, CString(L"\\My Documents\\Backup.cdb"));
+    EXPECT_EQ(ui.Messages().size(), 1u);
+}
+
+TEST_F(DataFileCheckTest, AnOlderFileGetsTheTablesTheUpdateMakes)
+{
+    SetDataVersion("4.0");
+    RunSql(INSPECTION_DATABASE, "DROP TABLE Field");
+    CloseThreadConnections();
+    DiscardOptions();
+    ui.QueueAnswer(IDOK);
+    CTarnwickApp app;
+    EXPECT_TRUE(app.OpenDatabases());
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].caption, CString(L"Update Required"));
+    EXPECT_TRUE(GetConnection(INSPECTION_DATABASE)->HasTable(L"Field"));
+}
+
+TEST(DataVersionAge, NewerOnlyWhenItsNumbersAreAbove)
+{
+    const std::pair<const wchar_t*, DataVersionAge> cases[] = {
+        {L"5.0", DataVersionAge::Current},  {L"5.00", DataVersionAge::Older}, {L"", DataVersionAge::Older},
+        {L"4.0", DataVersionAge::Older},    {L"4.9.9", DataVersionAge::Older}, {L"abc", DataVersionAge::Older},
+        {L"9.9a", DataVersionAge::Older},   {L"5.0.1", DataVersionAge::Newer}, {L"5.1", DataVersionAge::Newer},
+        {L"9.9", DataVersionAge::Newer},    {L"6", DataVersionAge::Newer},     {L"10.0", DataVersionAge::Newer},
+    };
+    for (const auto& [version, age] : cases) EXPECT_EQ(AgeOfDataVersion(version), age) << CString(version).ToUtf8();
+}
