@@ -72,7 +72,7 @@ void CFranchiseRTFFile::WritePrologue(const CString&, const CString&)
 void CFranchiseRTFFile::WritePrologueHead()
 {
     WriteString(L"{\\rtf1\\ansi\\deff0");
-    WriteFontTable(*GetOptions());
+    WriteFontTable(*GetOptions(), kRowFontEntry);
     WriteColourTable(L"\\red218\\green218\\blue218;");
     WriteString(L"\\margt720\\margb720\\margr720\\margl720");
     WriteStylesheet(L"20");

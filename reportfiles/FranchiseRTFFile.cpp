@@ -88,7 +88,7 @@ void CFranchiseRTFFile::WriteCategoryStep(const CCategoryTable&, const CStepTabl
     if (step.InspectResult == kOmit || step.StepTitle == kSupplemental || step.StepTitle == kLimitations) return;
     WriteStepRow(step.StepNumber, step.StepTitle, step.InspectResult, step.Materials, step.Comments,
                  IsBoldChoice(step.ResultType, step.InspectResult), IsRedFlagChoice(step.ResultType, step.InspectResult));
-    WritePicture(step.BitmapPath, L"100", L"100");
+    WriteStepPicture(step.BitmapPath);
 }
 
 void CFranchiseRTFFile::EndCategory(const CCategoryTable& category)
@@ -100,7 +100,7 @@ void CFranchiseRTFFile::EndCategory(const CCategoryTable& category)
     WriteString(L"\\par\\pard ");
     WriteNoteRow(category.CategoryComments);
     WriteSupplementalTable(m_strSupplementalChoices, m_strSupplementalChosen);
-    WriteString(L"\\pard\\sect\\sectd\\linex0\\endnhere");
+    m_bSectionBreakPending = true;
 }
 
 void CFranchiseRTFFile::WriteClosing()
@@ -112,6 +112,8 @@ void CFranchiseRTFFile::WriteClosing()
 
 void CFranchiseRTFFile::WriteSectionHeader(const CString& title, const CString& comments)
 {
+    if (m_bSectionBreakPending) WriteString(L"\\pard\\sect\\sectd\\linex0\\endnhere");
+    m_bSectionBreakPending = false;
     ++m_nSection;
     const CString label = FormatString(L"%d.1", m_nSection);
     if (m_bHeaderPending) {

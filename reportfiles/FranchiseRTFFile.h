@@ -66,7 +66,7 @@ protected:
     // description row.
     void BeginCategory(const CCategoryTable& category) override;
     void WriteCategoryStep(const CCategoryTable& category, const CStepTable& step, int index) override;
-    // The limitations, the NOTE box, the supplemental table, the section end.
+    // The limitations, the NOTE box, the supplemental table.
     void EndCategory(const CCategoryTable& category) override;
     // A report without categories still gets its prologue.
     void WriteClosing() override;
@@ -84,6 +84,8 @@ private:
     void WritePurposeAndScope();
     void WriteTerminology();
     void WriteOneCellRow(const CString& rowStart, const CString& text);
+    // A step's picture, in a paragraph of its own below the step's row.
+    void WriteStepPicture(const CString& path);
     // The formatted materials without "Description;" entries, escaped;
     // empty when nothing is left.
     CString MaterialsText(const CString& materials) const;
@@ -91,6 +93,9 @@ private:
     int m_nInspectionID = 0;
     int m_nSection = 1;  // the prologue is section 1
     int m_bHeaderPending = TRUE;
+    // A category ended: the next one starts a new section (the last one
+    // ends the file without a break, which would add an empty page).
+    bool m_bSectionBreakPending = false;
     int m_nReportKind = 0;
     CString m_strDocNumber;
 

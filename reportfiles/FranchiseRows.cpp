@@ -10,6 +10,7 @@
 #include "common/ReportText.h"
 #include "datastore/OptionsTable.h"
 #include "reportfiles/FranchiseRTFFile.h"
+#include "reportfiles/RtfPicture.h"
 
 namespace {
 
@@ -106,6 +107,15 @@ void CFranchiseRTFFile::WriteStepRow(const CString&, const CString& title, const
 void CFranchiseRTFFile::WritePicture(const CString& path, const CString& scaleX, const CString& scaleY)
 {
     if (WritePictureGroup(path, scaleX, scaleY, kFranchiseTextTwips)) WriteString(L" ");
+}
+
+void CFranchiseRTFFile::WriteStepPicture(const CString& path)
+{
+    RtfPicture picture;
+    if (!LoadReportPicture(path, picture)) return;
+    WriteString(L" \\pard ");
+    WritePictureGroup(picture, L"100", L"100", kFranchiseTextTwips);
+    WriteString(L" \\par ");
 }
 
 void CFranchiseRTFFile::WriteOneCellRow(const CString& rowStart, const CString& text)

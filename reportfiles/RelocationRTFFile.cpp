@@ -72,7 +72,7 @@ void CRelocationRTFFile::WriteReport(CInspectionTable& inspection)
 void CRelocationRTFFile::WritePrologue(const CString&, const CString&)
 {
     WriteString(L"{\\rtf1\\ansi\\deff0");
-    WriteString(L"{\\fonttbl{\\f0\\froman Times}}");
+    WriteTimesFontTable();
     WriteString(L"{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue255;\\red0\\green255\\blue255;"
                 L"\\red0\\green255\\blue0;\\red255\\green0\\blue255;\\red255\\green0\\blue0;\\red255\\green255\\blue0;");
     WriteString(L"\\red255\\green255\\blue255;\\red0\\green0\\blue128;\\red0\\green128\\blue128;\\red0\\green128\\blue0;"

@@ -15,12 +15,17 @@ bool CReportRTFFile::WritePictureGroup(const CString& path, const CString& scale
     return true;
 }
 
-void CReportRTFFile::WriteFontTable(const COptionsTable& options)
+void CReportRTFFile::WriteFontTable(const COptionsTable& options, const wchar_t* extraEntries)
 {
     WriteString(L"{\\fonttbl");
     WriteString(L"{\\f0\\fswiss Arial;}");
     WriteString(L"{\\f1\\fnil " + EscapeRTF(options.ReportFontName) + L";}");
-    WriteString(L"}");
+    WriteString(CString(extraEntries) + L"}");
+}
+
+void CReportRTFFile::WriteTimesFontTable()
+{
+    WriteString(CString(L"{\\fonttbl{\\f0\\froman Times;}") + kRowFontEntry + L"}");
 }
 
 void CReportRTFFile::WriteDocumentTables(const COptionsTable& options)

@@ -132,8 +132,13 @@ protected:
     void WriteSummaryHeading(int& headerPending, const CString& text);
 
     // Pieces of the inspection-report openings several writers share.
-    // Font 0 Arial and font 1 the options' font.
-    void WriteFontTable(const COptionsTable& options);
+    // Font 0 Arial and font 1 the options' font; entries given are added
+    // after them.
+    void WriteFontTable(const COptionsTable& options, const wchar_t* extraEntries = L"");
+    // Font 0 Times and the row font.
+    void WriteTimesFontTable();
+    // The face of the table rows and header paragraphs that name font 4.
+    static constexpr const wchar_t* kRowFontEntry = L"{\\f4\\froman Times New Roman;}";
     // The document head with font 1 as the default, the colours, the
     // margins and the 8-point styles.
     void WriteDocumentTables(const COptionsTable& options);

@@ -19,7 +19,7 @@ constexpr int kFieldCellEnd = 10188;
 void CTexasReportRTFFile::WriteCoverPage()
 {
     WriteString(L"{\\rtf1\\ansi\\deff0");
-    WriteString(L"{\\fonttbl{\\f0\\froman Times;}}");
+    WriteTimesFontTable();
     WriteColourTable();
     WriteString(L"\\margr720\\margl1440");
     WriteStylesheet(L"20");

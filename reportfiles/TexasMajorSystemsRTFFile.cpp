@@ -174,6 +174,10 @@ void CTexasMajorSystemsRTFFile::WriteClosing()
 void CTexasMajorSystemsRTFFile::WriteGeneralInformation(const CStepTable& step)
 {
     const CString name = ItemNameOf(step.MajorSystem, step.StepTitle);
+    if (!m_bGeneralCommentEnded && !(step.Materials.IsEmpty() && step.Comments.IsEmpty())) {
+        WriteString(L"\\par ");
+        m_bGeneralCommentEnded = true;
+    }
     if (!step.Materials.IsEmpty()) {
         WriteNamePart(name);
         WriteString(L"\\b0 ");

@@ -61,4 +61,7 @@ private:
     CString m_strItemSection;
     CString m_strItem;
     int m_nSubItem = 0;
+    // The general comment's paragraph is ended before the first
+    // general-information paragraph.
+    bool m_bGeneralCommentEnded = false;
 };

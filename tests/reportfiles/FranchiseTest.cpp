@@ -88,8 +88,16 @@ TEST_F(FranchiseTest, EveryCategoryWithContentIsASectionWithItsRows)
         {L"DUPLICATE TEXT", L"ATTIC OMIT", L"GENERAL NOTE"});
     // Without a "Limitations" step the label stands alone.
     EXPECT_EQ(CountOf(rtf, "LIMITATIONS:\\b0 \\pard"), 2);
-    // Only the step picture: no logo file exists.
+    // Only the step picture: no logo file exists. It stands in a paragraph
+    // of its own below its row.
     ASSERT_EQ(check.pictures.size(), 1u);
+    EXPECT_EQ(CountOf(rtf, "\\cell \\row} \\pard {\\*\\shppict {\\pict\\picscalex100\\picscaley100"), 1);
+    EXPECT_EQ(CountOf(rtf, "}} \\par \\trowd"), 1);
+    // A section break stands between two sections only: after the last one
+    // the file ends, with no empty page.
+    const std::string breakWords = "\\pard\\sect\\sectd\\linex0\\endnhere";
+    EXPECT_EQ(CountOf(rtf, breakWords), 2);
+    EXPECT_NE(rtf.find("ATTIC: 4.1", rtf.rfind(breakWords)), std::string::npos);
 }
 
 TEST_F(FranchiseTest, ThePrologueReadsThePropertyDetailsCategory)
