@@ -78,38 +78,39 @@ double CFloridaWdoReport::PrintLicenseeSection(CFormPen& pen, double y0)
     // Each row's rules stand below the lowest of its texts, an empty value's
     // included, so a rule never strikes through a label beside it.
     const double y1 = std::max({pen.Text(y0, 0.1, kPlain, 10, L"Licensee Name:"),
-                                pen.Value(y0, 1.1, 5.1 - kBlank, kBold, 10, licensee, L"Licensee Name"),
+                                pen.ValueAfter(y0, 1.1, 5.1 - kBlank, kBold, 10, licensee, L"Licensee Name"),
                                 pen.TextAfter(y0, 5.1, kPlain, 10, L"License Number:"),
-                                pen.Value(y0, 6.1, kRight, kBold, 10, inspection.ClientsAgent, L"License Number")});
+                                pen.ValueAfter(y0, 6.1, kRight, kBold, 10, inspection.ClientsAgent,
+                                               L"License Number")});
     pen.Rule(y1, 1.0, y1, 5.0, 2);
     pen.Rule(y1, 6.0, y1, kRight, 2);
 
     const double y2 = std::max({pen.Text(y1 + 0.1, 0.1, kPlain, 10, L"Licensee Address:"),
-                               pen.Value(y1 + 0.1, 1.3, kRight, kBold, 10, address, L"Licensee Address")});
+                                pen.ValueAfter(y1 + 0.1, 1.3, kRight, kBold, 10, address, L"Licensee Address")});
     pen.Rule(y2, 1.2, y2, kRight, 2);
 
     const double y3 = std::max({pen.Text(y2 + 0.1, 0.1, kPlain, 10, L"Inspector:"),
-                                pen.Value(y2 + 0.1, 0.9, 2.87 - kBlank, kBold, 10, owner.m_Name, L"Inspector"),
+                                pen.ValueAfter(y2 + 0.1, 0.9, 2.87 - kBlank, kBold, 10, owner.m_Name, L"Inspector"),
                                 pen.TextAfter(y2 + 0.1, 2.87, kPlain, 10, L"Inspection Date:"),
-                                pen.Value(y2 + 0.1, 3.87, 4.87 - kBlank, kBold, 10, inspection.DateText,
-                                          L"Inspection Date"),
+                                pen.ValueAfter(y2 + 0.1, 3.87, 4.87 - kBlank, kBold, 10, inspection.DateText,
+                                               L"Inspection Date"),
                                 pen.TextAfter(y2 + 0.1, 4.87, kPlain, 10, L"Identification Card No.:"),
-                                pen.Value(y2 + 0.1, 6.3, kRight, kBold, 10, inspection.RealEstateCompany,
-                                          L"Identification Card No.")});
+                                pen.ValueAfter(y2 + 0.1, 6.3, kRight, kBold, 10, inspection.RealEstateCompany,
+                                               L"Identification Card No.")});
     pen.Rule(y3, 0.8, y3, 2.75, 2);
     pen.Rule(y3, 3.77, y3, 4.75, 2);
     pen.Rule(y3, 6.2, y3, kRight, 2);
 
     const double y4 = std::max({pen.Text(y3 + 0.1, 0.1, kPlain, 10, L"Requested By:"),
-                               pen.Value(y3 + 0.1, 1.1, kRight, kBold, 10, inspection.ClientName, L"Requested By")});
+                                pen.ValueAfter(y3 + 0.1, 1.1, kRight, kBold, 10, inspection.ClientName,
+                                               L"Requested By")});
     pen.Rule(y4, 0.9, y4, kRight, 2);
     pen.Text(y4 + 0.02, 2.1, kPlain, 7, L"(Name)");
     pen.Text(y4 + 0.02, 4.6, kPlain, 7, L"(Address)");
 
-    const double y5 =
-        std::max({pen.Text(y4 + 0.12, 0.1, kPlain, 10, L"Property Inspected:"),
-                 pen.Value(y4 + 0.12, 1.4, kRight, kBold, 10, inspection.DwellingAddress + L", " + inspection.DwellingCSZ,
-                           L"Property Inspected")});
+    const CString property = inspection.DwellingAddress + L", " + inspection.DwellingCSZ;
+    const double y5 = std::max({pen.Text(y4 + 0.12, 0.1, kPlain, 10, L"Property Inspected:"),
+                                pen.ValueAfter(y4 + 0.12, 1.4, kRight, kBold, 10, property, L"Property Inspected")});
     pen.Rule(y5, 1.3, y5, kRight, 2);
     pen.Text(y5 + 0.02, 4.1, kPlain, 7, L"(Address)");
     return y5 + 0.12;
@@ -255,7 +256,8 @@ double CFloridaWdoReport::PrintFindingsSection(CFormPen& pen, double y0)
                                     pen.TextAfter(y, 4.05, kBold, 9, L"YES:"),
                                     pen.TextAfter(y, 4.35, kPlain, 9, L"Date of treatment:")});
     y = PrintValue(pen, y, 5.4, 5.35, 10, line11, L"(6) Date of treatment") + 0.08;
-    const double r12 = PrintPair(pen, y, 11, 12, L"(Common name of organisms)", 1.4, L"(Common name of pesticide)", 4.6);
+    const double r12 =
+        PrintPair(pen, y, 11, 12, L"(Common name of organisms)", 1.4, L"(Common name of pesticide)", 4.6);
 
     // Line 7: the notice boxes answer from step 13's materials, not a rating.
     y = r12 + 0.2;

@@ -90,8 +90,14 @@ double CFormPen::Value(double y, double x, double right, int flags, int size, co
                        const CString& item)
 {
     if (m_bFull) return kBelowPage;
-    if (m_mode == Mode::Measure) return TextIn(y, After(x), right, flags, size, kOneLine);
-    return FittedValue(y, std::min(After(x), right), right, 0.0, flags, size, text, item);
+    if (m_mode == Mode::Measure) return TextIn(y, x, right, flags, size, kOneLine);
+    return FittedValue(y, x, right, 0.0, flags, size, text, item);
+}
+
+double CFormPen::ValueAfter(double y, double x, double right, int flags, int size, const CString& text,
+                            const CString& item)
+{
+    return Value(y, std::min(After(x), right), right, flags, size, text, item);
 }
 
 double CFormPen::FittedValue(double y, double left, double right, double bottom, int flags, int size,

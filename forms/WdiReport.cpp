@@ -91,28 +91,32 @@ double CWdiReport::PrintGeneralInformation(CFormPen& pen, double y0)
     // The company block keeps left of the column divider.
     double y = pen.Text(y0 + 0.02, kLeft, kBold, 10, L"Section I. General Information");
     y = pen.TextIn(y, kLeft, 3.95, kPlain, 9, L"Inspection Company, Address, & Phone");
+    // Each value keeps to its line of its box.
+    const CString company = L"Inspection Company";
     for (const CString* line : {&owner.m_Company, &owner.m_Address1, &owner.m_Address})
-        y = pen.TextIn(y, kLeft, 3.95, kBold, 9, *line);
-    if (owner.m_Phone.GetLength() > 3) pen.TextIn(y, kLeft, 3.95, kBold, 9, owner.m_Phone);
+        y = pen.Value(y, kLeft, 3.95, kBold, 9, *line, company);
+    if (owner.m_Phone.GetLength() > 3) pen.Value(y, kLeft, 3.95, kBold, 9, owner.m_Phone, company);
 
     y = pen.TextIn(y0 + 0.02, 4.02, 6.49, kPlain, 9, L"Company's Business Lic. No.");
-    pen.TextIn(y, 4.02, 5.98, kBold, 9, inspection.ClientsAgent);
+    pen.Value(y, 4.02, 5.98, kBold, 9, inspection.ClientsAgent, L"Company's Business Lic. No.");
     y = pen.Text(y0 + 0.02, 6.02, kPlain, 9, L"Date of Inspection");
     CString date;
     date.Format(L"%d/%d/%d", int(inspection.InspectionDate.wMonth), int(inspection.InspectionDate.wDay),
                 int(inspection.InspectionDate.wYear));
     pen.Text(y, 6.02, kBold, 9, date);
 
-    y = pen.Text(y0 + 0.38, 4.02, kPlain, 9, L"Address of Property Inspected");
-    y = pen.Text(y, 4.02, kBold, 9, inspection.DwellingAddress);
-    pen.Text(y, 4.02, kBold, 9, inspection.DwellingCSZ);
+    const CString property = L"Address of Property Inspected";
+    y = pen.Text(y0 + 0.38, 4.02, kPlain, 9, property);
+    y = pen.Value(y, 4.02, kRight, kBold, 9, inspection.DwellingAddress, property);
+    pen.Value(y, 4.02, kRight, kBold, 9, inspection.DwellingCSZ, property);
 
     y = pen.TextIn(y0 + 1.03, kLeft, 3.45, kPlain, 9,
                    L"Inspector's Name, Signature & Certification, Registration, or Lic. #");
-    pen.TextIn(y, kLeft, 3.45, kBold, 9, owner.m_Name);
-    y = pen.Text(y0 + 1.03, 3.52, kPlain, 10, L"Structure(s) Inspected");
-    y = pen.Text(y, 3.52, kBold, 10, inspection.ClientAddress);
-    y = pen.Text(y, 3.52, kBold, 10, inspection.ClientCSZ);
+    pen.Value(y, kLeft, 3.45, kBold, 9, owner.m_Name, L"Inspector's Name");
+    const CString structures = L"Structure(s) Inspected";
+    y = pen.Text(y0 + 1.03, 3.52, kPlain, 10, structures);
+    y = pen.Value(y, 3.52, kRight, kBold, 10, inspection.ClientAddress, structures);
+    y = pen.Value(y, 3.52, kRight, kBold, 10, inspection.ClientCSZ, structures);
     return std::max(y, y0 + 1.55);  // below the double rule at the section's foot
 }
 

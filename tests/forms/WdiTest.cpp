@@ -1,6 +1,7 @@
 // The NPMA-33 wood destroying insect form on the recording printer: the
 // exact ratings of its check boxes in Sections II to IV, the key, and pages
 // of long comments (its driver cases are in TermiteDriverTest).
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cwchar>
@@ -9,6 +10,7 @@
 #include "forms/WdiReport.h"
 #include "forms/WdiTexts.h"
 #include "tests/forms/DrawnExtent.h"
+#include "tests/forms/DrawnLayout.h"
 #include "tests/forms/FormFixture.h"
 
 namespace {
@@ -212,6 +214,20 @@ TEST_F(WdiTest, CommentsTooLongForPageOneAreCutAtAWordWithOneMessageNamingTheIte
     EXPECT_EQ(TimesDrawn(L"Diagram of the crawl space"), 1);
     EXPECT_TRUE(SheetHasText(1, L"Page 1 of 2"));
     EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{NoRoomMessage(L"Section V").str()});
+}
+
+TEST_F(WdiTest, LongSetupFieldsKeepToTheirBoxesOfSectionOne)
+{
+    const int id = AddWdi();
+    const CString address = L"12345 North Westheimer Boulevard Apartment 1234 Building C, behind the old water "
+                            L"tower at the end of the gravel road past the county line";
+    RunSql(INSPECTION_DATABASE,
+           L"UPDATE Inspection SET ClientsAgent = ?, DwellingAddress = ?, ClientAddress = ? WHERE InspectionID = ?",
+           {CString(L"Business licence JB-1234567890-0123 issued by the state board"), address, address, id});
+    UsePrinterFonts(*recorder);
+    PrintForm(id);
+    EXPECT_THAT(LayoutFaults(*recorder, 1), ::testing::IsEmpty());
+    EXPECT_LE(MessageTexts().size(), 1u);
 }
 
 TEST_F(WdiTest, AMissingStepPrintsNothingOfAnotherStep)
