@@ -30,8 +30,10 @@ function(moravel_test name)
   file(${glob} sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE ${ARG_LIBS} moravel_test_support GTest::gtest GTest::gmock)
+  # Every parameterised suite names its cases; NO_PRETTY_VALUES keeps those
+  # names as they are instead of adding the printed parameter to them.
   gtest_discover_tests(test_${name}
-    DISCOVERY_TIMEOUT 60
+    DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp;ASAN_OPTIONS=detect_leaks=1")
 endfunction()
 include(GoogleTest)

@@ -3,6 +3,7 @@
 
 #include "datastore/OptionsTable.h"
 #include "tests/datastore/DataStoreFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ TEST_P(FontSizeTest, OnlyTenAndTwelveStay)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FontSizeTest,
                          ::testing::Values(CorrectionCase{10, 10}, CorrectionCase{12, 12}, CorrectionCase{11, 12},
-                                           CorrectionCase{0, 12}, CorrectionCase{-10, 12}));
+                                           CorrectionCase{0, 12}, CorrectionCase{-10, 12}),
+                         [](const auto& info) { return CaseName("stored", info.param.stored); });
 
 class StepSpacingTest : public OptionsTableTest, public ::testing::WithParamInterface<CorrectionCase> {};
 
@@ -53,7 +55,8 @@ TEST_P(StepSpacingTest, OnlyOneAndTwoStay)
 
 INSTANTIATE_TEST_SUITE_P(Spacings, StepSpacingTest,
                          ::testing::Values(CorrectionCase{1, 1}, CorrectionCase{2, 2}, CorrectionCase{0, 2},
-                                           CorrectionCase{3, 2}));
+                                           CorrectionCase{3, 2}),
+                         [](const auto& info) { return CaseName("stored", info.param.stored); });
 
 struct WidthCase {
     const char* style;
@@ -81,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(Styles, ColumnWidthTest,
                          ::testing::Values(WidthCase{"4 Column", {0.6, 1.28, 1.12, 1.0, 1.75}},
                                            WidthCase{"4 COLUMN", {0.6, 1.28, 1.12, 1.0, 1.75}},
                                            WidthCase{"Narrative", {0.73, 1.23, 4.19, 0.0, 0.0}},
-                                           WidthCase{"", {}}));
+                                           WidthCase{"", {}}),
+                         [](const auto& info) { return CaseName(info.param.style); });
 
 TEST_F(OptionsTableTest, OneWidthSetKeepsEveryWidth)
 {

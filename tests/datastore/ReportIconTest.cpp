@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "datastore/ReportIcon.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -91,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(Depths, ReportIconBitsTest,
                                            BitsCase{4, 5, qRgb(85, 85, 85)}, BitsCase{8, 255, qRgb(255, 255, 255)},
                                            BitsCase{16, 0x7C00, qRgb(255, 0, 0)},        // 5-5-5 red
                                            BitsCase{24, 0x0000FF, qRgb(0, 0, 255)},      // stored blue, green, red
-                                           BitsCase{32, 0x00FF0000, qRgb(255, 0, 0)}));
+                                           BitsCase{32, 0x00FF0000, qRgb(255, 0, 0)}),
+                         [](const auto& info) { return CaseName(info.param.bits, "bits corner", info.param.corner); });
 
 TEST(ReportIconTest, ANegativeHeightRunsTopDown)
 {
@@ -141,6 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CorruptCase{"no width", INFO + 4, 4, 0}, CorruptCase{"huge width", INFO + 4, 4, 0x7FFFFFFF},
                       CorruptCase{"no height", INFO + 8, 4, 0}, CorruptCase{"two planes", INFO + 12, 2, 2},
                       CorruptCase{"two bits", INFO + 14, 2, 2}, CorruptCase{"run-length coded", INFO + 16, 4, 1},
-                      CorruptCase{"palette larger than the depth", INFO + 32, 4, 257}));
+                      CorruptCase{"palette larger than the depth", INFO + 32, 4, 257}),
+    [](const auto& info) { return CaseName(info.param.what); });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "datastore/DbTransaction.h"
 #include "datastore/UniqueIDTable.h"
 #include "tests/datastore/DataStoreFixture.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/ScriptedUi.h"
 
 namespace {
@@ -56,7 +57,8 @@ TEST_P(FirstIDTest, ANewKeyStartsAtTheDatabasesFirstIdentifier)
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, FirstIDTest,
-                         ::testing::Values(FirstIDCase{INSPECTION_DATABASE, 1000}, FirstIDCase{TEMPLATE_DATABASE, 25000}));
+                         ::testing::Values(FirstIDCase{INSPECTION_DATABASE, 1000}, FirstIDCase{TEMPLATE_DATABASE, 25000}),
+                         [](const auto& info) { return CaseName("first", info.param.first); });
 
 TEST_F(UniqueIDTableTest, ATemplateCounterBelowZeroRestarts)
 {

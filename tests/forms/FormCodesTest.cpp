@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "forms/FormCodes.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ INSTANTIATE_TEST_SUITE_P(Table, RateToFormCodeTest,
                                            CodeCase{L" H - Hazardous", L"H"}, CodeCase{L"Yes\t ", L"Y"},
                                            CodeCase{L" yes", L"yes"}, CodeCase{L"h", L"h"},
                                            CodeCase{L"m - meets reqs", L"m - meets reqs"}, CodeCase{L"", L""},
-                                           CodeCase{L"  150 ", L"150"}));
+                                           CodeCase{L"  150 ", L"150"}),
+                         [](const auto& info) { return CaseName(info.index, info.param.rating); });
 
 TEST(PadWithDotsTest, AddsABlankAndNMinusEightDotsAboveEight)
 {

@@ -15,6 +15,7 @@
 #include "common/ui/RatingFilterCombo.h"
 #include "reportfiles/ExportRTFDlg.h"
 #include "tests/reportfiles/RtfReportFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -129,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ComboSortTest,
                                            SortCase{L"1 Urgent", L"<All Ratings>", false},
                                            SortCase{L"9", L"a", true}, SortCase{L"apple", L"Banana", true},
                                            SortCase{L"Banana", L"apple", false}, SortCase{L"Mar", L"Marginal", true},
-                                           SortCase{L"Same", L"same", false}));
+                                           SortCase{L"Same", L"same", false}),
+                         [](const auto& info) { return CaseName(info.param.a, "and", info.param.b); });
 
 TEST_F(ExportRTFTest, EveryPartOfTheCurrentInspectionAsksForItsOwnFile)
 {

@@ -7,6 +7,7 @@
 #include "reportfiles/FranchiseRTFFile.h"
 #include "reportfiles/ReportKinds.h"
 #include "tests/reportfiles/RtfReportFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -161,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RatingCase{L"Fair", 1}, RatingCase{L"Fair, worn", 1}, RatingCase{L"Poor/Defective", 2},
                       RatingCase{L"Not Applicable", 3}, RatingCase{L"Not Inspected", 4},
                       RatingCase{L"satisfactory", -1}, RatingCase{L"Good", -1}, RatingCase{L"", -1},
-                      RatingCase{L"R", -1}, RatingCase{L"Craft", -1}, RatingCase{L"Poor", -1}));
+                      RatingCase{L"R", -1}, RatingCase{L"Craft", -1}, RatingCase{L"Poor", -1}),
+    [](const auto& info) { return CaseName(info.param.rating); });
 
 struct RemarkCase {
     const wchar_t* materials;
@@ -187,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RemarkCase{L"Description;", L"", ""}, RemarkCase{L"Description;Brick;", L"", " - Brick.  "},
                       RemarkCase{L"", L"Gable roof---Shingles worn.", " - Shingles worn."},
                       RemarkCase{L"", L"No dashes {here}", " - No dashes \\{here\\}"},
-                      RemarkCase{L"Brick;", L"a---b---c", " - Brick.   - b---c"}));
+                      RemarkCase{L"Brick;", L"a---b---c", " - Brick.   - b---c"}),
+    [](const auto& info) { return CaseName(info.param.materials, info.param.comments); });
 
 struct DescriptionCase {
     std::vector<std::wstring> items;
@@ -218,7 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DescriptionCase{{L"Roof\u00A7 Gable roof"}, "Roof: Gable roof"},
                       DescriptionCase{{L"Mail\u00A7 a@b.com"}, "Mail: a@b.com"},
                       DescriptionCase{{L"A\u00A7 x; y: {z}"}, "A: x\\b  y:\\b0  \\{z\\}"},
-                      DescriptionCase{{L"One", L"Two"}, "One \\par Two"}, DescriptionCase{{}, ""}));
+                      DescriptionCase{{L"One", L"Two"}, "One \\par Two"}, DescriptionCase{{}, ""}),
+    [](const auto& info) { return CaseName(info.param.items); });
 
 TEST_F(FranchiseTest, WithOnlyGeneralConditionsThePrologueStillComes)
 {

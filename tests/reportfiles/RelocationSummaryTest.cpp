@@ -6,6 +6,7 @@
 #include "reportfiles/RelocationRTFFile.h"
 #include "reportfiles/RelocationSummaryText.h"
 #include "tests/reportfiles/RelocationFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CostCase{L"$1,200, maybe", L"$1,200", 1200.0}, CostCase{L"$12.5 only", L"$12", 12.0},
                       CostCase{L"Pay $ later, then $9.99", L"$9.99", 9.99}, CostCase{L"$.50", L"", 0.0},
                       CostCase{L"No cost. Just text.", L"", 0.0}, CostCase{L"$abc.de", L"", 0.0},
-                      CostCase{L"", L"", 0.0}));
+                      CostCase{L"", L"", 0.0}),
+    [](const auto& info) { return CaseName(info.param.remark); });
 
 TEST(RelocationTextTest, SectionCodesTotalsAndAnswers)
 {

@@ -7,6 +7,7 @@
 #include "reportfiles/CellBoundaries.h"
 #include "reportfiles/ReportFileName.h"
 #include "reportfiles/RtfLayout.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{L"Inspection_", L"C:12", L"Inspection_C12.rtf"},
                       NameCase{L"Inspection_", L"a\tb\nc\x7F" L"d", L"Inspection_abcd.rtf"},
                       NameCase{L"Inspection_", L"....x", L"Inspection_x.rtf"},
-                      NameCase{L"Inspection_", L"v1.2 \x00E9t\x00E9", L"Inspection_v1.2 \x00E9t\x00E9.rtf"}));
+                      NameCase{L"Inspection_", L"v1.2 \x00E9t\x00E9", L"Inspection_v1.2 \x00E9t\x00E9.rtf"}),
+    [](const auto& info) { return CaseName(info.param.prefix, info.param.docNumber); });
 
 struct WidthCase {
     double w[5];
@@ -59,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WidthCase{{0, 0, 0, 0, 0}, {-108, -108, -108, -108, -108}},
                       // 0.6 in is 864 twips; 1.28 in 1843.2, truncated.
                       WidthCase{{0.6, 1.28, 1.12, 1.0, 1.75}, {756, 2599, 4211, 5651, 8171}},
-                      WidthCase{{0.73, 1.23, 4.19, 0, 0}, {943, 2714, 8747, 8747, 8747}}));
+                      WidthCase{{0.73, 1.23, 4.19, 0, 0}, {943, 2714, 8747, 8747, 8747}}),
+    [](const auto& info) { return CaseName("ends at", info.param.x[4]); });
 
 struct LayoutCase {
     const wchar_t* reportStyle;
@@ -87,6 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutCase{L"2 Column French", 2, L"", true}, LayoutCase{L"2 column french", 2, L"", true},
                       LayoutCase{L"Full Narrative", 1, L"Full Narrative", false},
                       LayoutCase{L"narrative", 1, L"Narrative", false}, LayoutCase{L"", 2, L"", false},
-                      LayoutCase{L"4 Column ", 2, L"", false}, LayoutCase{L"Columns", 2, L"", false}));
+                      LayoutCase{L"4 Column ", 2, L"", false}, LayoutCase{L"Columns", 2, L"", false}),
+    [](const auto& info) { return CaseName(info.index, info.param.reportStyle); });
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "tests/reportfiles/PrintCases.h"
 #include "tests/support/EndedProcess.h"
 #include "tests/reportfiles/RtfReportFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -85,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SetupLayoutTest,
                                            SetupCase{STYLE_2_COLUMN_FRENCH, 1, 2, L"", true, L"Legal text"},
                                            SetupCase{STYLE_NARRATIVE, 1, 1, L"Narrative", false, L"Legal text"},
                                            SetupCase{STYLE_FULL_NARRATIVE, 1, 1, L"Full Narrative", false, L"Legal text"},
-                                           SetupCase{-1, 1, 2, L"", false, L"Legal text"}));
+                                           SetupCase{-1, 1, 2, L"", false, L"Legal text"}),
+                         [](const auto& info) { return CaseName("style", info.param.style); });
 
 TEST(ReportFontSizeTest, PointsBecomeHalfPoints)
 {

@@ -9,6 +9,7 @@
 #include "reportfiles/RtfPicture.h"
 #include "tests/platform/imaging/PictureFixtures.h"
 #include "tests/reportfiles/PrintCases.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/TempDevice.h"
 
 namespace {
@@ -104,6 +105,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, PictureGoalTest,
                                            GoalCase{{575, 400}, kPictureCellTwips, ""},  // 8625 twips fit
                                            GoalCase{{576, 400}, kPictureCellTwips, "\\picwgoal8639\\pichgoal5999"},
                                            GoalCase{{2000, 1500}, kPageTextTwips, "\\picwgoal10080\\pichgoal7560"},
-                                           GoalCase{{0, 0}, kPageTextTwips, ""}));
+                                           GoalCase{{0, 0}, kPageTextTwips, ""}),
+                         [](const auto& info) {
+                             return CaseName(info.param.pixels.width(), "by", info.param.pixels.height());
+                         });
 
 }  // namespace

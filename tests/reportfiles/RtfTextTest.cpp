@@ -5,6 +5,7 @@
 
 #include "reportfiles/ReportRTFFile.h"
 #include "reportfiles/RtfText.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EscapeCase{L"a\x00AC" L"b", L"a\\par b"}, EscapeCase{L"\r\n\r\n", L"\\par \n\\par \n"},
                       EscapeCase{L"caf\x00E9 \x65E5", L"caf\x00E9 \x65E5"},
                       EscapeCase{L"a\tb", L"a\\tab b"}, EscapeCase{L"\t\t", L"\\tab \\tab "},
-                      EscapeCase{L"a\x01" L"b\x1F" L"c\x7F" L"d\x1B", L"abcd"}));
+                      EscapeCase{L"a\x01" L"b\x1F" L"c\x7F" L"d\x1B", L"abcd"}),
+    [](const auto& info) { return CaseName(info.index, info.param.text); });
 
 struct AnsiCase {
     const wchar_t* text;
@@ -58,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RtfAnsiTest,
                                            AnsiCase{L"\x1F600", "\\u-10179?\\u-8704?"},
                                            AnsiCase{L"a\x0100" L"b", "a\\u256?b"},
                                            // Positions Windows-1252 leaves undefined.
-                                           AnsiCase{L"\x81\x8D\x8F\x90\x9D", "\\u129?\\u141?\\u143?\\u144?\\u157?"}));
+                                           AnsiCase{L"\x81\x8D\x8F\x90\x9D", "\\u129?\\u141?\\u143?\\u144?\\u157?"}),
+                         [](const auto& info) { return CaseName(info.param.text); });
 
 TEST(RtfHexTest, BytesBecomeLowercasePairs)
 {

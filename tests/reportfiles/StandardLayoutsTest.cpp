@@ -9,6 +9,7 @@
 #include "reportfiles/StandardRTFFile.h"
 #include "tests/reportfiles/PrintCases.h"
 #include "tests/reportfiles/RtfReportFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -128,7 +129,8 @@ TEST_P(StandardLayoutTest, WritesTheFixtureInItsLayout)
     EXPECT_EQ(QColor(png.pixel(1, 0)), QColor(0, 255, 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, StandardLayoutTest, ::testing::ValuesIn(kLayouts));
+INSTANTIATE_TEST_SUITE_P(Layouts, StandardLayoutTest, ::testing::ValuesIn(kLayouts),
+                         [](const auto& info) { return CaseName(info.param.name); });
 
 }  // namespace
 
@@ -160,6 +162,7 @@ TEST_P(BracedTitlesTest, BracesAndBackslashesInTitlesAreEscaped)
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, BracedTitlesTest,
-                         ::testing::Values(STYLE_4_COLUMN, STYLE_2_COLUMN, STYLE_NARRATIVE, STYLE_FULL_NARRATIVE));
+                         ::testing::Values(STYLE_4_COLUMN, STYLE_2_COLUMN, STYLE_NARRATIVE, STYLE_FULL_NARRATIVE),
+                         [](const auto& info) { return CaseName("style", info.param); });
 
 }  // namespace

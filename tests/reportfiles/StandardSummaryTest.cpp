@@ -5,6 +5,7 @@
 #include "reportfiles/ReportKinds.h"
 #include "reportfiles/StandardRTFFile.h"
 #include "tests/reportfiles/RtfReportFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -115,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FilterCase{L"functional", {L"NO SUMMARY ITEMS WERE FOUND"}, {L"flashing"}},
                       FilterCase{L"Comments", {L"Exterior\n\n", L"2.2. Trim|Painted|"}, {L"Roof", L"Comments."}},
                       FilterCase{L"Data", {L"2.3. Age| 12 years|"}, {L"Trim"}},
-                      FilterCase{L"Omit", {L"NO SUMMARY ITEMS WERE FOUND"}, {L"Vents", L"Attic"}}));
+                      FilterCase{L"Omit", {L"NO SUMMARY ITEMS WERE FOUND"}, {L"Vents", L"Attic"}}),
+    [](const auto& info) { return CaseName(info.param.filter); });
 
 TEST_F(StandardSummaryTest, FrenchCaptions)
 {

@@ -6,6 +6,7 @@
 #include "reportfiles/TexasInspectionRTFFile.h"
 #include "reportfiles/TexasMarks.h"
 #include "tests/reportfiles/TexasReportFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -130,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(Ratings, TexasMarkTest,
                                            MarkCase{L"Inspected", {false, false, false, false}},
                                            MarkCase{L"NI", {false, false, false, false}},
                                            MarkCase{L"r repair", {false, false, false, false}},
-                                           MarkCase{L"", {false, false, false, false}}));
+                                           MarkCase{L"", {false, false, false, false}}),
+                         [](const auto& info) { return CaseName(info.param.rating); });
 
 TEST_F(TexasInspectionTest, NothingToExportStillGivesTheCoverPage)
 {

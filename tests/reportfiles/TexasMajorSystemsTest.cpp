@@ -7,6 +7,7 @@
 #include "reportfiles/TexasMajorSystemsRTFFile.h"
 #include "reportfiles/TexasMarks.h"
 #include "tests/reportfiles/TexasReportFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -159,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ItemMarkCase{{L"NI Not Inspected", L""}, L"I "},
                       ItemMarkCase{{L"I Inspected", L"R Leak", L"R Crack"}, L"R Leak"},
                       ItemMarkCase{{L"NI Not Inspected", L"R Leak"}, L"R Leak"},
-                      ItemMarkCase{{L"C Comment"}, L"I "}));
+                      ItemMarkCase{{L"C Comment"}, L"I "}),
+    [](const auto& info) { return CaseName(info.param.ratings); });
 
 TEST(TexasItemsTest, KeysNamesHeadingsAndTheFormsCaptions)
 {

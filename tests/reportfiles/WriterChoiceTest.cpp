@@ -5,6 +5,7 @@
 
 #include "reportfiles/ReportKinds.h"
 #include "reportfiles/RtfWriterChoice.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CodeCase{L"Employee Relocation", LAYOUT_RELOCATION},
                       CodeCase{L"BW Buyers Inspection", LAYOUT_FULL_NARRATIVE},
                       CodeCase{L"BW Buyers Inspection Relocation", LAYOUT_FULL_NARRATIVE},
-                      CodeCase{L"bw buyers inspection", LAYOUT_STANDARD}));
+                      CodeCase{L"bw buyers inspection", LAYOUT_STANDARD}),
+    [](const auto& info) { return CaseName(info.param.docType); });
 
 struct ChoiceCase {
     int kind;
@@ -72,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{RTF_KIND_INSPECTION, LAYOUT_FRANCHISE, L"Home", false, RtfWriter::Franchise},
         ChoiceCase{RTF_KIND_INSPECTION, LAYOUT_FULL_NARRATIVE, L"Home", false, RtfWriter::FullNarrative},
         ChoiceCase{RTF_KIND_INSPECTION, LAYOUT_FULL_NARRATIVE, L"BW Buyers Inspection", true, RtfWriter::Standard},
-        ChoiceCase{RTF_KIND_INSPECTION, LAYOUT_STANDARD, L"Texas Home", true, RtfWriter::Standard}));
+        ChoiceCase{RTF_KIND_INSPECTION, LAYOUT_STANDARD, L"Texas Home", true, RtfWriter::Standard}),
+    [](const auto& info) { return CaseName("kind", info.param.kind, "layout", info.param.code, info.param.docType); });
 
 }  // namespace

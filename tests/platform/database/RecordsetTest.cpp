@@ -6,6 +6,7 @@
 #include "platform/database/DbRecordset.h"
 #include "platform/database/DbTypes.h"
 #include "tests/platform/database/EngineFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -275,7 +276,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{L"SELECT * FROM Step WHERE StepID = ?", 2, E_FAIL},
                       FailureCase{L"DELETE FROM Step; DELETE FROM Category", 0, E_FAIL},
                       // double quotes name a column, never a text
-                      FailureCase{L"SELECT * FROM Category WHERE Title = \"Roof\"", 0, E_FAIL}));
+                      FailureCase{L"SELECT * FROM Category WHERE Title = \"Roof\"", 0, E_FAIL}),
+    [](const auto& info) { return CaseName(info.param.sql, "with", info.param.params, "parameters"); });
 
 TEST_F(RecordsetTest, StatementsWithoutRowsLeaveTheResultClosed)
 {

@@ -5,6 +5,7 @@
 #include "platform/database/DbTypes.h"
 #include "platform/database/DdlCollation.h"
 #include "platform/database/KeysetQuery.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -36,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
                  L"ALTER TABLE Options ADD COLUMN String25 varchar (255) COLLATE NOCASE;"},
         TextCase{L"ALTER TABLE Step ADD StepInfoExists bit", L"ALTER TABLE Step ADD StepInfoExists bit"},
         TextCase{L"SELECT * FROM T WHERE a = 'varchar'", L"SELECT * FROM T WHERE a = 'varchar'"},
-        TextCase{L"CREATE TABLE C AS SELECT substr(a, 1) FROM T", L"CREATE TABLE C AS SELECT substr(a, 1) FROM T"}));
+        TextCase{L"CREATE TABLE C AS SELECT substr(a, 1) FROM T", L"CREATE TABLE C AS SELECT substr(a, 1) FROM T"}),
+    [](const auto& info) { return CaseName(info.param.input); });
 
 struct KeysetCase {
     const wchar_t* sql;
@@ -68,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeysetCase{L"SELECT * FROM A, B", nullptr, nullptr},
         KeysetCase{L"SELECT COUNT(*) FROM Step", nullptr, nullptr},
         KeysetCase{L"SELECT ID, Name FROM Step", nullptr, nullptr},
-        KeysetCase{L"DELETE FROM Step WHERE CategoryID = ?", nullptr, nullptr}));
+        KeysetCase{L"DELETE FROM Step WHERE CategoryID = ?", nullptr, nullptr}),
+    [](const auto& info) { return CaseName(info.param.sql); });
 
 struct TypeCase {
     const wchar_t* declared;
@@ -88,6 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TypeCase{L"datetime", 7}, TypeCase{L"Date", 7}, TypeCase{L"varchar (255)", 202},
                       TypeCase{L"VARCHAR(50)", 202}, TypeCase{L"Text", 203}, TypeCase{L"memo", 203},
                       TypeCase{L"bit", 11}, TypeCase{L"BIT", 11}, TypeCase{L"Long Varbinary", 205},
-                      TypeCase{L"binary", 205}, TypeCase{L"", 12}));
+                      TypeCase{L"binary", 205}, TypeCase{L"", 12}),
+    [](const auto& info) { return CaseName(info.param.declared); });
 
 }  // namespace

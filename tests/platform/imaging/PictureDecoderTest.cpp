@@ -5,6 +5,7 @@
 #include "platform/imaging/PictureDecoder.h"
 #include "platform/imaging/TwoBitPicture.h"
 #include "tests/platform/imaging/PictureFixtures.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/TempDevice.h"
 
 namespace {
@@ -60,7 +61,8 @@ TEST_P(SavedFormatTest, DecodesByDevicePathAtNaturalSize)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, SavedFormatTest,
-                         ::testing::Values(SavedFormatCase{"roof.jpg", "JPG", 40}, SavedFormatCase{"roof.bmp", "BMP", 0}));
+                         ::testing::Values(SavedFormatCase{"roof.jpg", "JPG", 40}, SavedFormatCase{"roof.bmp", "BMP", 0}),
+                         [](const auto& info) { return CaseName(info.param.fileName); });
 
 TEST_F(PictureFileTest, DecodesGifAndShowsTransparentPixelsOnWhite)
 {
@@ -120,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFileCase{"GIF cut short", Truncated(MakeGif(3, 2, {}, {0, 1, 2, 3, 0, 1}), 0.8)},
                       BadFileCase{"BMP cut short", Truncated(SaveImage(HalfAndHalf(), "BMP"), 0.5)},
                       BadFileCase{"2bp cut short", Truncated(MakeTwoBit(16, 16, std::vector<int>(256, 1)), 0.6)},
-                      BadFileCase{"PNG is none of the four", SaveImage(HalfAndHalf(), "PNG")}));
+                      BadFileCase{"PNG is none of the four", SaveImage(HalfAndHalf(), "PNG")}),
+    [](const auto& info) { return CaseName(info.param.what); });
 
 TEST_F(PictureFileTest, FileCutShortHasNoSizeEither)
 {

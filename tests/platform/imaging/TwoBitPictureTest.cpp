@@ -3,6 +3,7 @@
 #include "platform/imaging/PictureDecoder.h"
 #include "platform/imaging/TwoBitPicture.h"
 #include "tests/platform/imaging/PictureFixtures.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -79,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HeaderDamage{"compressed", 30, QByteArray("\x01\x00\x00\x00", 4)},
                       HeaderDamage{"two planes", 26, QByteArray("\x02\x00", 2)},
                       HeaderDamage{"short header size", 14, QByteArray("\x0C\x00\x00\x00", 4)},
-                      HeaderDamage{"pixels inside the header", 10, QByteArray("\x10\x00\x00\x00", 4)}));
+                      HeaderDamage{"pixels inside the header", 10, QByteArray("\x10\x00\x00\x00", 4)}),
+    [](const auto& info) { return CaseName(info.param.what); });
 
 TEST(TwoBitPictureTest, HugeDeclaredSizeWithoutTheDataGivesNoPicture)
 {

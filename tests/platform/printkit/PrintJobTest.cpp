@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/platform/printkit/RecordingPrinter.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -120,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AbandonCase{"deleting the context", [](HDC& dc) {
                                       EXPECT_TRUE(PDC_DeleteDC(dc));
                                       dc = nullptr;
-                                  }}));
+                                  }}),
+    [](const auto& info) { return CaseName(info.param.what); });
 
 TEST_F(PrintJobTest, AbortWithNoPageHasNothingToThrowAway)
 {

@@ -6,6 +6,7 @@
 #include "platform/printkit/FixedFontMeasure.h"
 #include "platform/printkit/QtFontMeasure.h"
 #include "platform/printkit/TextLayout.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -83,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"prefix: && shows &, & dropped", L"A&&B &C", kBox, DT_SINGLELINE, {{L"A&B C", 100, 50}}, 40},
         LayoutCase{"no prefix keeps every &", L"A&&B &C", kBox, DT_SINGLELINE | DT_NOPREFIX,
                    {{L"A&&B &C", 100, 50}}, 40},
-        LayoutCase{"empty text", L"", kBox, DT_WORDBREAK, {}, 0}));
+        LayoutCase{"empty text", L"", kBox, DT_WORDBREAK, {}, 0}),
+    [](const auto& info) { return CaseName(info.param.what); });
 
 TEST(TextLayoutMeasure, CalcRectIsTheWidestLineAndAllLines)
 {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/CaseName.h"
 #include "tests/support/LoopbackServer.h"
 
 using namespace winsock;
@@ -42,7 +43,8 @@ TEST_P(InetAddrTest, OnlyDottedIPv4AddressesAreAddresses)
 INSTANTIATE_TEST_SUITE_P(Texts, InetAddrTest,
                          ::testing::Values(AddressCase{"127.0.0.1", true}, AddressCase{"10.1.2.3", true},
                                            AddressCase{"256.1.1.1", false}, AddressCase{"1.2.3", false},
-                                           AddressCase{"sync.example", false}, AddressCase{"", false}));
+                                           AddressCase{"sync.example", false}, AddressCase{"", false}),
+                         [](const auto& info) { return CaseName(info.param.text); });
 
 TEST(WinsockTest, NamesResolveToTheirFirstIPv4AddressAndNothingResolvesToNone)
 {
