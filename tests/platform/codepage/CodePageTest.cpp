@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <iconv.h>
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
 #include <string>
 
 #include "platform/codepage/CodePage.h"
@@ -35,6 +39,38 @@ TEST(CodePageTest, BytesMapToTheirWindows1252Characters)
         EXPECT_EQ(AnsiToWide(std::string(1, static_cast<char>(c.byte))), std::wstring(1, c.ch)) << int(c.byte);
         EXPECT_EQ(AnsiByteOf(c.ch), c.byte) << int(c.byte);
     }
+}
+
+// The character of a byte in the C library's Windows-1252 table; none where
+// the table leaves the byte undefined.
+std::optional<wchar_t> SystemCharOfByte(iconv_t table, unsigned char byte)
+{
+    char in = static_cast<char>(byte);
+    wchar_t out = 0;
+    char* inAt = &in;
+    char* outAt = reinterpret_cast<char*>(&out);
+    size_t inLeft = 1;
+    size_t outLeft = sizeof out;
+    if (iconv(table, &inAt, &inLeft, &outAt, &outLeft) == static_cast<size_t>(-1)) return std::nullopt;
+    return out;
+}
+
+TEST(CodePageTest, EveryByteMapsAsInTheSystemsWindows1252Table)
+{
+    const iconv_t table = iconv_open("WCHAR_T", "WINDOWS-1252");
+    ASSERT_NE(table, reinterpret_cast<iconv_t>(-1)) << "the C library has no Windows-1252 table";
+    // The bytes the code page leaves undefined stand for the C1 controls of the same value.
+    const unsigned char undefined[] = {0x81, 0x8D, 0x8F, 0x90, 0x9D};
+    for (int b = 0; b <= 0xFF; ++b) {
+        const auto byte = static_cast<unsigned char>(b);
+        const std::optional<wchar_t> system = SystemCharOfByte(table, byte);
+        const bool isUndefined = std::find(std::begin(undefined), std::end(undefined), byte) != std::end(undefined);
+        EXPECT_EQ(system.has_value(), !isUndefined) << "byte " << b;
+        const wchar_t expected = system.value_or(static_cast<wchar_t>(byte));
+        EXPECT_EQ(AnsiToWide(std::string(1, static_cast<char>(byte))), std::wstring(1, expected)) << "byte " << b;
+        EXPECT_EQ(AnsiByteOf(expected), b) << "byte " << b;
+    }
+    iconv_close(table);
 }
 
 TEST(CodePageTest, CharactersOutsideTheCodePageBecomeQuestionMarks)
