@@ -72,3 +72,19 @@ void ImportTest::RunSql(const std::string& sql)
 {
     ASSERT_EQ(GetConnection(INSPECTION_DATABASE)->Run(CString::FromUtf8(sql)), S_OK) << sql;
 }
+
+void ImportTest::ExpectStagedWholeOrRefused(const std::string& bytes)
+{
+    const size_t messages = ui.Messages().size();
+    const long long before = Count("MERGE_Inspection") + Count("MERGE_Category") + Count("MERGE_Step");
+    const bool staged = ImportInspectionBytes(bytes);
+    const long long after = Count("MERGE_Inspection") + Count("MERGE_Category") + Count("MERGE_Step");
+    if (staged) {
+        EXPECT_EQ(ui.Messages().size(), messages);
+    } else {
+        EXPECT_EQ(ui.Messages().size(), messages + 1);
+        EXPECT_EQ(after, before);
+    }
+    EXPECT_EQ(Count("MERGE_Category", "InspectionID NOT IN (SELECT InspectionID FROM MERGE_Inspection)"), 0);
+    EXPECT_EQ(Count("MERGE_Step", "CategoryID NOT IN (SELECT CategoryID FROM MERGE_Category)"), 0);
+}

@@ -27,6 +27,10 @@ protected:
 
     // Stores the bytes as "\My Documents\in.rtf" and runs Import Inspection on it.
     void ImportFile(const std::string& bytes);
+    // Imports the bytes: either whole inspections are staged, every category and
+    // step with its parent, and nothing is said; or the file is refused with one
+    // message and nothing is staged.
+    void ExpectStagedWholeOrRefused(const std::string& bytes);
     long long Count(const std::string& table, const std::string& where = "1");
     std::string Text(const std::string& sql);
     void RunSql(const std::string& sql);

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "exchange/InspectionImport.h"
 #include "tests/exchange/ImportFixture.h"
 
 namespace {
@@ -51,20 +50,8 @@ TEST_F(ImportTest, MutatedFilesAreStagedWholeOrRefused)
                              Inspection() + Category() + Step();
     std::mt19937 random(22);
     for (int round = 0, rounds = Rounds(); round < rounds; ++round) {
-        const std::string bytes = Mutated(random, seed);
-        const size_t messages = ui.Messages().size();
-        const long long before = Count("MERGE_Inspection") + Count("MERGE_Category") + Count("MERGE_Step");
-        const bool staged = ImportInspectionBytes(bytes);
-        const long long after = Count("MERGE_Inspection") + Count("MERGE_Category") + Count("MERGE_Step");
         SCOPED_TRACE(round);
-        if (staged) {
-            EXPECT_EQ(ui.Messages().size(), messages);
-        } else {
-            EXPECT_EQ(ui.Messages().size(), messages + 1);
-            EXPECT_EQ(after, before);
-        }
-        EXPECT_EQ(Count("MERGE_Category", "InspectionID NOT IN (SELECT InspectionID FROM MERGE_Inspection)"), 0);
-        EXPECT_EQ(Count("MERGE_Step", "CategoryID NOT IN (SELECT CategoryID FROM MERGE_Category)"), 0);
+        ExpectStagedWholeOrRefused(Mutated(random, seed));
     }
 }
 
