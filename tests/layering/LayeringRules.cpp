@@ -34,6 +34,12 @@ std::string LayerOf(const std::string& path)
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
+bool IsSourceFolder(const std::string& layer)
+{
+    const std::string top = layer.substr(0, layer.find('/'));
+    return std::find(std::begin(kSourceFolders), std::end(kSourceFolders), top) != std::end(kSourceFolders);
+}
+
 bool IsSubsystem(const std::string& layer)
 {
     return std::find(std::begin(kSubsystems), std::end(kSubsystems), layer) != std::end(kSubsystems);
@@ -100,7 +106,8 @@ std::string LayeringViolation(const std::string& file, const IncludeLine& includ
         const std::string layer = LayerOf(file);
         if (layer == "spelling" && isWidgetHeader(include.target)) return "the spelling engine includes no widget code";
         if (layer == "common" && isWidgetHeader(include.target)) return "common/ holds no widgets";
-        return std::string();
+        // A project header in angle brackets is found on the same include path.
+        if (!IsSourceFolder(LayerOf(include.target))) return std::string();
     }
     if (include.target.find('/') == std::string::npos) return std::string();  // beside the file, a generated header
     return ProjectIncludeViolation(file, include.target);
@@ -120,7 +127,7 @@ std::vector<Violation> FindLayeringViolations(const fs::path& root, const Widget
             text << stream.rdbuf();
             for (const IncludeLine& include : ReadIncludes(text.str())) {
                 const std::string rule = LayeringViolation(file, include, isWidgetHeader);
-                if (!rule.empty()) violations.push_back({file, include.line, include.target, rule});
+                if (!rule.empty()) violations.push_back({file, include.line, include.target, include.angled, rule});
             }
         }
     }

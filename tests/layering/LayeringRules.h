@@ -30,6 +30,7 @@ struct Violation {
     std::string file;
     int line = 0;
     std::string include;
+    bool angled = false;
     std::string rule;
 };
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "tests/layering/LayeringRules.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -67,7 +68,17 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleCase{"spelling/SpellChecker.cpp", "common/ui/Messages.h", false, false},
                       RuleCase{"spelling/SpellChecker.cpp", "QDialog", true, false},
                       RuleCase{"spelling/SpellChecker.cpp", "QString", true, true},
-                      RuleCase{"spelling/SpellChecker.cpp", "spelling/ui/SpellingErrorDlg.h", false, false}));
+                      RuleCase{"spelling/SpellChecker.cpp", "spelling/ui/SpellingErrorDlg.h", false, false},
+                      // Angle brackets find project headers on the same path: the same rules hold.
+                      RuleCase{"printing/PrintPage.cpp", "editor/frame/MainFrame.h", true, false},
+                      RuleCase{"common/TextLists.cpp", "common/ui/Messages.h", true, false},
+                      RuleCase{"spelling/SpellChecker.cpp", "spelling/ui/SpellingErrorDlg.h", true, false},
+                      RuleCase{"forms/FormPage.cpp", "printing/PrintPage.h", true, true},
+                      RuleCase{"printing/PrintPage.cpp", "sys/stat.h", true, true},
+                      RuleCase{"tests/printing/PrintPageTest.cpp", "gtest/gtest.h", true, true}),
+    [](const auto& info) {
+        return CaseName(info.param.file, info.param.angled ? "includes angled" : "includes", info.param.include);
+    });
 
 TEST(LayeringTest, ReadsQuotedAndAngledIncludesWithTheirLines)
 {
@@ -85,7 +96,8 @@ TEST(LayeringTest, EverySourceFileFollowsTheRules)
 {
     const auto violations = FindLayeringViolations(MORAVEL_SOURCE_DIR, IsQtWidgetsHeader);
     for (const Violation& v : violations)
-        ADD_FAILURE() << v.file << ":" << v.line << ": #include \"" << v.include << "\": " << v.rule;
+        ADD_FAILURE() << v.file << ":" << v.line << ": #include " << (v.angled ? '<' : '"') << v.include
+                      << (v.angled ? '>' : '"') << ": " << v.rule;
     EXPECT_TRUE(violations.empty());
 }
 
