@@ -10,7 +10,6 @@
 #include "printing/PageMeasures.h"
 #include "printing/PrintPage.h"
 #include "printing/PrinterCE.h"
-#include "printing/ReportLogo.h"
 
 namespace {
 
@@ -88,14 +87,11 @@ BOOL CMajorSystemsReport::BuildPages(CPrintPage& page)
     return TRUE;
 }
 
-void CMajorSystemsReport::PrintPageHeader(CPrintPage& page, int pageNumber)
+double CMajorSystemsReport::PrintHeaderTexts(CPrintPage& page, int pageNumber, int measure)
 {
-    PrintReportLogo(page);
-    page.PrintString(0, kTextLeft, PT_BOLD | PT_RIGHT, kHeaderSize, PageNumberText(pageNumber));
-    m_y = page.PrintString(0, kTextLeft, PT_BOLD | PT_CENTER, kTitleSize, L"MAJOR SYSTEMS REPORT");
-    PrintCompanyLines(page, 0);
-    PrintRule(page, m_y);
-    m_y = 1.35;
+    page.PrintString(0, kTextLeft, PT_BOLD | PT_RIGHT | measure, kHeaderSize, PageNumberText(pageNumber));
+    const double y = page.PrintString(0, kTextLeft, PT_BOLD | PT_CENTER | measure, kTitleSize, L"MAJOR SYSTEMS REPORT");
+    return PrintCompanyLines(page, y, 0, measure);
 }
 
 void CMajorSystemsReport::PrintClientBlock(CPrintPage& page)
@@ -105,7 +101,7 @@ void CMajorSystemsReport::PrintClientBlock(CPrintPage& page)
           0.15;
 }
 
-void CMajorSystemsReport::PrintPageFooter(CPrintPage& page)
+double CMajorSystemsReport::FooterTop(const CPrintPage& page) const
 {
-    PrintFooterAt(page, FooterRuleY(page));
+    return FooterRuleY(page);
 }

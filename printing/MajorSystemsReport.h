@@ -19,9 +19,10 @@ public:
     BOOL IsSummaryPair(const CString& ratingType, const CString& choice) const;
 
 protected:
-    void PrintPageHeader(CPrintPage& page, int pageNumber) override;
+    double PrintHeaderTexts(CPrintPage& page, int pageNumber, int measure) override;
+    double BodyTopBelowShortHeader() const override { return 1.35; }
     void PrintClientBlock(CPrintPage& page) override;
-    void PrintPageFooter(CPrintPage& page) override;
+    double FooterTop(const CPrintPage& page) const override;
 
 private:
     CStepTable m_steps;

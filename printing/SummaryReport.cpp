@@ -10,7 +10,6 @@
 #include "platform/printkit/PrintKit.h"
 #include "printing/PageMeasures.h"
 #include "printing/PrintPage.h"
-#include "printing/ReportLogo.h"
 
 namespace {
 
@@ -122,14 +121,11 @@ BOOL CSummaryReport::AddCategory(CPrintPage& page, const CString& title)
     return TRUE;
 }
 
-void CSummaryReport::PrintPageHeader(CPrintPage& page, int pageNumber)
+double CSummaryReport::PrintHeaderTexts(CPrintPage& page, int pageNumber, int measure)
 {
-    PrintReportLogo(page);
-    m_y = page.PrintString(0, kTextLeft, PT_BOLD | PT_RIGHT, kHeaderSize, PageNumberText(pageNumber));
-    m_y = page.PrintString(m_y, kTextLeft, PT_BOLD | PT_CENTER, kTitleSize, L"SUMMARY REPORT");
-    PrintCompanyLines(page, 4);
-    PrintRule(page, m_y);
-    m_y = 1.45;
+    double y = page.PrintString(0, kTextLeft, PT_BOLD | PT_RIGHT | measure, kHeaderSize, PageNumberText(pageNumber));
+    y = page.PrintString(y, kTextLeft, PT_BOLD | PT_CENTER | measure, kTitleSize, L"SUMMARY REPORT");
+    return PrintCompanyLines(page, y, 4, measure);
 }
 
 void CSummaryReport::PrintClientBlock(CPrintPage& page)
@@ -139,7 +135,7 @@ void CSummaryReport::PrintClientBlock(CPrintPage& page)
     m_y = page.PrintString(m_y, 1.9, PT_PLAIN, kHeaderSize, m_pInspection->DwellingCSZ) + 0.15;
 }
 
-void CSummaryReport::PrintPageFooter(CPrintPage& page)
+double CSummaryReport::FooterTop(const CPrintPage& page) const
 {
-    PrintFooterAt(page, FooterRuleY(page) + 0.1);
+    return FooterRuleY(page) + 0.1;
 }

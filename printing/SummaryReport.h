@@ -21,9 +21,10 @@ public:
     BOOL IsSummaryPair(const CString& ratingType, const CString& choice) const;
 
 protected:
-    void PrintPageHeader(CPrintPage& page, int pageNumber) override;
+    double PrintHeaderTexts(CPrintPage& page, int pageNumber, int measure) override;
+    double BodyTopBelowShortHeader() const override { return 1.45; }
     void PrintClientBlock(CPrintPage& page) override;
-    void PrintPageFooter(CPrintPage& page) override;
+    double FooterTop(const CPrintPage& page) const override;
 
 private:
     void LoadSummaryPairs(const CString& ratingFilter);

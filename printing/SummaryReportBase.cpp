@@ -1,5 +1,7 @@
 #include "printing/SummaryReportBase.h"
 
+#include <algorithm>
+
 #include "common/PictureTags.h"
 #include "datastore/InspectionTable.h"
 #include "datastore/OptionsTable.h"
@@ -9,12 +11,15 @@
 #include "printing/PageItemCounts.h"
 #include "printing/PageMeasures.h"
 #include "printing/PrintPage.h"
+#include "printing/ReportLogo.h"
 #include "printing/SummaryRows.h"
 
 namespace {
 
 constexpr int kFooterSize = 10;
 constexpr int kRuleWidthPx = 2;
+// The least space between the header's rule and the items below it.
+constexpr double kBelowHeaderRule = 0.05;
 
 } // namespace
 
@@ -81,6 +86,7 @@ void CSummaryReportBase::StartPages(CPrintPage& page)
     m_pageItemCounts.clear();
     m_nPageCount = 1;
     m_build = Builder();
+    m_build.limit = std::min(kSummaryPageLimit, FooterTop(page) - BodyTop(PrintHeaderTexts(page, 1, PT_MEASURE)));
     m_build.total =
         AddMeasured(page, std::make_unique<CSummaryTextItem>(GetOptions()->SummaryDisclaimer)) + kClientBlockRoom;
 }
@@ -89,7 +95,7 @@ void CSummaryReportBase::AddHeading(CPrintPage& page, const CString& title)
 {
     m_build.hh = AddMeasured(page, std::make_unique<CSummaryTitleItem>(title));
     m_build.total += m_build.hh;
-    if (ReachesLimit(m_build.total, kSummaryPageLimit)) {
+    if (ReachesLimit(m_build.total, m_build.limit)) {
         ClosePage(m_build.onPage - 1);
         m_build.onPage = 1;
         m_build.total = m_build.hh;
@@ -107,7 +113,7 @@ void CSummaryReportBase::AddStepRow(CPrintPage& page, const CStepTable& step, co
     const double rh = row->CalcHeight(page, 0);
     ++m_build.onPage;
     m_build.total += rh;
-    if (ReachesLimit(m_build.total, kSummaryPageLimit)) {
+    if (ReachesLimit(m_build.total, m_build.limit)) {
         // The first row of a group takes its heading, the last item of the
         // closing page, along; a later row goes on under a continuation.
         if (!m_build.afterHeading) {
@@ -163,24 +169,44 @@ CString CSummaryReportBase::PageNumberText(int pageNumber) const
                         m_nPageCount + m_nStartPageNumber - 1);
 }
 
-void CSummaryReportBase::PrintCompanyLines(CPrintPage& page, int minPhoneLength)
+void CSummaryReportBase::PrintPageHeader(CPrintPage& page, int pageNumber)
+{
+    PrintReportLogo(page);
+    const double ruleY = PrintHeaderTexts(page, pageNumber, 0);
+    PrintRule(page, ruleY);
+    m_y = BodyTop(ruleY);
+}
+
+double CSummaryReportBase::BodyTop(double ruleY) const
+{
+    return std::max(BodyTopBelowShortHeader(), ruleY + kBelowHeaderRule);
+}
+
+void CSummaryReportBase::PrintPageFooter(CPrintPage& page)
+{
+    PrintFooterAt(page, FooterTop(page));
+}
+
+double CSummaryReportBase::PrintCompanyLines(CPrintPage& page, double y, int minPhoneLength, int measure)
 {
     const bool company = GetOptions()->PrintCompanyInfo != 0;
-    page.PrintString(m_y, kTextLeft, PT_BOLD | PT_CENTER, kHeaderSize, company ? m_owner.m_Company : CString(L" "));
-    m_y = page.PrintString(m_y, kTextLeft, PT_RIGHT, kHeaderSize, m_pInspection->DateText);
+    page.PrintString(y, kTextLeft, PT_BOLD | PT_CENTER | measure, kHeaderSize,
+                     company ? m_owner.m_Company : CString(L" "));
+    y = page.PrintString(y, kTextLeft, PT_RIGHT | measure, kHeaderSize, m_pInspection->DateText);
     const auto line = [&](const CString& text) {
-        m_y = page.PrintString(m_y, kTextLeft, PT_BOLD | PT_CENTER, kHeaderSize, text);
+        y = page.PrintString(y, kTextLeft, PT_BOLD | PT_CENTER | measure, kHeaderSize, text);
     };
     if (!company) {
         line(L" ");
         line(L" ");
-        return;
+        return y;
     }
     for (const CString* address : {&m_owner.m_Address1, &m_owner.m_Address2, &m_owner.m_Address})
         if (address->GetLength() > 2)
             line(*address);
     if (m_owner.m_Phone.GetLength() >= minPhoneLength)
         line(m_owner.m_Phone);
+    return y;
 }
 
 void CSummaryReportBase::PrintClientLines(CPrintPage& page, const CString& inspectorLabel)

@@ -20,7 +20,8 @@
 class CInspectionTable;
 class CStepTable;
 
-// A page closes when the room its items claim reaches this height.
+// A page closes when the room its items claim reaches this height (less
+// when the header or the footer leave less room).
 constexpr double kSummaryPageLimit = 8.4;
 // What the client block of the first page counts as.
 constexpr double kClientBlockRoom = 0.75;
@@ -58,18 +59,27 @@ protected:
     bool OnlyDisclaimer() const { return m_build.onPage == 1 && m_nPageCount == 1; }
     void EndPages();
 
-    // The furniture of every page, each drawing at m_y and moving it.
-    virtual void PrintPageHeader(CPrintPage& page, int pageNumber) = 0;
+    // The furniture of every page, each drawing at m_y and moving it. The
+    // header's rule lies below its texts; the page's items begin below the
+    // rule, at a fixed height unless the owner's lines reach lower.
+    void PrintPageHeader(CPrintPage& page, int pageNumber);
     virtual void PrintClientBlock(CPrintPage& page) = 0;
-    virtual void PrintPageFooter(CPrintPage& page) = 0;
+    void PrintPageFooter(CPrintPage& page);
+    // The header's texts from the top of the page, drawn or (measure
+    // PT_MEASURE) only measured; the y below them.
+    virtual double PrintHeaderTexts(CPrintPage& page, int pageNumber, int measure) = 0;
+    virtual double BodyTopBelowShortHeader() const = 0;
+    // Where the footer's rule lies.
+    virtual double FooterTop(const CPrintPage& page) const = 0;
 
     // Pieces of the furniture.
     static constexpr int kHeaderSize = 12;
     static constexpr int kTitleSize = 14;
     CString PageNumberText(int pageNumber) const;
-    // The company and the inspection date on one line, then the owner's
-    // address lines and telephone (when it has minPhoneLength characters).
-    void PrintCompanyLines(CPrintPage& page, int minPhoneLength);
+    // The company and the inspection date on one line at y, then the owner's
+    // address lines and telephone (when it has minPhoneLength characters);
+    // the y below them.
+    double PrintCompanyLines(CPrintPage& page, double y, int minPhoneLength, int measure);
     // The document number, client name, dwelling address and inspector.
     void PrintClientLines(CPrintPage& page, const CString& inspectorLabel);
     // 1.25 in. above the bottom of the page.
@@ -91,12 +101,17 @@ private:
     BOOL DrawPage(CPrintPage& page, int p, bool inRange) override;
     int ItemsOnPage(int p) const override;
 
+    // Where the items begin below a header whose rule lies at ruleY.
+    double BodyTop(double ruleY) const;
+
     // The state of one page building.
     struct Builder {
         double total = 0.0;  // the room claimed on the page being built
         int onPage = 0;      // its items
         double hh = 0.0;     // the room of the last heading
         bool afterHeading = false;
+        // The room of a page: the items stay above the footer.
+        double limit = kSummaryPageLimit;
     };
     double AddMeasured(CPrintPage& page, std::unique_ptr<CReportItem> item);
     // The page being built closes with count items; the next one begins.

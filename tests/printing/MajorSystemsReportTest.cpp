@@ -217,4 +217,33 @@ TEST_F(MajorSystemsReportTest, TheHeaderClientBlockAndFooterOfEachReport)
     }
 }
 
+// An owner address line that wraps pushes the header's last line below the
+// height the page's items normally begin at: the rule and the client block
+// follow it down instead of striking through it.
+TEST_F(MajorSystemsReportTest, ALongOwnerAddressPushesTheRuleAndTheBodyDown)
+{
+    StoreOwnerRecord(L"Jo Smith", L"Smith Inspections",
+                     L"Unit 4 of the Old Mill Buildings on the far side of the river, beyond the "
+                     L"level crossing and the grain store\r\nSuite 2\r\nSpringfield",
+                     L"555-0100");
+    const int id = AddInspection(kTwoColumnType);
+    AddStep(AddCategory(id, L"1", L"Roof"), SystemStep(L"01", L"Covering", L"Poor", L"Roof"));
+    for (const bool summary : {true, false}) {
+        PrintOptions& options = Options(id);
+        options.ratingFilter = kAllRatings;
+        recorder->ClearCalls();
+        if (summary)
+            CSummaryReport(options).Print();
+        else
+            CMajorSystemsReport(options).Print();
+        const KitCall phone = DrawnText(1, L"555-0100");
+        const LONG phoneBottom = phone.rect.top + 58;
+        ASSERT_GT(phoneBottom, summary ? 435 : 405) << summary;
+        const LONG ruleY = Rules().front().front();
+        EXPECT_GE(ruleY, phoneBottom) << summary;
+        // The client block stands 0.05 in. below the rule.
+        EXPECT_EQ(DrawnText(1, L"Doc #: A-77").rect.top, ruleY + 15) << summary;
+    }
+}
+
 } // namespace
