@@ -46,3 +46,16 @@ double CFourColumnStepRow::Print(CPrintPage& page, double y)
     PrintTaggedPictures(page, text, bottom - m_pictureRoom - m_taggedRoom);
     return y + Room();
 }
+
+ItemSplit CFourColumnStepRow::Split(CPrintPage& page, double room)
+{
+    const auto head = [&](const CString& part) {
+        return std::make_unique<CFourColumnStepRow>(numberLabel, title, materials, rating, part, CString(),
+                                                    pictureBefore, bold, red, widths);
+    };
+    const auto rest = [&](const CString& part) {
+        return std::make_unique<CFourColumnStepRow>(CString(), CString(), CString(), CString(), part, picturePath,
+                                                    pictureBefore, bold, red, widths);
+    };
+    return SplitAtRoom(page, room, text, TagsInText::Pictures, head, rest);
+}

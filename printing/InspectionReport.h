@@ -62,7 +62,11 @@ private:
     // Both FALSE when the user cancelled.
     BOOL AddCategory(CPrintPage& page, Builder& builder, bool continuous);
     BOOL AddStepRows(CPrintPage& page, Builder& builder, bool continuous);
+    void AddStepRow(CPrintPage& page, Builder& builder, bool continuous, std::unique_ptr<CReportItem> row);
     void BreakPage(CPrintPage& page, Builder& builder, bool continuous);
+    // The room left on a page of which the items so far use used.
+    static double RoomBefore(double used);
+    double ColumnHeaderRoom(CPrintPage& page) const;
     double AddItem(CPrintPage& page, std::unique_ptr<CReportItem> item);
     std::unique_ptr<CReportItem> MakeColumnHeader() const;
     std::unique_ptr<CReportItem> MakeStepRow(const CStepTable& step, bool hideRatings) const;

@@ -7,6 +7,7 @@
 #include "common/TextLists.h"
 #include "printing/ColumnHeaders.h"
 #include "printing/InspectionReport.h"
+#include "printing/ItemSplit.h"
 #include "printing/PageItemCounts.h"
 #include "printing/PictureFile.h"
 #include "printing/PrintPage.h"
@@ -212,18 +213,54 @@ BOOL CInspectionReport::AddStepRows(CPrintPage& page, Builder& b, bool continuou
         steps.GetRow(j);
         if (steps.InspectResult == L"Omit")
             continue;
-        std::unique_ptr<CReportItem> row = MakeStepRow(steps, b.hideRatings);
-        b.h = row->CalcHeight(page, 0);
-        ++b.count;
-        b.y += b.h;
-        if (ReachesLimit(b.y, kInspectionBodyLimit))
-            BreakPage(page, b, continuous);
-        m_items.Append(std::move(row));
+        AddStepRow(page, b, continuous, MakeStepRow(steps, b.hideRatings));
         if (CheckCancel())
             return FALSE;
-        b.firstStep = false;
     }
     return TRUE;
+}
+
+// A row that does not fit in the room left moves to the next page; one
+// taller than that page's room is cut where the page ends and goes on at the
+// top of the next.
+void CInspectionReport::AddStepRow(CPrintPage& page, Builder& b, bool continuous, std::unique_ptr<CReportItem> row)
+{
+    double rowRoom = row->CalcHeight(page, 0);
+    for (;;) {
+        b.h = rowRoom;
+        ++b.count;
+        b.y += rowRoom;
+        ItemSplit parts;
+        if (ReachesLimit(b.y, kInspectionBodyLimit)) {
+            if (ReachesLimit(rowRoom, kInspectionBodyLimit - ColumnHeaderRoom(page)))
+                parts = row->Split(page, RoomBefore(b.y - rowRoom));
+            if (!parts) {
+                BreakPage(page, b, continuous);
+                if (ReachesLimit(b.y, kInspectionBodyLimit))
+                    parts = row->Split(page, RoomBefore(b.y - rowRoom));
+            }
+        }
+        b.firstStep = false;
+        if (!parts) {
+            m_items.Append(std::move(row));
+            return;
+        }
+        b.y += MeasuredRoom(page, *parts.head) - rowRoom;
+        m_items.Append(std::move(parts.head));
+        row = std::move(parts.rest);
+        rowRoom = MeasuredRoom(page, *row);
+    }
+}
+
+double CInspectionReport::RoomBefore(double used)
+{
+    // Just short of the limit, so that the part that fills it stays on its page.
+    return kInspectionBodyLimit - used - 1e-6;
+}
+
+double CInspectionReport::ColumnHeaderRoom(CPrintPage& page) const
+{
+    return MeasuredRoom(page, *MakeColumnHeader());
 }
 
 void CInspectionReport::BreakPage(CPrintPage& page, Builder& b, bool continuous)

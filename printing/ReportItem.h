@@ -4,6 +4,7 @@
 #pragma once
 
 class CPrintPage;
+struct ItemSplit;
 
 class CReportItem {
 public:
@@ -13,6 +14,9 @@ public:
     virtual double Print(CPrintPage& page, double y) = 0;
     // Measures without drawing, stores the height; the room the item takes.
     virtual double CalcHeight(CPrintPage& page, double y) = 0;
+    // The item cut in two, its first part taking no more than room (see
+    // ItemSplit.h); empty parts for an item that cannot be cut there.
+    virtual ItemSplit Split(CPrintPage& page, double room);
 
     CReportItem* next = nullptr;
     double height = 0.0;

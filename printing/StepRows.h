@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/text/CString.h"
+#include "printing/ItemSplit.h"
 #include "printing/ReportItem.h"
 #include "printing/PageMeasures.h"
 #include "printing/StepPicture.h"
@@ -47,6 +48,8 @@ public:
 
     double Print(CPrintPage& page, double y) override;
     double CalcHeight(CPrintPage& page, double y) override;
+    // The comments go on in a row of their own with the pictures.
+    ItemSplit Split(CPrintPage& page, double room) override;
 
     CString materials;
     CString rating;
@@ -66,6 +69,8 @@ public:
 
     double Print(CPrintPage& page, double y) override;
     double CalcHeight(CPrintPage& page, double y) override;
+    // The text goes on in a row of its own with the picture.
+    ItemSplit Split(CPrintPage& page, double room) override;
 
     CString rating;
     CString text;
@@ -80,6 +85,8 @@ public:
 
     double Print(CPrintPage& page, double y) override;
     double CalcHeight(CPrintPage& page, double y) override;
+    // The paragraph goes on in a row of its own with the pictures.
+    ItemSplit Split(CPrintPage& page, double room) override;
 
     CString text;
 

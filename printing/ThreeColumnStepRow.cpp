@@ -38,3 +38,16 @@ double CThreeColumnStepRow::Print(CPrintPage& page, double y)
         picture.Draw(page, PictureLeft(), bottom);
     return y + Room();
 }
+
+ItemSplit CThreeColumnStepRow::Split(CPrintPage& page, double room)
+{
+    const auto head = [&](const CString& part) {
+        return std::make_unique<CThreeColumnStepRow>(numberLabel, title, rating, part, CString(), pictureBefore, bold,
+                                                     red, widths);
+    };
+    const auto rest = [&](const CString& part) {
+        return std::make_unique<CThreeColumnStepRow>(CString(), CString(), CString(), part, picturePath,
+                                                     pictureBefore, bold, red, widths);
+    };
+    return SplitAtRoom(page, room, text, TagsInText::Printed, head, rest);
+}

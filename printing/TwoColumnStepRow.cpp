@@ -38,3 +38,16 @@ double CTwoColumnStepRow::Print(CPrintPage& page, double y)
     PrintTaggedPictures(page, text, bottom - m_pictureRoom - m_taggedRoom);
     return y + Room();
 }
+
+ItemSplit CTwoColumnStepRow::Split(CPrintPage& page, double room)
+{
+    const auto head = [&](const CString& part) {
+        return std::make_unique<CTwoColumnStepRow>(numberLabel, title, part, CString(), pictureBefore, bold, red,
+                                                   widths);
+    };
+    const auto rest = [&](const CString& part) {
+        return std::make_unique<CTwoColumnStepRow>(CString(), CString(), part, picturePath, pictureBefore, bold, red,
+                                                   widths);
+    };
+    return SplitAtRoom(page, room, text, TagsInText::Pictures, head, rest);
+}

@@ -137,7 +137,9 @@ TEST_F(InspectionReportTest, ARowReachingExactlyTheLimitGoesToTheNextPage)
     }
 }
 
-TEST_F(InspectionReportTest, ARowTallerThanAPageGetsAPageOfItsOwn)
+// The row's comments are cut between lines where each page ends and go on
+// below the next page's column header; every line prints.
+TEST_F(InspectionReportTest, ARowTallerThanAPageGoesOnOverTheNextPages)
 {
     const int id = AddInspection(kTwoColumnType);
     AddStep(AddCategory(id, L"1", L"First"), NumberedSteps(1, 1, L"x")[0]);
@@ -149,9 +151,14 @@ TEST_F(InspectionReportTest, ARowTallerThanAPageGetsAPageOfItsOwn)
     AddStep(second, StepRow(L"02", L"After", L"Comments", L"short"));
     CInspectionReport report(Options(id));
     report.Print();
-    EXPECT_EQ(report.PageItemCounts(), std::vector<int>({5, 1, 2, 2}));
-    EXPECT_EQ(SheetOf(L"Tall"), 4);
-    EXPECT_EQ(SheetOf(L"After"), 5);
+    EXPECT_EQ(report.PageItemCounts(), std::vector<int>({5, 2, 2, 2, 2, 3}));
+    EXPECT_EQ(SheetOf(L"Tall"), 3);
+    EXPECT_EQ(SheetOf(L"After"), 7);
+    int lines = 0;
+    for (const KitCall& call : recorder->DrawnTexts())
+        for (size_t at = call.text.find(L"line"); at != std::wstring::npos; at = call.text.find(L"line", at + 1))
+            ++lines;
+    EXPECT_EQ(lines, 251);
 }
 
 TEST_F(InspectionReportTest, AContinuousCategoryWhoseHeadWouldStandAloneMovesWithItsFirstRow)
@@ -166,10 +173,12 @@ TEST_F(InspectionReportTest, AContinuousCategoryWhoseHeadWouldStandAloneMovesWit
     options.continuous = true;
     CInspectionReport report(options);
     report.Print();
-    // Page 3 began with the second category's head; no empty page is left.
-    EXPECT_EQ(report.PageItemCounts(), std::vector<int>({5, 3}));
+    // Page 3 began with the second category's head; no empty page is left;
+    // the row goes on over two more pages.
+    EXPECT_EQ(report.PageItemCounts(), std::vector<int>({5, 3, 2, 2}));
     EXPECT_EQ(report.PageTitles().GetAt(1), L"Second");
-    EXPECT_EQ(recorder->SheetCount(), 3);
+    EXPECT_EQ(report.PageTitles().GetAt(2), L"Second (Continued)");
+    EXPECT_EQ(recorder->SheetCount(), 5);
     EXPECT_EQ(SheetOf(L"About the second."), 3);
 }
 
