@@ -9,6 +9,7 @@
 #include "datastore/StepTable.h"
 #include "platform/printkit/PrintKit.h"
 #include "printing/PageItemCounts.h"
+#include "printing/ItemSplit.h"
 #include "printing/PageMeasures.h"
 #include "printing/PrintPage.h"
 #include "printing/ReportLogo.h"
@@ -110,22 +111,62 @@ void CSummaryReportBase::AddStepRow(CPrintPage& page, const CStepTable& step, co
     auto row = std::make_unique<CSummaryStepRow>(title, StripAllTags(text), IsBoldPair(step.ResultType, step.InspectResult),
                                                  IsRedFlagPair(step.ResultType, step.InspectResult),
                                                  settings->ColumnWidth1, settings->ColumnWidth2);
-    const double rh = row->CalcHeight(page, 0);
-    ++m_build.onPage;
-    m_build.total += rh;
-    if (ReachesLimit(m_build.total, m_build.limit)) {
-        // The first row of a group takes its heading, the last item of the
-        // closing page, along; a later row goes on under a continuation.
-        if (!m_build.afterHeading) {
-            m_items.Append(std::make_unique<CSummaryTitleItem>(heading + L" (continued)"));
-            ++m_build.onPage;
+    PlaceRow(page, std::move(row), heading);
+}
+
+// A row that does not fit in the room left moves to the next page; one
+// taller than a page under its heading is cut where the page ends and goes
+// on at the top of the next.
+void CSummaryReportBase::PlaceRow(CPrintPage& page, std::unique_ptr<CReportItem> row, const CString& heading)
+{
+    double rh = MeasuredRoom(page, *row);
+    for (;;) {
+        ItemSplit parts;
+        if (ReachesLimit(m_build.total + rh, m_build.limit)) {
+            if (ReachesLimit(m_build.hh + rh, m_build.limit))
+                parts = row->Split(page, RoomLeft());
+            if (!parts) {
+                OpenPageUnder(heading);
+                if (ReachesLimit(m_build.total + rh, m_build.limit))
+                    parts = row->Split(page, RoomLeft());
+            }
         }
-        ClosePage(m_build.onPage - 2);
-        m_build.onPage = 2;
-        m_build.total = m_build.hh + rh;
+        if (!parts) {
+            AppendRow(std::move(row), rh);
+            return;
+        }
+        AppendRow(std::move(parts.head), MeasuredRoom(page, *parts.head));
+        row = std::move(parts.rest);
+        rh = MeasuredRoom(page, *row);
     }
-    m_build.afterHeading = false;
+}
+
+double CSummaryReportBase::RoomLeft() const
+{
+    // Just short of the limit, so that the part that fills it stays on its page.
+    return m_build.limit - m_build.total - 1e-6;
+}
+
+void CSummaryReportBase::OpenPageUnder(const CString& heading)
+{
+    // The first row of a group takes its heading, the last item of the
+    // closing page, along; a later row goes on under a continuation.
+    if (m_build.afterHeading) {
+        ClosePage(m_build.onPage - 1);
+    } else {
+        ClosePage(m_build.onPage);
+        m_items.Append(std::make_unique<CSummaryTitleItem>(heading + L" (continued)"));
+    }
+    m_build.onPage = 1;
+    m_build.total = m_build.hh;
+}
+
+void CSummaryReportBase::AppendRow(std::unique_ptr<CReportItem> row, double room)
+{
     m_items.Append(std::move(row));
+    ++m_build.onPage;
+    m_build.total += room;
+    m_build.afterHeading = false;
 }
 
 void CSummaryReportBase::AddGap()

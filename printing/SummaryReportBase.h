@@ -114,6 +114,12 @@ private:
         double limit = kSummaryPageLimit;
     };
     double AddMeasured(CPrintPage& page, std::unique_ptr<CReportItem> item);
+    void PlaceRow(CPrintPage& page, std::unique_ptr<CReportItem> row, const CString& heading);
+    double RoomLeft() const;
+    // Closes the page being built; the next one opens under the group's
+    // heading (the last item of the closing one) or its continuation.
+    void OpenPageUnder(const CString& heading);
+    void AppendRow(std::unique_ptr<CReportItem> row, double room);
     // The page being built closes with count items; the next one begins.
     void ClosePage(int count);
 

@@ -83,3 +83,13 @@ double CSummaryGapItem::Print(CPrintPage&, double y)
 {
     return y + kGap;
 }
+
+ItemSplit CSummaryStepRow::Split(CPrintPage& page, double room)
+{
+    const auto part = [&](const CString& rowTitle) {
+        return [&, rowTitle](const CString& rowText) {
+            return std::make_unique<CSummaryStepRow>(rowTitle, rowText, bold, redFlag, width1, width2);
+        };
+    };
+    return SplitAtRoom(page, room, text, TagsInText::Printed, part(title), part(CString()));
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/text/CString.h"
+#include "printing/ItemSplit.h"
 #include "printing/ReportItem.h"
 
 // A 10-point paragraph; it claims 0.1 in. below its text.
@@ -42,6 +43,8 @@ public:
 
     double Print(CPrintPage& page, double y) override;
     double CalcHeight(CPrintPage& page, double y) override;
+    // The text goes on in a row of its own, without the title.
+    ItemSplit Split(CPrintPage& page, double room) override;
 
     CString title;
     CString text;

@@ -193,13 +193,16 @@ TEST_F(SummaryReportTest, AHeadingMovesWithItsFirstRowOrOpensAPageItself)
         int firstRows;
         int tallLines;  // of the second category's first row
         std::vector<int> counts;
+        int headingSheet;
+        int continuedSheet;  // 0: no continuation
     } cases[] = {
         // The heading fits at 2489 pixels, its first row does not.
-        {41, 1, {44, 3}},
+        {41, 1, {44, 3}, 2, 0},
         // The heading reaches 2538 pixels: it opens the page.
-        {42, 1, {45, 3}},
-        // The heading opens a page and its 61-line row still does not fit: the page keeps nothing.
-        {42, 61, {45, 0, 3}},
+        {42, 1, {45, 3}, 2, 0},
+        // The heading opens a page and its 61-line row, taller than a page,
+        // is cut where the page ends and goes on under the continuation.
+        {42, 61, {45, 2, 3}, 2, 3},
     };
     for (const auto& c : cases) {
         const int id = Rows(c.firstRows);
@@ -208,14 +211,9 @@ TEST_F(SummaryReportTest, AHeadingMovesWithItsFirstRowOrOpensAPageItself)
             tall += L"\r\nline";
         AddStep(AddCategory(id, L"2", L"Second"), StepRow(L"01", L"Tall", L"Poor", tall));
         EXPECT_EQ(Run(SummaryOptions(id)), c.counts) << c.firstRows << " " << c.tallLines;
-        const int last = int(c.counts.size());
-        EXPECT_EQ(SheetOf(L"Second"), last);
-        EXPECT_EQ(SheetOf(L"Second (continued)"), 0);
-        // An empty page still prints its header and footer.
-        EXPECT_EQ(recorder->SheetCount(), last);
-        if (last == 3) {
-            EXPECT_TRUE(SheetHasText(2, L"Page: 2 of 3"));
-        }
+        EXPECT_EQ(SheetOf(L"Second"), c.headingSheet);
+        EXPECT_EQ(SheetOf(L"Second (continued)"), c.continuedSheet);
+        EXPECT_EQ(recorder->SheetCount(), int(c.counts.size()));
     }
 }
 
