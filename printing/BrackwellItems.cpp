@@ -58,3 +58,19 @@ double CBrackwellCategoryItem::Print(CPrintPage& page, double y)
     PrintTaggedPictures(page, text, y + m_picturesTop, PrintPictureByType);
     return y + height;
 }
+
+ItemSplit CBrackwellCategoryItem::Split(CPrintPage& page, double room)
+{
+    const auto part = [&](const CString& partTitle) {
+        return [&, partTitle](const CString& partText) {
+            return std::make_unique<CBrackwellCategoryItem>(partTitle, partText);
+        };
+    };
+    return SplitAtRoom(page, room, text, TagsInText::Pictures, part(title), part(ContinuedTitle(title)));
+}
+
+CString ContinuedTitle(const CString& title)
+{
+    const CString mark = L" (Continued)";
+    return title.Right(mark.GetLength()) == mark ? title : title + mark;
+}

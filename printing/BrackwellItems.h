@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/text/CString.h"
+#include "printing/ItemSplit.h"
 #include "printing/ReportItem.h"
 #include "printing/TextBlockItem.h"
 
@@ -39,12 +40,17 @@ public:
 // tagged pictures at 3.0 in., one below the other; then as much room as the
 // title takes before the next item. The height counts all of it. A tag of
 // an unknown kind is reported when the item prints.
+// The title of a category's later part: " (Continued)" added once.
+CString ContinuedTitle(const CString& title);
+
 class CBrackwellCategoryItem : public CReportItem {
 public:
     CBrackwellCategoryItem(const CString& title, const CString& text) : title(title), text(text) {}
 
     double Print(CPrintPage& page, double y) override;
     double CalcHeight(CPrintPage& page, double y) override;
+    // The text goes on under the title + " (Continued)" with the pictures.
+    ItemSplit Split(CPrintPage& page, double room) override;
 
     CString title;
     CString text;

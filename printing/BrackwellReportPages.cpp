@@ -8,6 +8,7 @@
 #include "datastore/StepTable.h"
 #include "printing/BrackwellItems.h"
 #include "printing/BrackwellReport.h"
+#include "printing/ItemSplit.h"
 #include "printing/PageItemCounts.h"
 #include "printing/PageMeasures.h"
 
@@ -99,7 +100,22 @@ void CBrackwellReport::AddFixedItem(CPrintPage& page, Builder& b, std::unique_pt
     m_items.Append(std::move(item));
 }
 
-void CBrackwellReport::AddCategoryItem(Builder& b, std::unique_ptr<CBrackwellCategoryItem> item)
+void CBrackwellReport::PlaceCategoryItem(CPrintPage& page, Builder& b, std::unique_ptr<CReportItem> item)
+{
+    while (ReachesLimit(b.fill + item->height, PageLimit()) && ReachesLimit(item->height, kBrackwellPageLimit)) {
+        // Cut where this page ends, else where the next one does.
+        ItemSplit parts = item->Split(page, PageLimit() - b.fill - 1e-6);
+        if (!parts)
+            parts = item->Split(page, kBrackwellPageLimit - 1e-6);
+        if (!parts)
+            break;
+        AddCategoryItem(b, std::move(parts.head));
+        item = std::move(parts.rest);
+    }
+    AddCategoryItem(b, std::move(item));
+}
+
+void CBrackwellReport::AddCategoryItem(Builder& b, std::unique_ptr<CReportItem> item)
 {
     const double height = item->height;
     m_items.Append(std::move(item));
@@ -124,11 +140,11 @@ void CBrackwellReport::AddCategory(CPrintPage& page, Builder& b)
     const int n = comments.GetSize();
     std::unique_ptr<CBrackwellCategoryItem> whole = MeasuredItem(page, title, comments, 0, n);
     if (n < 2 || !ReachesLimit(whole->height, kBrackwellPageLimit)) {
-        AddCategoryItem(b, std::move(whole));
+        PlaceCategoryItem(page, b, std::move(whole));
         return;
     }
     for (int first = 0; first < n;) {
-        const CString pieceTitle = first == 0 ? title : title + L" (Continued)";
+        const CString pieceTitle = first == 0 ? title : ContinuedTitle(title);
         int end = first + 1;
         std::unique_ptr<CBrackwellCategoryItem> piece = MeasuredItem(page, pieceTitle, comments, first, end);
         double room = PageLimit() - b.fill;
@@ -140,7 +156,7 @@ void CBrackwellReport::AddCategory(CPrintPage& page, Builder& b)
                 break;
             piece = std::move(longer);
         }
-        AddCategoryItem(b, std::move(piece));
+        PlaceCategoryItem(page, b, std::move(piece));
         first = end;
     }
 }

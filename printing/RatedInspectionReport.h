@@ -77,6 +77,10 @@ private:
     BOOL AddStepRows(CPrintPage& page, Builder& builder);
     // Appends an item that opens a new page when it reaches the limit.
     void AddFlowingItem(CPrintPage& page, Builder& builder, std::unique_ptr<CReportItem> item);
+    static double RoomLeft(const Builder& builder);
+    // Closes the page being built; the next one continues the category.
+    void OpenContinuedPage(Builder& builder);
+    void AppendItem(Builder& builder, std::unique_ptr<CReportItem> item, double room);
     void ClosePage(int items);
 
     // A centred line and a section heading of the front pages, from m_y.

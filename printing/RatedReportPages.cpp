@@ -5,6 +5,7 @@
 #include "common/TextLists.h"
 #include "datastore/OptionsTable.h"
 #include "datastore/StepTable.h"
+#include "printing/ItemSplit.h"
 #include "printing/PageItemCounts.h"
 #include "printing/PageMeasures.h"
 #include "printing/PrintPage.h"
@@ -118,20 +119,52 @@ BOOL CRatedInspectionReport::AddCategory(CPrintPage& page, Builder& b, bool cont
     return TRUE;
 }
 
+// An item that reaches the limit opens a new page, unless nothing measured
+// stands before it on this one; one taller than a page is cut where the page
+// ends and goes on at the top of the next.
 void CRatedInspectionReport::AddFlowingItem(CPrintPage& page, Builder& b, std::unique_ptr<CReportItem> item)
 {
-    const double h = item->CalcHeight(page, 0);
-    ++b.onPage;
-    b.y += h;
-    // An item that reaches the limit opens a new page, unless nothing
-    // measured stands before it on this one.
-    if (ReachesLimit(b.y, kRatedBodyLimit) && b.y - h > 1e-9) {
-        ClosePage(b.onPage - 1);
-        b.y = h;
-        b.onPage = 1;
-        m_pageTitles.Add(b.title + L" (Continued)");
+    double h = item->CalcHeight(page, 0);
+    for (;;) {
+        ItemSplit parts;
+        if (ReachesLimit(b.y + h, kRatedBodyLimit)) {
+            if (ReachesLimit(h, kRatedBodyLimit))
+                parts = item->Split(page, RoomLeft(b));
+            if (!parts && b.y > 1e-9) {
+                OpenContinuedPage(b);
+                if (ReachesLimit(h, kRatedBodyLimit))
+                    parts = item->Split(page, RoomLeft(b));
+            }
+        }
+        if (!parts) {
+            AppendItem(b, std::move(item), h);
+            return;
+        }
+        AppendItem(b, std::move(parts.head), MeasuredRoom(page, *parts.head));
+        item = std::move(parts.rest);
+        h = MeasuredRoom(page, *item);
     }
+}
+
+double CRatedInspectionReport::RoomLeft(const Builder& b)
+{
+    // Just short of the limit, so that the part that fills it stays on its page.
+    return kRatedBodyLimit - b.y - 1e-6;
+}
+
+void CRatedInspectionReport::OpenContinuedPage(Builder& b)
+{
+    ClosePage(b.onPage);
+    b.y = 0.0;
+    b.onPage = 0;
+    m_pageTitles.Add(b.title + L" (Continued)");
+}
+
+void CRatedInspectionReport::AppendItem(Builder& b, std::unique_ptr<CReportItem> item, double room)
+{
     m_items.Append(std::move(item));
+    ++b.onPage;
+    b.y += room;
 }
 
 BOOL CRatedInspectionReport::AddStepRows(CPrintPage& page, Builder& b)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/text/CString.h"
+#include "printing/ItemSplit.h"
 #include "printing/ReportItem.h"
 
 // The left edge of the grid's five cells, and the right end of its last box.
@@ -33,6 +34,9 @@ public:
     // one below the other under the texts, and the grid boxes down to the
     // last picture's bottom, which it returns.
     double Print(CPrintPage& page, double y) override;
+    // The text goes on in a row of its own with the tagged pictures, its
+    // grid boxes empty.
+    ItemSplit Split(CPrintPage& page, double room) override;
 
     CString label;
     CString title;

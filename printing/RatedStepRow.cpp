@@ -90,3 +90,14 @@ double CRatedStepRow::Print(CPrintPage& page, double y)
     uPPC_PrintBox(InspectionReportUnit(), page, y, CellLeft(kColumns), bottom, kRatedGridRight);
     return bottom;
 }
+
+ItemSplit CRatedStepRow::Split(CPrintPage& page, double room)
+{
+    const auto head = [&](const CString& part) {
+        return std::make_unique<CRatedStepRow>(label, title, part, rating, bold);
+    };
+    const auto rest = [&](const CString& part) {
+        return std::make_unique<CRatedStepRow>(CString(), CString(), part, CString(), bold);
+    };
+    return SplitAtRoom(page, room, text, TagsInText::Pictures, head, rest);
+}
