@@ -14,6 +14,9 @@ namespace {
 // Tried first, at its own size; then the logo of each edition folder, at
 // double size. The first that opens is printed.
 const wchar_t kImagesLogo[] = L"C:\\images\\logos\\logo1.jpg";
+constexpr double kLogoTop = 0.1;
+// What the logo leaves free above the rule below it.
+constexpr double kLogoGap = 0.05;
 
 const wchar_t* const kDefaultLabels[8] = {L"Dwelling Address", L"Client Address", L"Client's Agent",
                                           L"Doc Type",         L"Real Estate Company", L"Doc #",
@@ -84,7 +87,7 @@ void CInspectionReport::PrintCoverPage(CPrintPage& page)
         int scaling = 100;
         const CString logo = FindLogo(scaling);
         if (!logo.IsEmpty())
-            y = PrintPictureFile(InspectionReportUnit(), page, logo, 0, 0.1, L"UpperLeft", scaling, L"Print");
+            y = PrintPictureFile(InspectionReportUnit(), page, logo, 0, kLogoTop, L"UpperLeft", scaling, L"Print");
         const auto line = [&](int size, const CString& text) {
             y = NextY(page.PrintString(y, kTextLeft, PT_BOLD | PT_CENTER, size, text), y);
         };
@@ -138,15 +141,18 @@ void CInspectionReport::PrintCoverPage(CPrintPage& page)
 
 void CInspectionReport::PrintLogoHeader(CPrintPage& page)
 {
-    int scaling = 100;
-    const CString logo = FindLogo(scaling);
-    if (!logo.IsEmpty())
-        PrintPictureFile(InspectionReportUnit(), page, logo, 0, 0.1, L"UpperLeft", scaling, L"Print");
     page.PrintString(0, kTextLeft, PT_ITALIC, 10, PrintDate());
     double y = page.PrintString(0, kTextLeft, PT_ITALIC | PT_CENTER, 10, m_pInspection->DwellingAddress);
     page.PrintString(y, kTextLeft, PT_BOLD | PT_CENTER, 14, ReportTitle());
     y = page.PrintString(0, kTextLeft, PT_ITALIC | PT_RIGHT, 10, PageNumberText(m_nStartPageNumber + 1));
     m_y = y + 0.55;
+    int scaling = 100;
+    const CString logo = FindLogo(scaling);
+    if (!logo.IsEmpty()) {
+        // The logo keeps above the rule the page's first item draws at its top.
+        const PicturePlace place{kTextRight, m_y - kLogoTop - kLogoGap};
+        PrintPictureFile(InspectionReportUnit(), page, logo, 0, kLogoTop, L"UpperLeft", scaling, L"Print", place);
+    }
 }
 
 void CInspectionReport::PrintPageHeader(CPrintPage& page, int pageNumber)
@@ -158,15 +164,12 @@ void CInspectionReport::PrintPageHeader(CPrintPage& page, int pageNumber)
     const int entry = pageNumber - 2;
     if (entry >= 0 && entry < m_pageTitles.GetSize()) {
         y += 0.1;
+        const double ruleAbove = y;
         PrintReportRule(page, y);
         y += 0.1;
         y = NextY(page.PrintString(y, kTextLeft, PT_BOLD | PT_CENTER, 14, m_pageTitles.GetAt(entry)), y);
-        const CString picture = m_pagePictures.GetAt(entry);
-        if (PictureFileOpens(picture)) {
-            const int scaling = int(m_pageScalings[size_t(entry)]);
-            PrintPictureFile(InspectionReportUnit(), page, picture, 0.45, y + 0.16, L"LowerLeft", scaling, L"Print");
-            PrintPictureFile(InspectionReportUnit(), page, picture, 7.45, y + 0.16, L"LowerLeft", scaling, L"Print");
-        }
+        PrintPicturesBesideTitle(InspectionReportUnit(), page, m_pagePictures.GetAt(entry),
+                                 int(m_pageScalings[size_t(entry)]), ruleAbove, y + 0.16);
     }
     y += 0.132;
     PrintReportRule(page, y);

@@ -14,8 +14,9 @@ constexpr double kRuleLeft = 0.25;
 constexpr double kRuleRight = 7.75;
 constexpr double kRuleWidth = 0.02;
 constexpr double kThinRuleWidth = 0.01;
-// A picture is never taller than this, so that it always fits a body page.
-constexpr double kMaxPictureHeight = 8.0;
+// A picture of a row is never taller than this, so that it fits the body of
+// every report's page below the line and heading that stand above it there.
+constexpr double kMaxPictureHeight = 7.0;
 
 // The options' column widths, copied when an item is made.
 struct ColumnWidths {

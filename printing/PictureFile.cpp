@@ -21,7 +21,7 @@ bool PictureFileOpens(const CString& path)
 double PrintPictureFile(CPrinterCEUnit& unit, CPrintPage& page, const CString& path, double x, double y,
                         const CString& anchor, int scaling, const CString& mode)
 {
-    const PicturePlace place{std::max(page.GetPageWidthInches() - x, 0.01), kMaxPictureHeight};
+    const PicturePlace place{std::max(kTextRight - x, 0.01), kMaxPictureHeight};
     return PrintPictureFile(unit, page, path, x, y, anchor, scaling, mode, place);
 }
 
@@ -31,6 +31,15 @@ double PrintPictureFile(CPrinterCEUnit& unit, CPrintPage& page, const CString& p
     if (!PictureFileOpens(path))
         return y;
     return uPPC_PrintJPEG(unit, page, path, x, y, anchor, scaling, mode, place);
+}
+
+void PrintPicturesBesideTitle(CPrinterCEUnit& unit, CPrintPage& page, const CString& path, int scaling, double top,
+                              double bottom)
+{
+    constexpr double kLeftCopy = 0.45, kRightCopy = 7.45;
+    const PicturePlace place{kTextRight - kRightCopy, std::max(bottom - top, 0.01)};
+    for (const double x : {kLeftCopy, kRightCopy})
+        PrintPictureFile(unit, page, path, x, bottom, L"LowerLeft", scaling, L"Print", place);
 }
 
 int ParseScaling(const CString& tag)

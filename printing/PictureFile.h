@@ -10,12 +10,18 @@ class CPrintPage;
 
 // Mode "Print" draws, any other mode measures. Returns the y below the
 // picture (y itself for a drawn "LowerLeft" picture); y when the file cannot
-// be opened. Without a place the picture fits between x and the page's right
-// edge and is never taller than a body page allows.
+// be opened. Without a place the picture fits between x and the right limit
+// of the texts and is never taller than a body page allows.
 double PrintPictureFile(CPrinterCEUnit& unit, CPrintPage& page, const CString& path, double x, double y,
                         const CString& anchor, int scaling, const CString& mode);
 double PrintPictureFile(CPrinterCEUnit& unit, CPrintPage& page, const CString& path, double x, double y,
                         const CString& anchor, int scaling, const CString& mode, const PicturePlace& place);
+
+// A category's picture on both sides of its title, at one scale: its copies
+// at 0.45 and 7.45 in. stand on bottom, each fitted into the room right of
+// the second copy and up to top.
+void PrintPicturesBesideTitle(CPrinterCEUnit& unit, CPrintPage& page, const CString& path, int scaling, double top,
+                              double bottom);
 
 // Whether the file can be opened for reading.
 bool PictureFileOpens(const CString& path);

@@ -7,8 +7,6 @@
 namespace {
 
 constexpr int kTitleSize = 14;
-constexpr double kPictureLeft = 0.45;
-constexpr double kPictureRight = 7.45;
 
 } // namespace
 
@@ -29,10 +27,8 @@ double CSectionTitleItem::Print(CPrintPage& page, double y)
     PrintReportRule(page, y);
     const double y1 = y + 0.15;
     page.PrintString(y1, kTextLeft, PT_CENTER | PT_BOLD, kTitleSize, title);
-    if (PictureFileOpens(picturePath)) {
-        PrintPictureFile(InspectionReportUnit(), page, picturePath, kPictureLeft, y1 + 0.373, L"LowerLeft", int(scaling), L"Print");
-        PrintPictureFile(InspectionReportUnit(), page, picturePath, kPictureRight, y1 + 0.373, L"LowerLeft", int(scaling), L"Print");
-    }
+    // Between the title's two rules.
+    PrintPicturesBesideTitle(InspectionReportUnit(), page, picturePath, int(scaling), y, y1 + 0.373);
     PrintReportRule(page, y1 + 0.1 + 0.27);
     return y1 + 0.1 + 0.365;
 }

@@ -1,0 +1,184 @@
+// Every printed report on the recording device, with a step comment far
+// longer than a page and a picture taller than a page: the comment reaches
+// the sheets whole, and nothing drawn in the body runs past the right limit
+// or down into the footer.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "common/ui/RatingFilterCombo.h"
+#include "datastore/OptionsTable.h"
+#include "printing/BrackwellReport.h"
+#include "printing/InspectionReport.h"
+#include "printing/MajorSystemsReport.h"
+#include "printing/RatedInspectionReport.h"
+#include "printing/SummaryReport.h"
+#include "tests/printing/PrintedReportFixture.h"
+#include "tests/support/OwnerRecord.h"
+
+namespace {
+
+// 7.75 in. at 300 pixels per inch.
+constexpr LONG kRightLimit = 2325;
+constexpr int kSentences = 100;
+
+// About 6,000 characters of numbered sentences.
+std::wstring LongComment()
+{
+    std::wstring text;
+    for (int k = 1; k <= kSentences; ++k)
+        text += L"Sentence " + std::to_wstring(k) + L" of the inspector's long remark on it. ";
+    return text;
+}
+
+std::wstring LastSentence()
+{
+    return L"Sentence " + std::to_wstring(kSentences) + L" of";
+}
+
+enum class Report { General, Franchise, Rated, Summary, MajorSystems };
+
+// A drawn element of a sheet, in printer pixels.
+struct Drawn {
+    std::wstring what;
+    RECT rect;
+};
+
+class LongRowsTest : public PrintedReportTest {
+protected:
+    LongRowsTest()
+    {
+        StoreOwnerRecord(L"Jo Smith", L"Smith Inspections", L"1 Main St\r\nSuite 2\r\nSpringfield", L"555-0100");
+        WritePicture("My Documents/tall.jpg", 1200, 2400);
+    }
+
+    int AddInspectionOf(Report report, int docTypeID)
+    {
+        InspectionRow row;
+        row.docTypeID = docTypeID;
+        row.docType = report == Report::Rated ? L"RatingType" : report == Report::Franchise
+                                                                    ? L"BW Buyers Inspection"
+                                                                    : L"Residential";
+        return builder.AddInspection(row);
+    }
+
+    void Run(Report report, PrintOptions& options)
+    {
+        recorder->ClearCalls();
+        options.ratingFilter = kAllRatings;
+        switch (report) {
+        case Report::General: CInspectionReport(options).Print(); break;
+        case Report::Franchise: CBrackwellReport(options).Print(); break;
+        case Report::Rated: CRatedInspectionReport(options).Print(); break;
+        case Report::Summary: CSummaryReport(options).Print(); break;
+        case Report::MajorSystems: CMajorSystemsReport(options).Print(); break;
+        }
+    }
+
+    bool LastSentenceDrawn() const
+    {
+        const auto calls = recorder->DrawnTexts();
+        return std::any_of(calls.begin(), calls.end(),
+                           [](const KitCall& call) { return call.text.find(LastSentence()) != std::wstring::npos; });
+    }
+
+    // The texts, pictures and horizontal rules drawn on a sheet.
+    std::vector<Drawn> DrawnOn(int sheet) const
+    {
+        std::vector<Drawn> drawn;
+        for (const KitCall& call : recorder->Calls()) {
+            if (call.sheet != sheet)
+                continue;
+            switch (call.kind) {
+            case KitCallKind::DrawText:
+                if (!(call.flags & DT_CALCRECT))
+                    drawn.push_back({L"text " + call.text.substr(0, 30), call.rect});
+                break;
+            case KitCallKind::StretchBlt:
+            case KitCallKind::BitBlt:
+            case KitCallKind::ObjectPicture: drawn.push_back({L"picture", call.rect}); break;
+            case KitCallKind::ObjectLine:
+                if (call.rect.top == call.rect.bottom)
+                    drawn.push_back({L"rule", call.rect});
+                break;
+            case KitCallKind::Polyline:
+                if (call.points.size() == 2 && call.points[0].y == call.points[1].y)
+                    drawn.push_back({L"rule", {call.points[0].x, call.points[0].y, call.points[1].x,
+                                               call.points[1].y}});
+                break;
+            default: break;
+            }
+        }
+        return drawn;
+    }
+
+    // What stands above the footer's rule (the sheet's lowest rule, or the
+    // footer text's top) stays above it and left of the right limit.
+    void ExpectBodiesClearOfTheFooter(const char* name, int firstBodySheet) const
+    {
+        const std::wstring footer = L"text " + GetOptions()->FooterText.str().substr(0, 30);
+        for (int sheet = firstBodySheet; sheet <= recorder->SheetCount(); ++sheet) {
+            const std::vector<Drawn> drawn = DrawnOn(sheet);
+            LONG footerRule = 0;
+            for (const Drawn& d : drawn)
+                if (d.what == L"rule")
+                    footerRule = std::max(footerRule, d.rect.top);
+            // A footer without a rule begins with its text.
+            for (const Drawn& d : drawn)
+                if (footerRule == 0 && d.what == footer)
+                    footerRule = d.rect.top;
+            ASSERT_GT(footerRule, 0) << name << " sheet " << sheet;
+            for (const Drawn& d : drawn) {
+                // The footer's own texts stand in the band below its top.
+                if (d.rect.top >= footerRule)
+                    continue;
+                EXPECT_LE(d.rect.bottom, footerRule) << name << " sheet " << sheet << ": " << d.what;
+                if (d.what != L"rule")
+                    EXPECT_LE(d.rect.right, kRightLimit) << name << " sheet " << sheet << ": " << d.what;
+            }
+        }
+    }
+};
+
+TEST_F(LongRowsTest, ACommentLongerThanAPagePrintsWholeAndEveryBodyStaysClearOfTheFooter)
+{
+    const struct {
+        const char* name;
+        Report report;
+        int docTypeID;
+        // The tall picture as the step's own (the three-column row shows no
+        // tagged pictures), else tagged in the comment.
+        bool stepPicture;
+        // The sheets before it are the report's cover and front pages.
+        int firstBodySheet;
+    } cases[] = {
+        {"four columns", Report::General, 1, false, 2}, {"three columns", Report::General, 2, true, 2},
+        {"two columns", Report::General, 3, false, 2},  {"French", Report::General, 4, false, 2},
+        {"franchise", Report::Franchise, 5, false, 2},  {"rated", Report::Rated, 10, false, 3},
+        {"summary", Report::Summary, 3, false, 1},      {"major systems", Report::MajorSystems, 3, false, 1},
+    };
+    const std::wstring tag = L" ***Path=\\My Documents\\tall.jpg;Scaling=100***";
+    for (const auto& c : cases) {
+        const int id = AddInspectionOf(c.report, c.docTypeID);
+        const int category = AddCategory(id, L"1", L"Roof");
+        StepRow before(L"01", L"Covering", L"Poor", L"Worn.");
+        before.majorSystem = L"Roof";
+        AddStep(category, before);
+        StepRow tall(L"02", L"Flashing", L"Poor", LongComment() + (c.stepPicture ? L"" : tag));
+        tall.majorSystem = L"Roof";
+        if (c.stepPicture)
+            tall.picture = L"\\My Documents\\tall.jpg";
+        AddStep(category, tall);
+        PrintOptions& options = Options(id);
+        for (const bool continuous : {false, true}) {
+            options.continuous = continuous;
+            Run(c.report, options);
+            EXPECT_TRUE(LastSentenceDrawn()) << c.name << (continuous ? " continuous" : "");
+            ExpectBodiesClearOfTheFooter(c.name, c.firstBodySheet);
+        }
+    }
+}
+
+} // namespace
