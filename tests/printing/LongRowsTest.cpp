@@ -135,8 +135,9 @@ protected:
                 if (d.rect.top >= footerRule)
                     continue;
                 EXPECT_LE(d.rect.bottom, footerRule) << name << " sheet " << sheet << ": " << d.what;
-                if (d.what != L"rule")
+                if (d.what != L"rule") {
                     EXPECT_LE(d.rect.right, kRightLimit) << name << " sheet " << sheet << ": " << d.what;
+                }
             }
         }
     }
