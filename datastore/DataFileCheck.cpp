@@ -32,6 +32,9 @@ const std::vector<RequiredTable> kInspectionTables = {
 
 constexpr int kDataVersionColumn = 8;  // of the Options table
 
+constexpr const wchar_t* kChooseOther =
+    L"\n\nChoose another file, or put a good copy of it (your backup) in its place.";
+
 // The numbers of a version text such as "5.0"; none when it is anything else.
 std::vector<long> VersionNumbers(const CString& version)
 {
@@ -73,8 +76,10 @@ CString MissingTableMessage(int database, const std::shared_ptr<CDbConnection>& 
     const auto& tables = database == INSPECTION_DATABASE ? kInspectionTables : kTemplateTables;
     for (const RequiredTable& table : tables) {
         if ((older && table.madeByUpdate) || connection->HasTable(table.name)) continue;
-        return FormatString(L"The data file %s is not a Moravel %s data file: it has no table %s.", FileName(database),
-                            database == INSPECTION_DATABASE ? L"inspection" : L"template", table.name);
+        return FormatString(L"The data file %s is not a Moravel %s data file: it has no table %s. Moravel has not "
+                            L"changed it.%s",
+                            FileName(database), database == INSPECTION_DATABASE ? L"inspection" : L"template",
+                            table.name, kChooseOther);
     }
     return CString();
 }
@@ -96,19 +101,21 @@ CString CheckDataFiles()
         CString why;
         connections[database] = TryGetConnection(database, why);
         if (!connections[database])
-            return FormatString(L"The data file %s cannot be opened.\n\n%s", FileName(database), why);
+            return FormatString(L"The data file %s cannot be opened.%s\n\n%s", FileName(database), kChooseOther, why);
         if (!connections[database]->QuickCheck(why))
-            return FormatString(L"The data file %s is damaged; Moravel does not change it.\n\n%s", FileName(database),
-                                why);
+            return FormatString(L"The data file %s is damaged and cannot be used; Moravel has not changed it.%s\n\n"
+                                L"What the database engine found:\n%s",
+                                FileName(database), kChooseOther, why);
     }
     const std::shared_ptr<CDbConnection>& templates = connections[TEMPLATE_DATABASE];
     if (!templates->HasTable(L"Options")) return MissingTableMessage(TEMPLATE_DATABASE, templates, false);
     const CString version = StoredDataVersion(templates);
     const DataVersionAge age = AgeOfDataVersion(version);
     if (age == DataVersionAge::Newer)
-        return FormatString(L"The data files were made by a newer version of Moravel (structure %s; this version "
-                            L"works with structure %s). Moravel does not change them.\n\nThe version is stored in %s.",
-                            version, kCurrentDataVersion, FileName(TEMPLATE_DATABASE));
+        return FormatString(L"The data files were made by a newer version of Moravel: %s holds structure version %s, "
+                            L"and this version works with %s and older. Moravel has not changed them.\n\nOpen them "
+                            L"with the newer version, or choose other data files.",
+                            FileName(TEMPLATE_DATABASE), version, kCurrentDataVersion);
     for (int database : {TEMPLATE_DATABASE, INSPECTION_DATABASE}) {
         const CString missing = MissingTableMessage(database, connections[database], age == DataVersionAge::Older);
         if (!missing.IsEmpty()) return missing;
