@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/database/DbWriteFault.h"
+#include "tests/support/ScriptedUi.h"
 
 namespace {
 
@@ -57,4 +58,39 @@ long SweepFailingWrites(const std::function<void()>& run, const std::function<bo
         DbWriteFault::Clear();
         if (!check(failed) || !failed) return n;
     }
+}
+
+long ExpectAllOrNothing(const std::filesystem::path& file, const ScriptedUi& ui, int questions,
+                        const std::function<void()>& run, const wchar_t* rolledBackText,
+                        const std::function<bool()>& done)
+{
+    const std::string before = DumpDatabase(file);
+    size_t shownBefore = 0;
+    long rolledBack = 0;
+    SweepFailingWrites(
+        [&] {
+            shownBefore = ui.Messages().size();
+            run();
+        },
+        [&](bool failed) {
+            const std::vector<RecordedMessage> messages = ui.Messages();
+            const std::vector<RecordedMessage> shown(messages.begin() + static_cast<long>(shownBefore), messages.end());
+            if (failed && DumpDatabase(file) == before) {
+                ++rolledBack;
+                EXPECT_FALSE(done());
+                EXPECT_EQ(shown.size(), static_cast<size_t>(questions) + 1) << "run " << rolledBack;
+                if (shown.empty()) return false;
+                EXPECT_NE(shown.back().text.Find(rolledBackText), -1) << shown.back().text.ToUtf8();
+                EXPECT_NE(shown.back().text.Find(L"full"), -1) << shown.back().text.ToUtf8();
+                return true;
+            }
+            // A write that failed after the change was kept belongs to what comes next.
+            EXPECT_TRUE(done()) << "neither complete nor as it was";
+            for (const RecordedMessage& message : shown)
+                EXPECT_EQ(message.text.Find(rolledBackText), -1) << message.text.ToUtf8();
+            return false;
+        });
+    EXPECT_GT(rolledBack, 0);
+    EXPECT_TRUE(done());
+    return rolledBack;
 }

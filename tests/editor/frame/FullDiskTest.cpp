@@ -58,7 +58,6 @@ public:
     FullDiskTest() { doc.OnNewDocument(frame.GetView(VIEW_INSPECTION_SETUP)); }
     using EditorTest::ui;
 
-    std::string Inspections() { return DumpDatabase(device.HostPath("My Documents/Inspection_Data.cdb")); }
     long long Count(const std::string& table, const std::string& where = "1")
     {
         return QueryInteger(INSPECTION_DATABASE, "SELECT COUNT(*) FROM " + table + " WHERE " + where);
@@ -200,35 +199,8 @@ TEST_P(FullDiskSweepTest, EachRunCompletesOrChangesNothingAndSaysWhich)
 {
     const FullDiskCase& test = GetParam();
     if (test.prepare) test.prepare(*this);
-    const std::string before = Inspections();
-    size_t shownBefore = 0;
-    long rolledBack = 0;
-    SweepFailingWrites(
-        [&] {
-            shownBefore = ui.Messages().size();
-            test.run(*this);
-        },
-        [&](bool failed) {
-            const std::vector<RecordedMessage> messages = ui.Messages();
-            const std::vector<RecordedMessage> shown(messages.begin() + static_cast<long>(shownBefore), messages.end());
-            if (failed && Inspections() == before) {
-                ++rolledBack;
-                EXPECT_FALSE(test.done(*this));
-                // One message, after the questions, saying nothing changed and why.
-                EXPECT_EQ(shown.size(), static_cast<size_t>(test.questions) + 1) << rolledBack;
-                if (shown.empty()) return false;
-                EXPECT_NE(shown.back().text.Find(test.failureText), -1) << shown.back().text.ToUtf8();
-                EXPECT_NE(shown.back().text.Find(L"full"), -1) << shown.back().text.ToUtf8();
-                return true;
-            }
-            // A write that failed after the change was kept belongs to what comes next.
-            EXPECT_TRUE(test.done(*this)) << "neither complete nor as it was";
-            for (const RecordedMessage& message : shown)
-                EXPECT_EQ(message.text.Find(test.failureText), -1) << message.text.ToUtf8();
-            return false;
-        });
-    EXPECT_GT(rolledBack, 0);
-    EXPECT_TRUE(test.done(*this));
+    ExpectAllOrNothing(device.HostPath("My Documents/Inspection_Data.cdb"), ui, test.questions,
+                       [&] { test.run(*this); }, test.failureText, [&] { return test.done(*this); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, FullDiskSweepTest, ::testing::ValuesIn(kCases),
