@@ -105,7 +105,8 @@ CString CHTMLCell::Render() const
 
 CString CHTMLImage::Render() const
 {
-    return L"<img src=\"" + m_strSrc + L"\" alt=\"Step Picture\">";
+    // No wider than the frame that shows it; a narrower picture keeps its size.
+    return L"<img src=\"" + m_strSrc + L"\" alt=\"Step Picture\" style=\"max-width:100%\">";
 }
 
 CString CHTMLStepRow::RenderPicture() const

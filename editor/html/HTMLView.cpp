@@ -13,6 +13,7 @@
 #include "common/ui/Messages.h"
 #include "datastore/InspectionTable.h"
 #include "editor/frame/MoravelDoc.h"
+#include "editor/html/ReportBrowser.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/DeviceFolder.h"
 #include "reportfiles/HTMLReport.h"
@@ -43,7 +44,7 @@ CHTMLView::CHTMLView(QWidget* parent) : CMoravelViewBase(parent)
     m_pContents->setOpenLinks(false);
     m_pContents->setMaximumWidth(180);
     panes->addWidget(m_pContents);
-    m_pViewer = Named(new QTextBrowser(this), IDC_VIEWER);
+    m_pViewer = Named(new CReportBrowser(this), IDC_VIEWER);
     panes->addWidget(m_pViewer, 1);
     // Contents links name "inspection.htm#<anchor>": the report scrolls there.
     // Lines break between words only: a table cell too narrow for a word

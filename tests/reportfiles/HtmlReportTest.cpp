@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    L"<TH VALIGN=BOTTOM ALIGN=CENTER COLSPAN =3></TH>"},
         RenderCase{"Image", [] { return std::make_unique<CHTMLImage>(L"roof.jpg"); },
-                   L"<img src=\"roof.jpg\" alt=\"Step Picture\">"},
+                   L"<img src=\"roof.jpg\" alt=\"Step Picture\" style=\"max-width:100%\">"},
         RenderCase{"ThreeColumnRedRow",
                    [] {
                        auto row = std::make_unique<CHTMLStepRow>();
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                        row->m_bPictureBefore = true;
                        return row;
                    },
-                   L"<TR><TD VALIGN=TOP COLSPAN=4 ALIGN=LEFT><img src=\"s.gif\" alt=\"Step Picture\"></TD></TR>"
+                   L"<TR><TD VALIGN=TOP COLSPAN=4 ALIGN=LEFT><img src=\"s.gif\" alt=\"Step Picture\" style=\"max-width:100%\"></TD></TR>"
                    L"<TR><TD VALIGN=TOP ALIGN=LEFT>2 Siding</TD><TD VALIGN=TOP ALIGN=LEFT>Wood</TD><TD VALIGN=TOP "
                    L"ALIGN=LEFT><B>Marginal</B></TD><TD VALIGN=TOP ALIGN=LEFT>Loose</TD></TR>"
                    L"<TR><TD COLSPAN=4><FONT SIZE=2>&nbsp;</FONT></TD></TR>"}),

@@ -2,7 +2,11 @@
 // with the inspection's pages, and Export writes a folder a browser opens.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QUrl>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -12,6 +16,7 @@
 #include "editor/frame/MainFrame.h"
 #include "editor/frame/MoravelDoc.h"
 #include "editor/html/HTMLView.h"
+#include "editor/html/ReportBrowser.h"
 #include "resources/CommandIds.h"
 #include "tests/editor/EditorFixture.h"
 
@@ -100,6 +105,40 @@ TEST_F(HtmlViewTest, ANarrowPaneBreaksLinesOnlyBetweenWords)
         }
         EXPECT_GT(breaks, 0);  // the width did break lines
 
+    }
+}
+
+// A step photo wider than the pane is shown at the pane's width, so the
+// report does not scroll sideways; a narrower one keeps its own size.
+TEST_F(HtmlViewTest, APictureIsShownNoWiderThanThePane)
+{
+    CHTMLView& view = Show();
+    frame.resize(1000, 700);
+    frame.show();
+    QApplication::processEvents();
+    struct Case {
+        int width;
+        bool shrunk;
+    };
+    int narrowScroll = -1;  // how far the page scrolls sideways with the narrow picture
+    for (const Case c : {Case{200, false}, Case{1024, true}}) {
+        QImage photo(c.width, 150, QImage::Format_RGB32);
+        photo.fill(Qt::darkGreen);
+        ASSERT_TRUE(photo.save(QString::fromStdString(device.HostPath("My Documents/roof.jpg").string()), "JPEG"));
+        FindControl<QPushButton>(view, CHTMLView::IDC_SHOW_REPORT)->click();
+        QApplication::processEvents();
+        auto& viewer = static_cast<CReportBrowser&>(view.Viewer());
+        ASSERT_GT(viewer.PictureRoom(), 200);
+        if (narrowScroll < 0) narrowScroll = viewer.horizontalScrollBar()->maximum();
+        EXPECT_EQ(viewer.horizontalScrollBar()->maximum(), narrowScroll) << c.width;
+        const QUrl source = QUrl::fromLocalFile(QString::fromStdString(device.HostPath("My Documents/roof.jpg").string()));
+        QImage shown;
+        const QVariant resource = viewer.loadResource(QTextDocument::ImageResource, source);
+        if (resource.typeId() == QMetaType::QImage)
+            shown = resource.value<QImage>();
+        else
+            shown.loadFromData(resource.toByteArray());
+        EXPECT_EQ(shown.width(), c.shrunk ? viewer.PictureRoom() : c.width) << c.width;
     }
 }
 
