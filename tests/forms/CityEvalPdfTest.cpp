@@ -1,5 +1,6 @@
 // Both cities' time-of-sale forms printed to a real PDF file through the Qt
 // backend, read back with pdfinfo and pdftotext.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -7,6 +8,7 @@
 #include "forms/CityEvalReport.h"
 #include "printing/PrintJob.h"
 #include "tests/forms/FormFixture.h"
+#include "tests/support/PdfWords.h"
 
 namespace {
 
@@ -32,6 +34,7 @@ TEST_F(CityEvalPdfTest, BothCitiesPrintTwoReadablePages)
         CCityEvalReport form(Options(id), city.docType);
         form.Print();
         ASSERT_TRUE(std::filesystem::exists(pdf)) << city.file;
+        EXPECT_THAT(WordsOutsideThePrintableArea(pdf), ::testing::IsEmpty());
 
         const QString info = RunTool("pdfinfo", {QString::fromStdString(pdf.string())});
         EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\b"))) << info.toStdString();

@@ -1,5 +1,6 @@
 // The Maplewood disclosure report printed to a real PDF file through the Qt
 // backend, read back with pdfinfo and pdftotext.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -7,6 +8,7 @@
 #include "forms/MaplewoodReport.h"
 #include "printing/PrintJob.h"
 #include "tests/forms/FormFixture.h"
+#include "tests/support/PdfWords.h"
 
 namespace {
 
@@ -24,6 +26,7 @@ TEST_F(MaplewoodPdfTest, PrintsFourReadablePages)
     CMaplewoodReport form(Options(id));
     form.Print();
     ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_THAT(WordsOutsideThePrintableArea(pdf), ::testing::IsEmpty());
 
     const QString info = RunTool("pdfinfo", {QString::fromStdString(pdf.string())});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+4\\b"))) << info.toStdString();

@@ -1,5 +1,6 @@
 // Both cities' disclosure reports printed to a real PDF file through the Qt
 // backend, read back with pdfinfo and pdftotext.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -8,6 +9,7 @@
 #include "forms/MinneapolisReport.h"
 #include "printing/PrintJob.h"
 #include "tests/forms/FormFixture.h"
+#include "tests/support/PdfWords.h"
 
 namespace {
 
@@ -45,6 +47,7 @@ TEST_F(MinneapolisPdfTest, BothCitiesPrintTheirReadablePages)
         CMinneapolisReport form(Options(id), city.city);
         form.Print();
         ASSERT_TRUE(std::filesystem::exists(pdf)) << city.file;
+        EXPECT_THAT(WordsOutsideThePrintableArea(pdf), ::testing::IsEmpty());
 
         const QString info = RunTool("pdfinfo", {QString::fromStdString(pdf.string())});
         EXPECT_TRUE(info.contains(QRegularExpression(QString("Pages:\\s+%1\\b").arg(city.pages)))) << info.toStdString();

@@ -1,5 +1,6 @@
 // The Saint Paul disclosure report printed to a real PDF file through the Qt
 // backend, read back with pdfinfo and pdftotext.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -7,6 +8,7 @@
 
 #include "forms/SaintPaulReport.h"
 #include "tests/forms/FormFixture.h"
+#include "tests/support/PdfWords.h"
 
 namespace {
 
@@ -26,6 +28,7 @@ TEST_F(SaintPaulPdfTest, PrintsFourReadablePages)
     CSaintPaulReport form(Options(id));
     form.Print();
     ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_THAT(WordsOutsideThePrintableArea(pdf), ::testing::IsEmpty());
 
     const QString info = RunTool("pdfinfo", {QString::fromStdString(pdf.string())});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+4\\b"))) << info.toStdString();

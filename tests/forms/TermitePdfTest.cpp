@@ -1,5 +1,6 @@
 // The Florida and the NPMA-33 termite forms printed to real PDF files through
 // the Qt backend, read back with pdfinfo and pdftotext.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -9,6 +10,7 @@
 #include "forms/WdiReport.h"
 #include "printing/PrintJob.h"
 #include "tests/forms/FormFixture.h"
+#include "tests/support/PdfWords.h"
 
 namespace {
 
@@ -33,6 +35,7 @@ protected:
         Form form(options);
         form.Print();
         EXPECT_TRUE(std::filesystem::exists(pdf)) << file;
+        EXPECT_THAT(WordsOutsideThePrintableArea(pdf), ::testing::IsEmpty());
         info = RunTool("pdfinfo", {QString::fromStdString(pdf.string())});
         return RunTool("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"}).simplified();
     }

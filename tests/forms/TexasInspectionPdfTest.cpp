@@ -1,5 +1,6 @@
 // The Texas property inspection report printed to a real PDF file through
 // the Qt backend, read back with pdfinfo and pdftotext.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -7,6 +8,7 @@
 #include "datastore/OptionsTable.h"
 #include "forms/TexasInspectionReport.h"
 #include "tests/forms/FormFixture.h"
+#include "tests/support/PdfWords.h"
 
 namespace {
 
@@ -31,6 +33,7 @@ TEST_F(TexasInspectionPdfTest, CoverStepsCommentsAndAPictureAreReadable)
     CTexasInspectionReport report(Options(id));
     report.Print();
     ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_THAT(WordsOutsideThePrintableArea(pdf), ::testing::IsEmpty());
 
     const QString info = RunTool("pdfinfo", {QString::fromStdString(pdf.string())});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+3\\b"))) << info.toStdString();

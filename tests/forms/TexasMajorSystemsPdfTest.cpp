@@ -1,11 +1,13 @@
 // The Texas major systems report printed to a real PDF file through the Qt
 // backend, read back with pdfinfo and pdftotext.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
 
 #include "forms/TexasMajorSystemsReport.h"
 #include "tests/forms/FormFixture.h"
+#include "tests/support/PdfWords.h"
 
 namespace {
 
@@ -28,6 +30,7 @@ TEST_F(TexasMajorSystemsPdfTest, CoverAndTwoSectionPagesAreReadable)
     CTexasMajorSystemsReport report(Options(id));
     report.Print();
     ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_THAT(WordsOutsideThePrintableArea(pdf), ::testing::IsEmpty());
 
     const QString info = RunTool("pdfinfo", {QString::fromStdString(pdf.string())});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+3\\b"))) << info.toStdString();

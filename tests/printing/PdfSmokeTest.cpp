@@ -2,6 +2,7 @@
 // with pdfinfo and pdftotext: the general report in each column layout, the
 // rated report, the franchise full-narrative report, the summary and the
 // major systems report.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -19,6 +20,7 @@
 #include "printing/PrintPage.h"
 #include "tests/printing/PrintedReportFixture.h"
 #include "tests/support/DeviceDatabases.h"
+#include "tests/support/PdfWords.h"
 
 namespace {
 
@@ -75,6 +77,7 @@ TEST_F(PdfSmokeTest, EachLayoutPrintsAReadablePdf)
         CInspectionReport report(Options(FixtureInspection(layout.docTypeID)));
         report.Print();
         ASSERT_TRUE(std::filesystem::exists(pdf)) << layout.file;
+        EXPECT_THAT(WordsOutsideThePrintableArea(pdf), ::testing::IsEmpty());
 
         const QString info = Run("pdfinfo", {QString::fromStdString(pdf.string())});
         EXPECT_TRUE(info.contains(QRegularExpression(QString("Pages:\\s+%1\\b").arg(report.GetPageCount()))))
@@ -107,6 +110,7 @@ TEST_F(PdfSmokeTest, TheFullNarrativeReportPrintsAReadablePdf)
     CBrackwellReport report(Options(id));
     report.Print();
     ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_THAT(WordsOutsideThePrintableArea(pdf), ::testing::IsEmpty());
     ASSERT_GT(report.GetPageCount(), 3);
 
     const QString info = Run("pdfinfo", {QString::fromStdString(pdf.string())});
@@ -149,6 +153,7 @@ TEST_F(PdfSmokeTest, TheSummaryAndTheMajorSystemsReportPrintReadablePdfs)
             report = std::make_unique<CMajorSystemsReport>(options);
         report->Print();
         ASSERT_TRUE(std::filesystem::exists(pdf)) << r.file;
+        EXPECT_THAT(WordsOutsideThePrintableArea(pdf), ::testing::IsEmpty());
         ASSERT_GT(report->GetPageCount(), 1) << r.file;
 
         const QString info = Run("pdfinfo", {QString::fromStdString(pdf.string())});
@@ -208,6 +213,7 @@ TEST_F(PdfSmokeTest, TheRatedReportPrintsItsFrontPagesAndGridToAReadablePdf)
     CRatedInspectionReport report(Options(id));
     report.Print();
     ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_THAT(WordsOutsideThePrintableArea(pdf), ::testing::IsEmpty());
     // The front matter takes three sheets for its one page number.
     ASSERT_EQ(report.GetPageCount(), 4);
     const QString info = Run("pdfinfo", {QString::fromStdString(pdf.string())});
