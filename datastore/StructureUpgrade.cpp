@@ -68,6 +68,12 @@ const std::vector<TableFactory>& UpdatedTables()
     return tables;
 }
 
+BOOL ReportNotUpdated(const CString& why)
+{
+    ReportDataError(L"The structure of the data files could not be updated. Nothing was changed.\n\n" + why);
+    return FALSE;
+}
+
 }  // namespace
 
 BOOL UpdateStructure(CStructureProgress* progress)
@@ -79,14 +85,21 @@ BOOL UpdateStructure(CStructureProgress* progress)
         ReportDataError(L"The data files could not be locked for the structure update.\n\n" + changes->GetError());
         return FALSE;
     }
-    BOOL complete = TRUE;
     for (const TableFactory& make : UpdatedTables()) {
         std::unique_ptr<CTableRecordset> table = make();
         if (progress) progress->SetStatus(table->m_strTableName);
-        if (!table->OpenOrCreate()) complete = FALSE;
+        // The first table that cannot be brought up to date ends the update;
+        // both transactions roll back.
+        if (!table->OpenOrCreate()) return ReportNotUpdated(TakeLastDataError());
         table.reset();
         if (progress) progress->StepIt();
     }
-    if (!complete) return FALSE;  // both transactions roll back
-    return inspectionChanges.Commit() && templateChanges.Commit();
+    if (!inspectionChanges.Commit()) return ReportNotUpdated(inspectionChanges.GetError());
+    if (!templateChanges.Commit()) {
+        // The two files commit one after the other: say what was kept.
+        ReportDataError(L"The structure of the template data file could not be updated; the inspection data file "
+                        L"was brought up to date.\n\n" + templateChanges.GetError());
+        return FALSE;
+    }
+    return TRUE;
 }

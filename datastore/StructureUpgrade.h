@@ -18,7 +18,8 @@ public:
 constexpr int STRUCTURE_UPDATE_STEPS = 22;
 
 // Runs the structure check on the 22 tables in their fixed order. TRUE when
-// every table is up to date; otherwise the changes of both databases are
-// rolled back (the failures were reported) and FALSE is returned, so the
-// structure version is not recorded. Structure errors end the process.
+// every table is up to date; otherwise, from the first table that could not
+// be brought up to date, the changes of both databases are rolled back, one
+// message says so and FALSE is returned, so the structure version is not
+// recorded. Structure errors end the process.
 BOOL UpdateStructure(CStructureProgress* progress = nullptr);

@@ -330,8 +330,7 @@ BOOL CTableRecordset::OpenOrCreate()
         }
         binding = binding->m_pNext;
     }
-    BOOL complete = TRUE;
-    if (m_nBindings <= fieldCount) return complete;
+    if (m_nBindings <= fieldCount) return TRUE;
     binding = m_pFirstBinding;
     for (int i = 0; i < fieldCount; ++i) binding = binding->m_pNext;
     for (int position = fieldCount; binding; binding = binding->m_pNext, ++position) {
@@ -339,7 +338,7 @@ BOOL CTableRecordset::OpenOrCreate()
         if (!kind) StopOnStructureError(InvalidColumnTypeMessage(m_strTableName, position, false));
         CString name, type;
         ColumnDefinition(*binding, *kind, position, name, type);
-        if (FAILED(Run(FormatString(L"ALTER TABLE %s ADD %s %s", m_strTableName, name, type), {}, true))) complete = FALSE;
+        if (FAILED(Run(FormatString(L"ALTER TABLE %s ADD %s %s", m_strTableName, name, type), {}, true))) return FALSE;
     }
-    return complete;
+    return TRUE;
 }

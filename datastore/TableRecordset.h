@@ -68,7 +68,7 @@ public:
     // Structure check: creates the table when it is missing (a failure ends
     // the process), ends the process on a column of the wrong type, adds the
     // missing trailing columns. FALSE when the table could not be read or a
-    // column could not be added (reported).
+    // column could not be added (reported; the columns after it are not tried).
     BOOL OpenOrCreate();
     // The CREATE TABLE text CreateTable runs.
     CString GetCreateTableSQL();

@@ -62,7 +62,7 @@ TEST_F(StructureCheckTest, AColumnThatCannotBeAddedIsReported)
     CSampleTable table;
     EXPECT_FALSE(table.OpenOrCreate());
     const auto messages = ui.Messages();
-    ASSERT_EQ(messages.size(), 4u);  // one per missing column
+    ASSERT_EQ(messages.size(), 1u);  // the first column that fails ends the check
     EXPECT_GE(messages[0].text.Find(L"A change to table Sample could not be made"), 0);
 }
 

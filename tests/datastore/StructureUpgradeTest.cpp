@@ -4,6 +4,7 @@
 #include "datastore/FieldTable.h"
 #include "datastore/StructureUpgrade.h"
 #include "tests/datastore/DataStoreFixture.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/ScriptedUi.h"
 
 namespace {
@@ -90,9 +91,45 @@ TEST_F(StructureUpgradeTest, AFailedTableRollsBackTheWholeUpdate)
     ScriptedUi ui;
     RecordedProgress progress;
     EXPECT_FALSE(UpdateStructure(&progress));
-    EXPECT_EQ(progress.steps, STRUCTURE_UPDATE_STEPS);  // every table was still checked
-    EXPECT_FALSE(ui.Messages().empty());
+    // The update stops at the Step table, the first that fails.
+    EXPECT_EQ(progress.statuses.back(), "Step");
+    EXPECT_EQ(progress.steps, 2);
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_NE(ui.Messages()[0].text.Find(L"could not be updated. Nothing was changed."), -1);
     EXPECT_EQ(QueryInteger(INSPECTION_DATABASE, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'Field'"), 0);
+}
+
+TEST_F(StructureUpgradeTest, OnAFullDiskTheUpdateIsWholeOrLeavesBothFilesAsTheyWere)
+{
+    // Columns to add in both files (a table that cannot be created on a full
+    // disk ends the process, as any table that cannot be created does).
+    RunSql(INSPECTION_DATABASE, "DROP TABLE Step;" + OlderSchemaTable(INSPECTION_DATABASE, "Step", 12));
+    RunSql(TEMPLATE_DATABASE, "DROP TABLE StepTemplate;" + OlderSchemaTable(TEMPLATE_DATABASE, "StepTemplate", 5));
+    const std::string before = DumpDatabase(HostFile(INSPECTION_DATABASE)) + DumpDatabase(HostFile(TEMPLATE_DATABASE));
+    ScriptedUi ui;
+    long rolledBack = 0;
+    BOOL updated = FALSE;
+    SweepFailingWrites([&] { updated = UpdateStructure(); }, [&](bool failed) {
+        if (!failed) return false;
+        const std::string after = DumpDatabase(HostFile(INSPECTION_DATABASE)) + DumpDatabase(HostFile(TEMPLATE_DATABASE));
+        if (after != before) {
+            // Only a failed commit of the template file, after the inspection file's, keeps a part.
+            EXPECT_NE(ui.Messages().back().text.Find(L"the inspection data file was brought up to date"), -1)
+                << ui.Messages().back().text.ToUtf8();
+            return false;
+        }
+        ++rolledBack;
+        EXPECT_FALSE(updated);
+        EXPECT_EQ(ui.Messages().size(), static_cast<size_t>(rolledBack));  // one message a run
+        EXPECT_NE(ui.Messages().back().text.Find(L"Nothing was changed."), -1) << ui.Messages().back().text.ToUtf8();
+        return true;
+    });
+    EXPECT_GT(rolledBack, 0);
+    if (updated) {
+        EXPECT_EQ(Columns(INSPECTION_DATABASE, "Step", 12),
+                  "MajorSystem text,StepInfoExists bit,SummaryComment text,BitmapPath text,PictureBefore bit");
+        EXPECT_GT(QueryInteger(TEMPLATE_DATABASE, "SELECT COUNT(*) FROM pragma_table_info('StepTemplate')"), 5);
+    }
 }
 
 }  // namespace

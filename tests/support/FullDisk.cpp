@@ -30,6 +30,8 @@ std::string DumpDatabase(const std::filesystem::path& file)
     sqlite3* db = nullptr;
     EXPECT_EQ(sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
     std::string dump;
+    for (const std::string& definition : Column0(db, "SELECT sql FROM sqlite_master ORDER BY name"))
+        dump += definition + "\n";
     for (const std::string& table : Column0(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
         dump += "[" + table + "]\n";
         sqlite3_stmt* statement = nullptr;

@@ -10,7 +10,7 @@
 
 class ScriptedUi;
 
-// Every row of every table of a database file, as one text.
+// The schema and every row of every table of a database file, as one text.
 std::string DumpDatabase(const std::filesystem::path& file);
 
 // Runs `run` with write 0 failing, then write 1, and so on, calling `check`
