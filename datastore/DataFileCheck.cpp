@@ -26,8 +26,8 @@ const std::vector<RequiredTable> kTemplateTables = {
 };
 
 const std::vector<RequiredTable> kInspectionTables = {
-    {L"MERGE_Inspection", false}, {L"MERGE_Category", false}, {L"MERGE_Step", false}, {L"Inspection", true},
-    {L"Category", true},          {L"Step", true},            {L"Field", true},       {L"UniqueID", true},
+    {L"Inspection", true}, {L"Category", true},         {L"Step", true},           {L"Field", true},
+    {L"UniqueID", true},   {L"MERGE_Inspection", false}, {L"MERGE_Category", false}, {L"MERGE_Step", false},
 };
 
 constexpr int kDataVersionColumn = 8;  // of the Options table

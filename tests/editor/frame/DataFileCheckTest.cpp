@@ -56,7 +56,7 @@ const SpoiledFile kSpoiledFiles[] = {
     {"DamagedTemplateFile", [](DataFileCheckTest& t) { t.DamagePages(kTemplateFile); },
      L"\\My Documents\\Template_Data.cdb", L"is damaged"},
     {"EmptyInspectionFile", [](DataFileCheckTest& t) { t.device.WriteFile(kInspectionFile, ""); },
-     L"\\My Documents\\Inspection_Data.cdb", L"has no table MERGE_Inspection"},
+     L"\\My Documents\\Inspection_Data.cdb", L"has no table Inspection"},
     {"NoStepTable", [](DataFileCheckTest& t) { t.RunSql(INSPECTION_DATABASE, "DROP TABLE Step"); },
      L"\\My Documents\\Inspection_Data.cdb", L"has no table Step"},
     {"NoCounterTable", [](DataFileCheckTest& t) { t.RunSql(INSPECTION_DATABASE, "DROP TABLE UniqueID"); },
