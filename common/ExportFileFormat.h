@@ -5,6 +5,7 @@
 // each category followed by its steps.
 #pragma once
 
+#include "datastore/TableRecordset.h"
 #include "platform/text/CString.h"
 
 inline constexpr wchar_t kExportFieldEnd = L'\xA4';
@@ -20,6 +21,12 @@ inline constexpr wchar_t kExportStepKind[] = L"STEP";
 inline constexpr int kExportInspectionFields = 19;
 inline constexpr int kExportCategoryFields = 8;
 inline constexpr int kExportStepFields = 15;
+
+// A category or step record holds its table's columns in their order but the
+// identifiers; a flag column named here travels as its stored number.
+const ColumnNames& ExportCategoryLeftOut();
+const ColumnNames& ExportStepLeftOut();
+const ColumnNames& ExportNumberFlags();
 
 // The value with the two terminators replaced by "?", so that no value can
 // end a field or a record early.

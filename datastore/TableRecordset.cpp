@@ -342,3 +342,74 @@ BOOL CTableRecordset::OpenOrCreate()
     }
     return TRUE;
 }
+
+bool IsNamedColumn(const CString& column, const ColumnNames& names)
+{
+    for (const wchar_t* name : names)
+        if (column.CompareNoCase(name) == 0)
+            return true;
+    return false;
+}
+
+namespace {
+
+const CColumnBinding* FindBinding(const CTableRecordset& table, const CString& name)
+{
+    for (const CColumnBinding* binding = table.m_pFirstBinding; binding; binding = binding->m_pNext)
+        if (binding->m_strName.CompareNoCase(name) == 0)
+            return binding;
+    return nullptr;
+}
+
+void CopyMember(const CColumnBinding& from, const CColumnBinding& to)
+{
+    switch (to.m_vt) {
+    case VT_I4:
+    case VT_BOOL:
+        *static_cast<int*>(to.m_pMember) = *static_cast<const int*>(from.m_pMember);
+        break;
+    case VT_R8:
+        *static_cast<double*>(to.m_pMember) = *static_cast<const double*>(from.m_pMember);
+        break;
+    case VT_DATE:
+        *static_cast<SYSTEMTIME*>(to.m_pMember) = *static_cast<const SYSTEMTIME*>(from.m_pMember);
+        break;
+    case VT_BSTR:
+        *static_cast<CString*>(to.m_pMember) = *static_cast<const CString*>(from.m_pMember);
+        break;
+    case VT_ARRAY_UI1:
+        *static_cast<CByteArray*>(to.m_pMember) = *static_cast<const CByteArray*>(from.m_pMember);
+        break;
+    default:
+        break;
+    }
+}
+
+// Integers and flags share their member type; anything else copies only to its own type.
+bool SameMemberType(WORD a, WORD b)
+{
+    const auto isInteger = [](WORD vt) { return vt == VT_I4 || vt == VT_BOOL; };
+    return a == b || (isInteger(a) && isInteger(b));
+}
+
+}  // namespace
+
+void CTableRecordset::CopyColumnsFrom(const CTableRecordset& source, const ColumnNames& leftOut)
+{
+    for (const CColumnBinding* to = m_pFirstBinding; to; to = to->m_pNext) {
+        if (IsNamedColumn(to->m_strName, leftOut))
+            continue;
+        const CColumnBinding* from = FindBinding(source, to->m_strName);
+        if (from && SameMemberType(from->m_vt, to->m_vt))
+            CopyMember(*from, *to);
+    }
+}
+
+std::vector<const CColumnBinding*> CTableRecordset::ColumnsBut(const ColumnNames& leftOut) const
+{
+    std::vector<const CColumnBinding*> columns;
+    for (const CColumnBinding* binding = m_pFirstBinding; binding; binding = binding->m_pNext)
+        if (!IsNamedColumn(binding->m_strName, leftOut))
+            columns.push_back(binding);
+    return columns;
+}

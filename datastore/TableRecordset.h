@@ -40,6 +40,11 @@ public:
     CColumnBinding* m_pNext = nullptr;
 };
 
+// Column names, as a copy names the columns it leaves out.
+using ColumnNames = std::vector<const wchar_t*>;
+// Whether the column is one of names (any letter case).
+bool IsNamedColumn(const CString& column, const ColumnNames& names);
+
 class CTableRecordset {
 public:
     explicit CTableRecordset(int database);
@@ -72,6 +77,13 @@ public:
     BOOL OpenOrCreate();
     // The CREATE TABLE text CreateTable runs.
     CString GetCreateTableSQL();
+
+    // Copies into the members of this object the values of source's members
+    // that are bound under this object's column names (any letter case),
+    // except the columns named in leftOut.
+    void CopyColumnsFrom(const CTableRecordset& source, const ColumnNames& leftOut);
+    // The bound columns in position order, but those named in leftOut.
+    std::vector<const CColumnBinding*> ColumnsBut(const ColumnNames& leftOut) const;
 
     // The last engine result of Open or Execute (S_OK, DB_E_NOTABLE, E_FAIL ...).
     HRESULT GetLastResult() const { return m_hrLast; }

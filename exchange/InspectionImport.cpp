@@ -78,17 +78,26 @@ bool StageInspection(const ExportRecordFields& record, CMergeInspectionTable& ta
     return true;
 }
 
+// The record's fields, counted from 1, into the table's columns in order but
+// those left out.
+void FillColumns(const ExportRecordFields& record, CTableRecordset& table, const ColumnNames& leftOut)
+{
+    int field = 1;
+    for (const CColumnBinding* column : table.ColumnsBut(leftOut)) {
+        if (column->m_vt == VT_BSTR)
+            *static_cast<CString*>(column->m_pMember) = record.Text(field);
+        else if (column->m_vt == VT_BOOL && !IsNamedColumn(column->m_strName, ExportNumberFlags()))
+            *static_cast<int*>(column->m_pMember) = record.Flag(field);
+        else
+            *static_cast<int*>(column->m_pMember) = record.Number(field);
+        ++field;
+    }
+}
+
 bool StageCategory(const ExportRecordFields& record, CMergeCategoryTable& table, StagingPlace& place)
 {
     table.AddNew();
-    table.CategoryTitle = record.Text(1);
-    table.CategoryNumber = record.Text(2);
-    table.CategoryField3 = record.Text(3);
-    table.CategoryComments = record.Text(4);
-    table.CompleteFlag = record.Flag(5);
-    table.NotPresentFlag = record.Flag(6);
-    table.CategoryTemplateID = record.Number(7);
-    table.Type = record.Number(8);
+    FillColumns(record, table, ExportCategoryLeftOut());
     table.InspectionID = place.inspectionID;
     if (!table.Update()) return false;
     place.categoryID = table.CategoryID;
@@ -98,21 +107,7 @@ bool StageCategory(const ExportRecordFields& record, CMergeCategoryTable& table,
 bool StageStep(const ExportRecordFields& record, CMergeStepTable& table, const StagingPlace& place)
 {
     table.AddNew();
-    table.StepNumber = record.Text(1);
-    table.StepTitle = record.Text(2);
-    table.InspectResult = record.Text(3);
-    table.Comments = record.Text(4);
-    table.Materials = record.Text(5);
-    table.ResultType = record.Text(6);
-    table.StepField8 = record.Text(7);
-    table.MaterialChoices = record.Text(8);
-    table.StepTemplateID = record.Number(9);
-    table.StepFlag11 = record.Flag(10);
-    table.MajorSystem = record.Text(11);
-    table.StepInfoExists = record.Number(12);
-    table.SummaryComment = record.Text(13);
-    table.BitmapPath = record.Text(14);
-    table.PictureBefore = record.Flag(15);
+    FillColumns(record, table, ExportStepLeftOut());
     table.CategoryID = place.categoryID;
     return table.Update();
 }

@@ -30,6 +30,20 @@ public:
     }
     ExportRecordWriter& Flag(int flag) { return Text(BoolToString(flag)); }
     ExportRecordWriter& Number(int value) { return Text(IntToString(value)); }
+    // The table's columns in order but those left out.
+    ExportRecordWriter& Columns(const CTableRecordset& table, const ColumnNames& leftOut)
+    {
+        for (const CColumnBinding* column : table.ColumnsBut(leftOut)) {
+            const int* number = static_cast<const int*>(column->m_pMember);
+            if (column->m_vt == VT_BSTR)
+                Text(*static_cast<const CString*>(column->m_pMember));
+            else if (column->m_vt == VT_BOOL && !IsNamedColumn(column->m_strName, ExportNumberFlags()))
+                Flag(*number);
+            else
+                Number(*number);
+        }
+        return *this;
+    }
 
 private:
     CReportRTFFile& m_file;
@@ -82,36 +96,12 @@ void WriteInspectionRecord(CReportRTFFile& file, const CInspectionTable& inspect
 
 void WriteCategoryRecord(CReportRTFFile& file, const CCategoryTable& category)
 {
-    ExportRecordWriter(file, kExportCategoryKind)
-        .Text(category.CategoryTitle)
-        .Text(category.CategoryNumber)
-        .Text(category.CategoryField3)
-        .Text(category.CategoryComments)
-        .Flag(category.CompleteFlag)
-        .Flag(category.NotPresentFlag)
-        .Number(category.CategoryTemplateID)
-        .Number(category.Type);
+    ExportRecordWriter(file, kExportCategoryKind).Columns(category, ExportCategoryLeftOut());
 }
 
-// StepInfoExists travels as its stored number.
 void WriteStepRecord(CReportRTFFile& file, const CStepTable& step)
 {
-    ExportRecordWriter(file, kExportStepKind)
-        .Text(step.StepNumber)
-        .Text(step.StepTitle)
-        .Text(step.InspectResult)
-        .Text(step.Comments)
-        .Text(step.Materials)
-        .Text(step.ResultType)
-        .Text(step.StepField8)
-        .Text(step.MaterialChoices)
-        .Number(step.StepTemplateID)
-        .Flag(step.StepFlag11)
-        .Text(step.MajorSystem)
-        .Number(step.StepInfoExists)
-        .Text(step.SummaryComment)
-        .Text(step.BitmapPath)
-        .Flag(step.PictureBefore);
+    ExportRecordWriter(file, kExportStepKind).Columns(step, ExportStepLeftOut());
 }
 
 }  // namespace

@@ -40,22 +40,10 @@ bool CopySourceSteps(CRatingTypeTable& ratingTypes, int sourceCategoryID, int ne
         }
         stepTemplate.GetRow(0);
         step.AddNew();
+        step.CopyColumnsFrom(source, {L"StepID", L"StepNumber", L"CategoryID", L"ResultType"});
         step.StepNumber = CopyStepNumber(stepTemplate.Number, n);
         step.CategoryID = newCategoryID;
         step.ResultType = ratingTypes.GetNameByID(stepTemplate.RatingTypeID);
-        step.StepTitle = source.StepTitle;
-        step.InspectResult = source.InspectResult;
-        step.Comments = source.Comments;
-        step.Materials = source.Materials;
-        step.StepField8 = source.StepField8;
-        step.MaterialChoices = source.MaterialChoices;
-        step.StepTemplateID = source.StepTemplateID;
-        step.StepFlag11 = source.StepFlag11;
-        step.MajorSystem = source.MajorSystem;
-        step.StepInfoExists = source.StepInfoExists;
-        step.SummaryComment = source.SummaryComment;
-        step.BitmapPath = source.BitmapPath;
-        step.PictureBefore = source.PictureBefore;
         if (!step.Update()) return false;
     }
     return true;

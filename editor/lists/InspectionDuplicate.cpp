@@ -15,19 +15,9 @@ bool AddInspectionCopy(const CInspectionTable& source, const CString& docNumber,
 {
     CInspectionTable copy;
     copy.AddNew();
+    copy.CopyColumnsFrom(source, {L"InspectionID", L"InspectionNum", L"InspectionFlag8", L"InspectionFlag9",
+                                  L"InspectionNumber10", L"InspectionField12", L"MaterialVoids"});
     copy.InspectionNum = docNumber;
-    copy.DwellingAddress = source.DwellingAddress;
-    copy.ClientName = source.ClientName;
-    copy.ClientsAgent = source.ClientsAgent;
-    copy.InspectionField4 = source.InspectionField4;
-    copy.GeneralComment = source.GeneralComment;
-    copy.InspectionDate = source.InspectionDate;
-    copy.DocType = source.DocType;
-    copy.DwellingCSZ = source.DwellingCSZ;
-    copy.ClientAddress = source.ClientAddress;
-    copy.ClientCSZ = source.ClientCSZ;
-    copy.DocTypeID = source.DocTypeID;
-    copy.RealEstateCompany = source.RealEstateCompany;
     newID = copy.InspectionID;
     return copy.Update();
 }

@@ -28,38 +28,6 @@ int CompleteFlagOf(int categoryID)
     return unrated.GetRecordCount() == 0 ? -1 : 0;
 }
 
-void CopyStagedCategory(const CMergeCategoryTable& staged, CCategoryTable& target)
-{
-    target.CategoryTitle = staged.CategoryTitle;
-    target.CategoryNumber = staged.CategoryNumber;
-    target.CategoryField3 = staged.CategoryField3;
-    target.CategoryComments = staged.CategoryComments;
-    target.CompleteFlag = staged.CompleteFlag;
-    target.NotPresentFlag = staged.NotPresentFlag;
-    target.CategoryTemplateID = staged.CategoryTemplateID;
-    target.Type = staged.Type;
-}
-
-// Every column but the two identifiers.
-void CopyStagedStep(const CMergeStepTable& staged, CStepTable& target)
-{
-    target.StepNumber = staged.StepNumber;
-    target.StepTitle = staged.StepTitle;
-    target.InspectResult = staged.InspectResult;
-    target.Comments = staged.Comments;
-    target.Materials = staged.Materials;
-    target.ResultType = staged.ResultType;
-    target.StepField8 = staged.StepField8;
-    target.MaterialChoices = staged.MaterialChoices;
-    target.StepTemplateID = staged.StepTemplateID;
-    target.StepFlag11 = staged.StepFlag11;
-    target.MajorSystem = staged.MajorSystem;
-    target.StepInfoExists = staged.StepInfoExists;
-    target.SummaryComment = staged.SummaryComment;
-    target.BitmapPath = staged.BitmapPath;
-    target.PictureBefore = staged.PictureBefore;
-}
-
 }  // namespace
 
 void CInspectionOverview::OnMerge()
@@ -180,7 +148,7 @@ bool CInspectionOverview::MergeCategorySteps(int targetCategoryID, int stagedCat
     target.GetRow(0);
     staged.GetRow(0);
     if (target.CompleteFlag == 0) {
-        CopyStagedCategory(staged, target);
+        target.CopyColumnsFrom(staged, {L"CategoryID", L"InspectionID"});
         if (!target.Update()) return false;
     }
 
@@ -219,6 +187,6 @@ bool CInspectionOverview::MergeStep(int targetStepID, int stagedStepID)
     target.GetRow(0);
     staged.GetRow(0);
     if (!target.InspectResult.IsEmpty() || !target.Comments.IsEmpty() || !target.Materials.IsEmpty()) return true;
-    CopyStagedStep(staged, target);
+    target.CopyColumnsFrom(staged, {L"StepID", L"CategoryID"});
     return target.Update();
 }

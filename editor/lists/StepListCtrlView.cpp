@@ -135,13 +135,9 @@ void StepListCtrlView::OnDuplicate()
     ChangeAllOrNothing(INSPECTION_DATABASE, L"The step could not be duplicated.", [&] {
         CStepTable copy;
         copy.AddNew();
-        copy.CategoryID = source.CategoryID;
-        copy.MaterialChoices = source.MaterialChoices;
-        copy.StepField8 = source.StepField8;
-        copy.ResultType = source.ResultType;
-        copy.StepTemplateID = source.StepTemplateID;
-        copy.StepInfoExists = source.StepInfoExists;
-        copy.BitmapPath = source.BitmapPath;
+        // A duplicate starts unrated, without comments, materials or notes.
+        copy.CopyColumnsFrom(source, {L"StepID", L"StepTitle", L"StepNumber", L"MajorSystem", L"InspectResult",
+                                      L"Comments", L"Materials", L"StepFlag11", L"SummaryComment", L"PictureBefore"});
         copy.StepTitle = prompt.m_strName;
         copy.StepNumber = source.StepNumber + DuplicateStepSuffix(n);
         copy.MajorSystem = DuplicateMajorSystem(source.MajorSystem, prompt.m_strName);

@@ -235,3 +235,62 @@ TEST_F(TableRecordsetTest, GetPositionCountsFromOne)
 }
 
 }  // namespace
+
+namespace {
+
+// A second table class binding some of the sample's columns, in another order
+// and letter case, with one of its own.
+class CPartialSample : public CTableRecordset {
+public:
+    CPartialSample() : CTableRecordset(INSPECTION_DATABASE)
+    {
+        m_strTableName = L"Sample";
+        AddBinding(new CColumnBinding(&Text, 0, VT_BSTR, L"TEXT"));
+        AddBinding(new CColumnBinding(&Flag, 1, VT_BOOL, L"flag"));
+        AddBinding(new CColumnBinding(&Stamp, 2, VT_DATE, L"Stamp"));
+        AddBinding(new CColumnBinding(&Own, 3, VT_I4, L"Own"));
+        AddBinding(new CColumnBinding(&Bytes, 4, VT_ARRAY_UI1, L"Bytes"));
+    }
+
+    CString Text;
+    int Flag = 0;
+    SYSTEMTIME Stamp;
+    int Own = 5;
+    CByteArray Bytes;
+};
+
+TEST_F(TableRecordsetTest, CopiesTheColumnsBothBindByNameButThoseLeftOut)
+{
+    CSampleTable source;
+    source.Number = 12;
+    source.Text = L"Roof";
+    source.Flag = -1;
+    source.Stamp.wYear = 2024;
+    source.Bytes = {7, 8};
+
+    CPartialSample copy;
+    copy.CopyColumnsFrom(source, {L"bytes"});
+    EXPECT_EQ(copy.Text, L"Roof");
+    EXPECT_EQ(copy.Flag, -1);
+    EXPECT_EQ(copy.Stamp.wYear, 2024);
+    EXPECT_EQ(copy.Own, 5) << "a column the source lacks keeps its value";
+    EXPECT_TRUE(copy.Bytes.empty()) << "a column left out keeps its value";
+
+    CSampleTable back;
+    back.Width = 2.5;
+    back.CopyColumnsFrom(copy, {});
+    EXPECT_EQ(back.Text, L"Roof");
+    EXPECT_EQ(back.Number, 0);
+    EXPECT_EQ(back.Width, 2.5);
+}
+
+TEST_F(TableRecordsetTest, ColumnsButListsTheBindingsInPositionOrder)
+{
+    const CPartialSample table;
+    std::vector<CString> names;
+    for (const CColumnBinding* column : table.ColumnsBut({L"stamp", L"OWN"}))
+        names.push_back(column->m_strName);
+    EXPECT_EQ(names, (std::vector<CString>{L"TEXT", L"flag", L"Bytes"}));
+}
+
+}  // namespace
