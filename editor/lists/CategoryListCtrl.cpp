@@ -2,81 +2,36 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QStyledItemDelegate>
 
 #include "common/ui/ClickThrough.h"
+#include "common/ui/ListRowDelegate.h"
 
 #include "editor/lists/CategoryView.h"
 #include "editor/lists/ListColumnFit.h"
-#include "editor/lists/RowListCtrl.h"
 
 namespace {
 
-constexpr int kRowHeight = 20;
-constexpr int kCheckSize = 11;
 constexpr int kCellInset = 6;
 constexpr int kCellOffset = 12;
 const QString kChecked = QStringLiteral("true");
 const QString kUnchecked = QStringLiteral("false");
 
-class CategoryDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setHeight(std::max(kRowHeight, option.fontMetrics.height() + 4));
-        return size;
-    }
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        const bool selected = (option.state & QStyle::State_Selected) && (option.state & QStyle::State_HasFocus ||
-                                                                           option.state & QStyle::State_Active);
-        painter->save();
-        painter->fillRect(option.rect, option.palette.color(selected ? QPalette::Highlight : QPalette::Base));
-        painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        const QString text = index.data(Qt::DisplayRole).toString();
-        if (index.column() == CCategoryListCtrl::COLUMN_CHECK) {
-            const QRect box(option.rect.center().x() - kCheckSize / 2, option.rect.center().y() - kCheckSize / 2,
-                            kCheckSize, kCheckSize);
-            painter->setPen(option.palette.color(QPalette::Text));
-            painter->drawRect(box.adjusted(0, 0, -1, -1));
-            if (text == kChecked) {
-                QPen mark(option.palette.color(QPalette::Text), 2);
-                painter->setPen(mark);
-                painter->drawLine(box.left() + 2, box.center().y(), box.center().x() - 1, box.bottom() - 3);
-                painter->drawLine(box.center().x() - 1, box.bottom() - 3, box.right() - 2, box.top() + 2);
-            }
-        } else if (!text.isEmpty()) {
-            const QFontMetrics& metrics = option.fontMetrics;
-            const auto measure = [&metrics](const CString& t) { return metrics.horizontalAdvance(t.ToQString()); };
-            const CString shown = CRowListCtrl::FitText(CString::FromQString(text), option.rect.width(), kCellOffset,
-                                                        measure, measure(L"..."));
-            painter->drawText(option.rect.adjusted(kCellInset, 0, -kCellInset, 0),
-                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown.ToQString());
-        }
-        painter->restore();
-    }
-};
+// The check box, then the title and the status; the selection shows while
+// the list has the focus or its window is active.
+CListRowDelegate::Style CategoryStyle()
+{
+    using Column = CListRowDelegate::Column;
+    return {{{Column::CHECK_BOX}, {Column::TEXT, kCellInset, kCellInset, kCellOffset}}, true};
+}
 
 }  // namespace
 
 CCategoryListCtrl::CCategoryListCtrl(QWidget* parent) : QTreeWidget(parent)
 {
-    setRootIsDecorated(false);
-    setUniformRowHeights(true);
-    setItemsExpandable(false);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setAllColumnsShowFocus(true);
-    setItemDelegate(new CategoryDelegate(this));
+    CListRowDelegate::SetUpList(*this, CategoryStyle());
     setColumnCount(3);
     setHeaderLabels({QStringLiteral("*"), QStringLiteral("Category"), QStringLiteral("Status")});
     headerItem()->setTextAlignment(COLUMN_CHECK, Qt::AlignCenter);
-    header()->setSectionsMovable(false);
     // The title takes the list's width that the check and the status leave.
     new CListColumnFit(*this, {{25}, {125}, {100}}, COLUMN_TITLE);
 }

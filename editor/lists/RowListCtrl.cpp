@@ -1,80 +1,33 @@
 #include "editor/lists/RowListCtrl.h"
 
-#include <QApplication>
 #include <QHeaderView>
-#include <QPainter>
-#include <QScrollBar>
-#include <QStyledItemDelegate>
 
 #include "editor/lists/ListColumnFit.h"
 
 namespace {
 
-// The longest text a shortened copy starts from.
-constexpr int kMaxFitChars = 259;
-// Rows are as tall as the list's 20-pixel row images.
-constexpr int kRowHeight = 20;
-// Where the first column's text starts and how far the others are inset.
+// Where the first column's text starts, how far the others are inset, and
+// what each column's drawing adds to a text.
 constexpr int kLabelLeft = 2;
-constexpr int kLabelOffset = 4;
+constexpr int kLabelPadding = 6;
 constexpr int kCellInset = 6;
-constexpr int kCellOffset = 12;
+constexpr int kCellPadding = 12;
 
-class RowDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setHeight(std::max(kRowHeight, option.fontMetrics.height() + 4));
-        return size;
-    }
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        const bool highlighted = option.state & QStyle::State_Selected;
-        painter->save();
-        painter->fillRect(option.rect, option.palette.color(highlighted ? QPalette::Highlight : QPalette::Base));
-        painter->setPen(option.palette.color(highlighted ? QPalette::HighlightedText : QPalette::Text));
-        painter->setFont(option.font);
-        const CString text = CString::FromQString(index.data(Qt::DisplayRole).toString());
-        if (!text.IsEmpty()) {
-            const QFontMetrics& metrics = option.fontMetrics;
-            const auto measure = [&metrics](const CString& t) { return metrics.horizontalAdvance(t.ToQString()); };
-            const bool first = index.column() == 0;
-            QRect cell = option.rect;
-            if (first) cell.setLeft(cell.left() + kLabelLeft);
-            else cell.adjust(kCellInset, 0, -kCellInset, 0);
-            const int offset = first ? kLabelOffset : kCellOffset;
-            // The first column's label is measured without its left margin;
-            // the offsets make room for the margins and insets.
-            const int width = first ? cell.width() : option.rect.width();
-            const CString shown = CRowListCtrl::FitText(text, width, offset, measure);
-            Qt::Alignment alignment = Qt::AlignLeft;
-            if (!first && shown == text)
-                alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask;
-            if (!alignment) alignment = Qt::AlignLeft;
-            painter->drawText(cell, int(alignment | Qt::AlignVCenter | Qt::TextSingleLine), shown.ToQString());
-        }
-        painter->restore();
-    }
-};
+CListRowDelegate::Style RowStyle()
+{
+    using Column = CListRowDelegate::Column;
+    return {{{Column::TEXT, kLabelLeft, 0, kLabelPadding}, {Column::TEXT, kCellInset, kCellInset, kCellPadding, true}},
+            false,
+            CRowListCtrl::kEllipsisRoom};
+}
 
 }  // namespace
 
 CRowListCtrl::CRowListCtrl(QWidget* parent) : QTreeWidget(parent)
 {
-    setRootIsDecorated(false);
-    setUniformRowHeights(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setAllColumnsShowFocus(true);
-    setItemsExpandable(false);
+    CListRowDelegate::SetUpList(*this, RowStyle());
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setItemDelegate(new RowDelegate(this));
     header()->setStretchLastSection(false);
-    header()->setSectionsMovable(false);
     connect(this, &QTreeWidget::itemSelectionChanged, this, &CRowListCtrl::OnSelectionChanged);
     connect(this, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { emit RowClicked(indexOfTopLevelItem(item)); });
@@ -92,7 +45,7 @@ void CRowListCtrl::SetColumns(const std::vector<RowListColumn>& columns, int tex
         headings << QString::fromWCharArray(columns[i].heading);
         // What the delegate adds to a cell's text: the first column's
         // margin and offset, the others' insets.
-        fits.push_back({columns[i].width, columns[i].fitsEntries, i == 0 ? kLabelLeft + kLabelOffset : kCellOffset});
+        fits.push_back({columns[i].width, columns[i].fitsEntries, i == 0 ? kLabelPadding : kCellPadding});
         m_alignments.push_back(columns[i].alignment);
     }
     setHeaderLabels(headings);
@@ -157,13 +110,4 @@ void CRowListCtrl::OnSelectionChanged()
     // The index stays when the selection is only cleared, as the handheld's did.
     const QList<QTreeWidgetItem*> selected = selectedItems();
     if (!selected.isEmpty()) m_nSelectedRow = indexOfTopLevelItem(selected.front());
-}
-
-CString CRowListCtrl::FitText(const CString& text, int width, int offset, const TextWidth& measure, int ellipsisWidth)
-{
-    if (text.IsEmpty() || measure(text) + offset <= width) return text;
-    CString shortened = text.Left(kMaxFitChars);
-    while (shortened.GetLength() > 1 && measure(shortened) + offset + ellipsisWidth > width)
-        shortened = shortened.Left(shortened.GetLength() - 1);
-    return shortened + L"...";
 }

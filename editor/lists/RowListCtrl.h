@@ -3,11 +3,11 @@
 // shortened with "...". Rows are filled once per load.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include <QTreeWidget>
 
+#include "common/ui/ListRowDelegate.h"
 #include "platform/text/CString.h"
 
 struct RowListColumn {
@@ -46,13 +46,15 @@ public:
     // Scrolls so that the row stands at the top, as far as the list goes.
     void ShowRowAtTop(int row);
 
-    // The text to draw in a cell `width` pixels wide: the text itself when
-    // its width plus `offset` fits; else its longest prefix (at least one
-    // character, of at most 259) whose width plus offset plus `ellipsisWidth`
-    // fits, followed by "...".
-    using TextWidth = std::function<int(const CString&)>;
+    // The room the list's cells keep for "..." when they shorten a text.
+    static constexpr int kEllipsisRoom = 16;
+    // A cell's text as the list draws it (see CListRowDelegate::FitText).
+    using TextWidth = CListRowDelegate::TextWidth;
     static CString FitText(const CString& text, int width, int offset, const TextWidth& measure,
-                           int ellipsisWidth = 16);
+                           int ellipsisWidth = kEllipsisRoom)
+    {
+        return CListRowDelegate::FitText(text, width, offset, measure, ellipsisWidth);
+    }
 
 signals:
     void RowClicked(int row);

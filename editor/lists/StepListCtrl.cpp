@@ -6,8 +6,6 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QStyledItemDelegate>
 
 #include "common/ui/RollbackNotice.h"
 #include "datastore/CategoryTable.h"
@@ -16,73 +14,26 @@
 #include "datastore/StepTable.h"
 #include "editor/lists/CategoryDefaults.h"
 #include "editor/lists/ListColumnFit.h"
-#include "editor/lists/RowListCtrl.h"
 #include "editor/lists/StepRules.h"
 
 namespace {
 
-constexpr int kRowHeight = 20;
 constexpr int kNameWidth = 130;
 constexpr int kRatingWidth = 90;
-constexpr int kCellInset = 6;
+constexpr int kNameLeft = 2;
 constexpr int kNameOffset = 4;
-constexpr int kDropMarkWidth = 9;
-constexpr int kDropMarkFromRight = 23;  // the mark's left edge from the cell's right
-constexpr int kMarkGap = 4;              // between the rating and the mark
 constexpr int kComboListExtra = 150;
 const wchar_t kClear[] = L"<clear>";
 const wchar_t kNoRatings[] = L"<no ratings>";
 
-class StepDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setHeight(std::max(kRowHeight, option.fontMetrics.height() + 4));
-        return size;
-    }
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        const bool selected = option.state & QStyle::State_Selected;
-        painter->save();
-        painter->fillRect(option.rect, option.palette.color(selected ? QPalette::Highlight : QPalette::Base));
-        painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        const CString text = CString::FromQString(index.data(Qt::DisplayRole).toString());
-        const QFontMetrics& metrics = option.fontMetrics;
-        const auto measure = [&metrics](const CString& t) { return metrics.horizontalAdvance(t.ToQString()); };
-        const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
-        if (index.column() == CStepListCtrl::COLUMN_NAME) {
-            const CString shown = CRowListCtrl::FitText(text, option.rect.width(), kNameOffset, measure, measure(L"..."));
-            painter->drawText(option.rect.adjusted(2, 0, 0, 0), flags, shown.ToQString());
-        } else if (option.rect.width() >= 11) {
-            const QRect textArea = RatingTextRect(option.rect);
-            const CString shown = CRowListCtrl::FitText(text, textArea.width(), 0, measure, measure(L"..."));
-            painter->drawText(textArea, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, shown.ToQString());
-            // The drop-down mark of the Rating cell.
-            const QRect markArea = RatingMarkRect(option.rect);
-            const QPoint mark[] = {markArea.topLeft(), markArea.topRight(), {markArea.center().x(), markArea.bottom()}};
-            painter->setBrush(painter->pen().color());
-            painter->drawPolygon(mark, 3);
-        }
-        painter->restore();
-    }
-};
+// The step name with its number, then the rating with its drop-down mark.
+CListRowDelegate::Style StepStyle()
+{
+    using Column = CListRowDelegate::Column;
+    return {{{Column::TEXT, kNameLeft, 0, kNameOffset}, {Column::DROP_DOWN}}};
+}
 
 }  // namespace
-
-QRect RatingMarkRect(const QRect& cell)
-{
-    return QRect(cell.right() - kDropMarkFromRight, cell.center().y() - 2, kDropMarkWidth + 1, 5);
-}
-
-QRect RatingTextRect(const QRect& cell)
-{
-    return QRect(QPoint(cell.left() + kCellInset, cell.top()),
-                 QPoint(RatingMarkRect(cell).left() - kMarkGap - 1, cell.bottom()));
-}
 
 int RatingItemIndex(const QStringList& items, const CString& rating)
 {
@@ -98,17 +49,10 @@ int RatingComboIndex(const QComboBox& combo, const CString& rating)
 
 CStepListCtrl::CStepListCtrl(QWidget* parent) : QTreeWidget(parent)
 {
-    setRootIsDecorated(false);
-    setUniformRowHeights(true);
-    setItemsExpandable(false);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setAllColumnsShowFocus(true);
-    setItemDelegate(new StepDelegate(this));
+    CListRowDelegate::SetUpList(*this, StepStyle());
     setColumnCount(2);
     setHeaderLabels({QStringLiteral("Step Name"), QStringLiteral("Rating")});
     headerItem()->setTextAlignment(COLUMN_RATING, Qt::AlignCenter);
-    header()->setSectionsMovable(false);
     // The step name takes the grid's width that the rating leaves.
     m_pColumnFit = new CListColumnFit(*this, {{kNameWidth}, {kRatingWidth}}, COLUMN_NAME);
 }
@@ -158,7 +102,7 @@ void CStepListCtrl::FillRows(bool showStepNumbers)
     }
     // Wide enough that every choice, and every rating shown, is in full
     // beside the drop-down mark.
-    const int chrome = kRatingWidth - RatingTextRect(QRect(0, 0, kRatingWidth, kRowHeight)).width();
+    const int chrome = kRatingWidth - RatingTextRect(QRect(0, 0, kRatingWidth, CListRowDelegate::kRowHeight)).width();
     addTopLevelItems(items);
     m_pColumnFit->SetLeastWidth(COLUMN_RATING, std::max(kRatingWidth, longestChoice + chrome));
 }

@@ -9,6 +9,7 @@
 
 #include <QTreeWidget>
 
+#include "common/ui/ListRowDelegate.h"  // where a Rating cell shows its rating and mark
 #include "platform/text/CString.h"
 
 class CListColumnFit;
@@ -96,11 +97,6 @@ private:
     mutable std::vector<Row> m_rows;
     SheetRunner m_runSheet;
 };
-
-// Where a Rating cell shows its rating (centred, shortened with "..." where
-// it is too long) and, clear of it, the drop-down mark.
-QRect RatingTextRect(const QRect& cell);
-QRect RatingMarkRect(const QRect& cell);
 
 // The combo item a rating selects: the last equal to it (case-sensitive),
 // -1 when none.
