@@ -40,6 +40,36 @@ std::unique_ptr<CBrackwellCategoryItem> MeasuredItem(CPrintPage& page, const CSt
     return item;
 }
 
+// The end of the longest piece from `first` (at least its first comment,
+// which `piece` holds measured) whose height stays below room; `piece` is left
+// holding it. An item grows with every comment added, so the piece is found by
+// doubling its length until one does not fit and then halving the difference:
+// about twice the logarithm of its comments in measurements, each of no more
+// than twice the piece, where adding one comment at a time measured the piece
+// again for every comment.
+int LongestFittingPiece(CPrintPage& page, const CString& title, const CStringArray& comments, int first, double room,
+                        std::unique_ptr<CBrackwellCategoryItem>& piece)
+{
+    const int n = comments.GetSize();
+    int fits = first + 1;
+    int fails = n + 1;
+    const auto tryEnd = [&](int end) {
+        std::unique_ptr<CBrackwellCategoryItem> longer = MeasuredItem(page, title, comments, first, end);
+        if (ReachesLimit(longer->height, room)) {
+            fails = end;
+            return false;
+        }
+        fits = end;
+        piece = std::move(longer);
+        return true;
+    };
+    for (int step = 1; fits + step <= n && tryEnd(fits + step); step *= 2) {
+    }
+    while (fails - fits > 1 && fits < n)
+        tryEnd(fits + (fails - fits) / 2);
+    return fits;
+}
+
 } // namespace
 
 struct CBrackwellReport::Builder {
@@ -150,12 +180,7 @@ void CBrackwellReport::AddCategory(CPrintPage& page, Builder& b)
         double room = PageLimit() - b.fill;
         if (ReachesLimit(piece->height, room))
             room = kBrackwellPageLimit;
-        for (; end < n; ++end) {
-            std::unique_ptr<CBrackwellCategoryItem> longer = MeasuredItem(page, pieceTitle, comments, first, end + 1);
-            if (ReachesLimit(longer->height, room))
-                break;
-            piece = std::move(longer);
-        }
+        end = LongestFittingPiece(page, pieceTitle, comments, first, room, piece);
         PlaceCategoryItem(page, b, std::move(piece));
         first = end;
     }
