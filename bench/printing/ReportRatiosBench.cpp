@@ -1,6 +1,6 @@
 // Each printed report of a large inspection (3,000 steps in 40 categories,
 // comments of five sentences, 100 camera photos of 1600 x 1200 through the
-// steps' pictures) printed to a PDF file, against its anchor: a bare Qt job
+// steps' pictures and through picture tags in their comments) printed to a PDF file, against its anchor: a bare Qt job
 // on the same page device (a PDF writer at 300 pixels per inch) drawing the
 // same text runs, rules and pictures the report drew (BareQtJob.h), the
 // pictures decoded from the same files at the size they print.
@@ -89,7 +89,9 @@ void MakeRatioDevice()
            "along the north slope, where several shingles have lifted. Flashing at the chimney is loose and should "
            "be sealed by a qualified roofer. Gutters hold debris and drain toward the foundation at the northeast "
            "corner. Downspout extensions are missing on two corners of the house. We recommend further evaluation "
-           "and repair before the end of the inspection contingency period, step ' || StepID");
+           "and repair before the end of the inspection contingency period, step ' || StepID;"
+           "UPDATE Step SET Comments = Comments || ' ***Path=' || BitmapPath || ';Scaling=25***' "
+           "WHERE BitmapPath <> ''");
     const QImage photo = NoisyPhoto(1600, 1200);
     for (int i = 0; i < RATIO_PHOTOS; ++i)
         photo.save(QString::fromStdString((g_device / "My Documents" / ("photo" + std::to_string(i) + ".jpg")).string()),

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -17,6 +18,14 @@ public:
     qint64 size() const { return m_size; }
     bool Has(qint64 at, qint64 count) const { return at >= 0 && count >= 0 && at + count <= m_size; }
     unsigned At(qint64 at) const { return m_data[at]; }
+    // The position of the next byte of that value from `at`, or size() when none.
+    qint64 Find(qint64 at, unsigned char value) const
+    {
+        if (at >= m_size)
+            return m_size;
+        const void* found = std::memchr(m_data + at, value, size_t(m_size - at));
+        return found ? static_cast<const unsigned char*>(found) - m_data : m_size;
+    }
     unsigned U16Be(qint64 at) const { return (At(at) << 8) | At(at + 1); }
     unsigned U16Le(qint64 at) const { return At(at) | (At(at + 1) << 8); }
     std::uint32_t U32Le(qint64 at) const { return U16Le(at) | (std::uint32_t(U16Le(at + 2)) << 16); }
@@ -49,8 +58,8 @@ bool JpegIsComplete(const ByteReader& in)
         if (marker != 0xDA)
             continue;
         // Entropy-coded data runs to the next marker that is no restart or stuffed byte.
-        while (in.Has(at, 2) && !(in.At(at) == 0xFF && !IsRestartOrStuffing(in.At(at + 1))))
-            ++at;
+        for (at = in.Find(at, 0xFF); in.Has(at, 2) && IsRestartOrStuffing(in.At(at + 1)); at = in.Find(at + 1, 0xFF)) {
+        }
         if (!in.Has(at, 2))
             return false;
     }

@@ -166,10 +166,16 @@ HRESULT CPrintKitObject::DrawPicture(const CString& path, float x, float y, floa
     const Printer printer = ChosenPrinter();
     if (!printer.context)
         return E_FAIL;
-    const CDecodedPicture picture = DecodePictureFile(path);
     const Scale scale = PixelScale(printer.caps);
     const LONG left = Pixels(x, scale.x), top = Pixels(y, scale.y);
     const bool ownSize = width <= 0 || height <= 0;
+    // Decoded at the size it prints: a camera photo's pixels beyond that are never held.
+    PictureDecodeLimits limits;
+    if (!ownSize) {
+        limits.maxWidth = std::max(LONG(1), Pixels(width, scale.x));
+        limits.maxHeight = std::max(LONG(1), Pixels(height, scale.y));
+    }
+    const CDecodedPicture picture = DecodePictureFile(path, limits);
     KitCall call;
     call.kind = KitCallKind::ObjectPicture;
     call.text = path.str();

@@ -96,7 +96,7 @@ TEST_F(KitObjectTest, DrawingPlacesThePictureAtItsTopLeftInTheGivenSize)
     EXPECT_EQ(call.rect.top, 600);
     EXPECT_EQ(call.rect.right, 300 + 450);
     EXPECT_EQ(call.rect.bottom, 600 + 225);
-    EXPECT_EQ(call.bitmapSize, QSize(600, 300));
+    EXPECT_EQ(call.bitmapSize, QSize(450, 225)) << "the 600 x 300 file is decoded at the size it prints";
     EXPECT_EQ(device->DrawingsOnSheet(1), 1);
 }
 
