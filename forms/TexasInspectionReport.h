@@ -59,7 +59,6 @@ private:
     CCategoryTable m_categories;
     CStepTable m_steps;
     RatingPairs m_boldPairs;
-    int m_nPageHeightPx = 0;
     // The notice's height on body page 2, left blank on the later pages.
     double m_noticeHeight = 0.0;
 

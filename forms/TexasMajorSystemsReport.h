@@ -63,8 +63,6 @@ private:
     CValuePrinter m_values;
     CStepTable m_steps;
     RatingPairs m_boldPairs;
-    int m_nPageWidthPx = 0;
-    int m_nPageHeightPx = 0;
     int m_nFirstBodyStep = 0;
 
     std::vector<int> m_pageItemCounts;

@@ -2,8 +2,6 @@
 #include "printing/BrackwellReport.h"
 
 #include "datastore/InspectionTable.h"
-#include "datastore/OptionsTable.h"
-#include "platform/printkit/PrintKit.h"
 #include "printing/PageItemCounts.h"
 #include "printing/PrintPage.h"
 #include "printing/PrinterCE.h"
@@ -25,19 +23,10 @@ void CBrackwellReport::Print()
 
 void CBrackwellReport::PrintPages(int startPageNumber, int fromPage, int toPage, bool continuous, int copies)
 {
-    if (!m_pInspection || !m_printerDC)
+    if (!m_pInspection)
         return;
-    uPPC_InitPrinterCE(BrackwellReportUnit());
-    m_nStartPageNumber = startPageNumber;
-    m_nPageWidthPx = PDC_GetDeviceCaps(m_printerDC, HORZRES) - 36;
-    m_nPageHeightPx = PDC_GetDeviceCaps(m_printerDC, VERTRES);
-
-    CPrintPage page(0, 0, m_nPageWidthPx, m_nPageHeightPx, m_printerDC);
-    page.SetLineSpacing(1.2);
-    page.m_nReportFontSize = GetOptions()->ReportFontSize;
     const auto build = [this, continuous](CPrintPage& canvas) { return BuildPages(canvas, continuous); };
-    RunJob({L"Print Inspection", L"Printing Inspection...", L"Building Pages..."}, page, build, fromPage, toPage,
-           copies);
+    RunInspectionJob(BrackwellReportUnit(), startPageNumber, build, fromPage, toPage, copies);
 }
 
 int CBrackwellReport::ItemsOnPage(int p) const

@@ -71,8 +71,6 @@ private:
     void PrintCoverFields(CPrintPage& page);
 
     CInspectionTable* m_pInspection;
-    int m_nPageWidthPx = 0;
-    int m_nPageHeightPx = 0;
     COwnerInfo m_owner;
     CCategoryTable m_categories;
     CStringArray m_selectedCategories;

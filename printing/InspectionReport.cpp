@@ -2,11 +2,11 @@
 #include "printing/InspectionReport.h"
 
 #include "datastore/InspectionTable.h"
-#include "datastore/OptionsTable.h"
 #include "datastore/RatingChoicesTable.h"
 #include "platform/printkit/PrintKit.h"
 #include "printing/PageItemCounts.h"
 #include "printing/PrintPage.h"
+#include "printing/PrinterCE.h"
 
 CInspectionReport::CInspectionReport(PrintOptions& options)
     : CPagedReport(options, PDC_GetPrinterDC(), true), m_pInspection(options.inspection)
@@ -59,22 +59,13 @@ BOOL CInspectionReport::IsFrenchStyle() const
 
 void CInspectionReport::PrintPages(int startPageNumber, int fromPage, int toPage, bool continuous, int copies)
 {
-    if (!m_pInspection || !m_printerDC)
+    if (!m_pInspection)
         return;
-    uPPC_InitPrinterCE(InspectionReportUnit());
-    m_nStartPageNumber = startPageNumber;
-    m_nPageWidthPx = PDC_GetDeviceCaps(m_printerDC, HORZRES) - 36;
-    m_nPageHeightPx = PDC_GetDeviceCaps(m_printerDC, VERTRES);
-
-    CPrintPage page(0, 0, m_nPageWidthPx, m_nPageHeightPx, m_printerDC);
-    page.SetLineSpacing(1.2);
-    page.m_nReportFontSize = GetOptions()->ReportFontSize;
     const auto build = [this, continuous](CPrintPage& canvas) {
         LoadRatingPairs();
         return BuildPages(canvas, continuous);
     };
-    RunJob({L"Print Inspection", L"Printing Inspection...", L"Building Pages..."}, page, build, fromPage, toPage,
-           copies);
+    RunInspectionJob(InspectionReportUnit(), startPageNumber, build, fromPage, toPage, copies);
 }
 
 int CInspectionReport::ItemsOnBodyPage(int bodyIndex) const

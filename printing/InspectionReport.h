@@ -82,8 +82,6 @@ private:
     static CString FindLogo(int& scaling);
 
     CInspectionTable* m_pInspection;
-    int m_nPageWidthPx = 0;
-    int m_nPageHeightPx = 0;
     RatingPairs m_boldPairs;
     RatingPairs m_redPairs;
     COwnerInfo m_owner;

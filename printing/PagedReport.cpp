@@ -6,8 +6,10 @@
 
 #include "common/ui/AppWindow.h"
 #include "common/ui/Messages.h"
+#include "datastore/OptionsTable.h"
 #include "printing/PrintJob.h"
 #include "printing/PrintPage.h"
+#include "printing/PrinterCE.h"
 
 CPagedReport::CPagedReport(PrintOptions& options, HDC printerDC, bool statusNamesCopy)
     : CReportPrinter(options), m_printerDC(printerDC), m_bStatusNamesCopy(statusNamesCopy)
@@ -63,6 +65,24 @@ void CPagedReport::RunJob(const JobTexts& texts, CPrintPage& page,
     }
     m_pProgress->DestroyWindow();
     m_pProgress.reset();
+}
+
+void CPagedReport::RunInspectionJob(CPrinterCEUnit& unit, int startPageNumber,
+                                    const std::function<BOOL(CPrintPage&)>& buildPages, int fromPage, int toPage,
+                                    int copies)
+{
+    if (!m_printerDC)
+        return;
+    uPPC_InitPrinterCE(unit);
+    m_nStartPageNumber = startPageNumber;
+    m_nPageWidthPx = PDC_GetDeviceCaps(m_printerDC, HORZRES) - 36;
+    m_nPageHeightPx = PDC_GetDeviceCaps(m_printerDC, VERTRES);
+
+    CPrintPage page(0, 0, m_nPageWidthPx, m_nPageHeightPx, m_printerDC);
+    page.SetLineSpacing(1.2);
+    page.m_nReportFontSize = GetOptions()->ReportFontSize;
+    RunJob({L"Print Inspection", L"Printing Inspection...", L"Building Pages..."}, page, buildPages, fromPage, toPage,
+           copies);
 }
 
 void CPagedReport::SayWhenRangeIsEmpty(int fromPage, int toPage) const

@@ -17,6 +17,7 @@
 #include "printing/ReportPrinter.h"
 
 class CPrintPage;
+struct CPrinterCEUnit;
 
 class CPagedReport : public CReportPrinter {
 public:
@@ -42,6 +43,12 @@ protected:
     // ALL_PAGES prints every page; copies below 1 print none.
     void RunJob(const JobTexts& texts, CPrintPage& page, const std::function<BOOL(CPrintPage&)>& buildPages,
                 int fromPage, int toPage, int copies);
+    // The inspection job of a report drawn across the printable area less 36
+    // pixels at its right, lines 1.2 apart in the options' report font size:
+    // the unit's kit object made first, the pages numbered from
+    // startPageNumber. Nothing runs without a printer.
+    void RunInspectionJob(CPrinterCEUnit& unit, int startPageNumber,
+                          const std::function<BOOL(CPrintPage&)>& buildPages, int fromPage, int toPage, int copies);
 
     // Draws page index p (0 the first page) of an all-pages run or of a
     // range; FALSE when the user cancelled while it drew.
@@ -62,6 +69,9 @@ protected:
     HDC m_printerDC;
     int m_nPageCount = 1;
     int m_nStartPageNumber = 1;
+    // The canvas's size in the run, in the printer's pixels.
+    int m_nPageWidthPx = 0;
+    int m_nPageHeightPx = 0;
     // Where the next item of the page being printed begins.
     double m_y = 0.0;
     CReportItemList m_items;

@@ -92,8 +92,6 @@ private:
     void PrintIntroductionDetails(CPrintPage& page);
 
     CInspectionTable* m_pInspection;
-    int m_nPageWidthPx = 0;
-    int m_nPageHeightPx = 0;
     COwnerInfo m_owner;
     CCategoryTable m_categories;
     RatingPairs m_boldPairs;

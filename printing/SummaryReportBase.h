@@ -94,8 +94,6 @@ protected:
     COwnerInfo m_owner;
     CInspectionTypeTable m_inspectionType;
     RatingPairs m_summaryPairs;
-    int m_nPageWidthPx = 0;
-    int m_nPageHeightPx = 0;
 
 private:
     BOOL DrawPage(CPrintPage& page, int p, bool inRange) override;
