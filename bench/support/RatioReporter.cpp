@@ -1,5 +1,7 @@
 #include "bench/support/RatioReporter.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 void RatioReporter::AddRatio(std::string label, std::string ours, std::string anchor, std::string aim, double scale)
@@ -31,14 +33,25 @@ double RatioReporter::TimeOf(const std::string& name) const
     return 0.0;
 }
 
+namespace {
+
+// Two places, or as many more as a ratio below 0.1 needs to show two digits.
+int DecimalsOf(double ratio)
+{
+    return std::max(2, 1 - static_cast<int>(std::floor(std::log10(ratio))));
+}
+
+}  // namespace
+
 void RatioReporter::Finalize()
 {
     ConsoleReporter::Finalize();
     for (const Ratio& ratio : m_ratios) {
         const double ours = TimeOf(ratio.ours), anchor = TimeOf(ratio.anchor);
         if (ours <= 0 || anchor <= 0) continue;
-        std::printf("%s: %s / %s = %.2f (aim: %s)\n", ratio.label.c_str(), ratio.ours.c_str(), ratio.anchor.c_str(),
-                    ours / anchor / ratio.scale, ratio.aim.c_str());
+        const double value = ours / anchor / ratio.scale;
+        std::printf("%s: %s / %s = %.*f (aim: %s)\n", ratio.label.c_str(), ratio.ours.c_str(), ratio.anchor.c_str(),
+                    DecimalsOf(value), value, ratio.aim.c_str());
     }
     std::fflush(stdout);
 }
