@@ -4,7 +4,8 @@
 // same rows with raw SQLite in the same run. Prints both and the ratio
 // (aim: 5 or less). Besides, the step sheet opened on a step with 60
 // materials and 200 comments, and moved to the next such step, against
-// reading the rows it shows (aim: 10 or less).
+// reading the rows it shows, and for the move writing the step it leaves
+// as the sheet does (aim: 10 or less).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -105,33 +106,49 @@ struct RawQuery {
     const char* sql;
 };
 
-// Reads every row of each query, as the screen reads its columns.
-void ReadRawQueries(benchmark::State& state, const std::vector<RawQuery>& queries)
-{
-    std::vector<sqlite3*> dbs;
-    std::vector<sqlite3_stmt*> statements;
-    for (const RawQuery& query : queries) {
-        sqlite3* db = nullptr;
-        sqlite3_open(query.database->string().c_str(), &db);
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, query.sql, -1, &stmt, nullptr) != SQLITE_OK) {
-            std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
-            std::exit(1);
+// The queries prepared, each on its own connection.
+class RawReads {
+public:
+    explicit RawReads(const std::vector<RawQuery>& queries)
+    {
+        for (const RawQuery& query : queries) {
+            sqlite3* db = nullptr;
+            sqlite3_open(query.database->string().c_str(), &db);
+            sqlite3_stmt* stmt = nullptr;
+            if (sqlite3_prepare_v2(db, query.sql, -1, &stmt, nullptr) != SQLITE_OK) {
+                std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
+                std::exit(1);
+            }
+            m_dbs.push_back(db);
+            m_statements.push_back(stmt);
         }
-        dbs.push_back(db);
-        statements.push_back(stmt);
     }
-    for (auto _ : state) {
+    ~RawReads()
+    {
+        for (sqlite3_stmt* stmt : m_statements) sqlite3_finalize(stmt);
+        for (sqlite3* db : m_dbs) sqlite3_close(db);
+    }
+    // Reads every row of each query, as the screen reads its columns.
+    long long ReadAll()
+    {
         long long bytes = 0;
-        for (sqlite3_stmt* stmt : statements) {
+        for (sqlite3_stmt* stmt : m_statements) {
             while (sqlite3_step(stmt) == SQLITE_ROW)
                 for (int c = 0, n = sqlite3_column_count(stmt); c < n; ++c) bytes += sqlite3_column_bytes(stmt, c);
             sqlite3_reset(stmt);
         }
-        benchmark::DoNotOptimize(bytes);
+        return bytes;
     }
-    for (sqlite3_stmt* stmt : statements) sqlite3_finalize(stmt);
-    for (sqlite3* db : dbs) sqlite3_close(db);
+
+private:
+    std::vector<sqlite3*> m_dbs;
+    std::vector<sqlite3_stmt*> m_statements;
+};
+
+void ReadRawQueries(benchmark::State& state, const std::vector<RawQuery>& queries)
+{
+    RawReads reads(queries);
+    for (auto _ : state) benchmark::DoNotOptimize(reads.ReadAll());
 }
 
 void ReadRaw(benchmark::State& state, const char* sql)
@@ -237,18 +254,98 @@ void BM_StepSheetNext(benchmark::State& state)
 }
 
 // What the sheet reads to show a step.
-void BM_StepSheetRaw(benchmark::State& state)
+std::vector<RawQuery> StepSheetQueries()
 {
-    ReadRawQueries(
-        state,
-        {{&g_inspections, "SELECT * FROM Step WHERE StepID = 20001"},
+    return {{&g_inspections, "SELECT * FROM Step WHERE StepID = 20001"},
          {&g_templates, "SELECT * FROM MaterialTemplate WHERE StepID = 7001 ORDER BY MaterialOrder"},
          {&g_templates, "SELECT Comments.* FROM Comments INNER JOIN StepComment ON Comments.ID = StepComment.CommentID"
                         " WHERE StepComment.StepID = 7001 ORDER BY GroupName, Comments"},
           {&g_templates, "SELECT ChoiceName FROM RatingChoices INNER JOIN RatingType ON RatingChoices.RatingTypeID ="
                         " RatingType.ID WHERE RatingType.RatingType = 'Condition'"},
          {&g_inspections, "SELECT MaterialVoids FROM Inspection WHERE InspectionID = 2"},
-         {&g_templates, "SELECT * FROM StepTemplate WHERE ID = 7001"}});
+         {&g_templates, "SELECT * FROM StepTemplate WHERE ID = 7001"}};
+}
+
+void BM_StepSheetRaw(benchmark::State& state)
+{
+    ReadRawQueries(state, StepSheetQueries());
+}
+
+// Every column of one row written back with its own values, as a save
+// through a result writes them.
+class RowRewrite {
+public:
+    RowRewrite(sqlite3* db, const std::string& table, const std::string& key) : m_db(db)
+    {
+        const std::string read = "SELECT rowid, * FROM " + table + " WHERE " + key + " = ?";
+        sqlite3_prepare_v2(db, read.c_str(), -1, &m_read, nullptr);
+        std::string sql = "UPDATE " + table + " SET ";
+        for (int c = 1, n = sqlite3_column_count(m_read); c < n; ++c)
+            sql += std::string(c > 1 ? "," : "") + sqlite3_column_name(m_read, c) + "=?";
+        sqlite3_prepare_v2(db, (sql + " WHERE rowid = ?").c_str(), -1, &m_write, nullptr);
+    }
+    ~RowRewrite()
+    {
+        sqlite3_finalize(m_read);
+        sqlite3_finalize(m_write);
+    }
+    void Run(sqlite3_int64 id)
+    {
+        sqlite3_bind_int64(m_read, 1, id);
+        if (sqlite3_step(m_read) != SQLITE_ROW) Fail();
+        const int n = sqlite3_column_count(m_read);
+        for (int c = 1; c < n; ++c) sqlite3_bind_value(m_write, c, sqlite3_column_value(m_read, c));
+        sqlite3_bind_int64(m_write, n, sqlite3_column_int64(m_read, 0));
+        if (sqlite3_step(m_write) != SQLITE_DONE || sqlite3_changes(m_db) != 1) Fail();
+        sqlite3_reset(m_write);
+        sqlite3_reset(m_read);
+    }
+
+private:
+    void Fail() const
+    {
+        std::fprintf(stderr, "row rewrite: %s\n", sqlite3_errmsg(m_db));
+        std::exit(1);
+    }
+
+    sqlite3* m_db;
+    sqlite3_stmt* m_read = nullptr;
+    sqlite3_stmt* m_write = nullptr;
+};
+
+// The move's save with raw SQLite, the same way: in one transaction of a
+// rollback journal, the step left written back whole, its category's
+// unrated steps counted and the category written back whole; then the reads
+// that show a step.
+void BM_StepSheetNextRaw(benchmark::State& state)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(g_inspections.string().c_str(), &db);
+    sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    {
+        RowRewrite step(db, "Step", "StepID");
+        RowRewrite category(db, "Category", "CategoryID");
+        sqlite3_stmt* unrated = nullptr;
+        sqlite3_prepare_v2(db, "SELECT Step.* FROM Step INNER JOIN Category ON Step.CategoryID = Category.CategoryID"
+                           " WHERE Step.InspectResult < ' ' AND Category.CategoryID = ? ORDER BY StepNumber",
+                           -1, &unrated, nullptr);
+        RawReads reads(StepSheetQueries());
+        sqlite3_int64 left = 20002;
+        for (auto _ : state) {
+            left = left == 20001 ? 20002 : 20001;
+            if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) std::exit(1);
+            step.Run(left);
+            sqlite3_bind_int(unrated, 1, SHEET_CATEGORY);
+            while (sqlite3_step(unrated) == SQLITE_ROW) {
+            }
+            sqlite3_reset(unrated);
+            category.Run(SHEET_CATEGORY);
+            if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) std::exit(1);
+            benchmark::DoNotOptimize(reads.ReadAll());
+        }
+        sqlite3_finalize(unrated);
+    }
+    sqlite3_close(db);
 }
 
 BENCHMARK(BM_InspectionList)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -262,6 +359,7 @@ BENCHMARK(BM_StepListRaw)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StepSheetOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StepSheetNext)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StepSheetRaw)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StepSheetNextRaw)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
@@ -285,7 +383,8 @@ int main(int argc, char** argv)
         reporter.AddRatio("Step list of 500 steps", "BM_StepList", "BM_StepListRaw", "5 or less");
         reporter.AddRatio("Step sheet opened (60 materials, 200 comments)", "BM_StepSheetOpen", "BM_StepSheetRaw",
                           "10 or less");
-        reporter.AddRatio("Step sheet moved to the next step", "BM_StepSheetNext", "BM_StepSheetRaw", "10 or less");
+        reporter.AddRatio("Step sheet moved to the next step", "BM_StepSheetNext", "BM_StepSheetNextRaw",
+                          "10 or less");
         benchmark::RunSpecifiedBenchmarks(&reporter);
         g_doc = nullptr;
     }
