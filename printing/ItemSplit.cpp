@@ -34,15 +34,58 @@ CString RestAfter(const CString& text, int n)
 }
 
 // Every picture tag of the text, in order, each once.
-CString TagsOf(const CString& text)
+std::vector<CString> TagsOf(const CString& text)
 {
-    CString tags;
+    std::vector<CString> tags;
     CString left = text;
     for (CString tag = FirstTag(left); !tag.IsEmpty(); tag = FirstTag(left)) {
-        tags += tag + L" ";
+        tags.push_back(tag);
         left.Replace(tag.GetString(), L"");
     }
     return tags;
+}
+
+// Tags first to before end, each followed by a blank.
+CString JoinTags(const std::vector<CString>& tags, size_t first, size_t end)
+{
+    CString joined;
+    for (size_t k = first; k < end; ++k)
+        joined += tags[k] + L" ";
+    return joined;
+}
+
+// The largest of 1 to count for which makeHead of part(n) fits in room, with
+// that part; 0 when not even part(1) fits.
+size_t LongestFitting(CPrintPage& page, double room, size_t count, const std::function<CString(size_t)>& part,
+                      const ItemPart& makeHead, std::unique_ptr<CReportItem>& head)
+{
+    size_t fitting = 0, low = 1, high = count + 1;
+    while (low < high) {
+        const size_t middle = (low + high) / 2;
+        std::unique_ptr<CReportItem> probe = makeHead(part(middle));
+        if (MeasuredRoom(page, *probe) <= room + 1e-9) {
+            head = std::move(probe);
+            fitting = middle;
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    return fitting;
+}
+
+// A part that holds only pictures is cut between them.
+ItemSplit SplitBetweenPictures(CPrintPage& page, double room, const std::vector<CString>& tags,
+                               const ItemPart& makeHead, const ItemPart& makeRest)
+{
+    std::unique_ptr<CReportItem> head;
+    const size_t fitting = LongestFitting(
+        page, room, tags.size(), [&](size_t n) { return JoinTags(tags, 0, n); }, makeHead, head);
+    if (fitting == 0)
+        return {};
+    std::unique_ptr<CReportItem> rest = makeRest(JoinTags(tags, fitting, tags.size()));
+    MeasuredRoom(page, *rest);
+    return {std::move(head), std::move(rest)};
 }
 
 } // namespace
@@ -62,27 +105,20 @@ ItemSplit SplitAtRoom(CPrintPage& page, double room, const CString& text, TagsIn
 {
     const bool movesTags = tags == TagsInText::Pictures;
     const CString words = movesTags ? StripAllTags(text) : text;
-    std::vector<int> ends = WordEnds(words);
+    const std::vector<CString> pictures = movesTags ? TagsOf(text) : std::vector<CString>();
+    const std::vector<int> ends = WordEnds(words);
+    // Every part holds at least a word or a picture less than the item, so
+    // cutting the rest again always ends.
     if (ends.empty())
-        ends.push_back(0);
+        return pictures.empty() ? ItemSplit() : SplitBetweenPictures(page, room, pictures, makeHead, makeRest);
     // The part before a word's end grows with it: find the longest that fits.
     std::unique_ptr<CReportItem> head;
-    int cut = -1;
-    size_t low = 0, high = ends.size();
-    while (low < high) {
-        const size_t middle = (low + high) / 2;
-        std::unique_ptr<CReportItem> probe = makeHead(words.Left(ends[middle]));
-        if (MeasuredRoom(page, *probe) <= room + 1e-9) {
-            head = std::move(probe);
-            cut = ends[middle];
-            low = middle + 1;
-        } else {
-            high = middle;
-        }
-    }
-    if (!head)
+    const size_t fitting = LongestFitting(
+        page, room, ends.size(), [&](size_t n) { return words.Left(ends[n - 1]); }, makeHead, head);
+    if (fitting == 0)
         return {};
-    std::unique_ptr<CReportItem> rest = makeRest((movesTags ? TagsOf(text) : CString()) + RestAfter(words, cut));
+    const CString restText = JoinTags(pictures, 0, pictures.size()) + RestAfter(words, ends[fitting - 1]);
+    std::unique_ptr<CReportItem> rest = makeRest(restText);
     MeasuredRoom(page, *rest);
     return {std::move(head), std::move(rest)};
 }

@@ -1,5 +1,5 @@
 // Every printed report on the recording device, with a step comment far
-// longer than a page and a picture taller than a page: the comment reaches
+// longer than a page and pictures taller than a page: the comment reaches
 // the sheets whole, and nothing drawn in the body runs past the right limit
 // or down into the footer.
 #include <gtest/gtest.h>
@@ -52,6 +52,7 @@ protected:
     {
         StoreOwnerRecord(L"Jo Smith", L"Smith Inspections", L"1 Main St\r\nSuite 2\r\nSpringfield", L"555-0100");
         WritePicture("My Documents/tall.jpg", 1200, 2400);
+        WritePicture("My Documents/wide.jpg", 4000, 800);
     }
 
     int AddInspectionOf(Report report, int docTypeID)
@@ -160,7 +161,9 @@ TEST_F(LongRowsTest, ACommentLongerThanAPagePrintsWholeAndEveryBodyStaysClearOfT
         {"franchise", Report::Franchise, 5, false, 2},  {"rated", Report::Rated, 10, false, 3},
         {"summary", Report::Summary, 3, false, 1},      {"major systems", Report::MajorSystems, 3, false, 1},
     };
-    const std::wstring tag = L" ***Path=\\My Documents\\tall.jpg;Scaling=100***";
+    // Together the two pictures are taller than a page.
+    const std::wstring tag =
+        L" ***Path=\\My Documents\\tall.jpg;Scaling=100*** ***Path=\\My Documents\\wide.jpg;Scaling=100***";
     for (const auto& c : cases) {
         const int id = AddInspectionOf(c.report, c.docTypeID);
         const int category = AddCategory(id, L"1", L"Roof");
