@@ -75,4 +75,7 @@ private:
     CCategoryTable m_categories;
     CStringArray m_selectedCategories;
     std::vector<int> m_pageItemCounts;
+    // The pages' limits on the page being printed.
+    double m_secondPageLimit = kBrackwellSecondPageLimit;
+    double m_laterPageLimit = kBrackwellPageLimit;
 };

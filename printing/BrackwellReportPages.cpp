@@ -81,7 +81,7 @@ struct CBrackwellReport::Builder {
 
 double CBrackwellReport::PageLimit() const
 {
-    return m_nPageCount == 1 ? kBrackwellSecondPageLimit : kBrackwellPageLimit;
+    return m_nPageCount == 1 ? m_secondPageLimit : m_laterPageLimit;
 }
 
 BOOL CBrackwellReport::BuildPages(CPrintPage& page, bool)
@@ -90,6 +90,8 @@ BOOL CBrackwellReport::BuildPages(CPrintPage& page, bool)
     m_pageItemCounts.clear();
     m_nPageCount = 1;
     m_y = 0.0;
+    m_secondPageLimit = BodyLimitOn(page, kBrackwellSecondPageLimit);
+    m_laterPageLimit = BodyLimitOn(page, kBrackwellPageLimit);
     Builder b;
     if (CheckCancel())
         return FALSE;
@@ -132,11 +134,11 @@ void CBrackwellReport::AddFixedItem(CPrintPage& page, Builder& b, std::unique_pt
 
 void CBrackwellReport::PlaceCategoryItem(CPrintPage& page, Builder& b, std::unique_ptr<CReportItem> item)
 {
-    while (ReachesLimit(b.fill + item->height, PageLimit()) && ReachesLimit(item->height, kBrackwellPageLimit)) {
+    while (ReachesLimit(b.fill + item->height, PageLimit()) && ReachesLimit(item->height, m_laterPageLimit)) {
         // Cut where this page ends, else where the next one does.
         ItemSplit parts = item->Split(page, PageLimit() - b.fill - 1e-6);
         if (!parts)
-            parts = item->Split(page, kBrackwellPageLimit - 1e-6);
+            parts = item->Split(page, m_laterPageLimit - 1e-6);
         if (!parts)
             break;
         AddCategoryItem(b, std::move(parts.head));
@@ -169,7 +171,7 @@ void CBrackwellReport::AddCategory(CPrintPage& page, Builder& b)
     const CStringArray comments = StepComments(m_categories.CategoryID);
     const int n = comments.GetSize();
     std::unique_ptr<CBrackwellCategoryItem> whole = MeasuredItem(page, title, comments, 0, n);
-    if (n < 2 || !ReachesLimit(whole->height, kBrackwellPageLimit)) {
+    if (n < 2 || !ReachesLimit(whole->height, m_laterPageLimit)) {
         PlaceCategoryItem(page, b, std::move(whole));
         return;
     }
@@ -179,7 +181,7 @@ void CBrackwellReport::AddCategory(CPrintPage& page, Builder& b)
         std::unique_ptr<CBrackwellCategoryItem> piece = MeasuredItem(page, pieceTitle, comments, first, end);
         double room = PageLimit() - b.fill;
         if (ReachesLimit(piece->height, room))
-            room = kBrackwellPageLimit;
+            room = m_laterPageLimit;
         end = LongestFittingPiece(page, pieceTitle, comments, first, room, piece);
         PlaceCategoryItem(page, b, std::move(piece));
         first = end;

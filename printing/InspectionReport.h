@@ -65,7 +65,7 @@ private:
     void AddStepRow(CPrintPage& page, Builder& builder, bool continuous, std::unique_ptr<CReportItem> row);
     void BreakPage(CPrintPage& page, Builder& builder, bool continuous);
     // The room left on a page of which the items so far use used.
-    static double RoomBefore(double used);
+    double RoomBefore(double used) const;
     double ColumnHeaderRoom(CPrintPage& page) const;
     double AddItem(CPrintPage& page, std::unique_ptr<CReportItem> item);
     std::unique_ptr<CReportItem> MakeColumnHeader() const;
@@ -92,4 +92,6 @@ private:
     std::vector<double> m_pageScalings;
     CStringArray m_selectedCategories;
     std::vector<int> m_pageItemCounts;
+    // A body page's limit on the page being printed.
+    double m_bodyLimit = kInspectionBodyLimit;
 };

@@ -106,6 +106,7 @@ BOOL CInspectionReport::BuildPages(CPrintPage& page, bool continuous)
     m_pageItemCounts.clear();
     m_nPageCount = 1;
     m_y = 0.0;
+    m_bodyLimit = BodyLimitOn(page, kInspectionBodyLimit);
     if (CheckCancel())
         return FALSE;
 
@@ -231,12 +232,12 @@ void CInspectionReport::AddStepRow(CPrintPage& page, Builder& b, bool continuous
         ++b.count;
         b.y += rowRoom;
         ItemSplit parts;
-        if (ReachesLimit(b.y, kInspectionBodyLimit)) {
-            if (ReachesLimit(rowRoom, kInspectionBodyLimit - ColumnHeaderRoom(page)))
+        if (ReachesLimit(b.y, m_bodyLimit)) {
+            if (ReachesLimit(rowRoom, m_bodyLimit - ColumnHeaderRoom(page)))
                 parts = row->Split(page, RoomBefore(b.y - rowRoom));
             if (!parts) {
                 BreakPage(page, b, continuous);
-                if (ReachesLimit(b.y, kInspectionBodyLimit))
+                if (ReachesLimit(b.y, m_bodyLimit))
                     parts = row->Split(page, RoomBefore(b.y - rowRoom));
             }
         }
@@ -252,10 +253,10 @@ void CInspectionReport::AddStepRow(CPrintPage& page, Builder& b, bool continuous
     }
 }
 
-double CInspectionReport::RoomBefore(double used)
+double CInspectionReport::RoomBefore(double used) const
 {
     // Just short of the limit, so that the part that fills it stays on its page.
-    return kInspectionBodyLimit - used - 1e-6;
+    return m_bodyLimit - used - 1e-6;
 }
 
 double CInspectionReport::ColumnHeaderRoom(CPrintPage& page) const

@@ -1,6 +1,9 @@
 #include "printing/PageMeasures.h"
 
+#include <algorithm>
+
 #include "datastore/OptionsTable.h"
+#include "printing/PrintPage.h"
 
 ColumnWidths OptionsColumnWidths()
 {
@@ -11,4 +14,10 @@ ColumnWidths OptionsColumnWidths()
 void PrintReportRule(CPrintPage& page, double y, double width)
 {
     uPPC_PrintRule(InspectionReportUnit(), page, kRuleLeft, y, kRuleRight, y, width);
+}
+
+double BodyLimitOn(const CPrintPage& page, double limit)
+{
+    constexpr double kTallestPage = 11.0;
+    return limit - std::max(0.0, kTallestPage - page.GetPageHeightInches());
 }

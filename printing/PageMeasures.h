@@ -48,5 +48,10 @@ inline bool ReachesLimit(double total, double limit)
     return total >= limit - 1e-9;
 }
 
+// A page builder's limit is the body of an 11 in. tall page; a shorter page
+// (a printable area that leaves margins) has that much less room above its
+// footer.
+double BodyLimitOn(const CPrintPage& page, double limit);
+
 // A rule across the page at y through the general report's kit object.
 void PrintReportRule(CPrintPage& page, double y, double width = kRuleWidth);

@@ -77,7 +77,7 @@ private:
     BOOL AddStepRows(CPrintPage& page, Builder& builder);
     // Appends an item that opens a new page when it reaches the limit.
     void AddFlowingItem(CPrintPage& page, Builder& builder, std::unique_ptr<CReportItem> item);
-    static double RoomLeft(const Builder& builder);
+    double RoomLeft(const Builder& builder) const;
     // Closes the page being built; the next one continues the category.
     void OpenContinuedPage(Builder& builder);
     void AppendItem(Builder& builder, std::unique_ptr<CReportItem> item, double room);
@@ -98,4 +98,6 @@ private:
     CStringArray m_categoryTitles;
     CStringArray m_pageTitles;
     std::vector<int> m_pageItemCounts;
+    // A body page's limit on the page being printed.
+    double m_bodyLimit = kRatedBodyLimit;
 };

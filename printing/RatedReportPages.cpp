@@ -55,6 +55,7 @@ BOOL CRatedInspectionReport::BuildPages(CPrintPage& page, bool continuous)
     m_categoryTitles.RemoveAll();
     m_categoryTitles.Add(kGeneralConditions);
     m_nPageCount = 1;
+    m_bodyLimit = BodyLimitOn(page, kRatedBodyLimit);
     if (CheckCancel())
         return FALSE;
     Builder b;
@@ -99,7 +100,7 @@ BOOL CRatedInspectionReport::AddCategory(CPrintPage& page, Builder& b, bool cont
     }
     b.onPage += made;
     const int before = b.onPage - made;
-    if (continuous && ReachesLimit(b.y, kRatedBodyLimit) && before > 0) {
+    if (continuous && ReachesLimit(b.y, m_bodyLimit) && before > 0) {
         // The category begins the next page, under its title there.
         ClosePage(before);
         b.y = commentsItem ? commentsItem->height : 0.0;
@@ -127,12 +128,12 @@ void CRatedInspectionReport::AddFlowingItem(CPrintPage& page, Builder& b, std::u
     double h = item->CalcHeight(page, 0);
     for (;;) {
         ItemSplit parts;
-        if (ReachesLimit(b.y + h, kRatedBodyLimit)) {
-            if (ReachesLimit(h, kRatedBodyLimit))
+        if (ReachesLimit(b.y + h, m_bodyLimit)) {
+            if (ReachesLimit(h, m_bodyLimit))
                 parts = item->Split(page, RoomLeft(b));
             if (!parts && b.y > 1e-9) {
                 OpenContinuedPage(b);
-                if (ReachesLimit(h, kRatedBodyLimit))
+                if (ReachesLimit(h, m_bodyLimit))
                     parts = item->Split(page, RoomLeft(b));
             }
         }
@@ -146,10 +147,10 @@ void CRatedInspectionReport::AddFlowingItem(CPrintPage& page, Builder& b, std::u
     }
 }
 
-double CRatedInspectionReport::RoomLeft(const Builder& b)
+double CRatedInspectionReport::RoomLeft(const Builder& b) const
 {
     // Just short of the limit, so that the part that fills it stays on its page.
-    return kRatedBodyLimit - b.y - 1e-6;
+    return m_bodyLimit - b.y - 1e-6;
 }
 
 void CRatedInspectionReport::OpenContinuedPage(Builder& b)

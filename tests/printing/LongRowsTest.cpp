@@ -16,6 +16,9 @@
 #include "printing/RatedInspectionReport.h"
 #include "printing/SummaryReport.h"
 #include "tests/printing/PrintedReportFixture.h"
+#include "platform/printkit/PrintKit.h"
+#include "platform/printkit/PrinterChoice.h"
+#include "printing/PrintJob.h"
 #include "tests/support/OwnerRecord.h"
 
 namespace {
@@ -53,6 +56,17 @@ protected:
         StoreOwnerRecord(L"Jo Smith", L"Smith Inspections", L"1 Main St\r\nSuite 2\r\nSpringfield", L"555-0100");
         WritePicture("My Documents/tall.jpg", 1200, 2400);
         WritePicture("My Documents/wide.jpg", 4000, 800);
+    }
+
+    // Prints on a recording printer of that height (pixels at 300 per inch).
+    void ChoosePrinterOfHeight(int height)
+    {
+        PDC_DeleteDC(PDC_GetPrinterDC());
+        recorder = std::make_shared<RecordingDevice>(DeviceCaps{2400, height, 300, 300, 24});
+        SetPrintDeviceOverride(recorder);
+        ui.QueuePrint([](QPrinter&) { return true; });
+        PRINTDLG dialog = MakePrinterDialogBlock(nullptr);
+        ASSERT_TRUE(SelectPrinter(dialog));
     }
 
     int AddInspectionOf(Report report, int docTypeID)
@@ -175,12 +189,17 @@ TEST_F(LongRowsTest, ACommentLongerThanAPagePrintsWholeAndEveryBodyStaysClearOfT
         if (c.stepPicture)
             tall.picture = L"\\My Documents\\tall.jpg";
         AddStep(category, tall);
-        PrintOptions& options = Options(id);
-        for (const bool continuous : {false, true}) {
-            options.continuous = continuous;
-            Run(c.report, options);
-            EXPECT_TRUE(LastSentenceDrawn()) << c.name << (continuous ? " continuous" : "");
-            ExpectBodiesClearOfTheFooter(c.name, c.firstBodySheet);
+        // A Letter sheet whole, and the printable area of one that keeps
+        // 0.25 in. free at every edge.
+        for (const int height : {3300, 3150}) {
+            ChoosePrinterOfHeight(height);
+            PrintOptions& options = Options(id);
+            for (const bool continuous : {false, true}) {
+                options.continuous = continuous;
+                Run(c.report, options);
+                EXPECT_TRUE(LastSentenceDrawn()) << c.name << (continuous ? " continuous " : " ") << height;
+                ExpectBodiesClearOfTheFooter(c.name, c.firstBodySheet);
+            }
         }
     }
 }
