@@ -15,6 +15,8 @@ namespace {
 // double size. The first that opens is printed.
 const wchar_t kImagesLogo[] = L"C:\\images\\logos\\logo1.jpg";
 constexpr double kLogoTop = 0.1;
+// The rule below a page header's title.
+constexpr double kBelowHeaderTitle = 0.132;
 // What the logo leaves free above the rule below it.
 constexpr double kLogoGap = 0.05;
 
@@ -168,10 +170,11 @@ void CInspectionReport::PrintPageHeader(CPrintPage& page, int pageNumber)
         PrintReportRule(page, y);
         y += 0.1;
         y = NextY(page.PrintString(y, kTextLeft, PT_BOLD | PT_CENTER, 14, m_pageTitles.GetAt(entry)), y);
+        // Between the rules above and below the title.
         PrintPicturesBesideTitle(InspectionReportUnit(), page, m_pagePictures.GetAt(entry),
-                                 int(m_pageScalings[size_t(entry)]), ruleAbove, y + 0.16);
+                                 int(m_pageScalings[size_t(entry)]), ruleAbove, y + kBelowHeaderTitle);
     }
-    y += 0.132;
+    y += kBelowHeaderTitle;
     PrintReportRule(page, y);
     m_y = 1.15;
 }

@@ -45,12 +45,12 @@ std::vector<CString> TagsOf(const CString& text)
     return tags;
 }
 
-// Tags first to before end, each followed by a blank.
+// Tags first to before end, each after a blank.
 CString JoinTags(const std::vector<CString>& tags, size_t first, size_t end)
 {
     CString joined;
     for (size_t k = first; k < end; ++k)
-        joined += tags[k] + L" ";
+        joined += L" " + tags[k];
     return joined;
 }
 
@@ -117,7 +117,8 @@ ItemSplit SplitAtRoom(CPrintPage& page, double room, const CString& text, TagsIn
         page, room, ends.size(), [&](size_t n) { return words.Left(ends[n - 1]); }, makeHead, head);
     if (fitting == 0)
         return {};
-    const CString restText = JoinTags(pictures, 0, pictures.size()) + RestAfter(words, ends[fitting - 1]);
+    // The tags follow the text, so that its first line starts at the column's edge.
+    const CString restText = RestAfter(words, ends[fitting - 1]) + JoinTags(pictures, 0, pictures.size());
     std::unique_ptr<CReportItem> rest = makeRest(restText);
     MeasuredRoom(page, *rest);
     return {std::move(head), std::move(rest)};

@@ -30,7 +30,7 @@ enum class TagsInText { Pictures, Printed };
 
 // Cuts text at the last break between words at which makeHead of the text
 // before it still takes no more than room; makeRest gets what follows, with
-// the text's picture tags in front when they stand for pictures. Empty parts
+// the text's picture tags after it when they stand for pictures. Empty parts
 // when not even the first line fits beside the item's other columns.
 ItemSplit SplitAtRoom(CPrintPage& page, double room, const CString& text, TagsInText tags,
                       const ItemPart& makeHead, const ItemPart& makeRest);

@@ -27,8 +27,9 @@ double CSectionTitleItem::Print(CPrintPage& page, double y)
     PrintReportRule(page, y);
     const double y1 = y + 0.15;
     page.PrintString(y1, kTextLeft, PT_CENTER | PT_BOLD, kTitleSize, title);
+    const double ruleBelow = y1 + 0.1 + 0.27;
     // Between the title's two rules.
-    PrintPicturesBesideTitle(InspectionReportUnit(), page, picturePath, int(scaling), y, y1 + 0.373);
-    PrintReportRule(page, y1 + 0.1 + 0.27);
+    PrintPicturesBesideTitle(InspectionReportUnit(), page, picturePath, int(scaling), y, ruleBelow);
+    PrintReportRule(page, ruleBelow);
     return y1 + 0.1 + 0.365;
 }

@@ -333,4 +333,61 @@ TEST_F(InspectionReportTest, ACancelledRunLeavesNoDocument)
     EXPECT_EQ(recorder->DocumentsDiscarded(), 2);
 }
 
+// A category's picture stands beside its title at one scale on both sides,
+// inside the right limit and between the title's rules; the second page's
+// logo keeps above the rule of the page's first item.
+TEST_F(InspectionReportTest, PicturesBesideTitlesAndTheLogoKeepToTheirRoom)
+{
+    // 0.75 in. tall at the edition logo's 200 percent.
+    WritePicture("Program Files/Velmora/Logos/logo1.jpg", 300, 112);
+    WritePicture("My Documents/cat.jpg", 200, 200);
+    const int id = AddInspection(kTwoColumnType);
+    const std::wstring tag = L"***Path=\\My Documents\\cat.jpg;Scaling=100***";
+    AddStep(AddCategory(id, L"1", L"First", L"On the left. " + tag), NumberedSteps(1, 1, L"x")[0]);
+    AddStep(AddCategory(id, L"2", L"Second", L"Further on. " + tag), NumberedSteps(2, 1, L"y")[0]);
+    for (const bool continuous : {false, true}) {
+        recorder->ClearCalls();
+        PrintOptions& options = Options(id);
+        options.continuous = continuous;
+        CInspectionReport(options).Print();
+        std::vector<KitCall> copies;
+        for (const KitCall& call : recorder->CallsOf(KitCallKind::ObjectPicture))
+            if (call.sheet > 0 && call.text.find(L"cat.jpg") != std::wstring::npos)
+                copies.push_back(call);
+        ASSERT_FALSE(copies.empty()) << continuous;
+        ASSERT_EQ(copies.size() % 2, 0u) << continuous;
+        for (size_t k = 0; k < copies.size(); k += 2) {
+            const RECT& left = copies[k].rect;
+            const RECT& right = copies[k + 1].rect;
+            EXPECT_EQ(right.right - right.left, left.right - left.left) << continuous;
+            EXPECT_EQ(right.bottom - right.top, left.bottom - left.top) << continuous;
+            EXPECT_LE(right.right, 2325) << continuous;
+            // Between the two rules nearest above and below it.
+            LONG above = 0, below = INT_MAX;
+            for (const KitCall& rule : recorder->CallsOf(KitCallKind::ObjectLine)) {
+                if (rule.sheet != copies[k].sheet || rule.rect.top != rule.rect.bottom)
+                    continue;
+                if (rule.rect.top <= left.top)
+                    above = std::max(above, rule.rect.top);
+                if (rule.rect.top >= left.top)
+                    below = std::min(below, rule.rect.top);
+            }
+            EXPECT_GE(left.top, above) << continuous;
+            // A pixel of rounding between the picture's inches and the rule's.
+            EXPECT_LE(left.bottom, below + 1) << continuous;
+        }
+        // Page 2: the logo, then "DEFINITION OF TERMS" under its rule.
+        KitCall logo;
+        for (const KitCall& call : recorder->CallsOf(KitCallKind::ObjectPicture))
+            if (call.sheet == 2 && call.text.find(L"logo1.jpg") != std::wstring::npos)
+                logo = call;
+        ASSERT_EQ(logo.sheet, 2) << continuous;
+        LONG firstRule = INT_MAX;
+        for (const KitCall& rule : recorder->CallsOf(KitCallKind::ObjectLine))
+            if (rule.sheet == 2)
+                firstRule = std::min(firstRule, rule.rect.top);
+        EXPECT_LT(logo.rect.bottom, firstRule) << continuous;
+    }
+}
+
 } // namespace
