@@ -37,22 +37,6 @@ protected:
         return pdf;
     }
 
-    int FixtureInspection(int docTypeID)
-    {
-        const int id = AddInspection(docTypeID, L"Two-storey house, occupied, dry weather.");
-        const int roof = AddCategory(id, L"1", L"Roof", L"Viewed from the ground.");
-        StepRow covering(L"01", L"Roof Covering", L"Poor", L"Several shingles are missing on the north slope.");
-        covering.materials = L"Asphalt shingles;Other:Metal flashing;";
-        covering.picture = L"\\My Documents\\roof.jpg";
-        AddStep(roof, covering);
-        AddStep(roof, StepRow(L"02", L"Gutters", L"Satisfactory", L"Clean and well attached."));
-        const int heating = AddCategory(id, L"2", L"Heating");
-        for (int i = 1; i <= 60; ++i)
-            AddStep(heating, StepRow((i < 10 ? L"0" : L"") + std::to_wstring(i), L"Furnace part " + std::to_wstring(i),
-                                     L"Marginal", L"Service is recommended before the heating season."));
-        return id;
-    }
-
     static QString Run(const QString& program, const QStringList& arguments)
     {
         QProcess process;
@@ -74,7 +58,7 @@ TEST_F(PdfSmokeTest, EachLayoutPrintsAReadablePdf)
     } layouts[] = {{1, "four.pdf", "Remarks"}, {2, "three.pdf", "Comment"}, {3, "two.pdf", "Step#"}};
     for (const auto& layout : layouts) {
         const std::filesystem::path pdf = ChoosePdf(layout.file);
-        CInspectionReport report(Options(FixtureInspection(layout.docTypeID)));
+        CInspectionReport report(Options(AddLongInspection(layout.docTypeID)));
         report.Print();
         ASSERT_TRUE(std::filesystem::exists(pdf)) << layout.file;
         EXPECT_THAT(WordsOutsideThePrintableArea(pdf), ::testing::IsEmpty());
@@ -99,7 +83,7 @@ TEST_F(PdfSmokeTest, TheFullNarrativeReportPrintsAReadablePdf)
     if (QStandardPaths::findExecutable("pdftotext").isEmpty() || QStandardPaths::findExecutable("pdfinfo").isEmpty())
         GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
     WritePicture("My Documents/roof.jpg", 640, 480);
-    const int id = FixtureInspection(3);
+    const int id = AddLongInspection(3);
     RunSql(INSPECTION_DATABASE, L"UPDATE Step SET Comments = Comments || ' ***Path=\\My Documents\\roof.jpg***' "
                                 L"WHERE StepTitle = 'Gutters'");
     // More than a page of text.
@@ -144,7 +128,7 @@ TEST_F(PdfSmokeTest, TheSummaryAndTheMajorSystemsReportPrintReadablePdfs)
     };
     for (const auto& r : reports) {
         const std::filesystem::path pdf = ChoosePdf(r.file);
-        PrintOptions& options = Options(FixtureInspection(3));
+        PrintOptions& options = Options(AddLongInspection(3));
         options.ratingFilter = L"<All Ratings>";
         std::unique_ptr<CPagedReport> report;
         if (r.summary)
@@ -245,7 +229,7 @@ private:
 TEST_F(PdfSmokeTest, ACancelledJobLeavesNoFile)
 {
     const std::filesystem::path pdf = ChoosePdf("cancelled.pdf");
-    PrintOptions& options = Options(FixtureInspection(3));
+    PrintOptions& options = Options(AddLongInspection(3));
     CancelAtPoll counting(options, 0);
     CPrintPage canvas(0, 0, 2364, 3300, PDC_GetPrinterDC());
     ASSERT_TRUE(counting.BuildPages(canvas, false));

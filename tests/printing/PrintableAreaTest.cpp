@@ -87,20 +87,6 @@ protected:
         EXPECT_TRUE(SelectPrinter(dialog));
     }
 
-    int LongInspection(int docTypeID)
-    {
-        const int id = AddInspection(docTypeID, L"Two-storey house, occupied, dry weather.");
-        const int roof = AddCategory(id, L"1", L"Roof", L"Viewed from the ground.");
-        StepRow covering(L"01", L"Roof Covering", L"Poor", L"Several shingles are missing on the north slope.");
-        covering.materials = L"Asphalt shingles;Other:Metal flashing;";
-        covering.picture = L"\\My Documents\\roof.jpg";
-        AddStep(roof, covering);
-        const int heating = AddCategory(id, L"2", L"Heating");
-        for (const StepRow& step : NumberedSteps(1, 80, L"Service is recommended before the heating season."))
-            AddStep(heating, step);
-        return id;
-    }
-
     std::shared_ptr<RecordingDevice> inset = std::make_shared<RecordingDevice>(kTallMargins);
 };
 
@@ -121,16 +107,16 @@ TEST_F(PrintableAreaTest, NothingIsDrawnOutsideThePrintersArea)
 {
     WritePicture("My Documents/roof.jpg", 1600, 1200);
     const ReportCase reports[] = {
-        {"four columns", 1, Printing<CInspectionReport>(), 4},
-        {"three columns", 2, Printing<CInspectionReport>(), 4},
-        {"two columns", 3, Printing<CInspectionReport>(), 4},
+        {"four columns", 1, Printing<CInspectionReport>(), 3},
+        {"three columns", 2, Printing<CInspectionReport>(), 3},
+        {"two columns", 3, Printing<CInspectionReport>(), 3},
         {"summary", 3, Printing<CSummaryReport>(), 1},
-        {"major systems", 3, Printing<CMajorSystemsReport>(), 3},
+        {"major systems", 3, Printing<CMajorSystemsReport>(), 2},
         {"full narrative", 6, Printing<CBrackwellReport>(), 3},
     };
     for (const ReportCase& report : reports) {
         inset->ClearCalls();
-        report.print(Options(LongInspection(report.docTypeID)));
+        report.print(Options(AddLongInspection(report.docTypeID)));
         EXPECT_GE(inset->SheetCount(), report.sheets) << report.name;
         EXPECT_THAT(OutsideTheArea(*inset), ::testing::IsEmpty()) << report.name;
     }

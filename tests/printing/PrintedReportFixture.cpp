@@ -127,6 +127,22 @@ int PrintedReportTest::SheetOf(const std::wstring& text) const
     return 0;
 }
 
+int PrintedReportTest::AddLongInspection(int docTypeID)
+{
+    const int id = AddInspection(docTypeID, L"Two-storey house, occupied, dry weather.");
+    const int roof = AddCategory(id, L"1", L"Roof", L"Viewed from the ground.");
+    StepRow covering(L"01", L"Roof Covering", L"Poor", L"Several shingles are missing on the north slope.");
+    covering.materials = L"Asphalt shingles;Other:Metal flashing;";
+    covering.picture = L"\\My Documents\\roof.jpg";
+    AddStep(roof, covering);
+    AddStep(roof, StepRow(L"02", L"Gutters", L"Satisfactory", L"Clean and well attached."));
+    const int heating = AddCategory(id, L"2", L"Heating");
+    for (int i = 1; i <= 60; ++i)
+        AddStep(heating, StepRow((i < 10 ? L"0" : L"") + std::to_wstring(i), L"Furnace part " + std::to_wstring(i),
+                                 L"Marginal", L"Service is recommended before the heating season."));
+    return id;
+}
+
 std::vector<StepRow> NumberedSteps(int first, int count, const std::wstring& comments)
 {
     std::vector<StepRow> steps;

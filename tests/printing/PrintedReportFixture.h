@@ -27,6 +27,9 @@ protected:
     void AddStep(int categoryID, const StepRow& step);
     // Sets an Options column and reloads the options.
     void SetOption(const std::wstring& column, const CDbValue& value);
+    // An inspection of that type over several pages: a roof with materials
+    // and the picture "\My Documents\roof.jpg", and sixty heating steps.
+    int AddLongInspection(int docTypeID);
     // A picture file of that size in the device folder.
     void WritePicture(const std::string& relativePath, int width, int height);
 
