@@ -18,9 +18,14 @@ constexpr int kBold = 0x21;
 constexpr int kBoldRight = 0x41;
 constexpr int kBoldCentred = 0x81;
 
-constexpr CodeColumn kColumn1{3.6, 3.9, 3.76, 0.12, 9};
-constexpr CodeColumn kColumn2{4.0, 4.3, 4.12, 0.12, 9};
+// A code ends before the second column's rule, the second column's before the box edge.
+constexpr CodeColumn kColumn1{3.6, 3.9, 3.76, 0.12, 9, 4.0};
+constexpr CodeColumn kColumn2{4.0, 4.3, 4.12, 0.12, 9, 4.3};
 constexpr CommentColumn kComments{4.4, 7.6, 9};
+// The space a value keeps from what follows it on its line, and the right
+// edge of page 2's item boxes.
+constexpr double kValueGap = 0.05;
+constexpr double kSectionBoxRight = 4.35;
 
 const wchar_t* const kItems1to13[] = {
     L" 1.  Stairs - railings, landings, steps",
@@ -175,14 +180,15 @@ void CCityEvalReport::PrintPage1(CPrintPage& page)
 
     // Dwelling, unit number and number of units.
     const double a1 = page.PrintString(n1 + 0.02, 0.55, kBold, 9, L"Address of Evaluated Dwelling");
-    page.PrintString(a1, 0.55, kPlain, 9, inspection.DwellingAddress + L" " + inspection.DwellingCSZ);
+    PrintValue(page, {a1, 0.55, 5.55 - kValueGap}, kPlain, 9, inspection.DwellingAddress + L" " + inspection.DwellingCSZ,
+               L"Address of Evaluated Dwelling");
     OpenSection(0);
     const double unitLine = page.PrintString(n1 + 0.02, 5.65, kPlain, 9, L"Unit");
     page.PrintString(unitLine, 5.65, kPlain, 9, L"No.");
-    page.PrintString(unitLine, 5.95, kPlain, 9, StepAt(0).InspectResult);
+    PrintValue(page, {unitLine, 5.95, 6.55 - kValueGap}, kPlain, 9, StepAt(0).InspectResult, L"Unit No.");
     const double unitsLine = page.PrintString(n1 + 0.02, 6.65, kPlain, 9, L"No. of");
     page.PrintString(unitsLine, 6.65, kPlain, 9, L"Units");
-    page.PrintString(unitsLine, 7.05, kPlain, 9, StepAt(1).InspectResult);
+    PrintValue(page, {unitsLine, 7.05, 7.8 - kValueGap}, kPlain, 9, StepAt(1).InspectResult, L"No. of Units");
     PrintBoxWithEdge(page, n1, 0.5, a1 + 0.2, 5.55);
     PrintPlainBox(page, n1, 5.55, a1 + 0.2, 6.55);
     PrintPlainBox(page, n1, 6.55, a1 + 0.2, 7.8);
@@ -190,14 +196,15 @@ void CCityEvalReport::PrintPage1(CPrintPage& page)
     // Owner, and in South St. Paul bedrooms and baths.
     const double r2 = a1 + 0.2;
     const double o1 = page.PrintString(r2 + 0.02, 0.55, kBold, 9, L"Owner Name");
-    page.PrintString(o1, 0.55, kPlain, 9, inspection.ClientName);
+    PrintValue(page, {o1, 0.55, (IsBloomington() ? 7.8 : 5.55) - kValueGap}, kPlain, 9, inspection.ClientName,
+               L"Owner Name");
     if (IsBloomington()) {
         PrintBoxWithEdge(page, r2, 0.5, o1 + 0.2, 7.8);
     } else {
         const double bedrooms = page.PrintString(r2 + 0.02, 5.65, kPlain, 9, L"Nbr. Bedrooms");
-        page.PrintString(bedrooms, 5.95, kPlain, 9, StepAt(2).InspectResult);
+        PrintValue(page, {bedrooms, 5.95, 6.55 - kValueGap}, kPlain, 9, StepAt(2).InspectResult, L"Nbr. Bedrooms");
         const double baths = page.PrintString(r2 + 0.02, 6.65, kPlain, 9, L"Nbr. Baths");
-        page.PrintString(baths, 7.05, kPlain, 9, StepAt(3).InspectResult);
+        PrintValue(page, {baths, 7.05, 7.8 - kValueGap}, kPlain, 9, StepAt(3).InspectResult, L"Nbr. Baths");
         PrintBoxWithEdge(page, r2, 0.5, o1 + 0.2, 5.55);
         PrintPlainBox(page, r2, 5.55, o1 + 0.2, 6.55);
         PrintPlainBox(page, r2, 6.55, o1 + 0.2, 7.8);
@@ -205,7 +212,8 @@ void CCityEvalReport::PrintPage1(CPrintPage& page)
 
     const double r3 = o1 + 0.2;
     const double oa = page.PrintString(r3 + 0.02, 0.55, kBold, 9, texts.ownerAddressLabel);
-    page.PrintString(oa, 0.55, kPlain, 9, inspection.ClientAddress + L", " + inspection.ClientCSZ);
+    PrintValue(page, {oa, 0.55, 7.8 - kValueGap}, kPlain, 9, inspection.ClientAddress + L", " + inspection.ClientCSZ,
+               texts.ownerAddressLabel);
     PrintBoxWithEdge(page, r3, 0.5, oa + 0.2, 7.8);
 
     // The numbered notices in two columns.
@@ -264,8 +272,12 @@ void CCityEvalReport::PrintPage1(CPrintPage& page)
     y = s1;
     for (int item = 1; item <= 18; ++item) {
         const int step = item <= 14 ? item - 1 : item;  // step 14 is item 15's service size
-        if (item == 15) page.PrintString(y - 0.01, texts.serviceSizeX, kPlain, 9, StepAt(14).InspectResult);
         const wchar_t* label = item <= 13 ? kItems1to13[item - 1] : texts.items14to18[item - 14];
+        if (item == 15) {
+            const BlankSpan blank = LabelBlank(page, 0.55, kPlain, 9, label, 0, texts.serviceSizeX, kColumn1.ruleLeft);
+            PrintValue(page, {y - 0.01, blank.left, blank.right - kValueGap}, kPlain, 9, StepAt(14).InspectResult,
+                       L"15.");
+        }
         y = page.PrintString(y, 0.55, kPlain, 9, label);
         PrintItemCode(page, y, step, kColumn1);
     }
@@ -331,8 +343,10 @@ double CCityEvalReport::PrintPage2Section(CPrintPage& page, int section, double 
         const double top = y;
         y = page.PrintString(top, 0.6, kPlain, 9, line.label);
         if (section == 6 && line.step == 3 && !IsBloomington()) {
+            // The X on the blank before YES or before NO.
             const bool opener = StepAt(2).InspectResult.str() == L"Yes";
-            page.PrintString(top + 0.005, opener ? 2.5 : 3.0, kPlain, 9, L"X");
+            const BlankSpan blank = LabelBlank(page, 0.6, kPlain, 9, line.label, opener ? 0 : 1, 0.0, 0.0);
+            page.PrintString(top + 0.005, blank.left, kPlain, 9, L"X");
         }
         if (line.step >= 0) {
             PrintItemCode(page, y, line.step, kColumn1);
@@ -344,7 +358,7 @@ double CCityEvalReport::PrintPage2Section(CPrintPage& page, int section, double 
             const CString text = other.InspectResult +
                                  FormatChoiceList(other.Materials, GetOptions()->MaterialsDelimiter) +
                                  other.Comments;
-            y = page.PrintString(top, 3.1, kPlain, 9, text);
+            y = std::max(y, PrintValue(page, {top, 3.1, kSectionBoxRight - kValueGap}, kPlain, 9, text, L"57."));
         }
     }
     return y;
@@ -356,7 +370,8 @@ void CCityEvalReport::PrintPage2(CPrintPage& page)
     const CInspectionTable& inspection = *m_pInspection;
 
     const double p1 = page.PrintString(0.25, 0.6, kPlain, 9, L"Address of Evaluated Dwelling");
-    page.PrintString(0.25, 2.6, kPlain, 9, inspection.DwellingAddress + L" " + inspection.DwellingCSZ);
+    PrintValue(page, {0.25, 2.6, 7.8 - kValueGap}, kPlain, 9, inspection.DwellingAddress + L" " + inspection.DwellingCSZ,
+               L"Address of Evaluated Dwelling");
     PrintBoxWithEdge(page, 0.25, 0.5, p1, 7.8);
 
     // Section 2 (level 1) with section 3 (level 2) in the second code column.
@@ -405,11 +420,15 @@ void CCityEvalReport::PrintPage2(CPrintPage& page)
     // The evaluator's certification and signature line.
     const double c2 = PrintLines(page, hb + 0.1, 0.6, texts.certification);
     const double evaluatorY = c2 + 0.1;
-    const double e2 = page.PrintString(evaluatorY, 0.6, kPlain, 9,
-                                       L"EVALUATOR'S Signature __________________________ Phone No.________________ "
-                                       L"Issue Date: ___________");
-    if (m_ownerInfo.m_Phone.GetLength() > 3) page.PrintString(evaluatorY, 4.15, kPlain, 9, m_ownerInfo.m_Phone);
-    page.PrintString(evaluatorY, 5.8, kPlain, 9, inspection.DateText);
+    const wchar_t* const signature = L"EVALUATOR'S Signature __________________________ Phone No.________________ "
+                                     L"Issue Date: ___________";
+    const double e2 = page.PrintString(evaluatorY, 0.6, kPlain, 9, signature);
+    const BlankSpan phone = LabelBlank(page, 0.6, kPlain, 9, signature, 1, 4.15, 5.8);
+    if (m_ownerInfo.m_Phone.GetLength() > 3)
+        PrintValue(page, {evaluatorY, phone.left, phone.right - kValueGap}, kPlain, 9, m_ownerInfo.m_Phone,
+                   L"Phone No.");
+    const BlankSpan date = LabelBlank(page, 0.6, kPlain, 9, signature, 2, 5.8, 7.8);
+    PrintValue(page, {evaluatorY, date.left, 7.8 - kValueGap}, kPlain, 9, inspection.DateText, L"Issue Date");
     PrintBoxWithEdge(page, hb, 0.5, e2 + 0.1, 7.8);
 
     PrintCategoryComments(page, s2 + 0.1, 2, 8, y8, kComments);

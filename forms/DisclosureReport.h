@@ -95,9 +95,9 @@ protected:
     using CFormReport::PrintCodeText;
     using CFormReport::PrintItemCode;
     void PrintItemCode(CPrintPage& page, double y, int k) { PrintItemCode(page, y, k, m_shape.code); }
-    void PrintCodeText(CPrintPage& page, double y, const CString& rating)
+    void PrintCodeText(CPrintPage& page, double y, const CString& rating, const CString& item)
     {
-        PrintCodeText(page, y, rating, m_shape.code);
+        PrintCodeText(page, y, rating, m_shape.code, item);
     }
     void PrintCodeRule(CPrintPage& page, double y) { PrintCodeRule(page, y, m_shape.code); }
 

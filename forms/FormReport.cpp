@@ -12,6 +12,13 @@
 #include "printing/PrintJob.h"
 #include "printing/PrintPage.h"
 
+namespace {
+
+// The space a code keeps from what follows it on its line.
+constexpr double kCodeGap = 0.02;
+
+}  // namespace
+
 CFormReport::CFormReport(PrintOptions& options)
     : CReportPrinter(options), m_printerDC(PDC_GetPrinterDC()), m_pInspection(options.inspection)
 {
@@ -40,7 +47,7 @@ void CFormReport::PrintPages(int fromPage, int toPage, int copies)
         last = job.pages;
     }
     first = std::max(first, 1);
-    last = std::min(last, LastPage());
+    last = std::min(last, job.pages);
     const int copiesToPrint = job.copiesHonoured ? copies : 1;
     // No page of the form in the range, or no copy: no job, no sheet.
     if (first > last || copiesToPrint < 1) return;
@@ -62,6 +69,7 @@ void CFormReport::PrintPages(int fromPage, int toPage, int copies)
     bool cancelled = false;
     bool anyPagePrinted = false;
     if (StartPrintDoc(m_printerDC, &document) > 0) {
+        m_values.Reset();
         PreparePages();
         for (int copy = 1; copy <= copiesToPrint && !cancelled; ++copy) {
             for (int number = first; number <= last && !cancelled; ++number) {
@@ -116,13 +124,15 @@ const CStepTable& CFormReport::StepAt(int k)
 
 void CFormReport::PrintItemCode(CPrintPage& page, double y, int k, const CodeColumn& column)
 {
-    if (HasStep(k)) PrintCodeText(page, y, StepAt(k).InspectResult, column);
+    if (HasStep(k)) PrintCodeText(page, y, StepAt(k).InspectResult, column, StepAt(k).StepTitle);
     PrintCodeRule(page, y, column);
 }
 
-void CFormReport::PrintCodeText(CPrintPage& page, double y, const CString& rating, const CodeColumn& column)
+void CFormReport::PrintCodeText(CPrintPage& page, double y, const CString& rating, const CodeColumn& column,
+                                const CString& item)
 {
-    page.PrintString(y - column.textRaise, column.textX, PT_PLAIN, column.size, RateToFormCode(rating));
+    PrintValue(page, {y - column.textRaise, column.textX, column.textRight - kCodeGap}, PT_PLAIN, column.size,
+               RateToFormCode(rating), item);
 }
 
 void CFormReport::PrintCodeRule(CPrintPage& page, double y, const CodeColumn& column)

@@ -10,6 +10,7 @@
 #include "datastore/CategoryTable.h"
 #include "datastore/InspectionTypeTable.h"
 #include "datastore/StepTable.h"
+#include "forms/FormValue.h"
 #include "platform/printkit/GdiTypes.h"
 #include "printing/ReportPrinter.h"
 
@@ -25,6 +26,7 @@ struct CodeColumn {
     double textX;
     double textRaise;
     int size;
+    double textRight;  // where the next column or box edge begins: the code ends before it
 };
 
 // The column the comments of a form's steps run down, and where they must stop.
@@ -75,9 +77,6 @@ protected:
     explicit CFormReport(PrintOptions& options);
 
     virtual FormJob Job() const = 0;
-    // The last page a range may reach; a form may hold pages beyond the ones
-    // all pages print.
-    virtual int LastPage() const { return Job().pages; }
     // Draws page 1 to Job().pages.
     virtual void PrintFormPage(CPrintPage& page, int pageNumber) = 0;
     // Before the job: false when the inspection cannot fill the form (the
@@ -101,7 +100,9 @@ protected:
     // The code of the step at position k on the line ending at y; the rule
     // in every case.
     void PrintItemCode(CPrintPage& page, double y, int k, const CodeColumn& column);
-    void PrintCodeText(CPrintPage& page, double y, const CString& rating, const CodeColumn& column);
+    // item: what a message names when the code does not fit.
+    void PrintCodeText(CPrintPage& page, double y, const CString& rating, const CodeColumn& column,
+                       const CString& item);
     void PrintCodeRule(CPrintPage& page, double y, const CodeColumn& column);
 
     // A box with its left side: the canvas's box leaves that side out.
@@ -123,6 +124,14 @@ protected:
     double PrintCommentEntries(CPrintPage& page, double y, const std::vector<CommentEntry>& entries,
                                double bottomLimit, const CommentColumn& column);
 
+    // A value of the inspection in its room; the first value of a run that
+    // had to be cut is said, naming its item. The y below it.
+    double PrintValue(CPrintPage& page, const ValueRoom& room, int flags, int size, const CString& value,
+                      const CString& item)
+    {
+        return m_values.Print(page, room, flags, size, value, item);
+    }
+
     HDC m_printerDC;
     int m_nPageWidth = 0;
     int m_nPageHeight = 0;
@@ -131,6 +140,7 @@ protected:
     CInspectionTypeTable m_inspectionType;
     CCategoryTable m_categories;
     CStepTable m_steps;
+    CValuePrinter m_values;
 
 private:
     CStepTable m_noStep;  // never opened: the empty record of a missing position

@@ -157,6 +157,44 @@ ValueFit PrintValue(CPrintPage& page, const ValueRoom& room, int flags, int size
     return fit;
 }
 
+namespace {
+
+// Where each character of a label drawn at labelX starts, and where it ends.
+std::vector<double> CharacterStarts(CPrintPage& page, double labelX, int flags, int size, const CString& label)
+{
+    const int measuring = (flags | PT_MEASURE | PT_SINGLELINE) & ~(PT_CENTER | PT_RIGHT);
+    std::vector<double> starts{labelX};
+    for (int i = 1; i <= label.GetLength(); ++i) {
+        page.PrintStringInRect(0.0, labelX, 0, page.GetPageWidthInches(), measuring, size, label.Left(i));
+        starts.push_back(page.GetTextEnd(true, false));
+    }
+    return starts;
+}
+
+bool ShowsText(wchar_t c) { return c != L'_' && c != L' '; }
+
+}  // namespace
+
+BlankSpan LabelBlank(CPrintPage& page, double labelX, int flags, int size, const CString& label, int blank, double x,
+                     double otherwise)
+{
+    const std::vector<double> starts = CharacterStarts(page, labelX, flags, size, label);
+    const int length = label.GetLength();
+    int first = 0;
+    for (int found = -1; first < length; ++first) {
+        const bool opens = label[first] == L'_' && (first == 0 || label[first - 1] != L'_');
+        if (opens && ++found == blank) break;
+    }
+    if (first >= length) return {x, otherwise};
+    int end = first;
+    while (end < length && label[end] == L'_') ++end;
+    int next = end;
+    while (next < length && !ShowsText(label[next])) ++next;
+    const double blankStart = starts[size_t(first)];
+    const double onBlank = x >= blankStart - kRounding && x < starts[size_t(end)] ? x : blankStart;
+    return {onBlank, next < length ? starts[size_t(next)] : otherwise};
+}
+
 CString NoRoomMessage(const CString& item)
 {
     CString named = item;

@@ -39,6 +39,17 @@ ValueFit FitValue(CPrintPage& page, const ValueRoom& room, int flags, int size, 
 // Draws the value as FitValue sets it.
 ValueFit PrintValue(CPrintPage& page, const ValueRoom& room, int flags, int size, const CString& value);
 
+// Where a value written on the label's underscores may stand: on the blank-th
+// blank (from 0) of the label drawn at labelX, from x when x lies on it, else
+// from the blank's start, to where the label's next text begins (otherwise
+// when none follows it, or the label has no such blank).
+struct BlankSpan {
+    double left;
+    double right;
+};
+BlankSpan LabelBlank(CPrintPage& page, double labelX, int flags, int size, const CString& label, int blank, double x,
+                     double otherwise);
+
 // What a form says of an item it could not hold in full, so the inspector
 // attaches a sheet; the comment blocks say the same.
 CString NoRoomMessage(const CString& item);

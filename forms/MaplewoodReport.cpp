@@ -19,7 +19,7 @@ const DisclosureShape kMaplewood{
     {{kCentredBold, 12, L"DISCLOSURE REPORT"},
      {kCentredBold, 14, L"MAPLEWOOD TRUTH-IN-SALE OF HOUSING"},
      {kCentred, 10, L"(Carefully read this entire report)"}},
-    {3.5, 3.9, 3.72, 0.13, 9},
+    {3.5, 3.9, 3.72, 0.13, 9, 4.35},
     {4.4, 7.6, 10},
     L"4",
     0.02,

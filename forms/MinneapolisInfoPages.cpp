@@ -44,7 +44,7 @@ void CMinneapolisReport::PrintPageE(CPrintPage& page, int pageNumber)
                      L"report)");
     const double addressY = y + 0.1;
     const double a1 = PrintText(page, addressY, 0.5, kPlain, 9, L"Property Address:");
-    PrintText(page, addressY, 1.6, kPlain, 9, DwellingLine());
+    PrintValue(page, {addressY, 1.6, 5.9}, kPlain, 9, DwellingLine(), L"Property Address");
     page.PrintLine(a1, 1.6, a1, 5.9, 1, 0);
     y = PrintText(page, a1 + 0.1, 0.6, kPlain, 9, texts.introduction);
     y = PrintText(page, y, 0.6, kBold, 9, L"Please read carefully.");

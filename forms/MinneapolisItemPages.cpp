@@ -11,26 +11,51 @@ using namespace MinneapolisLayout;
 
 namespace {
 
-constexpr double kPageBValueRaise = 0.03;
-constexpr double kPageDValueRaise = 0.012;
+// Where the item texts begin, where the code column begins, and the space a
+// value keeps from what follows it on its line.
+constexpr double kItemX = 0.5;
+constexpr double kCodeColumnLeft = 3.25;
+constexpr double kValueGap = 0.05;
+// A value stands this much above its line, on the underscores of its blank,
+// and still below the line above.
+constexpr double kValueRaise = 0.012;
 
 // The blanks before a sub-item's letter on page B and on pages C and D.
 const wchar_t kPageBSubIndent[] = L"      ";
 const wchar_t kPageCDSubIndent[] = L"     ";
+
+// The label word before a values line's first or second blank ("Amps",
+// "Volts"): what a message names.
+CString BlankName(const CString& text, int blank)
+{
+    CString words = text;
+    words.Replace(L'_', L' ');
+    words.Trim();
+    const int gap = words.Find(L' ');
+    CString name = blank == 0 || gap < 0 ? words.Left(gap < 0 ? words.GetLength() : gap) : words.Mid(gap);
+    name.Trim();
+    name.TrimRight(L':');
+    return name;
+}
 
 }  // namespace
 
 double CMinneapolisReport::PrintItemLine(CPrintPage& page, const ItemLine& line, double y, double valueRaise)
 {
     const double top = y;
-    y = PrintText(page, top, 0.5, line.flags, line.size, line.text);
+    y = PrintText(page, top, kItemX, line.flags, line.size, line.text);
     switch (line.cell) {
     case Cell::CodeAndRR: PrintItemCells(page, y, line.step, line.number); break;
     case Cell::Code: PrintItemCode(page, y, line.step, line.number); break;
     case Cell::Values:
-        for (const auto& [k, x] : {std::pair{line.step, line.x}, std::pair{line.secondStep, line.secondX}}) {
-            const CString value = StepValue(k);
-            if (!value.IsEmpty()) PrintText(page, top - valueRaise, x, kPlain, 9, value);
+        for (int blank = 0; blank < 2; ++blank) {
+            const CString value = StepValue(blank == 0 ? line.step : line.secondStep);
+            if (value.IsEmpty()) continue;
+            // From its blank to the next word of the line, or to the code column.
+            const double x = blank == 0 ? line.x : line.secondX;
+            const BlankSpan span = LabelBlank(page, kItemX, line.flags, line.size, line.text, blank, x, kCodeColumnLeft);
+            PrintValue(page, {top - valueRaise, span.left, span.right - kValueGap}, kPlain, 9, value,
+                       BlankName(line.text, blank));
         }
         break;
     case Cell::None: break;
@@ -58,7 +83,7 @@ double CMinneapolisReport::PrintSection(CPrintPage& page, const Section& section
         y = PrintText(page, top, 0.5, kBold, 10, section.heading);
         if (section.note) y = PrintText(page, top, section.noteX, kPlain, 8, section.note);
     }
-    for (const ItemLine& line : section.lines) y = PrintItemLine(page, line, y, kPageDValueRaise);
+    for (const ItemLine& line : section.lines) y = PrintItemLine(page, line, y, kValueRaise);
     return y;
 }
 
@@ -133,7 +158,7 @@ double CMinneapolisReport::PrintPageB(CPrintPage& page, int pageNumber)
     OpenSection(1);
     const double firstItemY = h + 0.05 + 0.05;
     double y = firstItemY;
-    for (const ItemLine& line : rows.Lines()) y = PrintItemLine(page, line, y, kPageBValueRaise);
+    for (const ItemLine& line : rows.Lines()) y = PrintItemLine(page, line, y, kValueRaise);
     return PrintItemPageEnd(page, h, y, y + 0.1 + 0.1, firstItemY, 1, 1);
 }
 
@@ -319,10 +344,10 @@ double CMinneapolisReport::PrintContractorBlock(CPrintPage& page, double l)
     const CStepTable& other = StepAt(5);
     const CString otherComment = other.Comments;
     const bool otherYes = HasStep(5) && other.InspectResult.str() == L"Yes";
-    PrintText(page, r2 - 0.02, 4.9, kPlain, 9, otherComment);
+    PrintValue(page, {r2 - 0.02, 4.9, 5.6 - kValueGap}, kPlain, 9, otherComment, L"Other");
     PrintText(page, r2, 5.6, kPlain, 9, L"Yes");
     PrintCheckBox(page, r2, 5.85);
-    if (otherYes) PrintMark(page, r2 + 0.03, 5.88, 9);
+    if (otherYes) PrintMark(page, r2, 5.88, 9);
 
     const double r3 = PrintText(page, electricalBottom + 0.02, 0.5, kBold, 9,
                             L"EVALUATOR TO RETURN TO COMPLETE THE EVALUATION DUE TO: utility shut-off, heating plant "

@@ -9,6 +9,17 @@
 
 using namespace MinneapolisLayout;
 
+namespace {
+
+// The right side of page A's boxes, and the space a value keeps from what
+// follows it on its line.
+constexpr double kBoxRight = 7.7;
+constexpr double kValueGap = 0.05;
+// The comment rectangles under the declaration and the roof line.
+constexpr double kCommentsHeight = 0.25;
+
+}  // namespace
+
 void CMinneapolisReport::PrintPageA(CPrintPage& page, int /*pageNumber*/)
 {
     const double y0 = PrintFirstPageHeader(page, 0.3, 0.05);
@@ -40,25 +51,25 @@ double CMinneapolisReport::PrintOwnerBlock(CPrintPage& page, double y0)
 {
     const CInspectionTable& inspection = *m_pInspection;
     const double b1 = PrintText(page, y0 + 0.15, 0.55, kBold, 9, L"Address Of Evaluated Dwelling:");
-    PrintText(page, y0 + 0.15, 2.7, kPlain, 9, DwellingLine());
+    PrintValue(page, {y0 + 0.15, 2.7, kBoxRight - kValueGap}, kPlain, 9, DwellingLine(), L"Address Of Evaluated Dwelling");
     page.PrintLine(b1, 2.47, b1, 7.2, 1, 0);
 
     const double b2 = PrintText(page, b1 + 0.05, 0.55, kBold, 9, L"Owner Name:");
-    PrintText(page, b1 + 0.05, 1.7, kPlain, 9, inspection.ClientName);
+    PrintValue(page, {b1 + 0.05, 1.7, 5.05 - kValueGap}, kPlain, 9, inspection.ClientName, L"Owner Name");
     PrintText(page, b1 + 0.03, 5.05, kBold, 9, L"Hm");
     page.PrintLine(b2, 1.37, b2, 7.2, 1, 0);
 
     const double b3 = PrintText(page, b2 + 0.05, 0.55, kBold, 9, L"Owner Address:");
-    PrintText(page, b2 + 0.05, 1.7, kPlain, 9, inspection.ClientAddress);
+    PrintValue(page, {b2 + 0.05, 1.7, 5.05 - kValueGap}, kPlain, 9, inspection.ClientAddress, L"Owner Address");
     PrintText(page, b2 + 0.03, 5.05, kBold, 9, L"Wk");
     page.PrintLine(b3, 1.5, b3, 7.2, 1, 0);
 
     const double b4 = PrintText(page, b3 + 0.05, 0.55, kBold, 9, L"(City, State, ZIP)");
-    PrintText(page, b3 + 0.05, 1.7, kPlain, 9, inspection.ClientCSZ);
+    PrintValue(page, {b3 + 0.05, 1.7, kBoxRight - kValueGap}, kPlain, 9, inspection.ClientCSZ, L"(City, State, ZIP)");
     page.PrintLine(b4, 1.6, b4, 7.2, 1, 0);
 
     const double b5 = PrintText(page, b4 + 0.05, 0.55, kBold, 9, L"Realtor/Contact");
-    PrintText(page, b4 + 0.05, 1.7, kPlain, 9, inspection.ClientsAgent);
+    PrintValue(page, {b4 + 0.05, 1.7, 3.55 - kValueGap}, kPlain, 9, inspection.ClientsAgent, L"Realtor/Contact");
     PrintText(page, b4 + 0.03, 3.55, kBold, 9, L"Ph");
     PrintText(page, b4 + 0.03, 5.55, kBold, 9, L"Fax");
     return b5;
@@ -82,8 +93,9 @@ double CMinneapolisReport::PrintDeclaration(CPrintPage& page, double b5)
     OpenSection(0);
     const CString comments = StepAt(0).Comments;
     if (!IsMinneapolis()) PrintMark(page, yB, comments.IsEmpty() ? 4.08 : 5.08);
-    page.PrintStringInRect(c2, 0.55, c2 + 0.25, 7.7, kPlain, 9, comments);
-    return c2 + 0.25;
+    PrintValue(page, {c2, 0.55, kBoxRight - kValueGap, c2 + kCommentsHeight}, kPlain, 9, comments,
+               IsMinneapolis() ? L"Comments" : L"YES, COMMENTS");
+    return c2 + kCommentsHeight;
 }
 
 // Minneapolis's roof line from steps 1 to 4; returns where the signature goes.
@@ -91,7 +103,7 @@ double CMinneapolisReport::PrintRoof(CPrintPage& page, double y)
 {
     const double d1 = PrintText(page, y, 0.55, kBold, 8, L"Age of Roof:");
     const CString age = StepValue(1);
-    if (!age.IsEmpty()) PrintText(page, y, 1.3, kPlain, 8, age);
+    if (!age.IsEmpty()) PrintValue(page, {y, 1.3, 1.75 - kValueGap}, kPlain, 8, age, L"Age of Roof");
 
     struct Choice {
         const wchar_t* text;
@@ -125,8 +137,8 @@ double CMinneapolisReport::PrintRoof(CPrintPage& page, double y)
     const double d2 = PrintText(page, d1 + 0.05, 0.55, kPlain, 8, L"Comments:");
     CString comments;
     for (int k = 2; k <= 4; ++k) comments = JoinWithBlank(comments, StepAt(k).Comments);
-    page.PrintStringInRect(d2, 0.55, d2 + 0.25, 7.7, kPlain, 9, comments);
-    return d2 + 0.25;
+    PrintValue(page, {d2, 0.55, kBoxRight - kValueGap, d2 + kCommentsHeight}, kPlain, 9, comments, L"Roof Comments");
+    return d2 + kCommentsHeight;
 }
 
 double CMinneapolisReport::PrintDwellingUnits(CPrintPage& page, double f0, int p)
@@ -137,9 +149,15 @@ double CMinneapolisReport::PrintDwellingUnits(CPrintPage& page, double f0, int p
     const CString materials = type.Materials;
     const CString comments = type.Comments;
     if (IsMinneapolis()) {
-        const double f1 = PrintText(page, f0, 0.55, kBold, 9, L"Number of Dwelling Units:_____ City Reference As:________");
-        PrintText(page, f0 - 0.012, 2.3, kPlain, 9, units);
-        if (!rating.IsEmpty() || !comments.IsEmpty()) PrintText(page, f0 - 0.012, 3.85, kPlain, 9, rating + comments);
+        const wchar_t label[] = L"Number of Dwelling Units:_____ City Reference As:________";
+        const double f1 = PrintText(page, f0, 0.55, kBold, 9, label);
+        const BlankSpan unitsBlank = LabelBlank(page, 0.55, kBold, 9, label, 0, 2.3, 4.31);
+        PrintValue(page, {f0 - 0.012, unitsBlank.left, unitsBlank.right - kValueGap}, kPlain, 9, units,
+                   L"Number of Dwelling Units");
+        const BlankSpan referenceBlank = LabelBlank(page, 0.55, kBold, 9, label, 1, 3.85, 4.31);
+        if (!rating.IsEmpty() || !comments.IsEmpty())
+            PrintValue(page, {f0 - 0.012, referenceBlank.left, 4.31 - kValueGap}, kPlain, 9, rating + comments,
+                       L"City Reference As");
         PrintText(page, f0, 4.31, kPlain, 9, L"Check If: Townhouse");
         PrintCheckBox(page, f0, 5.55);
         PrintText(page, f0, 5.84, kPlain, 9, L"1st time Condo conversion");
@@ -151,7 +169,7 @@ double CMinneapolisReport::PrintDwellingUnits(CPrintPage& page, double f0, int p
         return f1;
     }
     const double f1 = PrintText(page, f0, 0.55, kBold, 9, L"Number of Dwelling Units:_______");
-    PrintText(page, f0 - 0.012, 2.3, kPlain, 9, units);
+    PrintValue(page, {f0 - 0.012, 2.3, 2.8 - kValueGap}, kPlain, 9, units, L"Number of Dwelling Units");
     PrintText(page, f0, 2.8, kPlain, 9, L"Check If: Townhouse");
     PrintCheckBox(page, f0, 4.3);
     PrintText(page, f0, 4.44, kPlain, 9, L"  or Condo");
@@ -171,9 +189,13 @@ double CMinneapolisReport::PrintDwellingUnits(CPrintPage& page, double f0, int p
 // zoning note.
 double CMinneapolisReport::PrintZoning(CPrintPage& page, double g0, int p)
 {
-    const double g1 = PrintText(page, g0, 0.55, kBold, 9, L"Present Zoning District_________________ Present Occupancy:");
+    const wchar_t label[] = L"Present Zoning District_________________ Present Occupancy:";
+    const double g1 = PrintText(page, g0, 0.55, kBold, 9, label);
     const CString zoning = StepValue(p + 2);
-    if (!zoning.IsEmpty()) PrintText(page, g0 - 0.01, 2.05, kPlain, 9, zoning);
+    const BlankSpan zoningBlank = LabelBlank(page, 0.55, kBold, 9, label, 0, 2.05, 4.68);
+    if (!zoning.IsEmpty())
+        PrintValue(page, {g0 - 0.01, zoningBlank.left, zoningBlank.right - kValueGap}, kPlain, 9, zoning,
+                   L"Present Zoning District");
     PrintText(page, g0, 4.68, kPlain, 9, L"Conforming");
     PrintCheckBox(page, g0, 5.45);
     PrintText(page, g0, 6.13, kPlain, 9, L"Nonconforming");
@@ -185,7 +207,9 @@ double CMinneapolisReport::PrintZoning(CPrintPage& page, double g0, int p)
     if (nonconforming) PrintMark(page, g0, 7.06);
 
     const double g2 = PrintText(page, g1, 0.55, kBold, 9, L"Reason for Nonconforming Status:");
-    if (nonconforming) PrintText(page, g1 + 0.03, 2.75, kPlain, 9, reason);
+    if (nonconforming)
+        PrintValue(page, {g1 + 0.03, 2.75, kBoxRight - kValueGap}, kPlain, 9, reason,
+                   L"Reason for Nonconforming Status");
     page.PrintLine(g2, 2.65, g2, 7.7, 1, 0);
     return PrintLines(page, g2 + 0.02, 0.55, kPlain, 7, SharedDisclosureTexts().zoningNote);
 }
@@ -198,11 +222,11 @@ double CMinneapolisReport::PrintOrdersAndCondemnation(CPrintPage& page, double g
     const CString orders = StepAt(p + 4).InspectResult;
     PrintText(page, h0, 0.55, kBold, 9, Texts().ordersLabel);
     PrintCheckBox(page, h0, 1.75);
-    if (orders.str() == L"No") PrintMark(page, h0 + 0.04, 1.78);
+    if (orders.str() == L"No") PrintMark(page, h0, 1.78);
     PrintText(page, h0, 1.98, kBold, 9, L"NO");
     PrintText(page, h0, 2.23, kPlain, 9, L"Orders");
     PrintCheckBox(page, h0, 3.35);
-    if (orders.str() == L"Yes") PrintMark(page, h0 + 0.04, 3.39);
+    if (orders.str() == L"Yes") PrintMark(page, h0, 3.39);
     PrintText(page, h0, 3.58, kBold, 9, L"YES,");
     const double h1 = PrintText(page, h0, 3.93, kPlain, 9, Texts().ordersText);
 
@@ -212,14 +236,14 @@ double CMinneapolisReport::PrintOrdersAndCondemnation(CPrintPage& page, double g
     const CString reason = condemned.Comments;
     PrintText(page, i0, 0.55, kBold, 9, L"This Property:");
     PrintCheckBox(page, i0, 1.75);
-    if (rating.str() == L"No") PrintMark(page, i0 + 0.03, 1.78);
+    if (rating.str() == L"No") PrintMark(page, i0, 1.78);
     PrintText(page, i0, 1.98, kBold, 9, L"IS NOT");
     PrintText(page, i0, 2.53, kPlain, 9, L"condemned");
     PrintCheckBox(page, i0, 3.45);
-    if (rating.str() == L"Yes") PrintMark(page, i0 + 0.03, 3.48);
+    if (rating.str() == L"Yes") PrintMark(page, i0, 3.48);
     PrintText(page, i0, 3.68, kBold, 9, L"IS");
     const double i1 = PrintText(page, i0, 3.83, kPlain, 9, L"condemned (reason):");
-    PrintText(page, i0, 4.93, kPlain, 8, reason);
+    PrintValue(page, {i0, 4.93, kBoxRight - kValueGap}, kPlain, 8, reason, L"condemned (reason)");
     PrintBoxWithEdge(page, g3 + 0.05, 0.5, i1 + 0.05, 7.7);
     return i1;
 }
@@ -247,15 +271,16 @@ double CMinneapolisReport::PrintEvaluatorBlock(CPrintPage& page, double k0)
     const double k1 = PrintLines(page, k0, 0.55, kPlain, 7, Texts().certification);
     const double l0 = k1 + 0.1;
     const double l1 = PrintText(page, l0, 0.55, kPlain, 9, L"Evaluator Name: (print)");
-    PrintText(page, l0, 1.95, kPlain, 9, m_ownerInfo.m_Name);
+    PrintValue(page, {l0, 1.95, 5.05}, kPlain, 9, m_ownerInfo.m_Name, L"Evaluator Name");
     page.PrintLine(l1, 1.85, l1, 5.05, 1, 0);
     PrintText(page, l0, 5.15, kPlain, 9, L"Evaluation Date:");
-    PrintText(page, l0, 6.45, kPlain, 9, m_pInspection->DateText);
+    PrintValue(page, {l0, 6.45, 7.25}, kPlain, 9, m_pInspection->DateText, L"Evaluation Date");
     page.PrintLine(l1, 6.35, l1, 7.25, 1, 0);
     const double l2 = PrintText(page, l1 + 0.1, 0.55, kPlain, 9, L"Signed:");
     PrintText(page, l1 + 0.1, 3.65, kPlain, 9, L"Telepone Number: ");
-    PrintText(page, l1 + 0.1, 4.75, kPlain, 9,
-          m_ownerInfo.m_Phone.GetLength() > 3 ? m_ownerInfo.m_Phone : CString(L"(          )"));
+    PrintValue(page, {l1 + 0.1, 4.75, kBoxRight - kValueGap}, kPlain, 9,
+               m_ownerInfo.m_Phone.GetLength() > 3 ? m_ownerInfo.m_Phone : CString(L"(          )"),
+               L"Telepone Number");
     PrintBoxWithEdge(page, k0, 0.5, l2, 7.7);
     return l2;
 }

@@ -82,11 +82,6 @@ CFormReport::FormJob CMinneapolisReport::Job() const
     return {4, L"Print Hopkins Report", L"Printing Hopkins Report...", false};
 }
 
-int CMinneapolisReport::LastPage() const
-{
-    return 6;  // a Hopkins range may reach the information pages
-}
-
 void CMinneapolisReport::PrintFormPage(CPrintPage& page, int pageNumber)
 {
     switch (pageNumber) {
@@ -225,10 +220,12 @@ CString CMinneapolisReport::StepValue(int k)
 void CMinneapolisReport::PrintCell(CPrintPage& page, double y, int k, const CString& itemNumber,
                                    const CodeColumn& column, CString (*code)(const CString&))
 {
+    // The code ends before the item number that follows it.
     if (HasStep(k))
-        page.PrintString(y - column.textRaise, column.textX, kPlain, column.size, code(StepAt(k).InspectResult));
+        PrintValue(page, {y - column.textRaise, column.textX, column.textRight - 0.02}, kPlain, column.size,
+                   code(StepAt(k).InspectResult), itemNumber);
     PrintCodeRule(page, y, column);
-    page.PrintString(y - column.textRaise, column.ruleRight + 0.04, kPlain, column.size, itemNumber);
+    page.PrintString(y - column.textRaise, column.textRight, kPlain, column.size, itemNumber);
 }
 
 void CMinneapolisReport::PrintItemCode(CPrintPage& page, double y, int k, const CString& itemNumber)
@@ -279,7 +276,7 @@ double CMinneapolisReport::PrintPageHeader(CPrintPage& page, double y, int pageN
         next = PrintText(page, y, 0.5, kBold, 9, L"MINNEAPOLIS TRUTH-IN-SALE-OF-HOUSING");
     } else {
         const double a1 = PrintText(page, y, 0.5, kPlain, 9, L"Property Address:");
-        PrintText(page, y, 1.5, kPlain, 9, DwellingLine());
+        PrintValue(page, {y, 1.5, 5.9}, kPlain, 9, DwellingLine(), L"Property Address");
         page.PrintLine(a1, 1.5, a1, 5.9, 1, 0);
         next = a1 + 0.1;
     }

@@ -39,7 +39,6 @@ public:
 
 protected:
     FormJob Job() const override;
-    int LastPage() const override;
     void PrintFormPage(CPrintPage& page, int pageNumber) override;
     bool CommentTable(int section, std::vector<CommentItem>& items) const override;
 

@@ -42,7 +42,7 @@ const DisclosureShape kSaintPaul{
     {{kBoldCentred, 12, L"Disclosure Report"},
      {kBoldCentred, 9, L"Saint Paul Truth-in-Sale of Housing"},
      {kCentred, 8, L"(Carefully read this entire report)"}},
-    {3.5, 4.1, 3.75, 0.13, 9},
+    {3.5, 4.1, 3.75, 0.13, 9, 4.35},
     {4.4, 7.6, 10},
     L"4",
     0.01,

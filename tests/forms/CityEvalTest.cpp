@@ -10,12 +10,16 @@
 #include "datastore/OptionsTable.h"
 #include "datastore/TableRecordset.h"
 #include "forms/CityEvalReport.h"
+#include "forms/FormValue.h"
 #include "forms/CityEvalTexts.h"
 #include "forms/FormCodes.h"
 #include "platform/database/DbConnection.h"
 #include "tests/forms/FormFixture.h"
 
 namespace {
+
+// A 9-point character of the recording printer, in pixels.
+constexpr int kNinePointWidth = 18;
 
 const std::vector<int> kBloomingtonSteps = {2, 19, 12, 12, 3, 9, 7, 2, 6};
 const std::vector<int> kSouthStPaulSteps = {4, 19, 12, 12, 3, 9, 8, 2, 6};
@@ -85,22 +89,29 @@ TEST_P(CityEvalCityTest, ItemFifteenShowsStepFourteenAsTheServiceSizeAndStepFift
     const KitCall item14 = Drawn(Mark(L"R", 1, 13));
     const KitCall size = Drawn(Mark(L"R", 1, 14));
     const KitCall item15 = Drawn(Mark(L"R", 1, 15));
-    EXPECT_NEAR(Inches(size.rect.left), city.docTypeID == 40 ? 2.85 : 2.35, 0.005);
+    // On the label's blank: where it begins with these fonts (its x on the printed form's).
+    const std::wstring label =
+        city.docTypeID == 40 ? L" 15. Electrical Service. Service size at panel: ____ AMPS" : L" 15. Electrical service size at panel: ______ AMPS";
+    EXPECT_EQ(size.rect.left, Drawn(label).rect.left + int(label.find(L'_')) * kNinePointWidth);
     EXPECT_NEAR(Inches(item14.rect.left), 3.76, 0.005);
     EXPECT_NEAR(Inches(item15.rect.left), 3.76, 0.005);
     // Item 15's line begins where item 14's code sits 0.12 in. above its rule.
-    EXPECT_NEAR(Inches(size.rect.top - item14.rect.top), 0.12 - 0.01, 0.005);
-    EXPECT_GT(item15.rect.top, size.rect.top);
+    // (Line feet: a marker too long for its cell is set smaller on its line's foot.)
+    const auto foot = [](const KitCall& call) { return call.rect.top + call.result; };
+    EXPECT_NEAR(Inches(foot(size) - foot(item14)), 0.12 - 0.01, 0.005);
+    EXPECT_GT(foot(item15), foot(size));
 }
 
 TEST_P(CityEvalCityTest, LevelTwoCodesStandInTheSecondColumnOnTheirItemsLines)
 {
     const City& city = GetParam();
     PrintForm(city, AddCity(city));
+    // Line feet: the markers are set smaller where their cells are narrow.
+    const auto foot = [](const KitCall& call) { return call.rect.top + call.result; };
     for (int k = 0; k < 12; ++k) {
         const KitCall code = Drawn(Mark(L"R", 3, k));
         EXPECT_NEAR(Inches(code.rect.left), 4.12, 0.005);
-        EXPECT_EQ(code.rect.top, Drawn(Mark(L"R", 2, k)).rect.top) << k;  // beside the level 1 code
+        EXPECT_NEAR(foot(code), foot(Drawn(Mark(L"R", 2, k))), 1) << k;  // beside the level 1 code
     }
 }
 
@@ -111,7 +122,7 @@ TEST_P(CityEvalCityTest, AnInspectionWithTooFewCategoriesAndStepsLeavesTheirCell
     ASSERT_EQ(recorder->SheetCount(), 2);
     for (int k = 0; k < 5; ++k) EXPECT_EQ(TimesDrawnWithin(Mark(L"R", 1, k)), 1);
     for (int k = 0; k < 12; ++k) EXPECT_EQ(TimesDrawnWithin(Mark(L"R", 2, k)), 1) << k;  // never in column 2
-    EXPECT_EQ(TimesDrawnWithin(L"<R0.0>"), 1);
+    EXPECT_EQ(TimesDrawnWithin(Mark(L"R", 0, 0)), 1);
     EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{L"Finished Printing"});
 }
 
@@ -131,11 +142,13 @@ TEST_P(CityEvalCityTest, CommentsStopAboveTheDisplayNoticeAndNameTheFirstItemLef
     }
     EXPECT_GT(printed, 1);
     EXPECT_LT(printed, 18);
+    // Step 14's rating is also item 15's service size, too long for its blank: cut, and said first.
     const std::vector<std::wstring> messages = MessageTexts();
-    ASSERT_EQ(messages.size(), 2u);
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[0], NoRoomMessage(L"15.").str());
     const std::vector<std::wstring> labels = {L"1.", L"2.", L"3.", L"4.", L"5.", L"6.", L"7.", L"8.", L"9.",
                                               L"10.", L"11.", L"12.", L"13.", L"14.", L"15.", L"16.", L"17.", L"18."};
-    EXPECT_EQ(messages[0], L"The comments from item " + labels[size_t(printed)] +
+    EXPECT_EQ(messages[1], L"The comments from item " + labels[size_t(printed)] +
                                L" on do not fit on the form; print them on an extra comment sheet and attach it.");
 }
 
@@ -196,17 +209,22 @@ INSTANTIATE_TEST_SUITE_P(Cities, CityEvalCityTest, ::testing::Values(kBloomingto
 
 TEST_F(CityEvalTest, SouthStPaulMarksTheOpenerUnderYesOnlyForAnExactYes)
 {
+    // The X on the blank before YES, else on the one before NO.
+    const std::wstring label = L"45. Overhead garage door - opener ___ YES  ___ NO";
+    const size_t yes = label.find(L"___");
+    const size_t no = label.find(L"___", yes + 3);
     const struct {
         const wchar_t* answer;
-        double x;
-    } cases[] = {{L"Yes", 2.5}, {L"", 3.0}, {L"yes", 3.0}, {L"No", 3.0}};
+        size_t blank;
+    } cases[] = {{L"Yes", yes}, {L"", no}, {L"yes", no}, {L"No", no}};
     for (const auto& c : cases) {
         recorder->ClearCalls();
         const int id = AddCity(kSouthStPaul);
         SetStep(id, 6, 2, c.answer, L"");
         PrintForm(kSouthStPaul, id, 2, 2);
-        EXPECT_NEAR(Inches(Drawn(L"X").rect.left), c.x, 0.005) << CString(c.answer).ToUtf8();
-        EXPECT_EQ(TimesDrawn(L"45. Overhead garage door - opener ___ YES  ___ NO"), 1);
+        EXPECT_EQ(Drawn(L"X").rect.left, Drawn(label).rect.left + int(c.blank) * kNinePointWidth)
+            << CString(c.answer).ToUtf8();
+        EXPECT_EQ(TimesDrawn(label), 1);
     }
 }
 

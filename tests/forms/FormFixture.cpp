@@ -28,7 +28,7 @@ int FormTest::AddFormInspection(const std::wstring& docType, int docTypeID, cons
         const int categoryID = builder.AddCategory(id, category);
         for (int k = 0; k < stepCounts[c]; ++k) {
             const std::wstring mark = std::to_wstring(c) + L"." + std::to_wstring(k);
-            StepRow step((k < 10 ? L"0" : L"") + std::to_wstring(k), L"Step " + mark, L"<R" + mark + L">",
+            StepRow step((k < 10 ? L"0" : L"") + std::to_wstring(k), L"Step " + mark, Mark(L"R", int(c), k),
                          L"<C" + mark + L">");
             builder.AddStep(categoryID, step);
         }
@@ -218,6 +218,10 @@ int FormTest::AddStarterInspection(const InspectionRow& setup, const std::wstrin
 
 std::wstring FormTest::Mark(const wchar_t* kind, int c, int k)
 {
+    if (std::wstring(kind) == L"R") {
+        const wchar_t digits[] = L"0123456789abcdefghijklmnopqrstuvwxyz";
+        return {L'^', digits[c], digits[k]};
+    }
     return L"<" + std::wstring(kind) + std::to_wstring(c) + L"." + std::to_wstring(k) + L">";
 }
 

@@ -14,7 +14,9 @@
 class FormTest : public PrintedReportTest {
 protected:
     // An inspection of that type whose category at position c holds
-    // stepCounts[c] steps; step k of position c is rated "<Rc.k>" and
+    // stepCounts[c] steps; step k of position c is rated "^ck" with c and k
+    // as one digit of base 36 each ("^1p": position 1, step 25; short enough
+    // for a code cell) and
     // commented "<Cc.k>".
     int AddFormInspection(const std::wstring& docType, int docTypeID, const std::vector<int>& stepCounts);
     // Sets one step's fields (position c, step k) of the inspection.
@@ -49,7 +51,7 @@ protected:
     // first choice of each step's rating type); every step commented so.
     int AddStarterInspection(const InspectionRow& setup, const std::wstring& comments);
 
-    // The marker "<Rc.k>" or "<Cc.k>" that AddFormInspection gives a step.
+    // The marker "^ck" (kind R) or "<Cc.k>" that AddFormInspection gives a step.
     static std::wstring Mark(const wchar_t* kind, int c, int k);
 };
 

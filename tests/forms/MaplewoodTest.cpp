@@ -301,9 +301,9 @@ TEST_F(MaplewoodTest, AnInspectionWithTooFewCategoriesAndStepsLeavesTheirCellsEm
 {
     PrintForm(AddMaplewood({1, 2, 1}));
     ASSERT_EQ(recorder->SheetCount(), 4);
-    EXPECT_EQ(TimesDrawnWithin(L"<R1.0>"), 1);
-    EXPECT_EQ(TimesDrawnWithin(L"<R1.1>"), 1);
-    EXPECT_EQ(TimesDrawnWithin(L"<R2.0>"), 1);  // the service count
+    EXPECT_EQ(TimesDrawnWithin(Mark(L"R", 1, 0)), 1);
+    EXPECT_EQ(TimesDrawnWithin(Mark(L"R", 1, 1)), 1);
+    EXPECT_EQ(TimesDrawnWithin(Mark(L"R", 2, 0)), 1);  // the service count
     EXPECT_EQ(TimesDrawnWithin(L"<C1.1>"), 1);
     EXPECT_EQ(TimesDrawn(L"X"), 0);
     // The cells of the missing steps still have their rules: items 1 to 6,

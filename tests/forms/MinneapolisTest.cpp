@@ -2,6 +2,7 @@
 // the starter types it reads, the code and RR cells, the yes/no boxes, the
 // values inside lines, the comment entries, page A's answers and the pages
 // each city prints.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cwchar>
@@ -54,10 +55,7 @@ protected:
         steps[size_t(c)] = k + 1;
         return steps;
     }
-    static std::wstring Mark(const wchar_t* kind, int c, int k)
-    {
-        return L"<" + std::wstring(kind) + std::to_wstring(c) + L"." + std::to_wstring(k) + L">";
-    }
+    using FormTest::Mark;
     // The drawn texts that are that text, in drawing order.
     std::vector<KitCall> AllDrawn(const std::wstring& text) const
     {
@@ -99,6 +97,9 @@ TEST_P(MinneapolisCityTest, EveryListedStepShowsItsCodeAndCommentOnceAndNoMarker
 {
     const City& city = GetParam();
     const int id = AddCity(city);
+    // The steps filling blanks inside lines hold their comment marker only, which fits the blank.
+    for (const auto& [c, k] : {std::pair{0, 1}, {0, 5}, {1, 17}, {1, 18}, {1, 25}, {1, 26}, {8, 2}, {8, 3}})
+        SetStep(id, c, k, L"", Mark(L"C", c, k));
     const CMinneapolisReport probe(Options(id), city.cityText);
     PrintForm(city, id);
     ASSERT_EQ(recorder->SheetCount(), city.docTypeID == 70 ? 6 : 4);
@@ -117,7 +118,7 @@ TEST_P(MinneapolisCityTest, EveryListedStepShowsItsCodeAndCommentOnceAndNoMarker
             EXPECT_LE(TimesDrawnWithin(Mark(L"R", int(c), k)), 1);
             EXPECT_LE(TimesDrawnWithin(Mark(L"C", int(c), k)), 1);
         }
-    EXPECT_TRUE(MessageTexts().empty());  // no closing message, every comment fitted
+    EXPECT_THAT(MessageTexts(), ::testing::IsEmpty());  // no closing message, every comment fitted
 }
 
 TEST_P(MinneapolisCityTest, TheWholeFormPrintsTheCitysPagesWithItsJobNameAndPageCount)
@@ -169,10 +170,12 @@ TEST_P(MinneapolisCityTest, ItemTwentyFourEAndItsCommentBelongToMinneapolisOnly)
 TEST_P(MinneapolisCityTest, AnInspectionWithTooFewCategoriesAndStepsPrintsEmptyCells)
 {
     const City& city = GetParam();
-    PrintForm(city, AddCity(city, {2, 3}));
+    const int id = AddCity(city, {2, 3});
+    SetStep(id, 0, 1, L"", Mark(L"C", 0, 1));  // a roof age that fits its blank
+    PrintForm(city, id);
     EXPECT_EQ(recorder->SheetCount(), city.docTypeID == 70 ? 6 : 4);
     for (int k = 0; k < 3; ++k) EXPECT_EQ(TimesDrawn(Mark(L"R", 1, k)), 1);
-    EXPECT_EQ(TimesDrawnWithin(L"<R1."), 3);
+    EXPECT_EQ(TimesDrawnWithin(L"^1"), 3);
     EXPECT_EQ(TimesDrawnWithin(L"<C0.1>"), city.docTypeID == 70 ? 1 : 0);  // the roof's age, or Hopkins' units
     EXPECT_EQ(TimesDrawn(L"16"), 2);  // both rules keep their item numbers
     EXPECT_TRUE(MessageTexts().empty());
@@ -186,6 +189,7 @@ struct CodeCase {
     const wchar_t* rating;
     const wchar_t* code;
     const wchar_t* rr;
+    const wchar_t* shown = nullptr;  // what the cell shows of a code too long for it
 };
 
 class MinneapolisCodeTest : public MinneapolisTest, public ::testing::WithParamInterface<CodeCase> {};
@@ -207,10 +211,11 @@ TEST_P(MinneapolisCodeTest, TheCodeCellShowsTheRatingCutBeforeTheMarkerAndTheReq
     int codes = 0;
     int marks = 0;
     for (const KitCall& call : recorder->DrawnTexts()) {
-        if (call.rect.top != numbers[0].rect.top) continue;
+        // On the number's line foot: a code too long for its cell is set smaller, then cut.
+        if (call.rect.top + call.result != numbers[0].rect.top + numbers[0].result) continue;
         if (std::abs(Inches(call.rect.left) - 3.5) < kTolerance) {
             ++codes;
-            EXPECT_EQ(call.text, c.code);
+            EXPECT_EQ(call.text, c.shown ? c.shown : c.code);
         }
         if (std::abs(Inches(call.rect.left) - 4.25) < kTolerance) {
             ++marks;
@@ -229,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CodeCase{"BlankBeforeTheMarkerStays", L"SC :Repair/Replace", L"SC ", L"RR"},
                       CodeCase{"CutBeforeTheFirstMarker", L"C:Repair/Replace:Repair/Replace", L"C", L"RR"},
                       CodeCase{"PlainCode", L"M", L"M", L" "}, CodeCase{"Trimmed", L"  N/A  ", L"N/A", L" "},
-                      CodeCase{"NoTableOfCodes", L"NA - Not Applicable", L"NA - Not Applicable", L" "},
+                      CodeCase{"NoTableOfCodes", L"NA - Not Applicable", L"NA - Not Applicable", L" ", L"NA -"},
                       CodeCase{"Empty", L"", L"", L" "}),
     [](const ::testing::TestParamInfo<CodeCase>& info) { return std::string(info.param.name); });
 
@@ -297,18 +302,21 @@ TEST_F(MinneapolisTest, ValueStepsFillTheBlanksOfTheirLinesAndNeverTheCommentCol
     const KitCall amps = Drawn(L"      Amps:__________ Volts:_________");
     const KitCall amp = Drawn(L"100A");
     EXPECT_NEAR(Inches(amp.rect.left), 1.35, kTolerance);
-    EXPECT_NEAR(Inches(amps.rect.top - amp.rect.top), 0.03, kTolerance);
+    // Raised as on page D, so the value's letters stay below the line above.
+    EXPECT_NEAR(Inches(amps.rect.top - amp.rect.top), 0.012, kTolerance);
     EXPECT_NEAR(Inches(DrawnWithin(Mark(L"C", 1, 18)).rect.left), 2.3, kTolerance);
     const KitCall type = Drawn(L"      Type:__________ Fuel:_________");
     EXPECT_NEAR(Inches(DrawnWithin(Mark(L"C", 1, 25)).rect.left), 1.2, kTolerance);
     const KitCall fuel = Drawn(FormatChoiceList(L"Gas;", GetOptions()->MaterialsDelimiter).str());
     EXPECT_NEAR(Inches(fuel.rect.left), 2.2, kTolerance);
-    EXPECT_EQ(fuel.rect.top, DrawnWithin(Mark(L"C", 1, 25)).rect.top);
-    EXPECT_NEAR(Inches(type.rect.top - fuel.rect.top), 0.03, kTolerance);
+    // A value too long for its blank is set smaller on the same line foot.
+    const auto foot = [](const KitCall& call) { return call.rect.top + call.result; };
+    EXPECT_EQ(foot(fuel), foot(DrawnWithin(Mark(L"C", 1, 25))));
+    EXPECT_NEAR(Inches(foot(type) - foot(fuel)), 0.012, kTolerance);
     const KitCall depthLine = Drawn(L"TYPE(s)____________DEPTH___________");
     const KitCall insulation = DrawnWithin(Mark(L"C", 8, 2));
     EXPECT_NEAR(Inches(insulation.rect.left), 1.1, kTolerance);
-    EXPECT_NEAR(Inches(depthLine.rect.top - insulation.rect.top), 0.012, kTolerance);
+    EXPECT_NEAR(Inches(foot(depthLine) - foot(insulation)), 0.012, kTolerance);
     EXPECT_NEAR(Inches(DrawnWithin(Mark(L"C", 8, 3)).rect.left), 2.3, kTolerance);
     // The attic's unlined step 1 still has its comment entry, as a sub-item of 69.
     EXPECT_EQ(TimesDrawn(L"69 a). " + Mark(L"C", 8, 1)), 1);
@@ -404,19 +412,40 @@ TEST_F(MinneapolisTest, PageAFillsTheRoofUnitsZoningOrdersAndEvaluatorOfMinneapo
     EXPECT_EQ(TimesDrawn(L"(          )"), 1);
 }
 
-TEST_F(MinneapolisTest, AHopkinsRangeReachingTheInformationPagesPrintsThemWithTheMinneapolisWording)
+const wchar_t kSellersTitle[] = L"Truth-In-Sale of Housing Program Information for Sellers";
+
+struct RangeCase {
+    const char* name;
+    const City* city;
+    int from;
+    int to;
+    std::vector<std::wstring> letters;  // a text of each sheet printed: its page letter, page F its title
+};
+
+class MinneapolisRangeTest : public MinneapolisTest, public ::testing::WithParamInterface<RangeCase> {};
+
+// A range is clipped to the city's own pages: Hopkins has no information
+// pages, so its range never reaches Minneapolis's.
+TEST_P(MinneapolisRangeTest, ARangePrintsOnlyTheCitysOwnPages)
 {
-    PrintForm(kHopkins, AddCity(kHopkins), 5, 7);
-    EXPECT_EQ(recorder->SheetCount(), 2);  // the range stops at the form's last page
-    EXPECT_TRUE(SheetHasText(1, L"MINNEAPOLIS TRUTH-IN-SALE-OF-HOUSING"));
-    EXPECT_TRUE(SheetHasText(1, L"5"));
-    EXPECT_TRUE(SheetHasText(1, L"4"));
-    EXPECT_TRUE(SheetHasText(1, L"E"));
-    EXPECT_FALSE(SheetHasText(1, L"Property Address:") && SheetOf(L"MINNEAPOLIS TRUTH-IN-SALE-OF-HOUSING") != 1);
-    EXPECT_TRUE(SheetHasText(2, L"Truth-In-Sale of Housing Program Information for Sellers"));
-    EXPECT_TRUE(SheetHasText(2, L"* Sellers are issued the Certifcate of Approval"));
-    EXPECT_TRUE(MessageTexts().empty());
+    const RangeCase& c = GetParam();
+    PrintForm(*c.city, AddCity(*c.city), c.from, c.to);
+    ASSERT_EQ(recorder->SheetCount(), int(c.letters.size()));
+    for (int sheet = 1; sheet <= recorder->SheetCount(); ++sheet)
+        EXPECT_TRUE(SheetHasText(sheet, c.letters[size_t(sheet - 1)])) << sheet;
+    const bool hopkins = c.city == &kHopkins;
+    EXPECT_FALSE(hopkins && SheetOf(L"MINNEAPOLIS TRUTH-IN-SALE-OF-HOUSING") != 0);
+    EXPECT_FALSE(hopkins && SheetOf(kSellersTitle) != 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, MinneapolisRangeTest,
+    ::testing::Values(RangeCase{"HopkinsOneToNinetyNine", &kHopkins, 1, 99, {L"A", L"B", L"C", L"D"}},
+                      RangeCase{"HopkinsFiveToSix", &kHopkins, 5, 6, {}},
+                      RangeCase{"HopkinsThreeToSeven", &kHopkins, 3, 7, {L"C", L"D"}},
+                      RangeCase{"MinneapolisOneToNinetyNine", &kMinneapolis, 1, 99, {L"A", L"B", L"C", L"D", L"E", kSellersTitle}},
+                      RangeCase{"MinneapolisFiveToSix", &kMinneapolis, 5, 6, {L"E", kSellersTitle}}),
+    [](const ::testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MinneapolisTest, CommentsStopAtTheRequiredBoxAndNameTheFirstItemLeftOut)
 {

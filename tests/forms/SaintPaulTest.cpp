@@ -75,12 +75,12 @@ TEST_F(SaintPaulTest, PageOneShowsTheSmokeDetectorCodesOfCategorySevenStepsFiveT
 
     const KitCall first = Drawn(L"M");
     const KitCall second = Drawn(L"H");
-    const KitCall third = Drawn(L"<R7.7>");
+    const KitCall third = Drawn(Mark(L"R", 7, 7));
     for (const KitCall& code : {first, second, third}) EXPECT_NEAR(Inches(code.rect.left), 1.8, 0.005);
     EXPECT_LT(first.rect.top, second.rect.top);
     EXPECT_LT(second.rect.top, third.rect.top);
     EXPECT_NEAR(Inches(Drawn(L"Properly located").rect.top) + 0.02, Inches(second.rect.top), 0.005);
-    EXPECT_EQ(TimesDrawnWithin(L"<R7."), 1);
+    EXPECT_EQ(TimesDrawnWithin(L"^7"), 1);
     EXPECT_EQ(TimesDrawn(L"Rev 1/2004"), 1);
 }
 
@@ -154,7 +154,7 @@ TEST_F(SaintPaulTest, AnInspectionWithTooFewCategoriesShowsNoOtherCategorysValue
     PrintForm(id, 1, 1);
 
     EXPECT_EQ(TimesDrawn(L"X"), 1);
-    EXPECT_EQ(TimesDrawnWithin(L"<R"), 0);
+    EXPECT_EQ(TimesDrawnWithin(L"^"), 0);
     EXPECT_EQ(TimesDrawn(L"*Hard-Wired    *"), 1);
     EXPECT_EQ(recorder->DocumentsPrinted(), 1);
 }
@@ -417,11 +417,11 @@ TEST_F(SaintPaulTest, TheItemPagesOfAnInspectionWithTooFewCategoriesShowTheirRul
 {
     PrintForm(AddSaintPaul({5, 2, 1}));
     ASSERT_EQ(recorder->SheetCount(), 4);
-    EXPECT_EQ(TimesDrawnWithin(L"<R1.1>"), 1);
-    EXPECT_EQ(TimesDrawnWithin(L"<R2.0>"), 1);  // the number of services
+    EXPECT_EQ(TimesDrawnWithin(Mark(L"R", 1, 1)), 1);
+    EXPECT_EQ(TimesDrawnWithin(Mark(L"R", 2, 0)), 1);  // the number of services
     EXPECT_EQ(TimesDrawnWithin(L"<C1.1>"), 1);
     EXPECT_EQ(TimesDrawn(L"X"), 0);
-    EXPECT_EQ(TimesDrawnWithin(L"<R"), 3);  // nothing else, nor from category 0 on the item pages
+    EXPECT_EQ(TimesDrawnWithin(L"^"), 3);  // nothing else, nor from category 0 on the item pages
     // Every line of the missing steps and categories is still there, with
     // the twelve rules of the insulation rows.
     for (const wchar_t* label : {L"88. Rim Joist Insulation", L"89. ADDTIONAL COMMENTS (82 through 88)",
