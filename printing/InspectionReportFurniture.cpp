@@ -1,6 +1,7 @@
 // The fixed parts of the general report's pages: the cover, the logo header
 // of page 2, the header of later pages and every page's footer.
 #include <QDate>
+#include <algorithm>
 
 #include "common/EditionFolders.h"
 #include "datastore/InspectionTable.h"
@@ -143,7 +144,7 @@ void CInspectionReport::PrintCoverPage(CPrintPage& page)
 
 void CInspectionReport::PrintLogoHeader(CPrintPage& page)
 {
-    page.PrintString(0, kTextLeft, PT_ITALIC, 10, PrintDate());
+    const double dateBottom = NextY(page.PrintString(0, kTextLeft, PT_ITALIC, 10, PrintDate()), 0);
     double y = page.PrintString(0, kTextLeft, PT_ITALIC | PT_CENTER, 10, m_pInspection->DwellingAddress);
     page.PrintString(y, kTextLeft, PT_BOLD | PT_CENTER, 14, ReportTitle());
     y = page.PrintString(0, kTextLeft, PT_ITALIC | PT_RIGHT, 10, PageNumberText(m_nStartPageNumber + 1));
@@ -151,9 +152,11 @@ void CInspectionReport::PrintLogoHeader(CPrintPage& page)
     int scaling = 100;
     const CString logo = FindLogo(scaling);
     if (!logo.IsEmpty()) {
-        // The logo keeps above the rule the page's first item draws at its top.
-        const PicturePlace place{kTextRight, m_y - kLogoTop - kLogoGap};
-        PrintPictureFile(InspectionReportUnit(), page, logo, 0, kLogoTop, L"UpperLeft", scaling, L"Print", place);
+        // The logo keeps below the date line and above the rule the page's
+        // first item draws at its top.
+        const double top = std::max(kLogoTop, dateBottom);
+        const PicturePlace place{kTextRight, std::max(m_y - top - kLogoGap, 0.01)};
+        PrintPictureFile(InspectionReportUnit(), page, logo, 0, top, L"UpperLeft", scaling, L"Print", place);
     }
 }
 

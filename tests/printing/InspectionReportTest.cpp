@@ -335,7 +335,7 @@ TEST_F(InspectionReportTest, ACancelledRunLeavesNoDocument)
 
 // A category's picture stands beside its title at one scale on both sides,
 // inside the right limit and between the title's rules; the second page's
-// logo keeps above the rule of the page's first item.
+// logo keeps between the date line and the rule of the page's first item.
 TEST_F(InspectionReportTest, PicturesBesideTitlesAndTheLogoKeepToTheirRoom)
 {
     // 0.75 in. tall at the edition logo's 200 percent.
@@ -387,6 +387,8 @@ TEST_F(InspectionReportTest, PicturesBesideTitlesAndTheLogoKeepToTheirRoom)
             if (rule.sheet == 2)
                 firstRule = std::min(firstRule, rule.rect.top);
         EXPECT_LT(logo.rect.bottom, firstRule) << continuous;
+        // The date line, the page's first text, stands above it.
+        EXPECT_GE(logo.rect.top, recorder->DrawnTexts(2).front().rect.bottom) << continuous;
     }
 }
 
