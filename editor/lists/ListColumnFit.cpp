@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 
+#include "editor/lists/WidestText.h"
+
 CListColumnFit::CListColumnFit(QTreeWidget& list, std::vector<Column> columns, int textColumn)
     : QObject(&list), m_list(list), m_columns(std::move(columns)), m_dragged(m_columns.size(), 0),
       m_textColumn(textColumn), m_pViewport(list.viewport())
@@ -53,12 +55,12 @@ int CListColumnFit::FittedWidth(int column) const
 
 int CListColumnFit::EntryWidth(int column) const
 {
-    const QFontMetrics metrics = m_list.fontMetrics();
-    int widest = m_list.header()->sectionSizeHint(column);
+    QStringList texts;
+    texts.reserve(m_list.topLevelItemCount());
     for (int row = 0, count = m_list.topLevelItemCount(); row < count; ++row)
-        widest = std::max(widest,
-                          metrics.horizontalAdvance(m_list.topLevelItem(row)->text(column)) + m_columns[column].padding);
-    return widest;
+        texts.append(m_list.topLevelItem(row)->text(column));
+    const int widest = CWidestText(m_list.font()).Widest(texts);
+    return std::max(m_list.header()->sectionSizeHint(column), texts.isEmpty() ? 0 : widest + m_columns[column].padding);
 }
 
 void CListColumnFit::OnSectionResized(int column, int newWidth)
