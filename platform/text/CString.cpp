@@ -281,7 +281,19 @@ CString& CString::operator+=(wchar_t ch)
 std::string CString::ToUtf8() const { return WideToUtf8(m_text); }
 CString CString::FromUtf8(std::string_view utf8) { return CString(Utf8ToWide(utf8)); }
 
-QString CString::ToQString() const { return QString::fromStdWString(m_text); }
+QString CString::ToQString() const
+{
+    // Letters of the Basic Multilingual Plane copy one to one; the rest (and
+    // a stray surrogate, which becomes U+FFFD) go through the full decoder.
+    QString text(static_cast<qsizetype>(m_text.size()), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (wchar_t letter : m_text) {
+        const auto code = static_cast<char32_t>(letter);
+        if (code > 0xFFFF || (code >= 0xD800 && code < 0xE000)) return QString::fromStdWString(m_text);
+        *out++ = QChar(static_cast<char16_t>(code));
+    }
+    return text;
+}
 CString CString::FromQString(const QString& text) { return CString(text.toStdWString()); }
 
 CString operator+(const CString& a, const CString& b) { return CString(a.str() + b.str()); }

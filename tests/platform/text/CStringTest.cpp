@@ -134,6 +134,15 @@ TEST(CStringTest, Utf8AndQStringRoundTrip)
     EXPECT_EQ(CString::FromUtf8("\xE2\x82"), L"\xFFFD\xFFFD");
 }
 
+TEST(CStringTest, ToQStringDecodesAsTheFullDecoder)
+{
+    const std::wstring cases[] = {L"", L"Roof", L"Crème brûlée – \xFFFD \xFFFF", L"🏠 home", L"a\xD800b", L"\xDFFFz"};
+    for (const std::wstring& text : cases) {
+        SCOPED_TRACE(QString::fromStdWString(text).toStdString());
+        EXPECT_EQ(CString(text.c_str()).ToQString(), QString::fromStdWString(text));
+    }
+}
+
 TEST(CollectionsTest, ArraysIgnoreBadIndicesAndMapLooksUpExactly)
 {
     CStringArray list;
