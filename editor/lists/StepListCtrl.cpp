@@ -15,6 +15,7 @@
 #include "editor/lists/CategoryDefaults.h"
 #include "editor/lists/ListColumnFit.h"
 #include "editor/lists/StepRules.h"
+#include "editor/lists/WidestText.h"
 
 namespace {
 
@@ -82,10 +83,13 @@ void CStepListCtrl::FillRows(bool showStepNumbers)
     std::map<CString, QStringList> choicesByType;
     int longestChoice = 0;
     QList<QTreeWidgetItem*> items;
+    QStringList ratings;
+    ratings.reserve(count);
     for (int i = 0; i < count; ++i) {
         m_pSteps->GetRow(i);
         const CStepTable& step = *m_pSteps;
-        auto* item = new QTreeWidgetItem({StepRowText(step, showStepNumbers).ToQString(), step.InspectResult.ToQString()});
+        ratings.append(step.InspectResult.ToQString());
+        auto* item = new QTreeWidgetItem({StepRowText(step, showStepNumbers).ToQString(), ratings.back()});
         item->setData(COLUMN_NAME, Qt::UserRole, step.StepID);
         items.append(item);
         m_rows[i].status = {step.Materials.IsEmpty() ? CString() : CString(kStatusComplete), CommentsStatusOf(step),
@@ -98,8 +102,8 @@ void CStepListCtrl::FillRows(bool showStepNumbers)
                 longestChoice = std::max(longestChoice, fontMetrics().horizontalAdvance(choice));
         }
         m_rows[i].items = found->second;
-        longestChoice = std::max(longestChoice, fontMetrics().horizontalAdvance(step.InspectResult.ToQString()));
     }
+    longestChoice = std::max(longestChoice, CWidestText(font()).Widest(ratings));
     // Wide enough that every choice, and every rating shown, is in full
     // beside the drop-down mark.
     const int chrome = kRatingWidth - RatingTextRect(QRect(0, 0, kRatingWidth, CListRowDelegate::kRowHeight)).width();
