@@ -5,9 +5,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
+#include "forms/CityEvalReport.h"
 #include "forms/FloridaWdoReport.h"
+#include "forms/MaplewoodReport.h"
+#include "forms/MinneapolisReport.h"
 #include "forms/TexasInspectionReport.h"
 #include "forms/TexasMajorSystemsReport.h"
 #include "forms/WdiReport.h"
@@ -21,13 +25,20 @@ struct FormCase {
     const wchar_t* docType;
     int docTypeID;
     std::function<void(PrintOptions&)> print;
-    bool pages;  // the form breaks its pages instead of cutting what does not fit
+    bool pages;          // the form breaks its pages instead of cutting what does not fit
+    bool commentBlocks;  // each comment block says once what it leaves out
 };
 
 template <typename Report>
 std::function<void(PrintOptions&)> Printing()
 {
     return [](PrintOptions& options) { Report(options).Print(); };
+}
+
+template <typename Report>
+std::function<void(PrintOptions&)> PrintingFor(const wchar_t* city)
+{
+    return [city](PrintOptions& options) { Report(options, city).Print(); };
 }
 
 std::function<void(PrintOptions&)> PrintingContinuous()
@@ -39,11 +50,16 @@ std::function<void(PrintOptions&)> PrintingContinuous()
 }
 
 const FormCase kForms[] = {
-    {"Florida", L"FL Termite", 80, Printing<CFloridaWdoReport>(), false},
-    {"Npma33", L"Termite", 81, Printing<CWdiReport>(), false},
-    {"TexasInspection", L"Texas", 20, Printing<CTexasInspectionReport>(), true},
-    {"TexasInspectionContinuous", L"Texas", 20, PrintingContinuous(), true},
-    {"TexasMajorSystems", L"Texas", 20, Printing<CTexasMajorSystemsReport>(), true},
+    {"Bloomington", L"Bloomington", 40, PrintingFor<CCityEvalReport>(L"Bloomington"), false, true},
+    {"SouthStPaul", L"So. St. Paul", 41, PrintingFor<CCityEvalReport>(L"So. St. Paul"), false, true},
+    {"Maplewood", L"Maplewood", 50, Printing<CMaplewoodReport>(), false, true},
+    {"Minneapolis", L"Minneapolis - Truth in Sale", 70, PrintingFor<CMinneapolisReport>(L"Minneapolis"), false, true},
+    {"Hopkins", L"Hopkins Truth in Sale", 71, PrintingFor<CMinneapolisReport>(L"Hopkins"), false, true},
+    {"Florida", L"FL Termite", 80, Printing<CFloridaWdoReport>(), false, false},
+    {"Npma33", L"Termite", 81, Printing<CWdiReport>(), false, false},
+    {"TexasInspection", L"Texas", 20, Printing<CTexasInspectionReport>(), true, false},
+    {"TexasInspectionContinuous", L"Texas", 20, PrintingContinuous(), true, false},
+    {"TexasMajorSystems", L"Texas", 20, Printing<CTexasMajorSystemsReport>(), true, false},
 };
 
 std::wstring Words(size_t length)
@@ -102,30 +118,45 @@ TEST_P(FormSheetsTest, NoTextCoversAnotherOrCrossesARuleOrThePrintableEdge)
     ASSERT_GE(recorder->SheetCount(), 1);
     EXPECT_THAT(LayoutFaults(*recorder), ::testing::IsEmpty());
 
-    int noRoom = 0;
-    for (const std::wstring& message : MessageTexts()) noRoom += SaysNoRoom(message) ? 1 : 0;
+    std::vector<std::wstring> messages = MessageTexts();
+    std::sort(messages.begin(), messages.end());
+    EXPECT_EQ(std::adjacent_find(messages.begin(), messages.end()), messages.end()) << "a message said twice";
+    if (form.commentBlocks) return;  // as many messages as blocks that leave comments out
+    const auto noRoom = std::count_if(messages.begin(), messages.end(), SaysNoRoom);
     if (!answers.longAnswers || form.pages)
         EXPECT_EQ(noRoom, 0) << "nothing is cut";
     else
         EXPECT_LE(noRoom, 1) << "a cut is said once";
 }
 
-TEST_P(FormSheetsTest, ShortAnswersAreNotSetSmaller)
+// Short answers draw the same texts at the same places and sizes as
+// one-letter answers: nothing is cut, wrapped or set smaller.
+TEST_P(FormSheetsTest, ShortAnswersAreNeitherCutNorSmaller)
 {
     const auto& [form, answers] = GetParam();
-    if (answers.longAnswers) GTEST_SKIP() << "long answers may be set smaller";
-    const int id = AddStarterInspection(SetupFields(form, answers), answers.comment);
-    form.print(Options(id));
-    // The forms print their answers at 9 points or more; set smaller, one
-    // would stand at 8 points or less.
-    const int ninePoints = 9 * 300 / 72;
-    int answersDrawn = 0;
-    for (const KitCall& call : recorder->DrawnTexts()) {
-        if (call.text.find(answers.comment) == std::wstring::npos) continue;
-        ++answersDrawn;
-        EXPECT_GE(std::abs(call.font.lfHeight), ninePoints) << CString(call.text.c_str()).ToUtf8();
+    if (answers.longAnswers) GTEST_SKIP() << "long answers may be cut or set smaller";
+    const std::wstring letter = L"x";
+    const auto drawnWith = [&](const std::wstring& comment) {
+        recorder->ClearCalls();
+        const size_t messagesBefore = MessageTexts().size();
+        form.print(Options(AddStarterInspection(SetupFields(form, answers), comment)));
+        const std::vector<std::wstring> messages = MessageTexts();
+        return std::make_pair(recorder->DrawnTexts(),
+                              std::vector<std::wstring>(messages.begin() + long(messagesBefore), messages.end()));
+    };
+    const auto [letters, lettersSaid] = drawnWith(letter);
+    const auto [shorts, shortsSaid] = drawnWith(answers.comment);
+    // What a comment block leaves out for want of room it leaves out of both.
+    EXPECT_EQ(shortsSaid, lettersSaid);
+    ASSERT_EQ(shorts.size(), letters.size());
+    for (size_t i = 0; i < shorts.size(); ++i) {
+        std::wstring asLetters = shorts[i].text;
+        for (size_t at; (at = asLetters.find(answers.comment)) != std::wstring::npos;)
+            asLetters.replace(at, answers.comment.size(), letter);
+        EXPECT_EQ(asLetters, letters[i].text);
+        EXPECT_EQ(shorts[i].font.lfHeight, letters[i].font.lfHeight) << CString(shorts[i].text.c_str()).ToUtf8();
+        EXPECT_EQ(shorts[i].rect.top, letters[i].rect.top) << CString(shorts[i].text.c_str()).ToUtf8();
     }
-    EXPECT_GT(answersDrawn, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
