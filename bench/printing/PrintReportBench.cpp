@@ -15,25 +15,19 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QImage>
-#include <QPrinter>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "bench/printing/PrintToPdf.h"
+#include "bench/printing/ReportRatiosBench.h"
 #include "bench/support/BenchDevice.h"
 #include "bench/support/BenchInspection.h"
-#include "bench/support/BenchUi.h"
-#include "bench/support/NoisyPhoto.h"
-#include "bench/printing/ReportRatiosBench.h"
 #include "bench/support/RatioReporter.h"
-#include "datastore/CategoryTable.h"
 #include "datastore/Connections.h"
-#include "datastore/InspectionTable.h"
 #include "printing/InspectionReport.h"
-#include "printing/PrintJob.h"
 
 namespace {
 
@@ -43,17 +37,6 @@ const char* const PEAK_CASE = "--peak-case=";
 
 std::filesystem::path g_root;
 int g_photos = 0;  // the case the device folder holds
-
-// The print dialog prints to the bench's PDF file.
-class PrintToPdfUi : public BenchUi {
-public:
-    bool ExecPrintDialog(QPrinter& printer, QWidget*) override
-    {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString((g_root / "bench.pdf").string()));
-        return true;
-    }
-};
 
 // Steps that make about 400 pages with that many photos (a fitted photo
 // takes about two thirds of a page, a text row about a twentieth).
@@ -65,36 +48,15 @@ void MakeDevice(int photos)
     if (!g_root.empty()) RemoveBenchDevice(g_root);
     g_root = MakeBenchDevice();
     g_photos = photos;
-    const std::filesystem::path documents = g_root / "My Documents";
     SeedBenchInspection(MakeSchemaDatabases(g_root), StepsFor(photos), photos);
-    const QImage photo = NoisyPhoto(1600, 1200);
-    for (int i = 0; i < photos; ++i)
-        photo.save(QString::fromStdString((documents / ("photo" + std::to_string(i) + ".jpg")).string()), "JPG", 80);
+    WriteBenchPhotos(g_root, photos);
 }
 
 // Prints the report once; its page count.
 int PrintReport()
 {
-    PrintToPdfUi ui;
-    UiHook* previous = SetUiHook(&ui);
-    PRINTDLG dialog = MakePrinterDialogBlock(nullptr);
-    SelectPrinter(dialog);
-    CInspectionTable inspection;
-    inspection.SelectByID(1);
-    inspection.GetRow(0);
-    CCategoryTable categories;
-    categories.SelectByInspection(1);
-    PrintOptions options;
-    options.fromPage = options.toPage = ALL_PAGES;
-    options.inspection = &inspection;
-    for (int i = 0; i < categories.GetRecordCount(); ++i) {
-        categories.GetRow(i);
-        options.selectedCategories.Add(categories.CategoryTitle);
-    }
-    CInspectionReport report(options);
-    report.Print();
-    SetUiHook(previous);
-    return report.GetPageCount();
+    return PrintInspectionToPdf(QString::fromStdString((g_root / "bench.pdf").string()),
+                                [](PrintOptions& options) { return std::make_unique<CInspectionReport>(options); });
 }
 
 void BM_PrintInspectionReport(benchmark::State& state)

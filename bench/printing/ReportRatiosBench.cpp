@@ -6,29 +6,23 @@
 // pictures decoded from the same files at the size they print.
 #include "bench/printing/ReportRatiosBench.h"
 
-#include <QImage>
 #include <QPrinter>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "bench/printing/BareQtJob.h"
+#include "bench/printing/PrintToPdf.h"
 #include "bench/support/BenchDevice.h"
 #include "bench/support/BenchInspection.h"
 #include "bench/support/BenchSql.h"
-#include "bench/support/BenchUi.h"
-#include "bench/support/NoisyPhoto.h"
-#include "datastore/CategoryTable.h"
 #include "datastore/Connections.h"
-#include "datastore/InspectionTable.h"
 #include "platform/printkit/PrinterChoice.h"
 #include "platform/printkit/QtPrinterDevice.h"
 #include "printing/BrackwellReport.h"
 #include "printing/InspectionReport.h"
 #include "printing/MajorSystemsReport.h"
-#include "printing/PrintJob.h"
 #include "printing/RatedInspectionReport.h"
 #include "printing/SummaryReport.h"
 
@@ -39,7 +33,7 @@ constexpr int RATIO_PHOTOS = 100;
 
 struct ReportKind {
     const char* name;
-    std::function<std::unique_ptr<CPagedReport>(PrintOptions&)> make;
+    ReportMaker make;
 };
 
 template <class Report>
@@ -62,20 +56,6 @@ QString PdfPath(const char* name)
     return QString::fromStdString((g_device / (std::string(name) + ".pdf")).string());
 }
 
-class PrintToPdfUi : public BenchUi {
-public:
-    explicit PrintToPdfUi(QString path) : m_path(std::move(path)) {}
-    bool ExecPrintDialog(QPrinter& printer, QWidget*) override
-    {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(m_path);
-        return true;
-    }
-
-private:
-    QString m_path;
-};
-
 void MakeRatioDevice()
 {
     if (!g_device.empty())
@@ -92,45 +72,21 @@ void MakeRatioDevice()
            "and repair before the end of the inspection contingency period, step ' || StepID;"
            "UPDATE Step SET Comments = Comments || ' ***Path=' || BitmapPath || ';Scaling=25***' "
            "WHERE BitmapPath <> ''");
-    const QImage photo = NoisyPhoto(1600, 1200);
-    for (int i = 0; i < RATIO_PHOTOS; ++i)
-        photo.save(QString::fromStdString((g_device / "My Documents" / ("photo" + std::to_string(i) + ".jpg")).string()),
-                   "JPG", 80);
+    WriteBenchPhotos(g_device, RATIO_PHOTOS);
 }
 
 std::vector<QString> PhotoFiles()
 {
     std::vector<QString> files;
     for (int i = 0; i < RATIO_PHOTOS; ++i)
-        files.push_back(QString::fromStdString((g_device / "My Documents" / ("photo" + std::to_string(i) + ".jpg")).string()));
+        files.push_back(QString::fromStdString(BenchPhotoPath(g_device, i).string()));
     return files;
 }
 
 // Prints the report of the kind once to its PDF file; its page count.
 int PrintKind(const ReportKind& kind)
 {
-    PrintToPdfUi ui(PdfPath(kind.name));
-    UiHook* previous = SetUiHook(&ui);
-    PRINTDLG dialog = MakePrinterDialogBlock(nullptr);
-    SelectPrinter(dialog);
-    CInspectionTable inspection;
-    inspection.SelectByID(1);
-    inspection.GetRow(0);
-    CCategoryTable categories;
-    categories.SelectByInspection(1);
-    PrintOptions options;
-    options.fromPage = options.toPage = ALL_PAGES;
-    options.inspection = &inspection;
-    options.printerDC = dialog.hDC;
-    options.ratingFilter = L"Marginal";
-    for (int i = 0; i < categories.GetRecordCount(); ++i) {
-        categories.GetRow(i);
-        options.selectedCategories.Add(categories.CategoryTitle);
-    }
-    std::unique_ptr<CPagedReport> report = kind.make(options);
-    report->Print();
-    SetUiHook(previous);
-    return report->GetPageCount();
+    return PrintInspectionToPdf(PdfPath(kind.name), kind.make, L"Marginal");
 }
 
 // What the report drew, printed once through the recording device.
