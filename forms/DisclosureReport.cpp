@@ -12,6 +12,11 @@ constexpr int kCentredBold = 0x81;
 constexpr int kFooterSize = 9;
 // The footer's texts stand at fixed heights whatever y the page passes.
 constexpr double kFooterY = 9.7;
+// Where the item lines begin, where the comment column begins, and the space
+// a value keeps from what follows it on its line.
+constexpr double kLineX = 0.6;
+constexpr double kCommentLeft = 4.4;
+constexpr double kValueGap = 0.05;
 
 }  // namespace
 
@@ -52,7 +57,8 @@ void CDisclosureReport::PrintPageTitle(CPrintPage& page, double y)
 double CDisclosureReport::PrintAddressHeading(CPrintPage& page, double y, double x0)
 {
     const double y1 = page.PrintString(y, x0 + 0.5, kPlain, 9, L"Property Address:");
-    page.PrintString(y, 1.7, kPlain, 9, AddressLine(m_pInspection->DwellingAddress, m_pInspection->DwellingCSZ));
+    PrintValue(page, {y, 1.7, x0 + 6.3}, kPlain, 9,
+               AddressLine(m_pInspection->DwellingAddress, m_pInspection->DwellingCSZ), L"Property Address");
     page.PrintLine(y1, x0 + 1.5, y1, x0 + 6.3, 1, 0);
     return y1 + 0.1;
 }
@@ -60,13 +66,15 @@ double CDisclosureReport::PrintAddressHeading(CPrintPage& page, double y, double
 void CDisclosureReport::PrintPageFooter(CPrintPage& page, int pageNumber, double y)
 {
     const double y1 = page.PrintString(y, 0.5, kPlain, kFooterSize, L"EVALUATOR:");
-    page.PrintString(kFooterY, 1.7, kPlain, kFooterSize, m_ownerInfo.m_Name);
+    PrintValue(page, {kFooterY, 1.7, 5.6 - kValueGap}, kPlain, kFooterSize, m_ownerInfo.m_Name, L"EVALUATOR");
     page.PrintString(kFooterY, 5.6, kPlain, kFooterSize, L"DATE:");
-    page.PrintString(kFooterY, 6.0, kPlain, kFooterSize, m_pInspection->DateText);
+    PrintValue(page, {kFooterY, 6.0, 7.0 - kValueGap}, kPlain, kFooterSize, m_pInspection->DateText, L"DATE");
     CString number;
     number.Format(L"Page %i of ___", pageNumber);
     page.PrintString(kFooterY - 0.1, 7.0, kBold, 7, number);
-    page.PrintString(kFooterY - 0.11, 7.6, kBold, 7, m_shape.pageCount);
+    // The page count on the blank after "of".
+    const BlankSpan count = LabelBlank(page, 7.0, kBold, 7, number, 0, 0.0, page.GetPageWidthInches());
+    page.PrintString(kFooterY - 0.11, count.start, kBold, 7, m_shape.pageCount);
     if (m_shape.revision) page.PrintString(kFooterY + 0.1, 7.1, kPlain, 7, m_shape.revision);
     page.PrintLine(y1, 1.5, y1, 5.5, 1, 0);
     page.PrintLine(y1, 5.95, y1, 6.7, 1, 0);
@@ -92,45 +100,61 @@ double CDisclosureReport::PrintLines(CPrintPage& page, double y, double x, int f
     return y;
 }
 
-void CDisclosureReport::PrintStoredRating(CPrintPage& page, double y, double x, int k)
+void CDisclosureReport::PrintStoredRating(CPrintPage& page, double y, const BlankLabel& label, int blank, double x,
+                                          int k, const CString& item)
 {
-    if (HasStep(k)) page.PrintString(y, x, kPlain, 9, StepAt(k).InspectResult);
+    if (!HasStep(k)) return;
+    const BlankSpan span = LabelBlank(page, label.x, label.flags, label.size, label.text, blank, x, kCommentLeft);
+    PrintValue(page, {y, span.left, span.right - kValueGap}, kPlain, 9, StepAt(k).InspectResult, item);
 }
 
-const DisclosureChoice* CDisclosureReport::Chosen(const std::vector<DisclosureChoice>& choices, const CString& rating)
+int CDisclosureReport::Chosen(const std::vector<const wchar_t*>& choices, const CString& rating)
 {
-    for (const DisclosureChoice& choice : choices)
-        if (rating.str() == choice.value) return &choice;
-    return nullptr;
+    for (size_t i = 0; i < choices.size(); ++i)
+        if (rating.str() == choices[i]) return static_cast<int>(i);
+    return -1;
+}
+
+void CDisclosureReport::PrintMarkOnBlank(CPrintPage& page, double y, const wchar_t* label, int blank)
+{
+    const BlankSpan span = LabelBlank(page, kLineX, kPlain, 9, label, blank, 0.0, 0.0);
+    page.PrintStringInRect(0.0, 0.0, 0, page.GetPageWidthInches(), kPlain | PT_MEASURE | PT_SINGLELINE, 9, L"X");
+    const double width = page.GetTextEnd(true, false);
+    page.PrintString(y, span.start + (span.end - span.start - width) / 2, kPlain, 9, L"X");
 }
 
 double CDisclosureReport::PrintServiceSize(CPrintPage& page, double y, const ServiceSizeLayout& layout)
 {
-    const double heading = page.PrintString(y, 0.65, kBold, 10, L"ELECTRICAL SERVICE(S) # of Services  _______");
-    PrintStoredRating(page, y, layout.countX, 0);
+    const BlankLabel services{L"ELECTRICAL SERVICE(S) # of Services  _______", 0.65, kBold, 10};
+    const double heading = page.PrintString(y, services.x, services.flags, services.size, services.text);
+    PrintStoredRating(page, y, services, 0, layout.countX, 0, L"# of Services");
     const double sizeLine = page.PrintString(heading + layout.sizeGap, 0.6, kPlain, 9, L"7. Service size:");
 
     const double ampsY = sizeLine + 0.05;
-    const double ampsLine =
-        page.PrintString(ampsY, 0.6, kPlain, 9, L"Amps: 30 _____ 60 _____ 100 _____ 150 ____ Other _______");
-    if (const DisclosureChoice* chosen = Chosen(layout.amps, StepAt(1).InspectResult))
-        page.PrintString(ampsY - m_shape.valueRaise, chosen->markX, kPlain, 9, L"X");
-    else
-        PrintStoredRating(page, ampsY - 0.01, 3.75, 1);
+    const wchar_t* const amps = L"Amps: 30 _____ 60 _____ 100 _____ 150 ____ Other _______";
+    const double ampsLine = page.PrintString(ampsY, kLineX, kPlain, 9, amps);
+    if (const int chosen = Chosen(layout.amps, StepAt(1).InspectResult); chosen >= 0) {
+        PrintMarkOnBlank(page, ampsY - m_shape.valueRaise, amps, chosen);
+    } else {
+        const int other = static_cast<int>(layout.amps.size());
+        PrintStoredRating(page, ampsY - 0.01, {amps, kLineX, kPlain, 9}, other, 3.75, 1, L"Amps: Other");
+    }
 
     const double voltsY = ampsLine + 0.05;
-    const double voltsLine = page.PrintString(voltsY, 0.6, kPlain, 9, layout.voltsLine);
-    if (const DisclosureChoice* chosen = Chosen(layout.volts, StepAt(2).InspectResult))
-        page.PrintString(voltsY - m_shape.valueRaise, chosen->markX, kPlain, 9, L"X");
+    const double voltsLine = page.PrintString(voltsY, kLineX, kPlain, 9, layout.voltsLine);
+    if (const int chosen = Chosen(layout.volts, StepAt(2).InspectResult); chosen >= 0)
+        PrintMarkOnBlank(page, voltsY - m_shape.valueRaise, layout.voltsLine, chosen);
     return voltsLine;
 }
 
 double CDisclosureReport::PrintHeatingPlant(CPrintPage& page, double y, const wchar_t* line, double firstX,
                                             double secondX, int firstStep, const std::vector<DisclosureItem>& items)
 {
-    const double below = page.PrintString(y, 0.6, kPlain, 9, line);
-    PrintStoredRating(page, y - m_shape.valueRaise, firstX, firstStep);
-    PrintStoredRating(page, y - m_shape.valueRaise, secondX, firstStep + 1);
+    const double below = page.PrintString(y, kLineX, kPlain, 9, line);
+    const BlankLabel label{line, kLineX, kPlain, 9};
+    const CString number = CString(line).Left(CString(line).Find(L' '));
+    PrintStoredRating(page, y - m_shape.valueRaise, label, 0, firstX, firstStep, number);
+    PrintStoredRating(page, y - m_shape.valueRaise, label, 1, secondX, firstStep + 1, number);
     return PrintItemLines(page, below + 0.05, 0.6, items, 0.05).back();
 }
 
@@ -146,7 +170,10 @@ double CDisclosureReport::PrintInsulationRows(CPrintPage& page, double y, const 
             const InsulationCell& place = cells[cell];
             if (HasStep(k)) {
                 const CString& rating = StepAt(k).InspectResult;
-                page.PrintString(top, place.textX, kPlain, 9, cell == 0 ? RateToFormCode(rating) : rating);
+                // To the next cell, or a little past the last cell's rule.
+                const double right = cell + 1 < cells.size() ? cells[cell + 1].ruleLeft : place.ruleRight + 0.1;
+                PrintValue(page, {top, place.textX, right - kValueGap}, kPlain, 9,
+                           cell == 0 ? RateToFormCode(rating) : rating, labels[row]);
             }
             page.PrintLine(below, place.ruleLeft, below, place.ruleRight, 1, 0);
         }
@@ -156,8 +183,9 @@ double CDisclosureReport::PrintInsulationRows(CPrintPage& page, double y, const 
 
 double CDisclosureReport::PrintSignatureLine(CPrintPage& page, double y)
 {
-    if (m_ownerInfo.m_Phone.GetLength() > 3) page.PrintString(y - 0.12, 3.8, kPlain, 8, m_ownerInfo.m_Phone);
-    page.PrintString(y - 0.12, 5.7, kPlain, 8, m_pInspection->DateText);
+    if (m_ownerInfo.m_Phone.GetLength() > 3)
+        PrintValue(page, {y - 0.12, 3.8, 5.7 - kValueGap}, kPlain, 8, m_ownerInfo.m_Phone, L"Phone Number");
+    PrintValue(page, {y - 0.12, 5.7, 6.8}, kPlain, 8, m_pInspection->DateText, L"Date");
     page.PrintLine(y, 0.6, y, 6.8, 1, 0);
     const double labels = y + 0.03;
     const double below = page.PrintString(labels, 1.0, kPlain, 8, L"Evaluator Signature");

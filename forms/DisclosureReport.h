@@ -40,9 +40,12 @@ struct DisclosureChoice {
 struct ServiceSizeLayout {
     double countX;
     double sizeGap;  // from the heading's bottom to "7. Service size:"
-    std::vector<DisclosureChoice> amps;  // an amperage no choice holds goes to the Other blank
+    // The choices in the order of their blanks on the line; the X of the
+    // chosen one stands on its blank. An amperage no choice holds goes to the
+    // Other blank after them.
+    std::vector<const wchar_t*> amps;
     const wchar_t* voltsLine;
-    std::vector<DisclosureChoice> volts;
+    std::vector<const wchar_t*> volts;
 };
 
 // One cell of an insulation row: where its value stands and its rule.
@@ -108,11 +111,22 @@ protected:
     // The lines of a passage one below the other; the y below the last.
     static double PrintLines(CPrintPage& page, double y, double x, int flags, int size,
                              const std::vector<const wchar_t*>& lines);
-    // The rating of step k of the open section as stored; nothing for a
-    // missing step.
-    void PrintStoredRating(CPrintPage& page, double y, double x, int k);
-    // The first choice whose value the rating is, or none.
-    static const DisclosureChoice* Chosen(const std::vector<DisclosureChoice>& choices, const CString& rating);
+    // A label drawn at x: values written on its blanks keep to them.
+    struct BlankLabel {
+        const wchar_t* text;
+        double x;
+        int flags;
+        int size;
+    };
+    // The rating of step k of the open section as stored, at x on the
+    // label's blank-th blank, up to the label's next text or the comment
+    // column; nothing for a missing step. item: what a message names.
+    void PrintStoredRating(CPrintPage& page, double y, const BlankLabel& label, int blank, double x, int k,
+                           const CString& item);
+    // The position of the choice the rating is exactly; -1 for none.
+    static int Chosen(const std::vector<const wchar_t*>& choices, const CString& rating);
+    // An X in the middle of the label's blank-th blank.
+    void PrintMarkOnBlank(CPrintPage& page, double y, const wchar_t* label, int blank);
 
     // The electrical service heading at y with its count, amperage and
     // voltage lines from steps 0 to 2 of the open section; the bottom of the

@@ -185,14 +185,17 @@ BlankSpan LabelBlank(CPrintPage& page, double labelX, int flags, int size, const
         const bool opens = label[first] == L'_' && (first == 0 || label[first - 1] != L'_');
         if (opens && ++found == blank) break;
     }
-    if (first >= length) return {x, otherwise};
+    if (first >= length) return {x, otherwise, x, otherwise};
     int end = first;
     while (end < length && label[end] == L'_') ++end;
     int next = end;
     while (next < length && !ShowsText(label[next])) ++next;
     const double blankStart = starts[size_t(first)];
-    const double onBlank = x >= blankStart - kRounding && x < starts[size_t(end)] ? x : blankStart;
-    return {onBlank, next < length ? starts[size_t(next)] : otherwise};
+    const double right = next < length ? starts[size_t(next)] : otherwise;
+    // x stays on the blank, or past its end when no text follows.
+    const bool fits = x < starts[size_t(end)] || next >= length;
+    const double left = x >= blankStart - kRounding && fits ? x : blankStart;
+    return {left, right, blankStart, starts[size_t(end)]};
 }
 
 CString NoRoomMessage(const CString& item)

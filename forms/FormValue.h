@@ -39,13 +39,16 @@ ValueFit FitValue(CPrintPage& page, const ValueRoom& room, int flags, int size, 
 // Draws the value as FitValue sets it.
 ValueFit PrintValue(CPrintPage& page, const ValueRoom& room, int flags, int size, const CString& value);
 
-// Where a value written on the label's underscores may stand: on the blank-th
-// blank (from 0) of the label drawn at labelX, from x when x lies on it, else
-// from the blank's start, to where the label's next text begins (otherwise
-// when none follows it, or the label has no such blank).
+// Where a value written on the label's underscores may stand: after the
+// blank-th blank (from 0) of the label drawn at labelX begins, from x when x
+// lies on it (or past it with no text after it), else from the blank's start,
+// to where the label's next text begins (otherwise when none follows it, or
+// the label has no such blank).
 struct BlankSpan {
     double left;
     double right;
+    double start = 0.0;  // the blank's own ends
+    double end = 0.0;
 };
 BlankSpan LabelBlank(CPrintPage& page, double labelX, int flags, int size, const CString& label, int blank, double x,
                      double otherwise);

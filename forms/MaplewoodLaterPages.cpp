@@ -153,15 +153,17 @@ void CMaplewoodReport::PrintPage3(CPrintPage& page)
 
     const double bathroomsY = y + 0.05;
     heading(8, L"BATHROOM(S)");
-    const double fullAndPartial = page.PrintString(bathroomsY, 1.75, kPlain, 10, L" # of Full ______ Partial ______");
-    PrintStoredRating(page, bathroomsY - 0.02, 2.5, 0);
-    PrintStoredRating(page, bathroomsY - 0.02, 3.5, 1);
+    const BlankLabel baths{L" # of Full ______ Partial ______", 1.75, kPlain, 10};
+    const double fullAndPartial = page.PrintString(bathroomsY, baths.x, baths.flags, baths.size, baths.text);
+    PrintStoredRating(page, bathroomsY - 0.02, baths, 0, 2.5, 0, L"# of Full");
+    PrintStoredRating(page, bathroomsY - 0.02, baths, 1, 3.5, 1, L"Partial");
     y = PrintItemLines(page, fullAndPartial + 0.05, 0.6, kBathroomItems, 0.0).back();
 
     const double sleepingY = y + 0.05;
     heading(9, L"SLEEPING ROOM(S)");
-    const double rooms = page.PrintString(sleepingY, 2.25, kPlain, 10, L"# of ____");
-    PrintStoredRating(page, sleepingY - 0.02, 2.7, 0);
+    const BlankLabel sleeping{L"# of ____", 2.25, kPlain, 10};
+    const double rooms = page.PrintString(sleepingY, sleeping.x, sleeping.flags, sleeping.size, sleeping.text);
+    PrintStoredRating(page, sleepingY - 0.02, sleeping, 0, 2.7, 0, L"SLEEPING ROOM(S)");
     y = PrintItemLines(page, rooms, 0.6, kSleepingItems, 0.0).back();
 
     const double porches = heading(10, L"ENCLOSED PORCHES AND OTHER ROOMS");
@@ -189,7 +191,9 @@ double CMaplewoodReport::PrintEnergyInformation(CPrintPage& page, double y)
         const double top = below + 0.025;
         below = page.PrintString(top, 0.6, kPlain, 9, storm.label);
         const InsulationCell& place = kEnergyCells[0];
-        if (HasStep(storm.step)) page.PrintString(top, place.textX, kPlain, 9, RateToFormCode(StepAt(storm.step).InspectResult));
+        if (HasStep(storm.step))
+            PrintValue(page, {top, place.textX, kEnergyCells[1].ruleLeft - 0.05}, kPlain, 9,
+                       RateToFormCode(StepAt(storm.step).InspectResult), storm.label);
         page.PrintLine(below, place.ruleLeft, below, place.ruleRight, 1, 0);
         page.PrintString(below, 5.1, kPlain, 9, storm.key);
     }

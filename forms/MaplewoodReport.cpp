@@ -83,9 +83,9 @@ const Items kAdditionalUnitItems = {
 const ServiceSizeLayout kServiceSize{
     3.75,
     0.075,
-    {{L"30", 1.32}, {L"60", 1.85}, {L"100", 2.45}, {L"150", 3.05}},
+    {L"30", L"60", L"100", L"150"},
     L"Volts: 115 _______ 115/230 ________",
-    {{L"115", 1.4}, {L"115/230", 2.42}},
+    {L"115", L"115/230"},
 };
 
 }  // namespace
@@ -123,7 +123,7 @@ double CMaplewoodReport::PrintDwellingLines(CPrintPage& page, double y)
     for (const auto& line : lines) {
         const double top = &line == &lines[0] ? y : below + 0.1;
         below = page.PrintString(top, 0.7, kBold, 9, line.label);
-        page.PrintString(top, line.valueX, kPlain, 9, line.value);
+        PrintValue(page, {top, line.valueX, 7.5}, kPlain, 9, line.value, CString(line.label).TrimRight(L':'));
         page.PrintLine(below, line.ruleX, below, 7.5, 1, 0);
     }
     return below;

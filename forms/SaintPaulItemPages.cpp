@@ -48,9 +48,9 @@ const Items kAdditionalUnitItems = {
 const ServiceSizeLayout kServiceSize{
     3.7,
     0.15,
-    {{L"30", 1.32}, {L"60", 1.85}, {L"100", 2.44}, {L"150", 3.05}},
+    {L"30", L"60", L"100", L"150"},
     L"Volts: 115 _______ 115/220 ________",
-    {{L"115", 1.4}, {L"115/220", 2.42}},
+    {L"115", L"115/220"},
 };
 
 // The rooms of page 3, one section each, in the form's order.

@@ -9,6 +9,9 @@
 
 namespace {
 
+// "Page 4 of ___" starts right of the signature rule's end at 6.8.
+constexpr double kPageLabelX = 6.9;
+
 constexpr int kPlain = 0x20;
 constexpr int kBold = 0x21;
 
@@ -106,13 +109,16 @@ void CSaintPaulReport::PrintCertification(CPrintPage& page, double y)
     const double signature = PrintLines(page, y, 0.65, kBold, 8, texts.certification) + 0.2;
     const double signatureLabels = PrintSignatureLine(page, signature);
     const double labels = signature + 0.03;
-    page.PrintString(labels - 0.1, 6.8, kBold, 8, L"Page 4 of ___");
-    page.PrintString(labels - 0.11, 7.4, kBold, 8, L"4");
+    // Clear of the signature rule's end, the count on the blank after "of".
+    const wchar_t pageLabel[] = L"Page 4 of ___";
+    page.PrintString(labels - 0.1, kPageLabelX, kBold, 8, pageLabel);
+    const BlankSpan count = LabelBlank(page, kPageLabelX, kBold, 8, pageLabel, 0, 0.0, page.GetPageWidthInches());
+    page.PrintString(labels - 0.11, count.start, kBold, 8, L"4");
     page.PrintString(labels + 0.1, 7.0, kPlain, 7, L"Rev 1/2006");
 
     const double printedName = signatureLabels + 0.05;
     const double nameRule = page.PrintString(printedName, 0.6, kPlain, 8, L"Printed Name:");
-    page.PrintString(printedName, 1.4, kPlain, 8, m_ownerInfo.m_Name);
+    PrintValue(page, {printedName, 1.4, 4.0}, kPlain, 8, m_ownerInfo.m_Name, L"Printed Name");
     page.PrintLine(nameRule, 1.4, nameRule, 4.0, 1, 0);
 
     PrintImportantNotices(page, nameRule + 0.1, texts.notices, {0.05, 8, 7.6});

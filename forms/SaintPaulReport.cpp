@@ -9,6 +9,11 @@
 
 namespace {
 
+// The right end of the address rules, and the space a value keeps from what
+// follows it on its line.
+constexpr double kRuleRight = 7.5;
+constexpr double kValueGap = 0.05;
+
 constexpr int kPlain = 0x20;
 constexpr int kBold = 0x21;
 constexpr int kPlainJustified = 0x22;
@@ -100,7 +105,7 @@ double CSaintPaulReport::PrintSmokeDetectors(CPrintPage& page)
     } lines[] = {{L"Smoke detectors(s)", 5}, {L"Properly located", 6}, {L"*Hard-Wired    *", 7}};
     for (const auto& line : lines) {
         const double below = page.PrintString(y, 0.5, kPlain, 8, line.label);
-        page.PrintString(y + 0.02, 1.8, kPlain, 8, RateToFormCode(StepAt(line.step).InspectResult));
+        PrintValue(page, {y + 0.02, 1.8, 2.0}, kPlain, 8, RateToFormCode(StepAt(line.step).InspectResult), line.label);
         page.PrintLine(below, 1.7, below, 1.95, 1, 0);
         y = below;
     }
@@ -121,15 +126,17 @@ double CSaintPaulReport::PrintAddresses(CPrintPage& page, double e0)
     const SaintPaulTexts& texts = SaintPaulWording();
     const CInspectionTable& inspection = *m_pInspection;
     const double e1 = page.PrintString(e0, 0.55, kBold, 9, L"Address of Evaluated Dwelling:");
-    page.PrintString(e0, 2.9, kPlain, 9, AddressLine(inspection.DwellingAddress, inspection.DwellingCSZ));
+    PrintValue(page, {e0, 2.9, kRuleRight}, kPlain, 9, AddressLine(inspection.DwellingAddress, inspection.DwellingCSZ),
+               L"Address of Evaluated Dwelling");
     page.PrintLine(e1, 2.6, e1, 7.5, 1, 0);
     const double e2 = page.PrintString(e1 + 0.02, 3.0, kPlain, 7, texts.addressHint);
 
     const double e3 = page.PrintString(e2, 0.55, kBold, 9, L"Owner's Name:");
-    page.PrintString(e2, 1.8, kPlain, 9, inspection.ClientName);
+    PrintValue(page, {e2, 1.8, kRuleRight}, kPlain, 9, inspection.ClientName, L"Owner's Name");
     page.PrintLine(e3, 1.6, e3, 7.5, 1, 0);
     const double e4 = page.PrintString(e3 + 0.1, 0.55, kBold, 9, L"Owner's Address:");
-    page.PrintString(e3 + 0.1, 2.0, kPlain, 9, AddressLine(inspection.ClientAddress, inspection.ClientCSZ));
+    PrintValue(page, {e3 + 0.1, 2.0, kRuleRight}, kPlain, 9, AddressLine(inspection.ClientAddress, inspection.ClientCSZ),
+               L"Owner's Address");
     page.PrintLine(e4, 1.8, e4, 7.5, 1, 0);
     return page.PrintString(e4 + 0.025, 3.3, kPlain, 7, texts.ownerAddressHint);
 }
@@ -255,11 +262,12 @@ double CSaintPaulReport::PrintStatements(CPrintPage& page, double y)
 void CSaintPaulReport::PrintEvaluatorLine(CPrintPage& page, double j0)
 {
     const double j1 = page.PrintString(j0, 0.7, kPlain, 8, L"EVALUATOR:");
-    page.PrintString(j0, 1.5, kPlain, 9, m_ownerInfo.m_Name);
+    PrintValue(page, {j0, 1.5, 3.9 - kValueGap}, kPlain, 9, m_ownerInfo.m_Name, L"EVALUATOR");
     page.PrintString(j0, 3.9, kPlain, 8, L"PHONE:");
-    if (m_ownerInfo.m_Phone.GetLength() > 3) page.PrintString(j0, 4.4, kPlain, 9, m_ownerInfo.m_Phone);
+    if (m_ownerInfo.m_Phone.GetLength() > 3)
+        PrintValue(page, {j0, 4.4, 5.8 - kValueGap}, kPlain, 9, m_ownerInfo.m_Phone, L"PHONE");
     page.PrintString(j0, 5.8, kPlain, 8, L"DATE:");
-    page.PrintString(j0, 6.2, kPlain, 9, m_pInspection->DateText);
+    PrintValue(page, {j0, 6.2, 7.2 - kValueGap}, kPlain, 9, m_pInspection->DateText, L"DATE");
     page.PrintString(j0, 7.2, kPlain, 7, L"Rev 1/2004");
     page.PrintLine(j1, 1.4, j1, 3.88, 1, 0);
     page.PrintLine(j1, 4.3, j1, 5.78, 1, 0);

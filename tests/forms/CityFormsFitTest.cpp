@@ -8,7 +8,9 @@
 #include <functional>
 
 #include "forms/CityEvalReport.h"
+#include "forms/MaplewoodReport.h"
 #include "forms/MinneapolisReport.h"
+#include "forms/SaintPaulReport.h"
 #include "tests/forms/DrawnLayout.h"
 #include "tests/forms/FormFixture.h"
 
@@ -48,6 +50,8 @@ const CityForm kForms[] = {
     {"Hopkins", L"Hopkins Truth in Sale", 71, Printing<CMinneapolisReport>(L"Hopkins")},
     {"Bloomington", L"Bloomington", 40, Printing<CCityEvalReport>(L"Bloomington")},
     {"SouthStPaul", L"So. St. Paul", 41, Printing<CCityEvalReport>(L"So. St. Paul")},
+    {"Maplewood", L"Maplewood", 50, Printing<CMaplewoodReport>()},
+    {"SaintPaul", L"St Paul - Truth in Sale", 60, Printing<CSaintPaulReport>()},
 };
 
 // A 400-character comment of words.

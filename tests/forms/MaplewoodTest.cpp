@@ -45,8 +45,10 @@ RatingPlace PlaceOf(int c, int k)
 {
     if (c == 0 || (c == 2 && k == 2)) return {0, 0.0};  // the type of dwelling and the voltage: marks only
     if (c == 2 && k <= 1) return {2, 3.75};            // the service count, an amperage no choice holds
-    if (c == 4 && (k == 1 || k == 2)) return {2, k == 1 ? 2.2 : 3.2};
-    if (c == 4 && (k == 6 || k == 7)) return {2, k == 6 ? 2.6 : 3.8};
+    // Where the form's x falls on the label's text with the recording printer's
+    // 18-pixel letters, the value starts at its blank instead.
+    if (c == 4 && (k == 1 || k == 2)) return {2, k == 1 ? 2.22 : 3.2};
+    if (c == 4 && (k == 6 || k == 7)) return {2, k == 6 ? 2.82 : 3.84};
     if (c == 8 && k <= 1) return {3, k == 0 ? 2.5 : 3.5};
     if (c == 9 && k == 0) return {3, 2.7};
     if (c == 14) {
@@ -173,14 +175,15 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"CondoAsPrintedMarksNothing", 0, 0, L"Condo*", 1, nullptr, 0},
         ValueCase{"LowerCaseMarksNothing", 0, 0, L"condo", 1, nullptr, 0},
         ValueCase{"NoDwellingTypeMarksNothing", 0, 0, L"", 1, nullptr, 0},
-        ValueCase{"Amps30", 2, 1, L"30", 2, L"X", 1.32},
-        ValueCase{"Amps60", 2, 1, L"60", 2, L"X", 1.85},
-        ValueCase{"Amps100", 2, 1, L"100", 2, L"X", 2.45},
-        ValueCase{"Amps150", 2, 1, L"150", 2, L"X", 3.05},
+        // An X in the middle of its value's blank (18-pixel letters from 0.6 in.).
+        ValueCase{"Amps30", 2, 1, L"30", 2, L"X", 1.26},
+        ValueCase{"Amps60", 2, 1, L"60", 2, L"X", 1.8},
+        ValueCase{"Amps100", 2, 1, L"100", 2, L"X", 2.4},
+        ValueCase{"Amps150", 2, 1, L"150", 2, L"X", 2.97},
         ValueCase{"Amps200InTheOtherBlank", 2, 1, L"200", 2, L"200", 3.75},
         ValueCase{"AmpsWithATrailingBlankInTheOtherBlank", 2, 1, L"100 ", 2, L"100 ", 3.75},
-        ValueCase{"Volts115", 2, 2, L"115", 2, L"X", 1.4},
-        ValueCase{"Volts115And230", 2, 2, L"115/230", 2, L"X", 2.42},
+        ValueCase{"Volts115", 2, 2, L"115", 2, L"X", 1.44},
+        ValueCase{"Volts115And230", 2, 2, L"115/230", 2, L"X", 2.43},
         ValueCase{"Volts230MarksNothing", 2, 2, L"230", 2, nullptr, 0},
         ValueCase{"ElectricalCountAsStored", 2, 0, L"Yes", 2, L"Yes", 3.75},
         ValueCase{"HeatingCountAsACode", 4, 0, L"Yes", 2, L"Y", 3.72},
@@ -225,7 +228,8 @@ TEST_F(MaplewoodTest, TheFooterStandsAtFixedHeightsOnPagesOneToThree)
         const auto count = DrawnAt(sheet, L"4");
         ASSERT_EQ(count.size(), 1u) << sheet;
         EXPECT_NEAR(Inches(count[0].rect.top), 9.59, 0.005);
-        EXPECT_NEAR(Inches(count[0].rect.left), 7.6, 0.005);
+        // On the blank after "of": ten 14-pixel letters after 7.0 in.
+        EXPECT_NEAR(Inches(count[0].rect.left), 7.0 + 10 * 14 / 300.0, 0.005);
         for (const wchar_t* label : {L"EVALUATOR:", L"DATE:"}) {
             const auto calls = DrawnAt(sheet, label);
             ASSERT_EQ(calls.size(), 1u) << sheet;
@@ -285,10 +289,14 @@ TEST_P(MaplewoodLimitTest, CommentsStopAtTheirPageLimitAndNameTheFirstItemLeftOu
     }
     EXPECT_GT(printed, 1);
     EXPECT_EQ(TimesDrawnWithin(std::wstring(p.closing) + L" Closing notes."), 0);
+    // The comment block's message, after the one for the values cut on their blanks when the page has
+    // any (their "M - Meets reqs" as stored is too long for a count's blank).
     const std::vector<std::wstring> messages = MessageTexts();
-    ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[0].rfind(L"The comments from item ", 0), 0u) << CString(messages[0].c_str()).ToUtf8();
-    EXPECT_EQ(messages[1], L"Finished Printing");
+    ASSERT_GE(messages.size(), 2u);
+    ASSERT_LE(messages.size(), 3u);
+    for (size_t i = 0; i + 1 < messages.size(); ++i)
+        EXPECT_EQ(messages[i].rfind(L"The comments from item ", 0), 0u) << CString(messages[i].c_str()).ToUtf8();
+    EXPECT_EQ(messages.back(), L"Finished Printing");
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, MaplewoodLimitTest,

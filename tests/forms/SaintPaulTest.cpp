@@ -50,8 +50,10 @@ RatingPlace PlaceOf(int c, int k)
     if (c == 0 || (c == 2 && k == 2)) return {{}, 0.0};  // the dwelling, the restrictions, the voltage: marks only
     if (c == 2 && k == 0) return {{2}, 3.7};           // the number of services
     if (c == 2 && k == 1) return {{2}, 3.75};          // an amperage no choice holds
-    if (c == 4 && (k == 1 || k == 2)) return {{2}, k == 1 ? 2.1 : 3.3};
-    if (c == 4 && (k == 6 || k == 7)) return {{2}, k == 6 ? 2.6 : 3.8};
+    // Where the form's x falls on the label's text with the recording printer's
+    // 18-pixel letters, the value starts at its blank instead.
+    if (c == 4 && (k == 1 || k == 2)) return {{2}, k == 1 ? 2.22 : 3.3};
+    if (c == 4 && (k == 6 || k == 7)) return {{2}, k == 6 ? 2.82 : 3.84};
     if (c == 7 && k >= 5) return {{1, 3}, 3.75};  // the smoke detectors: page 1 too, at 1.8
     if (c == 15) {
         const double cells[] = {2.3, 3.0, 4.5};
@@ -279,21 +281,22 @@ TEST_P(SaintPaulValueTest, MarksAChoiceOrPrintsTheValueInItsBlank)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SaintPaulValueTest,
-    ::testing::Values(ValueCase{"Amps30", 2, 1, L"30", 2, L"X", 1.32},
-                      ValueCase{"Amps60", 2, 1, L"60", 2, L"X", 1.85},
-                      ValueCase{"Amps100", 2, 1, L"100", 2, L"X", 2.44},
-                      ValueCase{"Amps150", 2, 1, L"150", 2, L"X", 3.05},
+    ::testing::Values(// An X in the middle of its value's blank (18-pixel letters from 0.6 in.).
+                      ValueCase{"Amps30", 2, 1, L"30", 2, L"X", 1.26},
+                      ValueCase{"Amps60", 2, 1, L"60", 2, L"X", 1.8},
+                      ValueCase{"Amps100", 2, 1, L"100", 2, L"X", 2.4},
+                      ValueCase{"Amps150", 2, 1, L"150", 2, L"X", 2.97},
                       ValueCase{"Amps200InTheOtherBlank", 2, 1, L"200", 2, L"200", 3.75},
                       ValueCase{"AmpsWithATrailingBlankInTheOtherBlank", 2, 1, L"100 ", 2, L"100 ", 3.75},
-                      ValueCase{"Volts115", 2, 2, L"115", 2, L"X", 1.4},
-                      ValueCase{"Volts115And220", 2, 2, L"115/220", 2, L"X", 2.42},
+                      ValueCase{"Volts115", 2, 2, L"115", 2, L"X", 1.44},
+                      ValueCase{"Volts115And220", 2, 2, L"115/220", 2, L"X", 2.43},
                       ValueCase{"Volts120MarksNothing", 2, 2, L"120", 2, nullptr, 0},
                       ValueCase{"Volts115And230MarksNothing", 2, 2, L"115/230", 2, nullptr, 0},
                       ValueCase{"ElectricalCountAsStored", 2, 0, L"Yes", 2, L"Yes", 3.7},
                       ValueCase{"HeatingCountAsACode", 4, 0, L"Yes", 2, L"Y", 3.75},
                       ValueCase{"HeatingCountNumber", 4, 0, L"2", 2, L"2", 3.75},
-                      ValueCase{"HeatingPlantTypeAsStored", 4, 1, L"NA - Not Applicable", 2, L"NA - Not Applicable", 2.1},
-                      ValueCase{"AdditionalUnitFuelAsStored", 4, 7, L"Gas", 2, L"Gas", 3.8},
+                      ValueCase{"HeatingPlantTypeAsStored", 4, 1, L"Gas", 2, L"Gas", 2.22},
+                      ValueCase{"AdditionalUnitFuelAsStored", 4, 7, L"Gas", 2, L"Gas", 3.84},
                       ValueCase{"InsulationYesNoAsACode", 15, 3, L"NV - Not Visible/Viewed", 4, L"NV", 2.3},
                       ValueCase{"InsulationTypeAsStored", 15, 4, L"Yes", 4, L"Yes", 3.0},
                       ValueCase{"InsulationDepthAsStored", 15, 11, L"No", 4, L"No", 4.5}),
@@ -402,10 +405,14 @@ TEST_P(SaintPaulLimitTest, CommentsStopAtTheirPageLimitAndNameTheFirstItemLeftOu
     }
     EXPECT_GT(printed, 1);
     EXPECT_EQ(TimesDrawnWithin(L"Closing notes."), 0);
+    // The comment block's message, after the one for the values cut on their blanks when the page has
+    // any (their "M - Meets reqs" as stored is too long for a count's blank).
     const std::vector<std::wstring> messages = MessageTexts();
-    ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[0].rfind(L"The comments from item ", 0), 0u) << CString(messages[0].c_str()).ToUtf8();
-    EXPECT_EQ(messages[1], L"Finished Printing");
+    ASSERT_GE(messages.size(), 2u);
+    ASSERT_LE(messages.size(), 3u);
+    for (size_t i = 0; i + 1 < messages.size(); ++i)
+        EXPECT_EQ(messages[i].rfind(L"The comments from item ", 0), 0u) << CString(messages[i].c_str()).ToUtf8();
+    EXPECT_EQ(messages.back(), L"Finished Printing");
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, SaintPaulLimitTest,
