@@ -1,5 +1,7 @@
 #include "reportfiles/RtfText.h"
 
+#include <cstring>
+
 #include "platform/codepage/CodePage.h"
 
 namespace {
@@ -86,15 +88,30 @@ std::string RtfAnsiBytes(const CString& text)
     return out;
 }
 
+namespace {
+
+// The two lowercase digits of every byte value, side by side.
+struct HexPairs {
+    char digits[256][2];
+    constexpr HexPairs() : digits()
+    {
+        constexpr char kDigits[] = "0123456789abcdef";
+        for (int byte = 0; byte < 256; ++byte) {
+            digits[byte][0] = kDigits[byte >> 4];
+            digits[byte][1] = kDigits[byte & 0x0F];
+        }
+    }
+};
+
+constexpr HexPairs kHexPairs;
+
+}  // namespace
+
 void AppendLowerHex(const char* bytes, size_t count, std::string& out)
 {
-    static const char kDigits[] = "0123456789abcdef";
     const size_t start = out.size();
     out.resize(start + 2 * count);
     char* at = out.data() + start;
-    for (size_t i = 0; i < count; ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        *at++ = kDigits[byte >> 4];
-        *at++ = kDigits[byte & 0x0F];
-    }
+    for (size_t i = 0; i < count; ++i, at += 2)
+        std::memcpy(at, kHexPairs.digits[static_cast<unsigned char>(bytes[i])], 2);
 }

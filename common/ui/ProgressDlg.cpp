@@ -186,7 +186,7 @@ void CProgressDlg::SetWindowText(const CString& caption)
 
 bool CProgressDlg::CheckCancelButton()
 {
-    PumpMessages();
+    if (PumpDue()) PumpMessages();
     const bool cancelled = m_bCancel;
     m_bCancel = false;
     return cancelled;
@@ -197,7 +197,13 @@ void CProgressDlg::PumpMessages()
     if (m_bFrameHeld)
         Redraw();
     const FrameHold hold(*this);
+    m_lastPump.start();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+bool CProgressDlg::PumpDue() const
+{
+    return !m_lastPump.isValid() || m_lastPump.elapsed() >= FRAME_MS;
 }
 
 void CProgressDlg::Redraw()

@@ -2,8 +2,8 @@
 // and a bar. While it is up the main window is disabled; the operation keeps
 // the screen alive through it and polls its Cancel flag. However often the
 // operation steps, the window is drawn at most once every FRAME_MS (about 30
-// times a second); events are still handled at every pump, so Cancel answers
-// at once.
+// times a second); events are handled at every pump, and a check of Cancel
+// pumps when the last pump is FRAME_MS old, so Cancel answers within a frame.
 #pragma once
 
 #include <QDialog>
@@ -45,8 +45,9 @@ public:
     void SetStatus(const CString& text);
     void SetWindowText(const CString& caption);
 
-    // Pumps messages, then returns whether Cancel was pressed since the last
-    // call.
+    // Pumps messages when the last pump is FRAME_MS old (checking after
+    // every row stays cheap), then returns whether Cancel was pressed since
+    // the last call.
     bool CheckCancelButton();
     // Handles every event waiting in the queue; never waits for one. A
     // change to the window waits for its next frame.
@@ -76,6 +77,7 @@ private:
     void BuildControls();
     void ShowPosition();
     bool FrameDue() const;
+    bool PumpDue() const;
     void HoldFrame();
     // Holds the window's paints to the frame rate while it lives.
     struct FrameHold {
@@ -96,6 +98,7 @@ private:
     bool m_bCreated = false;
     QPointer<QWidget> m_pParentWnd;
     QElapsedTimer m_lastFrame;
+    QElapsedTimer m_lastPump;
     int m_nHolds = 0;
     bool m_bFrameHeld = false;  // a paint was held back for the next frame
     QTimer m_nextFrame;         // draws a held paint when no pump comes

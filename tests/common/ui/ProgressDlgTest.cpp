@@ -101,6 +101,19 @@ TEST_F(ProgressDlgTest, CheckingPumpsAPressWaitingInTheQueue)
     EXPECT_TRUE(handled);
 }
 
+TEST_F(ProgressDlgTest, APressQueuedRightAfterAPumpIsStillReported)
+{
+    dialog.Create(&mainWindow);
+    dialog.PumpMessages();
+    auto* cancel = FindControl<QPushButton>(dialog, CProgressDlg::IDC_CANCEL);
+    QMetaObject::invokeMethod(cancel, &QPushButton::click, Qt::QueuedConnection);
+    QElapsedTimer clock;
+    clock.start();
+    bool cancelled = false;
+    while (!cancelled && clock.elapsed() < 100 * CProgressDlg::FRAME_MS) cancelled = dialog.CheckCancelButton();
+    EXPECT_TRUE(cancelled);
+}
+
 // Runs the event loop for that long.
 void RunEventsFor(int milliseconds)
 {
