@@ -21,6 +21,12 @@ public:
     double Print(CPrintPage& page, double y) override { return CTextBlockItem::Print(page, y) + kGapBelow; }
 
     static constexpr double kGapBelow = 0.1;
+
+protected:
+    std::unique_ptr<CReportItem> WithText(const CString& part) const override
+    {
+        return std::make_unique<CBrackwellTextItem>(part);
+    }
 };
 
 // "DEFINITION OF TERMS" or "GENERAL INFORMATION": bold, centred, 14 point,

@@ -53,11 +53,12 @@ private:
 
     void AddFixedItem(CPrintPage& page, Builder& builder, std::unique_ptr<CReportItem> item);
     void AddCategory(CPrintPage& page, Builder& builder);
-    // Appends the item, closing the page before it when it does not fit.
-    void AddCategoryItem(Builder& builder, std::unique_ptr<CReportItem> item);
-    // As AddCategoryItem; an item taller than a page is cut where the page
-    // ends and goes on at the top of the next.
-    void PlaceCategoryItem(CPrintPage& page, Builder& builder, std::unique_ptr<CReportItem> item);
+    // Appends the item, which claims gap more than its height, closing the
+    // page before it when it does not fit.
+    void AddItem(Builder& builder, std::unique_ptr<CReportItem> item, double gap);
+    // As AddItem; an item taller than a page is cut where the page ends and
+    // goes on at the top of the next.
+    void PlaceItem(CPrintPage& page, Builder& builder, std::unique_ptr<CReportItem> item, double gap = 0.0);
     double PageLimit() const;
 
     // The franchise's name and the owner's address lines at the top of every

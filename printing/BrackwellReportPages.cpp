@@ -125,39 +125,40 @@ BOOL CBrackwellReport::BuildPages(CPrintPage& page, bool)
     return TRUE;
 }
 
+// The fixed items count 0.1 in. below each.
 void CBrackwellReport::AddFixedItem(CPrintPage& page, Builder& b, std::unique_ptr<CReportItem> item)
 {
-    b.fill += item->CalcHeight(page, 0) + 0.1;
-    ++b.count;
-    m_items.Append(std::move(item));
+    item->CalcHeight(page, 0);
+    PlaceItem(page, b, std::move(item), CBrackwellTextItem::kGapBelow);
 }
 
-void CBrackwellReport::PlaceCategoryItem(CPrintPage& page, Builder& b, std::unique_ptr<CReportItem> item)
+void CBrackwellReport::PlaceItem(CPrintPage& page, Builder& b, std::unique_ptr<CReportItem> item, double gap)
 {
-    while (ReachesLimit(b.fill + item->height, PageLimit()) && ReachesLimit(item->height, m_laterPageLimit)) {
+    while (ReachesLimit(b.fill + item->height + gap, PageLimit()) &&
+           ReachesLimit(item->height + gap, m_laterPageLimit)) {
         // Cut where this page ends, else where the next one does.
-        ItemSplit parts = item->Split(page, PageLimit() - b.fill - 1e-6);
+        ItemSplit parts = item->Split(page, PageLimit() - b.fill - gap - 1e-6);
         if (!parts)
-            parts = item->Split(page, m_laterPageLimit - 1e-6);
+            parts = item->Split(page, m_laterPageLimit - gap - 1e-6);
         if (!parts)
             break;
-        AddCategoryItem(b, std::move(parts.head));
+        AddItem(b, std::move(parts.head), gap);
         item = std::move(parts.rest);
     }
-    AddCategoryItem(b, std::move(item));
+    AddItem(b, std::move(item), gap);
 }
 
-void CBrackwellReport::AddCategoryItem(Builder& b, std::unique_ptr<CReportItem> item)
+void CBrackwellReport::AddItem(Builder& b, std::unique_ptr<CReportItem> item, double gap)
 {
-    const double height = item->height;
+    const double room = item->height + gap;
     m_items.Append(std::move(item));
     ++b.count;
-    b.fill += height;
+    b.fill += room;
     if (ReachesLimit(b.fill, PageLimit())) {
         SetPageItemCount(m_pageItemCounts, m_nPageCount - 1, b.count - 1);
         ++m_nPageCount;
         b.count = 1;
-        b.fill = height;
+        b.fill = room;
     }
 }
 
@@ -172,7 +173,7 @@ void CBrackwellReport::AddCategory(CPrintPage& page, Builder& b)
     const int n = comments.GetSize();
     std::unique_ptr<CBrackwellCategoryItem> whole = MeasuredItem(page, title, comments, 0, n);
     if (n < 2 || !ReachesLimit(whole->height, m_laterPageLimit)) {
-        PlaceCategoryItem(page, b, std::move(whole));
+        PlaceItem(page, b, std::move(whole));
         return;
     }
     for (int first = 0; first < n;) {
@@ -183,7 +184,7 @@ void CBrackwellReport::AddCategory(CPrintPage& page, Builder& b)
         if (ReachesLimit(piece->height, room))
             room = m_laterPageLimit;
         end = LongestFittingPiece(page, pieceTitle, comments, first, room, piece);
-        PlaceCategoryItem(page, b, std::move(piece));
+        PlaceItem(page, b, std::move(piece));
         first = end;
     }
 }

@@ -64,6 +64,14 @@ private:
     BOOL AddStepRows(CPrintPage& page, Builder& builder, bool continuous);
     void AddStepRow(CPrintPage& page, Builder& builder, bool continuous, std::unique_ptr<CReportItem> row);
     void BreakPage(CPrintPage& page, Builder& builder, bool continuous);
+    // Appends a paragraph with 0.1 in. below it; one that does not fit is cut
+    // where the page ends and goes on at the top of the next, under
+    // nextTitle. Whether it was cut.
+    bool PlaceTextBlock(CPrintPage& page, Builder& builder, std::unique_ptr<CReportItem> block,
+                        const CString& nextTitle);
+    // Closes the page being built; the next one shows nextTitle, or the
+    // entry the next category gives it when nextTitle is empty.
+    void CloseTextPage(Builder& builder, const CString& nextTitle);
     // The room left on a page of which the items so far use used.
     double RoomBefore(double used) const;
     double ColumnHeaderRoom(CPrintPage& page) const;

@@ -31,6 +31,8 @@ struct CInspectionReport::Builder {
     double scaling = 0.0;
     int headItems = 0;
     bool hasCommentBlock = false;
+    // The page the first category begins on, after the fixed items.
+    int firstCategoryPage = 1;
 };
 
 double CInspectionReport::AddItem(CPrintPage& page, std::unique_ptr<CReportItem> item)
@@ -116,18 +118,15 @@ BOOL CInspectionReport::BuildPages(CPrintPage& page, bool continuous)
         ++b.count;
         b.y = b.h + 0.1;
     }
-    b.h = AddItem(page, std::make_unique<CTextBlockItem>(definitions));
-    ++b.count;
-    b.y += b.h + 0.1;
+    PlaceTextBlock(page, b, std::make_unique<CTextBlockItem>(definitions), CString());
     const CString general = m_pInspection->GeneralComment;
     if (general.GetLength() > 2) {
         b.h = AddItem(page, std::make_unique<CSectionTitleItem>(L"GENERAL INFORMATION", CString(), 0.0));
         ++b.count;
         b.y += b.h + 0.1;
     }
-    b.h = AddItem(page, std::make_unique<CTextBlockItem>(general));
-    ++b.count;
-    b.y += b.h + 0.1;
+    PlaceTextBlock(page, b, std::make_unique<CTextBlockItem>(general), CString());
+    b.firstCategoryPage = m_nPageCount;
 
     const int rows = m_categories.GetRecordCount();
     for (int i = 0; i < rows; ++i) {
@@ -162,6 +161,9 @@ BOOL CInspectionReport::AddCategory(CPrintPage& page, Builder& b, bool continuou
                                          m_categories.NotPresentFlag == 0))
         return TRUE;
 
+    // Pages holding only the fixed items show the first category's title.
+    while (b.firstPrinted && m_pageTitles.GetSize() < m_nPageCount - 1)
+        SetPageEntry(m_pageTitles.GetSize(), b.title, b.picture, b.scaling);
     m_pageTitles.Add(b.title);
     m_pagePictures.Add(b.picture);
     m_pageScalings.push_back(b.scaling);
@@ -181,11 +183,24 @@ BOOL CInspectionReport::AddCategory(CPrintPage& page, Builder& b, bool continuou
         }
     }
     if (b.comments.GetLength() > 1) {
-        b.h = AddItem(page, std::make_unique<CTextBlockItem>(b.comments));
-        ++b.count;
-        ++b.headItems;
-        b.hasCommentBlock = true;
-        b.y += b.h + 0.1;
+        auto block = std::make_unique<CTextBlockItem>(b.comments);
+        const double h = block->CalcHeight(page, 0);
+        // In a continuous report the head moves to the next page with the
+        // first row when it does not fit here, but a comment can only move
+        // whole when it fits a page.
+        if (!ReachesLimit(b.y + h, m_bodyLimit) || (continuous && !ReachesLimit(h, m_bodyLimit))) {
+            b.h = AddItem(page, std::move(block));
+            ++b.count;
+            ++b.headItems;
+            b.hasCommentBlock = true;
+            b.y += b.h + 0.1;
+        } else if (PlaceTextBlock(page, b, std::move(block), b.title + L" (Continued)")) {
+            // The rows follow the comments' last part; nothing moves with them.
+            b.headItems = 0;
+        } else {
+            ++b.headItems;
+            b.hasCommentBlock = true;
+        }
     }
     if (!b.firstPrinted) {
         b.h = AddItem(page, MakeColumnHeader());
@@ -195,7 +210,7 @@ BOOL CInspectionReport::AddCategory(CPrintPage& page, Builder& b, bool continuou
     }
     if (!AddStepRows(page, b, continuous))
         return FALSE;
-    if (!continuous || (b.firstPrinted && m_nPageCount == 1)) {
+    if (!continuous || (b.firstPrinted && m_nPageCount == b.firstCategoryPage)) {
         SetItemCount(m_nPageCount - 1, b.count);
         b.count = 0;
         b.y = 0.0;
@@ -219,6 +234,41 @@ BOOL CInspectionReport::AddStepRows(CPrintPage& page, Builder& b, bool continuou
             return FALSE;
     }
     return TRUE;
+}
+
+bool CInspectionReport::PlaceTextBlock(CPrintPage& page, Builder& b, std::unique_ptr<CReportItem> block,
+                                       const CString& nextTitle)
+{
+    bool cut = false;
+    double h = block->CalcHeight(page, 0);
+    while (ReachesLimit(b.y + h, m_bodyLimit)) {
+        ItemSplit parts = block->Split(page, RoomBefore(b.y));
+        if (!parts && b.y <= 1e-9)
+            break;
+        if (parts) {
+            m_items.Append(std::move(parts.head));
+            ++b.count;
+            block = std::move(parts.rest);
+            h = MeasuredRoom(page, *block);
+            cut = true;
+        }
+        CloseTextPage(b, nextTitle);
+    }
+    m_items.Append(std::move(block));
+    ++b.count;
+    b.h = h;
+    b.y += h + 0.1;
+    return cut;
+}
+
+void CInspectionReport::CloseTextPage(Builder& b, const CString& nextTitle)
+{
+    SetItemCount(m_nPageCount - 1, b.count);
+    if (!nextTitle.IsEmpty())
+        SetPageEntry(m_nPageCount, nextTitle, b.picture, b.scaling);
+    ++m_nPageCount;
+    b.count = 0;
+    b.y = 0.0;
 }
 
 // A row that does not fit in the room left moves to the next page; one

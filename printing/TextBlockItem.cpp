@@ -15,3 +15,14 @@ double CTextBlockItem::Print(CPrintPage& page, double y)
     page.PrintString(y, left, PT_PLAIN, page.m_nReportFontSize, StripAllTags(text));
     return y + height;
 }
+
+ItemSplit CTextBlockItem::Split(CPrintPage& page, double room)
+{
+    const ItemPart part = [this](const CString& partText) { return WithText(partText); };
+    return SplitAtRoom(page, room, text, TagsInText::Pictures, part, part);
+}
+
+std::unique_ptr<CReportItem> CTextBlockItem::WithText(const CString& part) const
+{
+    return std::make_unique<CTextBlockItem>(part, left);
+}

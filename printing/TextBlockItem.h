@@ -2,7 +2,10 @@
 // size: measured as stored, printed without its picture tags.
 #pragma once
 
+#include <memory>
+
 #include "platform/text/CString.h"
+#include "printing/ItemSplit.h"
 #include "printing/PageMeasures.h"
 #include "printing/ReportItem.h"
 
@@ -12,7 +15,13 @@ public:
 
     double Print(CPrintPage& page, double y) override;
     double CalcHeight(CPrintPage& page, double y) override;
+    // Cut between two lines; the picture tags go with the rest.
+    ItemSplit Split(CPrintPage& page, double room) override;
 
     CString text;
     double left;
+
+protected:
+    // A paragraph like this one holding part of its text.
+    virtual std::unique_ptr<CReportItem> WithText(const CString& part) const;
 };

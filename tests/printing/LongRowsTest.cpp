@@ -69,9 +69,10 @@ protected:
         ASSERT_TRUE(SelectPrinter(dialog));
     }
 
-    int AddInspectionOf(Report report, int docTypeID)
+    int AddInspectionOf(Report report, int docTypeID, const std::wstring& generalComment = L"")
     {
         InspectionRow row;
+        row.generalComment = generalComment;
         row.docTypeID = docTypeID;
         row.docType = report == Report::Rated ? L"RatingType" : report == Report::Franchise
                                                                     ? L"BW Buyers Inspection"
@@ -92,11 +93,13 @@ protected:
         }
     }
 
-    bool LastSentenceDrawn() const
+    bool LastSentenceDrawn() const { return DrawnWithin(LastSentence()); }
+
+    bool DrawnWithin(const std::wstring& part) const
     {
         const auto calls = recorder->DrawnTexts();
         return std::any_of(calls.begin(), calls.end(),
-                           [](const KitCall& call) { return call.text.find(LastSentence()) != std::wstring::npos; });
+                           [&](const KitCall& call) { return call.text.find(part) != std::wstring::npos; });
     }
 
     // The texts, pictures and horizontal rules drawn on a sheet.
@@ -199,6 +202,48 @@ TEST_F(LongRowsTest, ACommentLongerThanAPagePrintsWholeAndEveryBodyStaysClearOfT
                 Run(c.report, options);
                 EXPECT_TRUE(LastSentenceDrawn()) << c.name << (continuous ? " continuous " : " ") << height;
                 ExpectBodiesClearOfTheFooter(c.name, c.firstBodySheet);
+            }
+        }
+    }
+}
+
+// The texts that stand in a report apart from its step rows.
+enum class LongText { Definitions, GeneralComment, CategoryComment };
+
+TEST_F(LongRowsTest, ATextBlockLongerThanAPagePrintsWholeAndStaysClearOfTheFooter)
+{
+    const struct {
+        const char* name;
+        Report report;
+        int docTypeID;
+        LongText text;
+        int firstBodySheet;
+    } cases[] = {
+        {"definitions", Report::General, 3, LongText::Definitions, 2},
+        {"general comment", Report::General, 3, LongText::GeneralComment, 2},
+        {"category comment", Report::General, 3, LongText::CategoryComment, 2},
+        {"four columns category comment", Report::General, 1, LongText::CategoryComment, 2},
+        {"franchise definitions", Report::Franchise, 5, LongText::Definitions, 2},
+        {"franchise general comment", Report::Franchise, 5, LongText::GeneralComment, 2},
+    };
+    for (const auto& c : cases) {
+        SetOption(L"String6",
+                  CString(c.text == LongText::Definitions ? LongComment().c_str() : L"Terms in short."));
+        const int id = AddInspectionOf(c.report, c.docTypeID,
+                                       c.text == LongText::GeneralComment ? LongComment() : L"In short.");
+        const int first = AddCategory(id, L"1", L"Roof", c.text == LongText::CategoryComment ? LongComment() : L"");
+        AddStep(first, StepRow(L"01", L"Covering", L"Poor", L"Worn."));
+        const int second = AddCategory(id, L"2", L"Attic");
+        AddStep(second, StepRow(L"01", L"Framing", L"Good", L"Sound."));
+        for (const int height : {3300, 3150}) {
+            ChoosePrinterOfHeight(height);
+            PrintOptions& options = Options(id);
+            for (const bool continuous : {false, true}) {
+                options.continuous = continuous;
+                Run(c.report, options);
+                EXPECT_TRUE(LastSentenceDrawn()) << c.name << (continuous ? " continuous " : " ") << height;
+                EXPECT_TRUE(DrawnWithin(L"Sound.")) << c.name;
+                ExpectBodiesClearOfTheFooter((c.name + std::string(continuous ? " continuous " : " ") + std::to_string(height)).c_str(), c.firstBodySheet);
             }
         }
     }
