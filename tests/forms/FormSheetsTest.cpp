@@ -12,6 +12,7 @@
 #include "forms/FloridaWdoReport.h"
 #include "forms/MaplewoodReport.h"
 #include "forms/MinneapolisReport.h"
+#include "forms/SaintPaulReport.h"
 #include "forms/TexasInspectionReport.h"
 #include "forms/TexasMajorSystemsReport.h"
 #include "forms/WdiReport.h"
@@ -53,6 +54,7 @@ const FormCase kForms[] = {
     {"Bloomington", L"Bloomington", 40, PrintingFor<CCityEvalReport>(L"Bloomington"), false, true},
     {"SouthStPaul", L"So. St. Paul", 41, PrintingFor<CCityEvalReport>(L"So. St. Paul"), false, true},
     {"Maplewood", L"Maplewood", 50, Printing<CMaplewoodReport>(), false, true},
+    {"SaintPaul", L"St Paul - Truth in Sale", 60, Printing<CSaintPaulReport>(), false, true},
     {"Minneapolis", L"Minneapolis - Truth in Sale", 70, PrintingFor<CMinneapolisReport>(L"Minneapolis"), false, true},
     {"Hopkins", L"Hopkins Truth in Sale", 71, PrintingFor<CMinneapolisReport>(L"Hopkins"), false, true},
     {"Florida", L"FL Termite", 80, Printing<CFloridaWdoReport>(), false, false},
