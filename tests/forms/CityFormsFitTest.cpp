@@ -11,6 +11,7 @@
 #include "forms/MaplewoodReport.h"
 #include "forms/MinneapolisReport.h"
 #include "forms/SaintPaulReport.h"
+#include "platform/printkit/QtFontMeasure.h"
 #include "tests/forms/DrawnLayout.h"
 #include "tests/forms/FormFixture.h"
 
@@ -65,9 +66,14 @@ std::wstring LongComment()
 const std::wstring kThreeLines = L"First line of the note\r\nSecond line of it\r\nThird line";
 const std::wstring kLongWord(110, L'W');
 
-class CityFormsFitTest : public FormTest, public ::testing::WithParamInterface<CityForm> {
+// The recording printer measuring with the printer's own fonts.
+class PrinterFontsTest : public FormTest {
 protected:
-    CityFormsFitTest() { UsePrinterFonts(*recorder); }
+    PrinterFontsTest() { UsePrinterFonts(*recorder); }
+};
+
+class CityFormsFitTest : public PrinterFontsTest, public ::testing::WithParamInterface<CityForm> {
+protected:
     int AddForm()
     {
         const CityForm& form = GetParam();
@@ -177,5 +183,66 @@ TEST_P(CityFormsFitTest, ShortAnswersAreNeitherCutNorSmaller)
 
 INSTANTIATE_TEST_SUITE_P(Forms, CityFormsFitTest, ::testing::ValuesIn(kForms),
                          [](const ::testing::TestParamInfo<CityForm>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+struct AmpsCase {
+    const char* name;
+    const CityForm* form;
+    int step;  // 1 amps, 2 volts
+    const wchar_t* rating;
+    const wchar_t* label;
+    int blank;  // which blank of the label is the rating's
+};
+
+const wchar_t kAmps[] = L"Amps: 30 _____ 60 _____ 100 _____ 150 ____ Other _______";
+
+class AmpsMarkTest : public PrinterFontsTest, public ::testing::WithParamInterface<AmpsCase> {};
+
+// With the printer's own fonts, the X of the chosen amperage or voltage
+// stands inside that value's blank on the label as drawn.
+TEST_P(AmpsMarkTest, TheXStandsInsideTheChosenValuesBlank)
+{
+    const AmpsCase& c = GetParam();
+    const int id = AddFormInspection(c.form->docType, c.form->docTypeID, StarterStepCounts(c.form->docTypeID));
+    SetStep(id, 2, c.step, c.rating, L"");
+    PrintOptions& options = Options(id);
+    options.fromPage = options.toPage = 2;
+    c.form->print(options);
+    const KitCall label = Drawn(c.label);
+    const KitCall mark = Drawn(L"X");
+    QtFontMeasure font(label.font);
+    const std::wstring text = c.label;
+    size_t start = 0;
+    for (int n = 0; n <= c.blank; ++n) start = text.find(L'_', n == 0 ? 0 : text.find_first_not_of(L'_', start));
+    const size_t end = text.find_first_not_of(L'_', start);
+    const int blankLeft = label.rect.left + font.TextWidth(text.substr(0, start));
+    const int blankRight = label.rect.left + font.TextWidth(text.substr(0, end));
+    const int markRight = mark.rect.left + QtFontMeasure(mark.font).TextWidth(L"X");
+    EXPECT_GE(mark.rect.left, blankLeft);
+    EXPECT_LE(markRight, blankRight);
+}
+
+const CityForm& kMaplewoodForm = kForms[4];
+const CityForm& kSaintPaulForm = kForms[5];
+
+INSTANTIATE_TEST_SUITE_P(
+    Marks, AmpsMarkTest,
+    ::testing::Values(AmpsCase{"Maplewood30", &kMaplewoodForm, 1, L"30", kAmps, 0},
+                      AmpsCase{"Maplewood60", &kMaplewoodForm, 1, L"60", kAmps, 1},
+                      AmpsCase{"Maplewood100", &kMaplewoodForm, 1, L"100", kAmps, 2},
+                      AmpsCase{"Maplewood150", &kMaplewoodForm, 1, L"150", kAmps, 3},
+                      AmpsCase{"Maplewood115", &kMaplewoodForm, 2, L"115", L"Volts: 115 _______ 115/230 ________", 0},
+                      AmpsCase{"Maplewood115And230", &kMaplewoodForm, 2, L"115/230",
+                               L"Volts: 115 _______ 115/230 ________", 1},
+                      AmpsCase{"SaintPaul30", &kSaintPaulForm, 1, L"30", kAmps, 0},
+                      AmpsCase{"SaintPaul60", &kSaintPaulForm, 1, L"60", kAmps, 1},
+                      AmpsCase{"SaintPaul100", &kSaintPaulForm, 1, L"100", kAmps, 2},
+                      AmpsCase{"SaintPaul150", &kSaintPaulForm, 1, L"150", kAmps, 3},
+                      AmpsCase{"SaintPaul115And220", &kSaintPaulForm, 2, L"115/220",
+                               L"Volts: 115 _______ 115/220 ________", 1}),
+    [](const ::testing::TestParamInfo<AmpsCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cwchar>
 
 #include "common/ChoiceList.h"
@@ -12,10 +13,14 @@
 #include "datastore/OptionsTable.h"
 #include "datastore/TableRecordset.h"
 #include "forms/MinneapolisReport.h"
+#include "forms/FormValue.h"
 #include "forms/MinneapolisTexts.h"
+#include "printing/PrintPage.h"
 #include "platform/printkit/QtFontMeasure.h"
 #include "platform/database/DbConnection.h"
+#include "tests/forms/DrawnLayout.h"
 #include "tests/forms/FormFixture.h"
+#include "tests/printing/RecordedPrinter.h"
 
 namespace {
 
@@ -469,87 +474,34 @@ TEST_F(MinneapolisTest, CommentsStopAtTheRequiredBoxAndNameTheFirstItemLeftOut)
                                      L" on do not fit on the form; print them on an extra comment sheet and attach it.");
 }
 
-TEST(MinneapolisTextsTest, TheWordingKeepsTheFormsLineCountsAndLengths)
+// Every line of the form's own wording, as a blank inspection prints it with
+// the printer's fonts, fits its box: the fit rule sets none smaller and cuts
+// none between where it starts and the boxes' right side.
+TEST_P(MinneapolisCityTest, EveryLineOfTheWordingFitsItsBox)
 {
-    using Lengths = std::vector<size_t>;
-    const auto lengths = [](const TextLines& lines) {
-        Lengths result;
-        for (const wchar_t* line : lines) result.push_back(std::wcslen(line));
-        return result;
-    };
-    const MinneapolisCityTexts& m = MinneapolisTexts();
-    const MinneapolisCityTexts& h = HopkinsTexts();
-    EXPECT_EQ(lengths(m.declaration), (Lengths{119}));
-    EXPECT_EQ(lengths(h.declaration), (Lengths{123, 122, 56}));
-    EXPECT_EQ(lengths(m.rrNote), (Lengths{94, 108, 70}));
-    EXPECT_EQ(lengths(h.rrNote), (Lengths{99, 59}));
-    EXPECT_EQ(lengths(m.permitNote), (Lengths{75, 115, 51}));
-    EXPECT_EQ(lengths(h.permitNote), (Lengths{54}));
-    const std::vector<Lengths> mStatements = {{116, 120, 125, 37}, {117, 103, 93}, {120, 123, 65}, {123, 122, 114, 65},
-                                              {81}, {126, 96}, {116, 107, 71}};
-    const std::vector<Lengths> hStatements = {{116, 120, 121, 37}, {117, 115, 82}, {120, 123, 65}, {123, 122, 114, 110},
-                                              {81}, {126, 101}, {116, 121, 71}, {120, 114}};
-    ASSERT_EQ(m.statements.size(), mStatements.size());
-    ASSERT_EQ(h.statements.size(), hStatements.size());
-    for (size_t i = 0; i < mStatements.size(); ++i) EXPECT_EQ(lengths(m.statements[i]), mStatements[i]) << i + 1;
-    for (size_t i = 0; i < hStatements.size(); ++i) EXPECT_EQ(lengths(h.statements[i]), hStatements[i]) << i + 1;
-    EXPECT_EQ(lengths(m.certification), (Lengths{148, 154, 150}));
-    EXPECT_EQ(lengths(h.certification), (Lengths{144, 154, 150}));
-    EXPECT_NE(std::wstring(m.certification[0]).find(L"Chapter 248"), std::wstring::npos);
-    EXPECT_NE(std::wstring(h.certification[0]).find(L"Section 406"), std::wstring::npos);
-
-    const MinneapolisSharedTexts& shared = SharedDisclosureTexts();
-    EXPECT_EQ(std::wcslen(shared.readNotice), 74u);
-    EXPECT_EQ(lengths(shared.zoningNote), (Lengths{158, 77}));
-    EXPECT_EQ(std::wcslen(shared.commentNote), 72u);
-    EXPECT_EQ(lengths(shared.handoutNote), (Lengths{104, 84}));
-    EXPECT_EQ(lengths(shared.garageDoorNote), (Lengths{66, 64}));
-
-    const ConsumerInfoTexts& e = ConsumerInformation();
-    EXPECT_EQ(std::wcslen(e.introduction), 117u);
-    EXPECT_EQ(lengths(e.leadPaint), (Lengths{77, 120, 15}));
-    EXPECT_EQ(lengths(e.leadPoints[0]), (Lengths{124, 125, 12}));
-    EXPECT_EQ(lengths(e.leadPoints[1]), (Lengths{127, 38}));
-    EXPECT_EQ(lengths(e.leadPoints[2]), (Lengths{122}));
-    EXPECT_EQ(lengths(e.rentalNotice), (Lengths{78, 119, 114, 112}));
-    EXPECT_EQ(std::wcslen(e.rentalChange), 84u);
-    EXPECT_EQ(lengths(e.unlicensed), (Lengths{125, 121, 123, 95}));
-    EXPECT_EQ(lengths(e.utilities), (Lengths{41, 117, 119, 110, 58}));
-    EXPECT_EQ(std::wcslen(e.taxes), 91u);
-    EXPECT_EQ(std::wcslen(e.assessments), 113u);
-    EXPECT_EQ(lengths(e.assessmentOffices), (Lengths{79, 75, 36}));
-    for (const wchar_t* line : e.assessmentOffices) EXPECT_EQ(std::wstring(line).substr(0, 10), std::wstring(10, L' '));
-    EXPECT_EQ(std::wcslen(e.homesteadPhone), 14u);
-    EXPECT_EQ(std::wcslen(e.housingPhone), 14u);
-    EXPECT_EQ(lengths(e.fairHousing), (Lengths{88, 125, 123, 109, 123, 15}));
-    EXPECT_EQ(lengths(e.closing), (Lengths{107, 88}));
-
-    const SellerInfoTexts& f = SellerInformation();
-    EXPECT_EQ(std::wcslen(f.opening), 107u);
-    EXPECT_EQ(std::wcslen(f.sellersLine), 107u);
-    EXPECT_EQ(lengths(f.showing), (Lengths{126, 36}));
-    EXPECT_EQ(std::wcslen(f.keepCopy), 89u);
-    EXPECT_EQ(lengths(f.topPortion), (Lengths{97, 80}));
-    EXPECT_EQ(lengths(f.noRepairs), (Lengths{58, 23, 29}));
-    EXPECT_EQ(lengths(f.packet), (Lengths{26, 99}));
-    EXPECT_EQ(lengths(f.packetLeadIn), (Lengths{27, 114, 113, 34, 85, 68}));
-    EXPECT_EQ(lengths(f.repaired), (Lengths{58, 25, 28}));
-    EXPECT_EQ(lengths(f.buyerTakesOver), (Lengths{122, 30, 20}));
-    EXPECT_EQ(lengths(f.closing), (Lengths{16, 94, 38}));
-    EXPECT_EQ(std::wcslen(f.certificateIssued), 47u);
-    EXPECT_EQ(lengths(f.keepCertificate), (Lengths{107, 77}));
-    EXPECT_EQ(lengths(f.acknowledgement), (Lengths{107, 109}));
-    EXPECT_EQ(lengths(f.filing), (Lengths{53, 49, 57}));
-    EXPECT_EQ(std::wcslen(f.completion), 121u);
-    EXPECT_EQ(lengths(f.resale), (Lengths{49, 49, 121}));
-    EXPECT_EQ(std::wcslen(f.schedulingInstruction), 48u);
-    ASSERT_EQ(f.instructions.size(), 4u);
-    EXPECT_EQ(lengths(f.instructions[0]), (Lengths{132, 17}));
-    EXPECT_EQ(lengths(f.instructions[1]), (Lengths{120}));
-    EXPECT_EQ(lengths(f.instructions[2]), (Lengths{124}));
-    EXPECT_EQ(lengths(f.instructions[3]), (Lengths{92}));
-    EXPECT_EQ(lengths(f.pendingOrders), (Lengths{142, 129, 38}));
-    EXPECT_EQ(std::wcslen(f.pointer), 113u);
+    const City& city = GetParam();
+    UsePrinterFonts(*recorder);
+    const int id = AddCity(city);
+    RunSql(INSPECTION_DATABASE, L"UPDATE Step SET InspectResult = '', Comments = '', Materials = ''");
+    PrintForm(city, id);
+    RecordedPrinter printer;
+    UsePrinterFonts(*printer.device);
+    printer.OpenPage();
+    CPrintPage page(0, 0, 2400 - 36, 3300, printer.dc);
+    constexpr double kBoxRight = 7.7;
+    int lines = 0;
+    for (const KitCall& call : recorder->DrawnTexts()) {
+        if (call.lines.empty() || (call.flags & (DT_CENTER | DT_RIGHT))) continue;
+        const int size = int(std::lround(std::abs(call.font.lfHeight) * 72.0 / 300.0));
+        const int flags = (call.font.lfWeight >= FW_BOLD ? PT_BOLD : PT_PLAIN) | (call.font.lfItalic ? PT_ITALIC : 0) |
+                          (call.font.lfUnderline ? PT_UNDERLINE : 0);
+        const ValueRoom room{Inches(call.rect.top), Inches(call.rect.left), kBoxRight};
+        const ValueFit fit = FitValue(page, room, flags, size, call.text.c_str());
+        EXPECT_FALSE(fit.cut) << CString(call.text.c_str()).ToUtf8();
+        EXPECT_EQ(fit.size, size) << CString(call.text.c_str()).ToUtf8();
+        ++lines;
+    }
+    EXPECT_GT(lines, 100);
 }
 
 }  // namespace
