@@ -93,10 +93,17 @@ BOOL CRatedInspectionReport::AddCategory(CPrintPage& page, Builder& b, bool cont
         m_pageTitles.Add(b.title);
     }
     const CString& comments = m_categories.CategoryComments;
+    std::unique_ptr<CReportItem> tallComments;
     if (comments.GetLength() > 1) {
         commentsItem = std::make_unique<CRatedCommentsItem>(comments);
-        b.y += commentsItem->CalcHeight(page, 0);
-        ++made;
+        const double h = commentsItem->CalcHeight(page, 0);
+        if (ReachesLimit(h, m_bodyLimit)) {
+            // Taller than a page: it flows from here like a row.
+            tallComments = std::move(commentsItem);
+        } else {
+            b.y += h;
+            ++made;
+        }
     }
     b.onPage += made;
     const int before = b.onPage - made;
@@ -110,6 +117,8 @@ BOOL CRatedInspectionReport::AddCategory(CPrintPage& page, Builder& b, bool cont
     }
     m_items.Append(std::move(titleItem));
     m_items.Append(std::move(commentsItem));
+    if (tallComments)
+        AddFlowingItem(page, b, std::move(tallComments));
     if (!AddStepRows(page, b))
         return FALSE;
     if (!continuous) {

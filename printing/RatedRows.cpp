@@ -77,6 +77,12 @@ CRatedTitleItem::CRatedTitleItem(const CString& text) : CRatedTextItem(text, PT_
 
 CRatedCommentsItem::CRatedCommentsItem(const CString& text) : CRatedTextItem(text, PT_PLAIN, kBodySize) {}
 
+ItemSplit CRatedCommentsItem::Split(CPrintPage& page, double room)
+{
+    const ItemPart part = [](const CString& partText) { return std::make_unique<CRatedCommentsItem>(partText); };
+    return SplitAtRoom(page, room, text, TagsInText::Printed, part, part);
+}
+
 double CRatedTextItem::CalcHeight(CPrintPage& page, double)
 {
     height = MeasuredHeight(page.PrintString(0, kRatedGridLeft, PT_MEASURE | m_flags, m_size, text), 0);

@@ -103,4 +103,7 @@ public:
 class CRatedCommentsItem : public CRatedTextItem {
 public:
     explicit CRatedCommentsItem(const CString& text);
+
+    // Cut between two lines.
+    ItemSplit Split(CPrintPage& page, double room) override;
 };

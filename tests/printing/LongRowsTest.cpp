@@ -27,18 +27,18 @@ namespace {
 constexpr LONG kRightLimit = 2325;
 constexpr int kSentences = 100;
 
-// About 6,000 characters of numbered sentences.
-std::wstring LongComment()
+// About 6,000 characters of numbered sentences for the default count.
+std::wstring LongComment(int sentences = kSentences)
 {
     std::wstring text;
-    for (int k = 1; k <= kSentences; ++k)
+    for (int k = 1; k <= sentences; ++k)
         text += L"Sentence " + std::to_wstring(k) + L" of the inspector's long remark on it. ";
     return text;
 }
 
-std::wstring LastSentence()
+std::wstring LastSentence(int sentences = kSentences)
 {
-    return L"Sentence " + std::to_wstring(kSentences) + L" of";
+    return L"Sentence " + std::to_wstring(sentences) + L" of";
 }
 
 enum class Report { General, Franchise, Rated, Summary, MajorSystems };
@@ -93,7 +93,7 @@ protected:
         }
     }
 
-    bool LastSentenceDrawn() const { return DrawnWithin(LastSentence()); }
+    bool LastSentenceDrawn(int sentences = kSentences) const { return DrawnWithin(LastSentence(sentences)); }
 
     bool DrawnWithin(const std::wstring& part) const
     {
@@ -218,6 +218,8 @@ TEST_F(LongRowsTest, ATextBlockLongerThanAPagePrintsWholeAndStaysClearOfTheFoote
         int docTypeID;
         LongText text;
         int firstBodySheet;
+        // The rated report's smaller type takes about 6,000 characters on one page.
+        int sentences = kSentences;
     } cases[] = {
         {"definitions", Report::General, 3, LongText::Definitions, 2},
         {"general comment", Report::General, 3, LongText::GeneralComment, 2},
@@ -225,13 +227,14 @@ TEST_F(LongRowsTest, ATextBlockLongerThanAPagePrintsWholeAndStaysClearOfTheFoote
         {"four columns category comment", Report::General, 1, LongText::CategoryComment, 2},
         {"franchise definitions", Report::Franchise, 5, LongText::Definitions, 2},
         {"franchise general comment", Report::Franchise, 5, LongText::GeneralComment, 2},
+        {"rated category comment", Report::Rated, 10, LongText::CategoryComment, 3, 2 * kSentences},
     };
     for (const auto& c : cases) {
-        SetOption(L"String6",
-                  CString(c.text == LongText::Definitions ? LongComment().c_str() : L"Terms in short."));
-        const int id = AddInspectionOf(c.report, c.docTypeID,
-                                       c.text == LongText::GeneralComment ? LongComment() : L"In short.");
-        const int first = AddCategory(id, L"1", L"Roof", c.text == LongText::CategoryComment ? LongComment() : L"");
+        const std::wstring text = LongComment(c.sentences);
+        SetOption(L"String6", CString(c.text == LongText::Definitions ? text.c_str() : L"Terms in short."));
+        const int id =
+            AddInspectionOf(c.report, c.docTypeID, c.text == LongText::GeneralComment ? text : L"In short.");
+        const int first = AddCategory(id, L"1", L"Roof", c.text == LongText::CategoryComment ? text : L"");
         AddStep(first, StepRow(L"01", L"Covering", L"Poor", L"Worn."));
         const int second = AddCategory(id, L"2", L"Attic");
         AddStep(second, StepRow(L"01", L"Framing", L"Good", L"Sound."));
@@ -241,9 +244,11 @@ TEST_F(LongRowsTest, ATextBlockLongerThanAPagePrintsWholeAndStaysClearOfTheFoote
             for (const bool continuous : {false, true}) {
                 options.continuous = continuous;
                 Run(c.report, options);
-                EXPECT_TRUE(LastSentenceDrawn()) << c.name << (continuous ? " continuous " : " ") << height;
-                EXPECT_TRUE(DrawnWithin(L"Sound.")) << c.name;
-                ExpectBodiesClearOfTheFooter((c.name + std::string(continuous ? " continuous " : " ") + std::to_string(height)).c_str(), c.firstBodySheet);
+                const std::string name = c.name + std::string(continuous ? " continuous " : " ") +
+                                         std::to_string(height);
+                EXPECT_TRUE(LastSentenceDrawn(c.sentences)) << name;
+                EXPECT_TRUE(DrawnWithin(L"Sound.")) << name;
+                ExpectBodiesClearOfTheFooter(name.c_str(), c.firstBodySheet);
             }
         }
     }
