@@ -15,6 +15,9 @@ constexpr int kBold = 0x21;
 constexpr int kBoldUnderlined = 0x25;
 constexpr int kRightAligned = 0x40;
 
+// The size of a note that at 9 points would wrap onto a second line.
+constexpr int kOneLineSize = 8;
+
 constexpr double kLeft = 0.25;
 constexpr double kRight = 7.75;
 
@@ -173,14 +176,16 @@ double CWdiReport::PrintInspectionFindings(CFormPen& pen, double y0)
     const double n = below + 0.1;
     pen.Text(n, kLeft, kBoldUnderlined, 9, texts.noStructuralNote);
     const double d1 = pen.TextAfter(n, 2.05, kBold, 9, texts.damageNote[0]);
-    pen.Text(d1, kLeft, kBold, 9, texts.damageNote[1]);
-    const double p1 = pen.TextAfter(d1, 2.05, kPlain, 9, texts.professionalNote[0]);
+    const double d2 = pen.Text(d1, kLeft, kBold, 9, texts.damageNote[1]);
+    // Set smaller so that it stands on one line beside the damage note.
+    const double p1 = std::max(d2, pen.TextAfter(d1, 2.05, kPlain, kOneLineSize, texts.professionalNote[0]));
     const double p = pen.Text(p1, kLeft, kPlain, 9, texts.professionalNote[1]) + 0.1;
 
     pen.Box(p, 0.52, p + 0.1, 0.62);
     if (Rated(4, L"Yes")) pen.Mark(p, 0.54, p + 0.1, 0.62, kBold, 9);
-    pen.Text(p + 0.02, 0.64, kPlain, 9, L"Yes");
-    const double label = pen.TextAfter(p + 0.02, 1.14, kPlain, 9, texts.previousTreatmentLabel);
+    const double yes = pen.Text(p + 0.02, 0.64, kPlain, 9, L"Yes");
+    const double label =
+        std::max(yes, pen.TextAfter(p + 0.02, 1.14, kPlain, kOneLineSize, texts.previousTreatmentLabel));
     const double comments =
         pen.Comment(label + 0.08, 0.52, kRight, kBoldUnderlined, 10, StepAt(4).Comments, L"Previous treatment");
     return pen.Text(comments, kLeft, kPlain, 8, texts.otherCompanies) + 0.1;
@@ -214,6 +219,7 @@ double CWdiReport::PrintObstructions(CFormPen& pen, double y0)
     double y = pen.TextIn(h, kLeft, 5.3, kPlain, 8,
                           L"The following areas of the structure(s) inspected were obstructed or inaccessible:") +
                0.08;
+    double lastRule = y;
     for (int k = 0; k < 9; ++k) {
         PrintCheckBox(pen, y, kLeft, Rated(k, L"Obstructed"), k == kPorch ? 11 : 9);
         pen.Text(y + 0.02, 0.37, kPlain, 8, kAreas[k]);
@@ -221,6 +227,7 @@ double CWdiReport::PrintObstructions(CFormPen& pen, double y0)
         const double below =
             pen.Comment(y, 1.15, 5.275, kBold, 9, materials.IsEmpty() ? CString(L" ") : materials, kAreas[k]);
         pen.Rule(below, 1.15, below, 5.275, 1);
+        lastRule = below;
         y = below + 0.08;
     }
 
@@ -236,7 +243,7 @@ double CWdiReport::PrintObstructions(CFormPen& pen, double y0)
 
     // The frame holds its two columns, so what the page has left serves the
     // comments.
-    const double bottom = std::max({y, left, right}) + 0.05;
+    const double bottom = std::max({lastRule, left, right}) + 0.05;
     pen.Rule(y0, kLeft, y0, kRight, 2);
     pen.Rule(y0, 5.375, bottom, 5.375, 2);
     pen.Rule(bottom, kLeft, bottom, kRight, 2);
@@ -248,14 +255,16 @@ double CWdiReport::PrintAdditionalComments(CFormPen& pen, double y0)
     OpenSection(4);
     const double heading = pen.Text(y0, kLeft, kBold, 10, L"Section V. Additional Comments and Attachments");
     const double note = pen.TextAfter(y0, 3.55, kPlain, 9, L"(these are an integral part of the report)");
-    const double comments = pen.Comment(std::max(heading, note) + 0.05, kLeft, kRight, kBold, 9,
-                                        StepAt(0).Comments, L"Section V");
+    // Each line straight below the one above, each rule at the foot of its
+    // line: page 1 has no room to spare.
+    const double comments =
+        pen.Comment(std::max(heading, note), kLeft, kRight, kBold, 9, StepAt(0).Comments, L"Section V");
     pen.Rule(comments, kLeft, comments, kRight, 2);
-    const double label = pen.Text(comments + 0.05, kLeft, kPlain, 9, L"Attachments");
-    const double attachments = pen.CommentAfter(comments + 0.05, 1.25, kPlain, 9, StepAt(1).Comments, L"Attachments");
+    const double label = pen.Text(comments, kLeft, kPlain, 9, L"Attachments");
+    const double attachments = pen.CommentAfter(comments, 1.25, kPlain, 9, StepAt(1).Comments, L"Attachments");
     const double bottom = std::max(label, attachments);
     pen.Rule(bottom, kLeft, bottom, kRight, 2);
-    return bottom + 0.1;
+    return bottom;
 }
 
 double CWdiReport::PrintSellerAcknowledgement(CFormPen& pen, double y0)

@@ -161,6 +161,30 @@ TEST_P(FormSheetsTest, ShortAnswersAreNeitherCutNorSmaller)
     }
 }
 
+// A Letter printer prints 8 x 10.5 in: page 1 of the NPMA-33 form, its
+// buyer's rule and its foot stand within that, whatever the answers.
+class Npma33OnLetterTest : public FormTest, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(Npma33OnLetterTest, PageOneEndsAboveThePrintableEdge)
+{
+    const AnswerCase& answers = GetParam();
+    const FormCase& npma33 = *std::find_if(std::begin(kForms), std::end(kForms),
+                                           [](const FormCase& form) { return form.name == std::string("Npma33"); });
+    ChoosePrinterOfHeight(3150);
+    UsePrinterFonts(*recorder);
+    npma33.print(Options(AddStarterInspection(SetupFields(npma33, answers), answers.comment)));
+    ASSERT_EQ(recorder->SheetCount(), 2);
+    EXPECT_THAT(LayoutFaults(*recorder), ::testing::IsEmpty());
+    EXPECT_TRUE(SheetHasText(1, L"Page 1 of 2"));
+    EXPECT_TRUE(SheetHasText(1, L"Form NPMA-33"));
+    if (!answers.longAnswers) {
+        EXPECT_THAT(MessageTexts(), ::testing::IsEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, Npma33OnLetterTest, ::testing::ValuesIn(kAnswers),
+                         [](const ::testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
+
 INSTANTIATE_TEST_SUITE_P(
     Forms, FormSheetsTest, ::testing::Combine(::testing::ValuesIn(kForms), ::testing::ValuesIn(kAnswers)),
     [](const ::testing::TestParamInfo<std::tuple<FormCase, AnswerCase>>& info) {

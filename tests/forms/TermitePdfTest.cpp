@@ -65,12 +65,11 @@ TEST_F(TermitePdfTest, BothFormsPrintReadablePages)
          {QString("Wood Destroying Insect Infestation Report"), QString("Section I. General Information"),
           QString("Section IV. Obstructions"), QString("24. Duct work, plumbing, and/or wiring"),
           QString("Graph of the crawl space attached."), QString("Important Consumer Information Regarding"),
-          QString("Form NPMA-33"), QString("Page 2 of 2")})
+          QString("Form NPMA-33"), QString("Page 1 of 2"), QString("Page 2 of 2")})
         EXPECT_TRUE(text.contains(expected)) << "npma-33: " << expected.toStdString();
-    // The fixed parts of page 1 need about 10.9 in, more than the 10.5 in a
-    // Letter printer can print: its foot is left out, and the user is told.
-    EXPECT_FALSE(text.contains("Page 1 of 2"));
-    EXPECT_EQ(MessageTexts().size(), 1u);
+    // Page 1 keeps its foot within the 10.5 in a Letter printer can print.
+    EXPECT_EQ(text.count("Form NPMA-33"), 2) << "the notice on both pages";
+    EXPECT_THAT(MessageTexts(), ::testing::IsEmpty());
 }
 
 }  // namespace

@@ -58,17 +58,6 @@ protected:
         WritePicture("My Documents/wide.jpg", 4000, 800);
     }
 
-    // Prints on a recording printer of that height (pixels at 300 per inch).
-    void ChoosePrinterOfHeight(int height)
-    {
-        PDC_DeleteDC(PDC_GetPrinterDC());
-        recorder = std::make_shared<RecordingDevice>(DeviceCaps{2400, height, 300, 300, 24});
-        SetPrintDeviceOverride(recorder);
-        ui.QueuePrint([](QPrinter&) { return true; });
-        PRINTDLG dialog = MakePrinterDialogBlock(nullptr);
-        ASSERT_TRUE(SelectPrinter(dialog));
-    }
-
     int AddInspectionOf(Report report, int docTypeID, const std::wstring& generalComment = L"")
     {
         InspectionRow row;

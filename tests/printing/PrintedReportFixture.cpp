@@ -16,11 +16,22 @@ namespace fs = std::filesystem;
 PrintedReportTest::PrintedReportTest()
 {
     InstallStarterDatabases(device);
+    EXPECT_TRUE(SelectRecorder());
+}
 
+void PrintedReportTest::ChoosePrinterOfHeight(int height)
+{
+    PDC_DeleteDC(PDC_GetPrinterDC());
+    recorder = std::make_shared<RecordingDevice>(DeviceCaps{2400, height, 300, 300, 24});
+    ASSERT_TRUE(SelectRecorder());
+}
+
+bool PrintedReportTest::SelectRecorder()
+{
     SetPrintDeviceOverride(recorder);
     ui.QueuePrint([](QPrinter&) { return true; });
     PRINTDLG dialog = MakePrinterDialogBlock(nullptr);
-    EXPECT_TRUE(SelectPrinter(dialog));
+    return SelectPrinter(dialog);
 }
 
 PrintedReportTest::~PrintedReportTest()

@@ -38,6 +38,9 @@ protected:
     // The category titles of the inspection.
     CStringArray CategoryTitles(int inspectionID);
 
+    // Prints on a recording printer of that height (pixels at 300 per inch).
+    void ChoosePrinterOfHeight(int height);
+
     // The texts drawn on a sheet, in order.
     std::vector<std::wstring> SheetTexts(int sheet) const;
     bool SheetHasText(int sheet, const std::wstring& text) const;
@@ -50,6 +53,9 @@ protected:
     InspectionBuilder builder;
 
 private:
+    // The recorder as the chosen printer.
+    bool SelectRecorder();
+
     std::unique_ptr<CInspectionTable> m_inspection;
     PrintOptions m_options;
 };
