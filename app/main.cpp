@@ -18,8 +18,8 @@ namespace {
 fs::path StarterFolder()
 {
     const fs::path programFolder = fs::path(QCoreApplication::applicationDirPath().toStdString());
-    return FindStarterFolder({programFolder.parent_path() / "share" / "moravel" / "starter",
-                              fs::path(MORAVEL_BUILD_STARTER_DIR)});
+    return FindStarterFolder(
+        {programFolder.parent_path() / "share" / "moravel" / "starter", fs::path(MORAVEL_BUILD_STARTER_DIR)});
 }
 
 }  // namespace
@@ -33,12 +33,14 @@ int main(int argc, char** argv)
     std::error_code ec;
     if (!fs::exists(root, ec)) {
         CString error;
-        if (!SeedDeviceFolder(root, StarterFolder(), error)) FatalStop(error, GetApplicationName());
+        if (!SeedDeviceFolder(root, StarterFolder(), error))
+            FatalStop(error, GetApplicationName());
     }
     SetDeviceRoot(root);
 
     CTarnwickApp app;
-    if (!app.InitInstance()) return 0;
+    if (!app.InitInstance())
+        return 0;
     const int result = QApplication::exec();
     app.ExitInstance();
     return result;

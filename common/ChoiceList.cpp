@@ -9,7 +9,8 @@ constexpr int kOtherLength = 6;
 // Repeated from the start, so "Other:Other:" behind a ";" goes entirely.
 void RemoveOtherMarkers(CString& s)
 {
-    for (int p = s.Find(L";Other:"); p >= 0; p = s.Find(L";Other:")) s.Delete(p + 1, kOtherLength);
+    for (int p = s.Find(L";Other:"); p >= 0; p = s.Find(L";Other:"))
+        s.Delete(p + 1, kOtherLength);
 }
 
 // Removes the first "]" and the bracket part it closes. A "]" before the
@@ -23,7 +24,8 @@ void RemoveFirstBracketPart(CString& s)
         s.Delete(close);
         return;
     }
-    if (open < 0) open = 0;
+    if (open < 0)
+        open = 0;
     const bool closesText = close == s.GetLength() - 1;
     if (closesText) {
         // A trailing part takes the separator before it with it.
@@ -43,9 +45,11 @@ void RemoveFirstBracketPart(CString& s)
 CString FormatChoiceList(const CString& stored, const CString& delimiter)
 {
     CString s = stored.Left(stored.GetLength() - 1);
-    if (stored.Left(kOtherLength) == kOtherMarker) s.Delete(0, kOtherLength);
+    if (stored.Left(kOtherLength) == kOtherMarker)
+        s.Delete(0, kOtherLength);
     RemoveOtherMarkers(s);
-    while (s.Find(L']') >= 0) RemoveFirstBracketPart(s);
+    while (s.Find(L']') >= 0)
+        RemoveFirstBracketPart(s);
 
     CString out;
     for (int p = s.Find(L';'); p >= 0; p = s.Find(L';')) {
@@ -53,6 +57,7 @@ CString FormatChoiceList(const CString& stored, const CString& delimiter)
         s = s.Mid(p + 1);
     }
     out += s;
-    if (out.GetLength() > 2) out += L".  ";
+    if (out.GetLength() > 2)
+        out += L".  ";
     return out;
 }

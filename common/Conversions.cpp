@@ -22,7 +22,8 @@ bool IsLeadingSpace(wchar_t ch)
 size_t SkipLeadingSpace(const std::wstring& text)
 {
     size_t i = 0;
-    while (i < text.size() && IsLeadingSpace(text[i])) ++i;
+    while (i < text.size() && IsLeadingSpace(text[i]))
+        ++i;
     return i;
 }
 
@@ -43,13 +44,15 @@ DecimalPrefix ScanDecimal(const std::wstring& text)
     size_t i = SkipLeadingSpace(text);
     if (i < text.size() && (text[i] == L'+' || text[i] == L'-')) {
         number.negative = text[i] == L'-';
-        if (number.negative) number.chars += '-';
+        if (number.negative)
+            number.chars += '-';
         ++i;
     }
     long long integerDigits = 0;
     long long firstSignificant = -1;  // index of the first non-zero integer digit
     for (; i < text.size() && IsDigit(text[i]); ++i, ++integerDigits) {
-        if (firstSignificant < 0 && text[i] != L'0') firstSignificant = integerDigits;
+        if (firstSignificant < 0 && text[i] != L'0')
+            firstSignificant = integerDigits;
         number.chars += static_cast<char>(text[i]);
     }
     if (firstSignificant >= 0) {
@@ -69,21 +72,25 @@ DecimalPrefix ScanDecimal(const std::wstring& text)
         }
     }
     number.hasDigits = number.hasDigits || integerDigits > 0;
-    if (!number.hasDigits) return number;
+    if (!number.hasDigits)
+        return number;
 
     // An exponent counts only when at least one digit follows its letter.
     size_t e = i;
     if (e < text.size() && (text[e] == L'e' || text[e] == L'E')) {
         ++e;
         const bool negativeExponent = e < text.size() && text[e] == L'-';
-        if (e < text.size() && (text[e] == L'+' || text[e] == L'-')) ++e;
+        if (e < text.size() && (text[e] == L'+' || text[e] == L'-'))
+            ++e;
         if (e < text.size() && IsDigit(text[e])) {
             number.chars += 'e';
-            if (negativeExponent) number.chars += '-';
+            if (negativeExponent)
+                number.chars += '-';
             long long exponent = 0;
             for (; e < text.size() && IsDigit(text[e]); ++e) {
                 number.chars += static_cast<char>(text[e]);
-                if (exponent < 1'000'000'000) exponent = exponent * 10 + (text[e] - L'0');
+                if (exponent < 1'000'000'000)
+                    exponent = exponent * 10 + (text[e] - L'0');
             }
             number.leadExponent += negativeExponent ? -exponent : exponent;
         }
@@ -103,13 +110,15 @@ LONG StringToLong(const CString& text)
     const std::wstring& s = text.str();
     size_t i = SkipLeadingSpace(s);
     bool negative = false;
-    if (i < s.size() && (s[i] == L'+' || s[i] == L'-')) negative = s[i++] == L'-';
-    const long long limit = negative ? -static_cast<long long>(std::numeric_limits<LONG>::min())
-                                     : std::numeric_limits<LONG>::max();
+    if (i < s.size() && (s[i] == L'+' || s[i] == L'-'))
+        negative = s[i++] == L'-';
+    const long long limit =
+        negative ? -static_cast<long long>(std::numeric_limits<LONG>::min()) : std::numeric_limits<LONG>::max();
     long long magnitude = 0;
     for (; i < s.size() && IsDigit(s[i]); ++i) {
         magnitude = magnitude * 10 + (s[i] - L'0');
-        if (magnitude > limit) magnitude = limit;
+        if (magnitude > limit)
+            magnitude = limit;
     }
     return static_cast<LONG>(negative ? -magnitude : magnitude);
 }
@@ -117,7 +126,8 @@ LONG StringToLong(const CString& text)
 double StringToDouble(const CString& text)
 {
     const DecimalPrefix number = ScanDecimal(text.str());
-    if (!number.hasDigits) return 0.0;
+    if (!number.hasDigits)
+        return 0.0;
     float value = 0.0f;
     const auto [end, error] = std::from_chars(number.chars.data(), number.chars.data() + number.chars.size(), value);
     (void)end;
@@ -125,7 +135,8 @@ double StringToDouble(const CString& text)
         // Too large gives infinity and too small zero, as the C library does.
         const bool overflow = number.hasSignificantDigit && number.leadExponent >= 0;
         value = overflow ? std::numeric_limits<float>::infinity() : 0.0f;
-        if (number.negative) value = -value;
+        if (number.negative)
+            value = -value;
     }
     return static_cast<double>(value);
 }

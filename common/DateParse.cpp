@@ -9,7 +9,8 @@ namespace {
 bool CutAtSlash(CString& rest, CString& head)
 {
     const int slash = rest.Find(L'/');
-    if (slash < 0) return false;
+    if (slash < 0)
+        return false;
     head = rest.Left(slash);
     rest = rest.Mid(slash + 1);
     return true;
@@ -28,7 +29,8 @@ void ParseDate(const CString& format, const CString& text, SYSTEMTIME& date)
     const CString hour = L"00", minute = L"00";
     if (format == L"Date Only") {
         CString rest = text;
-        if (CutAtSlash(rest, month) && CutAtSlash(rest, day)) year = rest;
+        if (CutAtSlash(rest, month) && CutAtSlash(rest, day))
+            year = rest;
     }
     date.wYear = LowWord(year);
     date.wMonth = LowWord(month);

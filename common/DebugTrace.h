@@ -4,4 +4,6 @@
 
 #include "platform/text/CString.h"
 
-inline void DebugTrace(const CString& /*text*/) {}
+inline void DebugTrace(const CString& /*text*/)
+{
+}

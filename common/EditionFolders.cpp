@@ -12,7 +12,8 @@ CString FirstEditionFile(const CString& relativePath)
     for (size_t folder = 0; folder < kEditionFolders.size(); ++folder) {
         const CString path = EditionFile(folder, relativePath);
         CFile file;
-        if (file.Open(path, CFile::modeRead)) return path;
+        if (file.Open(path, CFile::modeRead))
+            return path;
     }
     return CString();
 }

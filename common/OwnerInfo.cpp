@@ -28,7 +28,8 @@ CString ReadField(const std::vector<BYTE>& record, FieldPlace place)
     std::u16string units;
     for (size_t at = place.offset; at + 1 < place.end; at += 2) {
         const char16_t unit = static_cast<char16_t>(record[at] | (record[at + 1] << 8));
-        if (unit == 0) break;
+        if (unit == 0)
+            break;
         units += unit;
     }
     return CString(Utf16ToWide(units));
@@ -38,10 +39,12 @@ CString ReadField(const std::vector<BYTE>& record, FieldPlace place)
 
 COwnerInfo::COwnerInfo()
 {
-    if (!RegistryKeyExists(RegRoot::CurrentUser, kOwnerKey)) RegistryCreateKey(RegRoot::CurrentUser, kOwnerKey);
+    if (!RegistryKeyExists(RegRoot::CurrentUser, kOwnerKey))
+        RegistryCreateKey(RegRoot::CurrentUser, kOwnerKey);
 
     RegistryValue value;
-    if (!RegistryRead(RegRoot::CurrentUser, kOwnerKey, kOwnerValue, value) || value.data.size() > kRecordSize) return;
+    if (!RegistryRead(RegRoot::CurrentUser, kOwnerKey, kOwnerValue, value) || value.data.size() > kRecordSize)
+        return;
     std::vector<BYTE> record(kRecordSize, 0);
     std::copy(value.data.begin(), value.data.end(), record.begin());
 
@@ -57,7 +60,8 @@ void COwnerInfo::SplitAddress(CString address)
 {
     for (CString* line : {&m_Address1, &m_Address2, &m_Address3}) {
         const int cr = address.Find(L'\r');
-        if (cr <= 0) break;
+        if (cr <= 0)
+            break;
         *line = address.Left(cr);
         address = address.Mid(cr + 2);
     }

@@ -28,9 +28,11 @@ bool IsJpegName(const CString& name)
 void SortByUtf16(std::vector<CString>& names)
 {
     std::vector<std::pair<std::u16string, CString>> keyed;
-    for (const CString& name : names) keyed.emplace_back(WideToUtf16(name.str()), name);
+    for (const CString& name : names)
+        keyed.emplace_back(WideToUtf16(name.str()), name);
     std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t i = 0; i < names.size(); ++i) names[i] = keyed[i].second;
+    for (size_t i = 0; i < names.size(); ++i)
+        names[i] = keyed[i].second;
 }
 
 }  // namespace
@@ -39,16 +41,19 @@ CString NthJpeg(const CString& folder, int n)
 {
     const CString error = L"ERROR";
     CStringArray listed;
-    if (!EndsWithSeparator(folder) || !ListDeviceFolder(folder + L"*", listed)) return error;
+    if (!EndsWithSeparator(folder) || !ListDeviceFolder(folder + L"*", listed))
+        return error;
 
     // Sorting every name before the limit keeps the n-th picture the same
     // from run to run, whatever order the file system lists them in.
     std::vector<CString> names(listed.begin(), listed.end());
     SortByUtf16(names);
-    if (names.size() > kMaxFolderEntries) names.resize(kMaxFolderEntries);
+    if (names.size() > kMaxFolderEntries)
+        names.resize(kMaxFolderEntries);
     std::erase_if(names, [](const CString& name) { return !IsJpegName(name); });
 
-    if (n < 1 || static_cast<size_t>(n) > names.size()) return error;
+    if (n < 1 || static_cast<size_t>(n) > names.size())
+        return error;
     return folder + names[static_cast<size_t>(n - 1)];
 }
 
@@ -57,16 +62,20 @@ CString ImageType(const CString& path)
     const auto occursAfterFirst = [&path](const wchar_t* a, const wchar_t* b) {
         return path.Find(a, 1) >= 0 || path.Find(b, 1) >= 0;
     };
-    if (occursAfterFirst(L"jpg", L"JPG")) return L"JPG";
-    if (occursAfterFirst(L"bmp", L"BMP")) return L"BMP";
+    if (occursAfterFirst(L"jpg", L"JPG"))
+        return L"JPG";
+    if (occursAfterFirst(L"bmp", L"BMP"))
+        return L"BMP";
     return L"InvalidImage";
 }
 
 CString TagPictureFile(const CString& tag, const CString& pictureCardPath)
 {
     const CString kind = TagKind(tag);
-    if (kind == L"Known Picture") return TagPath(tag, pictureCardPath);
-    if (kind == L"Generic Picture") return NthJpeg(pictureCardPath, GenericPictureNumber(tag));
+    if (kind == L"Known Picture")
+        return TagPath(tag, pictureCardPath);
+    if (kind == L"Generic Picture")
+        return NthJpeg(pictureCardPath, GenericPictureNumber(tag));
     return CString();
 }
 

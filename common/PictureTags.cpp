@@ -13,9 +13,11 @@ const wchar_t kScaling[] = L";Scaling=";
 CString FirstTag(const CString& text)
 {
     const int open = text.Find(kMarker);
-    if (open < 0) return CString();
+    if (open < 0)
+        return CString();
     const int close = text.Find(kMarker, open + kMarkerLength);
-    if (close < 0) return CString();
+    if (close < 0)
+        return CString();
     return text.Mid(open, close + kMarkerLength - open);
 }
 
@@ -32,21 +34,25 @@ CString StripTagMarkers(const CString& tag)
 CString StripAllTags(const CString& text)
 {
     CString stripped = text;
-    for (CString tag = FirstTag(stripped); !tag.IsEmpty(); tag = FirstTag(stripped)) stripped.Replace(tag, L"");
+    for (CString tag = FirstTag(stripped); !tag.IsEmpty(); tag = FirstTag(stripped))
+        stripped.Replace(tag, L"");
     return stripped;
 }
 
 CString TagKind(const CString& tag)
 {
-    if (tag.Find(L"Path=") >= 0) return L"Known Picture";
-    if (tag.Find(L"Picture-") >= 0) return L"Generic Picture";
+    if (tag.Find(L"Path=") >= 0)
+        return L"Known Picture";
+    if (tag.Find(L"Picture-") >= 0)
+        return L"Generic Picture";
     return L"ERROR";
 }
 
 CString RebaseTagPath(const CString& tag, const CString& pictureCardPath)
 {
     CString rebased = tag;
-    if (rebased.Find(L"Path=C:\\") >= 0) rebased.Replace(L"C:\\", pictureCardPath);
+    if (rebased.Find(L"Path=C:\\") >= 0)
+        rebased.Replace(L"C:\\", pictureCardPath);
     return rebased;
 }
 
@@ -54,7 +60,8 @@ CString TagPath(const CString& tag, const CString& pictureCardPath)
 {
     CString path = StripTagMarkers(RebaseTagPath(tag, pictureCardPath));
     const int semicolon = path.Find(L';');
-    if (semicolon >= 0) path = path.Left(semicolon);
+    if (semicolon >= 0)
+        path = path.Left(semicolon);
     path.Replace(L"Path=", L"");
     return path;
 }
@@ -64,7 +71,8 @@ int TagScaling(const CString& tag)
     CString plain = tag;
     plain.Remove(L'*');
     const int scaling = plain.Find(kScaling);
-    if (scaling < 0) return 100;
+    if (scaling < 0)
+        return 100;
     return StringToLong(plain.Mid(plain.Find(L'=', scaling) + 1));
 }
 

@@ -3,9 +3,11 @@
 void SplitAtDelimiter(const CString& text, CStringArray& pieces, const CString& delimiter)
 {
     pieces.RemoveAll();
-    if (delimiter.IsEmpty()) return;
+    if (delimiter.IsEmpty())
+        return;
     int at = text.Find(delimiter);
-    if (at < 0) return;
+    if (at < 0)
+        return;
     int start = 0;
     while (at >= 0) {
         pieces.Add(text.Mid(start, at - start));
@@ -18,8 +20,10 @@ void SplitAtDelimiter(const CString& text, CStringArray& pieces, const CString& 
 CString GetNameLicensePart(const CString& key, const CString& nameField)
 {
     const int hash = nameField.Find(L'#');
-    if (key == L"Inspector") return hash < 0 ? nameField : nameField.Left(hash);
-    if (key == L"License") return hash < 0 ? CString() : nameField.Mid(hash);
+    if (key == L"Inspector")
+        return hash < 0 ? nameField : nameField.Left(hash);
+    if (key == L"License")
+        return hash < 0 ? CString() : nameField.Mid(hash);
     return L"*ERROR*";
 }
 

@@ -1,17 +1,18 @@
 #include "datastore/CategoryTable.h"
 
-CCategoryTable::CCategoryTable() : CCategoryTableBase(L"Category", L"InspectionCategory") {}
+CCategoryTable::CCategoryTable() : CCategoryTableBase(L"Category", L"InspectionCategory")
+{
+}
 
 BOOL CCategoryTable::SelectWithContent(int inspectionID)
 {
     const CString& t = m_strTableName;
     CString sql;
-    sql.Format(
-        L"SELECT %s.* FROM (Step INNER JOIN %s ON Step.CategoryID = %s.CategoryID)"
-        L" INNER JOIN Inspection ON %s.InspectionID = Inspection.InspectionID"
-        L" WHERE ((((Step.Comments)>' ') OR ((Step.Materials)>' ') OR ((Step.InspectResult)>' ') )"
-        L"AND ((Inspection.InspectionID)= ?)) ORDER BY %s.CategoryNumber;",
-        t, t, t, t, t);
+    sql.Format(L"SELECT %s.* FROM (Step INNER JOIN %s ON Step.CategoryID = %s.CategoryID)"
+               L" INNER JOIN Inspection ON %s.InspectionID = Inspection.InspectionID"
+               L" WHERE ((((Step.Comments)>' ') OR ((Step.Materials)>' ') OR ((Step.InspectResult)>' ') )"
+               L"AND ((Inspection.InspectionID)= ?)) ORDER BY %s.CategoryNumber;",
+               t, t, t, t, t);
     return Execute(sql, {inspectionID});
 }
 

@@ -17,10 +17,9 @@ CCategoryTemplateTable::CCategoryTemplateTable() : CTableRecordset(TEMPLATE_DATA
 
 BOOL CCategoryTemplateTable::SelectByInspectionType(const CString& typeName)
 {
-    return Execute(
-        L"SELECT CategoryTemplate.* FROM CategoryTemplate"
-        L" INNER JOIN InspectionTypeCategory ON CategoryTemplate.ID = InspectionTypeCategory.CategoryID"
-        L" INNER JOIN InspectionType ON InspectionType.ID = InspectionTypeCategory.InspectionTypeID"
-        L" WHERE (((InspectionType.InspectionType)=?)) ORDER BY InspectionTypeCategory.rowid;",
-        {typeName});
+    return Execute(L"SELECT CategoryTemplate.* FROM CategoryTemplate"
+                   L" INNER JOIN InspectionTypeCategory ON CategoryTemplate.ID = InspectionTypeCategory.CategoryID"
+                   L" INNER JOIN InspectionType ON InspectionType.ID = InspectionTypeCategory.InspectionTypeID"
+                   L" WHERE (((InspectionType.InspectionType)=?)) ORDER BY InspectionTypeCategory.rowid;",
+                   {typeName});
 }

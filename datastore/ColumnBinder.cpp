@@ -1,6 +1,8 @@
 #include "datastore/ColumnBinder.h"
 
-CColumnBinder::CColumnBinder(CTableRecordset& table) : m_table(table), m_nOrdinal(table.m_nBindings) {}
+CColumnBinder::CColumnBinder(CTableRecordset& table) : m_table(table), m_nOrdinal(table.m_nBindings)
+{
+}
 
 CColumnBinder& CColumnBinder::Integer(int& member, const wchar_t* name)
 {

@@ -18,41 +18,37 @@ CCommentsTable::CCommentsTable() : CNumberedTable(TEMPLATE_DATABASE, L"Comments"
 BOOL CCommentsTable::SelectLinked(int ownerID, int kind)
 {
     switch (kind) {
-        case LINK_INSPECTION_TYPE:
-            return Execute(
-                L"SELECT Comments.* FROM Comments"
-                L" INNER JOIN InspectionTypeComment ON Comments.ID = InspectionTypeComment.CommentID"
-                L" INNER JOIN InspectionType ON InspectionType.ID = InspectionTypeComment.InspectionTypeID"
-                L" WHERE (((InspectionType.id)=?)) ORDER BY InspectionTypeComment.rowid;",
-                {ownerID});
-        case LINK_CATEGORY:
-            return Execute(
-                L"SELECT Comments.* FROM Comments"
-                L" INNER JOIN CategoryComment ON Comments.ID = CategoryComment.CommentID"
-                L" INNER JOIN CategoryTemplate ON CategoryTemplate.ID = CategoryComment.CategoryID"
-                L" WHERE (((CategoryTemplate.ID)=?)) ORDER BY CategoryComment.rowid;",
-                {ownerID});
-        case LINK_STEP:
-            return Execute(
-                L"SELECT Comments.* FROM Comments INNER JOIN StepComment  ON Comments.ID = StepComment.CommentID "
-                L" WHERE (((StepComment.StepID)=?))ORDER BY Comments.Comments;",
-                {ownerID});
-        case LINK_MATERIAL:
-            return Execute(
-                L"SELECT Comments.* FROM Comments"
-                L" INNER JOIN MaterialComment ON Comments.ID = MaterialComment.CommentID"
-                L" INNER JOIN MaterialTemplate ON MaterialTemplate.ID = MaterialComment.MaterialID"
-                L" WHERE (((MaterialTemplate.ID)=?)) ORDER BY MaterialComment.rowid;",
-                {ownerID});
-        default:
-            return Execute(L"SELECT * FROM Comments");
+    case LINK_INSPECTION_TYPE:
+        return Execute(L"SELECT Comments.* FROM Comments"
+                       L" INNER JOIN InspectionTypeComment ON Comments.ID = InspectionTypeComment.CommentID"
+                       L" INNER JOIN InspectionType ON InspectionType.ID = InspectionTypeComment.InspectionTypeID"
+                       L" WHERE (((InspectionType.id)=?)) ORDER BY InspectionTypeComment.rowid;",
+                       {ownerID});
+    case LINK_CATEGORY:
+        return Execute(L"SELECT Comments.* FROM Comments"
+                       L" INNER JOIN CategoryComment ON Comments.ID = CategoryComment.CommentID"
+                       L" INNER JOIN CategoryTemplate ON CategoryTemplate.ID = CategoryComment.CategoryID"
+                       L" WHERE (((CategoryTemplate.ID)=?)) ORDER BY CategoryComment.rowid;",
+                       {ownerID});
+    case LINK_STEP:
+        return Execute(
+            L"SELECT Comments.* FROM Comments INNER JOIN StepComment  ON Comments.ID = StepComment.CommentID "
+            L" WHERE (((StepComment.StepID)=?))ORDER BY Comments.Comments;",
+            {ownerID});
+    case LINK_MATERIAL:
+        return Execute(L"SELECT Comments.* FROM Comments"
+                       L" INNER JOIN MaterialComment ON Comments.ID = MaterialComment.CommentID"
+                       L" INNER JOIN MaterialTemplate ON MaterialTemplate.ID = MaterialComment.MaterialID"
+                       L" WHERE (((MaterialTemplate.ID)=?)) ORDER BY MaterialComment.rowid;",
+                       {ownerID});
+    default:
+        return Execute(L"SELECT * FROM Comments");
     }
 }
 
 BOOL CCommentsTable::SelectByStepGrouped(int stepTemplateID)
 {
-    return Execute(
-        L"SELECT Comments.* FROM Comments INNER JOIN StepComment  ON Comments.ID = StepComment.CommentID "
-        L" WHERE (((StepComment.StepID)=?))ORDER BY GroupName, Comments;",
-        {stepTemplateID});
+    return Execute(L"SELECT Comments.* FROM Comments INNER JOIN StepComment  ON Comments.ID = StepComment.CommentID "
+                   L" WHERE (((StepComment.StepID)=?))ORDER BY GroupName, Comments;",
+                   {stepTemplateID});
 }

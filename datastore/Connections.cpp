@@ -35,16 +35,19 @@ std::shared_ptr<CDbConnection> TryGetConnection(int database, CString& error)
     const CString path = GetDatabasePath(database);
     const std::filesystem::path root = GetDeviceRoot();
     ThreadConnection& slot = t_connections[static_cast<size_t>(database)];
-    if (slot.connection && slot.path == path && slot.deviceRoot == root) return slot.connection;
+    if (slot.connection && slot.path == path && slot.deviceRoot == root)
+        return slot.connection;
     slot = ThreadConnection{};
     if (path.IsEmpty()) {
         error = database == INSPECTION_DATABASE ? L"No inspection data file is set." : L"No template data file is set.";
         return nullptr;
     }
     std::filesystem::path hostPath;
-    if (!MapDevicePath(path, hostPath, &error)) return nullptr;
+    if (!MapDevicePath(path, hostPath, &error))
+        return nullptr;
     std::shared_ptr<CDbConnection> connection = CDbConnection::Open(hostPath, error);
-    if (!connection) return nullptr;
+    if (!connection)
+        return nullptr;
     slot = ThreadConnection{path, root, connection};
     return connection;
 }
@@ -53,11 +56,13 @@ std::shared_ptr<CDbConnection> GetConnection(int database)
 {
     CString error;
     std::shared_ptr<CDbConnection> connection = TryGetConnection(database, error);
-    if (!connection) StopOnStructureError(DatabaseOpenFailedMessage(GetDatabasePath(database), error));
+    if (!connection)
+        StopOnStructureError(DatabaseOpenFailedMessage(GetDatabasePath(database), error));
     return connection;
 }
 
 void CloseThreadConnections()
 {
-    for (ThreadConnection& slot : t_connections) slot = ThreadConnection{};
+    for (ThreadConnection& slot : t_connections)
+        slot = ThreadConnection{};
 }

@@ -9,8 +9,8 @@
 namespace {
 
 thread_local CString t_lastError;
-thread_local int t_holding = 0;       // open transactions of this thread
-thread_local bool t_bHeld = false;    // t_lastError is waiting to be shown
+thread_local int t_holding = 0;     // open transactions of this thread
+thread_local bool t_bHeld = false;  // t_lastError is waiting to be shown
 
 bool OnGuiThread()
 {
@@ -20,16 +20,19 @@ bool OnGuiThread()
 
 void Show(const CString& text)
 {
-    if (OnGuiThread()) MessageBox(nullptr, text, GetApplicationName(), MB_OK | MB_ICONEXCLAMATION);
+    if (OnGuiThread())
+        MessageBox(nullptr, text, GetApplicationName(), MB_OK | MB_ICONEXCLAMATION);
 }
 
 }  // namespace
 
 void ReportDataError(const CString& text)
 {
-    if (!OnGuiThread()) std::fprintf(stderr, "%s\n", text.ToUtf8().c_str());
+    if (!OnGuiThread())
+        std::fprintf(stderr, "%s\n", text.ToUtf8().c_str());
     if (t_holding > 0) {
-        if (t_bHeld) return;  // the first failure is the one that counts
+        if (t_bHeld)
+            return;  // the first failure is the one that counts
         t_lastError = text;
         t_bHeld = true;
         return;
@@ -46,7 +49,10 @@ CString TakeLastDataError()
     return text;
 }
 
-void BeginHoldingDataErrors() { ++t_holding; }
+void BeginHoldingDataErrors()
+{
+    ++t_holding;
+}
 
 void EndHoldingDataErrors()
 {

@@ -16,18 +16,31 @@ struct RequiredTable {
 };
 
 const std::vector<RequiredTable> kTemplateTables = {
-    {L"Options", false},          {L"VoidComments", false},         {L"CategoryComment", true},
-    {L"CategoryStep", true},      {L"CategoryTemplate", true},      {L"Comments", true},
-    {L"ExpandedText", true},      {L"FieldTemplate", true},         {L"InspectionType", true},
-    {L"InspectionTypeCategory", true}, {L"InspectionTypeComment", true}, {L"MaterialComment", true},
-    {L"MaterialTemplate", true},  {L"Pickers", true},               {L"RatingChoices", true},
-    {L"RatingType", true},        {L"StepComment", true},           {L"StepTemplate", true},
+    {L"Options", false},
+    {L"VoidComments", false},
+    {L"CategoryComment", true},
+    {L"CategoryStep", true},
+    {L"CategoryTemplate", true},
+    {L"Comments", true},
+    {L"ExpandedText", true},
+    {L"FieldTemplate", true},
+    {L"InspectionType", true},
+    {L"InspectionTypeCategory", true},
+    {L"InspectionTypeComment", true},
+    {L"MaterialComment", true},
+    {L"MaterialTemplate", true},
+    {L"Pickers", true},
+    {L"RatingChoices", true},
+    {L"RatingType", true},
+    {L"StepComment", true},
+    {L"StepTemplate", true},
     {L"UniqueID", true},
 };
 
 const std::vector<RequiredTable> kInspectionTables = {
-    {L"Inspection", true}, {L"Category", true},         {L"Step", true},           {L"Field", true},
-    {L"UniqueID", true},   {L"MERGE_Inspection", false}, {L"MERGE_Category", false}, {L"MERGE_Step", false},
+    {L"Inspection", true},      {L"Category", true},    {L"Step", true},
+    {L"Field", true},           {L"UniqueID", true},    {L"MERGE_Inspection", false},
+    {L"MERGE_Category", false}, {L"MERGE_Step", false},
 };
 
 constexpr int kDataVersionColumn = 8;  // of the Options table
@@ -44,7 +57,8 @@ std::vector<long> VersionNumbers(const CString& version)
     for (int i = 0; i <= version.GetLength(); ++i) {
         const wchar_t c = i < version.GetLength() ? version.GetAt(i) : L'.';
         if (c >= L'0' && c <= L'9') {
-            if (number > 100000) return {};
+            if (number > 100000)
+                return {};
             number = number * 10 + (c - L'0');
             digits = true;
         } else if (c == L'.' && digits) {
@@ -58,16 +72,21 @@ std::vector<long> VersionNumbers(const CString& version)
     return numbers;
 }
 
-CString FileName(int database) { return GetDatabasePath(database); }
+CString FileName(int database)
+{
+    return GetDatabasePath(database);
+}
 
 // The options row's DataVersion, read as it is: the options table's own
 // structure check would add columns to the file.
 CString StoredDataVersion(const std::shared_ptr<CDbConnection>& connection)
 {
     CDbRecordset options(connection);
-    if (FAILED(options.Open(L"SELECT * FROM Options"))) return CString();
+    if (FAILED(options.Open(L"SELECT * FROM Options")))
+        return CString();
     const std::vector<CDbValue>* row = options.ReadRow(0);
-    if (!row || row->size() <= static_cast<size_t>(kDataVersionColumn)) return CString();
+    if (!row || row->size() <= static_cast<size_t>(kDataVersionColumn))
+        return CString();
     return (*row)[kDataVersionColumn].AsText();
 }
 
@@ -75,7 +94,8 @@ CString MissingTableMessage(int database, const std::shared_ptr<CDbConnection>& 
 {
     const auto& tables = database == INSPECTION_DATABASE ? kInspectionTables : kTemplateTables;
     for (const RequiredTable& table : tables) {
-        if ((older && table.madeByUpdate) || connection->HasTable(table.name)) continue;
+        if ((older && table.madeByUpdate) || connection->HasTable(table.name))
+            continue;
         return FormatString(L"The data file %s is not a Moravel %s data file: it has no table %s. Moravel has not "
                             L"changed it.%s",
                             FileName(database), database == INSPECTION_DATABASE ? L"inspection" : L"template",
@@ -88,7 +108,8 @@ CString MissingTableMessage(int database, const std::shared_ptr<CDbConnection>& 
 
 DataVersionAge AgeOfDataVersion(const CString& version)
 {
-    if (version.CompareNoCase(kCurrentDataVersion) == 0) return DataVersionAge::Current;
+    if (version.CompareNoCase(kCurrentDataVersion) == 0)
+        return DataVersionAge::Current;
     const std::vector<long> numbers = VersionNumbers(version);
     const std::vector<long> current = VersionNumbers(kCurrentDataVersion);
     return !numbers.empty() && numbers > current ? DataVersionAge::Newer : DataVersionAge::Older;
@@ -108,7 +129,8 @@ CString CheckDataFiles()
                                 FileName(database), kChooseOther, why);
     }
     const std::shared_ptr<CDbConnection>& templates = connections[TEMPLATE_DATABASE];
-    if (!templates->HasTable(L"Options")) return MissingTableMessage(TEMPLATE_DATABASE, templates, false);
+    if (!templates->HasTable(L"Options"))
+        return MissingTableMessage(TEMPLATE_DATABASE, templates, false);
     const CString version = StoredDataVersion(templates);
     const DataVersionAge age = AgeOfDataVersion(version);
     if (age == DataVersionAge::Newer)
@@ -118,7 +140,8 @@ CString CheckDataFiles()
                             FileName(TEMPLATE_DATABASE), version, kCurrentDataVersion);
     for (int database : {TEMPLATE_DATABASE, INSPECTION_DATABASE}) {
         const CString missing = MissingTableMessage(database, connections[database], age == DataVersionAge::Older);
-        if (!missing.IsEmpty()) return missing;
+        if (!missing.IsEmpty())
+            return missing;
     }
     return CString();
 }

@@ -4,15 +4,20 @@
 #include "datastore/DataError.h"
 #include "datastore/TableRecordset.h"
 
-CDbTransaction::CDbTransaction(int database) : CDbTransaction(::GetConnection(database)) {}
+CDbTransaction::CDbTransaction(int database) : CDbTransaction(::GetConnection(database))
+{
+}
 
-CDbTransaction::CDbTransaction(const CTableRecordset& table) : CDbTransaction(table.GetConnection()) {}
+CDbTransaction::CDbTransaction(const CTableRecordset& table) : CDbTransaction(table.GetConnection())
+{
+}
 
 CDbTransaction::CDbTransaction(std::shared_ptr<CDbConnection> connection) : m_connection(std::move(connection))
 {
     BeginHoldingDataErrors();
     m_bActive = m_connection->BeginTransaction();
-    if (!m_bActive) m_strError = m_connection->GetLastError();
+    if (!m_bActive)
+        m_strError = m_connection->GetLastError();
 }
 
 CDbTransaction::~CDbTransaction()
@@ -23,16 +28,19 @@ CDbTransaction::~CDbTransaction()
 
 BOOL CDbTransaction::Commit()
 {
-    if (!m_bActive) return FALSE;
+    if (!m_bActive)
+        return FALSE;
     m_bActive = false;
-    if (m_connection->CommitTransaction()) return TRUE;
+    if (m_connection->CommitTransaction())
+        return TRUE;
     m_strError = m_connection->GetLastError();
     return FALSE;
 }
 
 void CDbTransaction::Rollback()
 {
-    if (!m_bActive) return;
+    if (!m_bActive)
+        return;
     m_bActive = false;
     m_connection->RollbackTransaction();
 }

@@ -22,4 +22,7 @@ BOOL CFieldTable::SelectByCategory(int categoryID)
     return Execute(sql, {categoryID});
 }
 
-BOOL CFieldTable::DeleteByCategory(int categoryID) { return DeleteWhere(L"CategoryID = ?", {categoryID}); }
+BOOL CFieldTable::DeleteByCategory(int categoryID)
+{
+    return DeleteWhere(L"CategoryID = ?", {categoryID});
+}

@@ -25,7 +25,8 @@ BOOL CInspectionTypeTable::SelectByID(int id)
 CString CInspectionTypeTable::ReportStyleOfID(int id)
 {
     CInspectionTypeTable type;
-    if (!type.SelectByID(id) || type.GetRecordCount() <= 0) return CString();
+    if (!type.SelectByID(id) || type.GetRecordCount() <= 0)
+        return CString();
     type.GetRow(0);
     return type.ReportStyle;
 }

@@ -1,3 +1,5 @@
 #include "datastore/MergeCategoryTable.h"
 
-CMergeCategoryTable::CMergeCategoryTable() : CCategoryTableBase(L"MERGE_Category", L"MERGE_InspectionCategory") {}
+CMergeCategoryTable::CMergeCategoryTable() : CCategoryTableBase(L"MERGE_Category", L"MERGE_InspectionCategory")
+{
+}

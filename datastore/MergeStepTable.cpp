@@ -1,3 +1,5 @@
 #include "datastore/MergeStepTable.h"
 
-CMergeStepTable::CMergeStepTable() : CStepTableBase(L"MERGE_Step", L"MERGE_Step") {}
+CMergeStepTable::CMergeStepTable() : CStepTableBase(L"MERGE_Step", L"MERGE_Step")
+{
+}

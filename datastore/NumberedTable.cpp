@@ -22,9 +22,11 @@ void CNumberedTable::AddNew()
 
 void CNumberedTable::ReserveBlock(int n)
 {
-    if (m_nReservedCount != 0) return;
+    if (m_nReservedCount != 0)
+        return;
     int firstID = 0;
-    if (!ReserveIDsOf(m_nDatabase, m_strCounterKey, n, firstID)) return;
+    if (!ReserveIDsOf(m_nDatabase, m_strCounterKey, n, firstID))
+        return;
     m_nReservedCount = n;
     m_nNextReservedID = firstID;
 }

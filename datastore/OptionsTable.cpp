@@ -70,15 +70,16 @@ COptionsTable::COptionsTable() : CTableRecordset(TEMPLATE_DATABASE)
 void COptionsTable::LoadRow(int row)
 {
     GetRow(row);
-    if (ReportFontSize != 10 && ReportFontSize != 12) ReportFontSize = 12;
-    if (StepSpacing != 1 && StepSpacing != 2) StepSpacing = 2;
+    if (ReportFontSize != 10 && ReportFontSize != 12)
+        ReportFontSize = 12;
+    if (StepSpacing != 1 && StepSpacing != 2)
+        StepSpacing = 2;
     CorrectColumnWidths();
 }
 
 void COptionsTable::CorrectColumnWidths()
 {
-    if (ColumnWidth1 != 0.0 || ColumnWidth2 != 0.0 || ColumnWidth3 != 0.0 || ColumnWidth4 != 0.0 ||
-        ColumnWidth5 != 0.0)
+    if (ColumnWidth1 != 0.0 || ColumnWidth2 != 0.0 || ColumnWidth3 != 0.0 || ColumnWidth4 != 0.0 || ColumnWidth5 != 0.0)
         return;
     CInspectionTypeTable types;
     types.Open();
@@ -98,12 +99,16 @@ void COptionsTable::CorrectColumnWidths()
     }
 }
 
-std::unique_ptr<CReportBitmap> COptionsTable::GetReportIconBitmap() { return DecodeReportIcon(ReportIcon); }
+std::unique_ptr<CReportBitmap> COptionsTable::GetReportIconBitmap()
+{
+    return DecodeReportIcon(ReportIcon);
+}
 
 COptionsTable* GetOptions()
 {
     std::lock_guard lock(g_optionsGuard);
-    if (!g_pOptions) g_pOptions = new COptionsTable;
+    if (!g_pOptions)
+        g_pOptions = new COptionsTable;
     return g_pOptions;
 }
 

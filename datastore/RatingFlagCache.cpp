@@ -14,7 +14,8 @@ struct PairList {
     BOOL Contains(const CString& ratingType, const CString& choice) const
     {
         for (int i = 0; i < names.GetSize(); i++) {
-            if (names[i].Compare(ratingType) == 0 && choices[i].Compare(choice) == 0) return TRUE;
+            if (names[i].Compare(ratingType) == 0 && choices[i].Compare(choice) == 0)
+                return TRUE;
         }
         return FALSE;
     }
@@ -32,11 +33,13 @@ void Fill(PairList& list, CRatingChoicesTable& choices, BOOL (CRatingChoicesTabl
     const int count = choices.GetRecordCount();
     for (int i = 0; i < count; i++) {
         choices.GetRow(i);
-        if (!choices.HasCurrentRow()) continue;
+        if (!choices.HasCurrentRow())
+            continue;
         types.SelectByID(choices.RatingTypeID);
         types.GetRow(0);
         // A choice whose rating type is missing belongs to no type name.
-        if (!types.HasCurrentRow()) continue;
+        if (!types.HasCurrentRow())
+            continue;
         list.names.Add(types.RatingType);
         list.choices.Add(choices.ChoiceName);
     }
@@ -44,7 +47,8 @@ void Fill(PairList& list, CRatingChoicesTable& choices, BOOL (CRatingChoicesTabl
 
 BOOL Lookup(const PairList& list, const CString& ratingType, const CString& choice)
 {
-    if (g_summary.names.IsEmpty()) LoadRatingFlags();
+    if (g_summary.names.IsEmpty())
+        LoadRatingFlags();
     return list.Contains(ratingType, choice);
 }
 

@@ -18,7 +18,8 @@ CString CRatingTypeTable::GetNameByID(int id)
     const int count = GetRecordCount();
     for (int row = 0; row < count; row++) {
         GetRow(row);
-        if (HasCurrentRow() && ID == id) return RatingType;
+        if (HasCurrentRow() && ID == id)
+            return RatingType;
     }
     return CString();
 }

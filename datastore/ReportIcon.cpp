@@ -33,8 +33,10 @@ struct BitmapLayout {
 
 bool ReadLayout(const CByteArray& b, BitmapLayout& layout)
 {
-    if (b.size() < INFO_HEADER + INFO_HEADER_SIZE) return false;
-    if (b[FILE_HEADER] != 'B' || b[FILE_HEADER + 1] != 'M') return false;
+    if (b.size() < INFO_HEADER + INFO_HEADER_SIZE)
+        return false;
+    if (b[FILE_HEADER] != 'B' || b[FILE_HEADER + 1] != 'M')
+        return false;
     const std::uint32_t fileSize = Read32(b, FILE_HEADER + 2);
     const std::uint32_t pixelOffset = Read32(b, FILE_HEADER + 10);
     const std::uint32_t infoSize = Read32(b, INFO_HEADER);
@@ -45,9 +47,12 @@ bool ReadLayout(const CByteArray& b, BitmapLayout& layout)
     const std::uint32_t compression = Read32(b, INFO_HEADER + 16);
     const std::uint32_t coloursUsed = Read32(b, INFO_HEADER + 32);
 
-    if (infoSize < INFO_HEADER_SIZE || planes != 1 || compression != 0) return false;
-    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return false;
-    if (width <= 0 || width > MAX_SIDE || height == 0 || height < -MAX_SIDE || height > MAX_SIDE) return false;
+    if (infoSize < INFO_HEADER_SIZE || planes != 1 || compression != 0)
+        return false;
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
+        return false;
+    if (width <= 0 || width > MAX_SIDE || height == 0 || height < -MAX_SIDE || height > MAX_SIDE)
+        return false;
     layout.width = width;
     layout.height = height < 0 ? -static_cast<std::int64_t>(height) : height;
     layout.topDown = height < 0;
@@ -56,16 +61,22 @@ bool ReadLayout(const CByteArray& b, BitmapLayout& layout)
     const std::uint64_t paletteStart = INFO_HEADER + static_cast<std::uint64_t>(infoSize);
     std::uint64_t entries = coloursUsed;
     if (bits <= 8) {
-        if (entries == 0) entries = 1u << bits;
-        if (entries > (1u << bits)) return false;
+        if (entries == 0)
+            entries = 1u << bits;
+        if (entries > (1u << bits))
+            return false;
     }
     const std::uint64_t paletteEnd = paletteStart + 4 * entries;
     layout.stride = static_cast<size_t>(((layout.width * bits + 31) / 32) * 4);
-    const std::uint64_t imageBytes = static_cast<std::uint64_t>(layout.stride) * static_cast<std::uint64_t>(layout.height);
+    const std::uint64_t imageBytes =
+        static_cast<std::uint64_t>(layout.stride) * static_cast<std::uint64_t>(layout.height);
     const std::uint64_t pixels = FILE_HEADER + static_cast<std::uint64_t>(pixelOffset);
-    if (paletteEnd > b.size() || pixels < paletteEnd) return false;
-    if (static_cast<std::uint64_t>(pixelOffset) + imageBytes > fileSize) return false;
-    if (FILE_HEADER + static_cast<std::uint64_t>(fileSize) > b.size()) return false;
+    if (paletteEnd > b.size() || pixels < paletteEnd)
+        return false;
+    if (static_cast<std::uint64_t>(pixelOffset) + imageBytes > fileSize)
+        return false;
+    if (FILE_HEADER + static_cast<std::uint64_t>(fileSize) > b.size())
+        return false;
     layout.pixels = static_cast<size_t>(pixels);
     if (bits <= 8) {
         for (std::uint64_t i = 0; i < entries; ++i) {
@@ -103,14 +114,17 @@ QRgb PixelAt(const BitmapLayout& layout, const BYTE* row, std::int64_t x)
 std::unique_ptr<CReportBitmap> DecodeReportIcon(const CByteArray& bytes)
 {
     BitmapLayout layout;
-    if (!ReadLayout(bytes, layout)) return nullptr;
+    if (!ReadLayout(bytes, layout))
+        return nullptr;
     QImage image(static_cast<int>(layout.width), static_cast<int>(layout.height), QImage::Format_RGB32);
-    if (image.isNull()) return nullptr;
+    if (image.isNull())
+        return nullptr;
     for (std::int64_t y = 0; y < layout.height; ++y) {
         const std::int64_t stored = layout.topDown ? y : layout.height - 1 - y;
         const BYTE* row = bytes.data() + layout.pixels + static_cast<size_t>(stored) * layout.stride;
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y)));
-        for (std::int64_t x = 0; x < layout.width; ++x) line[x] = PixelAt(layout, row, x);
+        for (std::int64_t x = 0; x < layout.width; ++x)
+            line[x] = PixelAt(layout, row, x);
     }
     return std::make_unique<CReportBitmap>(std::move(image));
 }

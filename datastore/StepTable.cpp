@@ -1,16 +1,17 @@
 #include "datastore/StepTable.h"
 
-CStepTable::CStepTable() : CStepTableBase(L"Step", L"Step") {}
+CStepTable::CStepTable() : CStepTableBase(L"Step", L"Step")
+{
+}
 
 BOOL CStepTable::SelectWithContent(int categoryID)
 {
     const CString& t = m_strTableName;
     CString sql;
-    sql.Format(
-        L"SELECT %s.* FROM %s INNER JOIN Category ON %s.CategoryID = Category.CategoryID"
-        L" WHERE ((((%s.Comments)>' ') OR ((%s.Materials)>' ') OR ((%s.InspectResult)>' ') )"
-        L"AND ((Category.CategoryID)=?)) ORDER BY StepNumber;",
-        t, t, t, t, t, t);
+    sql.Format(L"SELECT %s.* FROM %s INNER JOIN Category ON %s.CategoryID = Category.CategoryID"
+               L" WHERE ((((%s.Comments)>' ') OR ((%s.Materials)>' ') OR ((%s.InspectResult)>' ') )"
+               L"AND ((Category.CategoryID)=?)) ORDER BY StepNumber;",
+               t, t, t, t, t, t);
     return Execute(sql, {categoryID});
 }
 
@@ -18,30 +19,27 @@ BOOL CStepTable::SelectUnrated(int categoryID)
 {
     const CString& t = m_strTableName;
     CString sql;
-    sql.Format(
-        L"SELECT %s.* FROM %s INNER JOIN Category ON %s.CategoryID = Category.CategoryID"
-        L" WHERE ((  ((%s.InspectResult)<' ') )AND ((Category.CategoryID)=?)) ORDER BY StepNumber;",
-        t, t, t, t);
+    sql.Format(L"SELECT %s.* FROM %s INNER JOIN Category ON %s.CategoryID = Category.CategoryID"
+               L" WHERE ((  ((%s.InspectResult)<' ') )AND ((Category.CategoryID)=?)) ORDER BY StepNumber;",
+               t, t, t, t);
     return Execute(sql, {categoryID});
 }
 
 BOOL CStepTable::SelectWithComments(int inspectionID)
 {
-    return Execute(
-        L"SELECT Step.* FROM (Step INNER JOIN Category ON Step.CategoryID = Category.CategoryID)"
-        L" INNER JOIN Inspection ON Category.InspectionID = Inspection.InspectionID"
-        L" WHERE (((Step.Comments)>'') AND ((Inspection.InspectionID)= ?)) ORDER BY StepNumber;",
-        {inspectionID});
+    return Execute(L"SELECT Step.* FROM (Step INNER JOIN Category ON Step.CategoryID = Category.CategoryID)"
+                   L" INNER JOIN Inspection ON Category.InspectionID = Inspection.InspectionID"
+                   L" WHERE (((Step.Comments)>'') AND ((Inspection.InspectionID)= ?)) ORDER BY StepNumber;",
+                   {inspectionID});
 }
 
 BOOL CStepTable::SelectWithCommentsRated(int inspectionID, const CString& rating)
 {
-    return Execute(
-        L"SELECT Step.* FROM (Step INNER JOIN Category ON Step.CategoryID = Category.CategoryID)"
-        L" INNER JOIN Inspection ON Category.InspectionID = Inspection.InspectionID"
-        L" WHERE (((Step.Comments)>'') AND ((Inspection.InspectionID)= ?) AND ((Step.InspectResult)= ?))"
-        L" ORDER BY StepNumber;",
-        {inspectionID, rating});
+    return Execute(L"SELECT Step.* FROM (Step INNER JOIN Category ON Step.CategoryID = Category.CategoryID)"
+                   L" INNER JOIN Inspection ON Category.InspectionID = Inspection.InspectionID"
+                   L" WHERE (((Step.Comments)>'') AND ((Inspection.InspectionID)= ?) AND ((Step.InspectResult)= ?))"
+                   L" ORDER BY StepNumber;",
+                   {inspectionID, rating});
 }
 
 BOOL CStepTable::SelectMajorSystems(int inspectionID)

@@ -16,12 +16,11 @@ CStepTemplateTable::CStepTemplateTable() : CTableRecordset(TEMPLATE_DATABASE)
 
 BOOL CStepTemplateTable::SelectByCategoryTemplate(int categoryTemplateID)
 {
-    return Execute(
-        L"SELECT StepTemplate.* FROM StepTemplate"
-        L" INNER JOIN CategoryStep ON StepTemplate.ID = CategoryStep.StepID"
-        L" INNER JOIN CategoryTemplate ON CategoryStep.CategoryID = CategoryTemplate.ID"
-        L" WHERE (((CategoryTemplate.ID)=?)) ORDER BY CategoryStep.rowid;",
-        {categoryTemplateID});
+    return Execute(L"SELECT StepTemplate.* FROM StepTemplate"
+                   L" INNER JOIN CategoryStep ON StepTemplate.ID = CategoryStep.StepID"
+                   L" INNER JOIN CategoryTemplate ON CategoryStep.CategoryID = CategoryTemplate.ID"
+                   L" WHERE (((CategoryTemplate.ID)=?)) ORDER BY CategoryStep.rowid;",
+                   {categoryTemplateID});
 }
 
 BOOL CStepTemplateTable::SelectByID(int id)

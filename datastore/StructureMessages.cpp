@@ -7,7 +7,10 @@ namespace {
 
 const wchar_t* const UNRECOVERABLE = L"Moravel is unable to recover from this error and will be terminated.  ";
 
-CString WithContact(const CString& text) { return text + SUPPORT_CONTACT + L"."; }
+CString WithContact(const CString& text)
+{
+    return text + SUPPORT_CONTACT + L".";
+}
 
 }  // namespace
 
@@ -19,8 +22,8 @@ CString CreateTableFailedMessage(const CString& table)
 
 CString ColumnTypeMismatchMessage(const CString& table, int position)
 {
-    return WithContact(FormatString(L"Column type mismatch in table: %s column: %d\n", table, position) + UNRECOVERABLE +
-                       L"Please backup your data files and contact ");
+    return WithContact(FormatString(L"Column type mismatch in table: %s column: %d\n", table, position) +
+                       UNRECOVERABLE + L"Please backup your data files and contact ");
 }
 
 CString ReportIconMismatchMessage()
@@ -42,4 +45,7 @@ CString DatabaseOpenFailedMessage(const CString& file, const CString& reason)
                        L"Please backup your data files and contact ");
 }
 
-void StopOnStructureError(const CString& text) { FatalStop(text, GetApplicationName()); }
+void StopOnStructureError(const CString& text)
+{
+    FatalStop(text, GetApplicationName());
+}

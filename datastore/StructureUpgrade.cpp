@@ -81,24 +81,30 @@ BOOL UpdateStructure(CStructureProgress* progress)
     CDbTransaction inspectionChanges(INSPECTION_DATABASE);
     CDbTransaction templateChanges(TEMPLATE_DATABASE);
     for (const CDbTransaction* changes : {&inspectionChanges, &templateChanges}) {
-        if (changes->IsActive()) continue;
+        if (changes->IsActive())
+            continue;
         ReportDataError(L"The data files could not be locked for the structure update.\n\n" + changes->GetError());
         return FALSE;
     }
     for (const TableFactory& make : UpdatedTables()) {
         std::unique_ptr<CTableRecordset> table = make();
-        if (progress) progress->SetStatus(table->m_strTableName);
+        if (progress)
+            progress->SetStatus(table->m_strTableName);
         // The first table that cannot be brought up to date ends the update;
         // both transactions roll back.
-        if (!table->OpenOrCreate()) return ReportNotUpdated(TakeLastDataError());
+        if (!table->OpenOrCreate())
+            return ReportNotUpdated(TakeLastDataError());
         table.reset();
-        if (progress) progress->StepIt();
+        if (progress)
+            progress->StepIt();
     }
-    if (!inspectionChanges.Commit()) return ReportNotUpdated(inspectionChanges.GetError());
+    if (!inspectionChanges.Commit())
+        return ReportNotUpdated(inspectionChanges.GetError());
     if (!templateChanges.Commit()) {
         // The two files commit one after the other: say what was kept.
         ReportDataError(L"The structure of the template data file could not be updated; the inspection data file "
-                        L"was brought up to date.\n\n" + templateChanges.GetError());
+                        L"was brought up to date.\n\n" +
+                        templateChanges.GetError());
         return FALSE;
     }
     return TRUE;

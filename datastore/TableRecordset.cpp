@@ -18,15 +18,16 @@ struct ColumnKind {
 };
 
 constexpr ColumnKind COLUMN_KINDS[] = {
-    {VT_I4, L"Number%d", L"integer"},          {VT_R8, L"Double%d", L"double"},
-    {VT_DATE, L"DateTime%d", L"datetime"},     {VT_BSTR, L"String%d", L"varchar (255)"},
-    {VT_BOOL, L"YesNo%d", L"bit"},             {VT_ARRAY_UI1, L"Binary%d", L"Long Varbinary"},
+    {VT_I4, L"Number%d", L"integer"},      {VT_R8, L"Double%d", L"double"},
+    {VT_DATE, L"DateTime%d", L"datetime"}, {VT_BSTR, L"String%d", L"varchar (255)"},
+    {VT_BOOL, L"YesNo%d", L"bit"},         {VT_ARRAY_UI1, L"Binary%d", L"Long Varbinary"},
 };
 
 const ColumnKind* KindOf(WORD vt)
 {
     for (const ColumnKind& kind : COLUMN_KINDS)
-        if (kind.vt == vt) return &kind;
+        if (kind.vt == vt)
+            return &kind;
     return nullptr;
 }
 
@@ -71,7 +72,10 @@ bool IsWriteStatement(const CString& sql)
            !tokens[0].IsWord(L"PRAGMA") && !tokens[0].IsWord(L"EXPLAIN");
 }
 
-void ShowInvalidType() { AfxMessageBox(L"Error! Invalid type specified.", MB_OK); }
+void ShowInvalidType()
+{
+    AfxMessageBox(L"Error! Invalid type specified.", MB_OK);
+}
 
 }  // namespace
 
@@ -107,13 +111,20 @@ void CTableRecordset::AddBinding(CColumnBinding* binding)
     ++m_nBindings;
 }
 
-CString CTableRecordset::GetLastError() const { return m_pRecordset->GetLastError(); }
+CString CTableRecordset::GetLastError() const
+{
+    return m_pRecordset->GetLastError();
+}
 
-std::shared_ptr<CDbConnection> CTableRecordset::GetConnection() const { return m_pRecordset->GetConnection(); }
+std::shared_ptr<CDbConnection> CTableRecordset::GetConnection() const
+{
+    return m_pRecordset->GetConnection();
+}
 
 void CTableRecordset::ReportFailure(const CString& what)
 {
-    if (m_bReportErrors) ReportDataError(what + L"\n\n" + GetLastError());
+    if (m_bReportErrors)
+        ReportDataError(what + L"\n\n" + GetLastError());
 }
 
 HRESULT CTableRecordset::Run(const CString& sql, const CDbParams& params, bool report)
@@ -127,13 +138,20 @@ HRESULT CTableRecordset::Run(const CString& sql, const CDbParams& params, bool r
 
 BOOL CTableRecordset::Open()
 {
-    if (m_strSQL.IsEmpty()) m_strSQL.Format(L"SELECT * FROM %s", m_strTableName);
+    if (m_strSQL.IsEmpty())
+        m_strSQL.Format(L"SELECT * FROM %s", m_strTableName);
     return Run(m_strSQL, {}, false) != DB_E_NOTABLE;
 }
 
-BOOL CTableRecordset::Execute(CString sql) { return Execute(std::move(sql), CDbParams{}); }
+BOOL CTableRecordset::Execute(CString sql)
+{
+    return Execute(std::move(sql), CDbParams{});
+}
 
-BOOL CTableRecordset::Execute(CString sql, const CDbParams& params) { return Run(sql, params, true) == S_OK; }
+BOOL CTableRecordset::Execute(CString sql, const CDbParams& params)
+{
+    return Run(sql, params, true) == S_OK;
+}
 
 BOOL CTableRecordset::SelectWhere(const wchar_t* condition, const CDbParams& params)
 {
@@ -145,16 +163,23 @@ BOOL CTableRecordset::DeleteWhere(const wchar_t* condition, const CDbParams& par
     return Execute(L"DELETE FROM " + m_strTableName + L" WHERE " + condition, params);
 }
 
-int CTableRecordset::GetRecordCount() { return m_pRecordset->GetRecordCount(); }
+int CTableRecordset::GetRecordCount()
+{
+    return m_pRecordset->GetRecordCount();
+}
 
-int CTableRecordset::GetPosition() { return m_nCurrentRow >= 0 ? m_nCurrentRow + 1 : -1; }
+int CTableRecordset::GetPosition()
+{
+    return m_nCurrentRow >= 0 ? m_nCurrentRow + 1 : -1;
+}
 
 void CTableRecordset::GetRow(int row)
 {
     m_bNewRecord = 0;
     m_nCurrentRow = -1;
     const std::vector<CDbValue>* values = m_pRecordset->ReadRow(row);
-    if (!values) return;
+    if (!values)
+        return;
     m_nCurrentRow = row;
     for (const CColumnBinding* binding = m_pFirstBinding; binding; binding = binding->m_pNext) {
         if (binding->m_nOrdinal >= 0 && binding->m_nOrdinal < static_cast<int>(values->size()))
@@ -185,7 +210,8 @@ void CTableRecordset::StoreColumn(const CColumnBinding& binding, const CDbValue&
         break;
     }
     case VT_DATE:  // a NULL or unreadable date leaves the member as it was
-        if (value.IsText()) ParseDbDate(value.AsText(), *static_cast<SYSTEMTIME*>(binding.m_pMember));
+        if (value.IsText())
+            ParseDbDate(value.AsText(), *static_cast<SYSTEMTIME*>(binding.m_pMember));
         break;
     case VT_ARRAY_UI1:
         *static_cast<CByteArray*>(binding.m_pMember) = value.IsNull() ? CByteArray(1, 0) : value.AsBlob();
@@ -258,12 +284,14 @@ BOOL CTableRecordset::Update()
     values.reserve(static_cast<size_t>(m_nBindings));
     for (const CColumnBinding* binding = m_pFirstBinding; binding; binding = binding->m_pNext) {
         CDbValue value;
-        if (!ColumnValue(*binding, value)) continue;
+        if (!ColumnValue(*binding, value))
+            continue;
         fields.push_back(binding->m_nOrdinal);
         values.push_back(std::move(value));
     }
     if (m_bNewRecord) {
-        if (m_bRefuseInsert) return FALSE;
+        if (m_bRefuseInsert)
+            return FALSE;
         const int row = m_pRecordset->InsertRow(m_strTableName, fields, values);
         if (row < 0) {
             ReportFailure(FormatString(L"The new record could not be added to table %s.", m_strTableName));
@@ -273,7 +301,8 @@ BOOL CTableRecordset::Update()
         m_bNewRecord = 0;
         return TRUE;
     }
-    if (m_nCurrentRow < 0) return FALSE;
+    if (m_nCurrentRow < 0)
+        return FALSE;
     if (!m_pRecordset->UpdateRow(m_nCurrentRow, fields, values)) {
         ReportFailure(FormatString(L"The record could not be saved in table %s.", m_strTableName));
         return FALSE;
@@ -283,7 +312,8 @@ BOOL CTableRecordset::Update()
 
 BOOL CTableRecordset::Delete()
 {
-    if (m_nCurrentRow < 0) return FALSE;
+    if (m_nCurrentRow < 0)
+        return FALSE;
     const int row = m_nCurrentRow;
     m_nCurrentRow = -1;
     if (!m_pRecordset->DeleteRow(row)) {
@@ -300,7 +330,8 @@ CString CTableRecordset::GetCreateTableSQL()
     int position = 0;
     for (const CColumnBinding* binding = m_pFirstBinding; binding; binding = binding->m_pNext, ++position) {
         const ColumnKind* kind = KindOf(binding->m_vt);
-        if (!kind) StopOnStructureError(InvalidColumnTypeMessage(m_strTableName, position, true));
+        if (!kind)
+            StopOnStructureError(InvalidColumnTypeMessage(m_strTableName, position, true));
         CString name, type;
         ColumnDefinition(*binding, *kind, position, name, type);
         sql += name + L" " + type + (binding->m_pNext ? L"," : L");");
@@ -308,12 +339,16 @@ CString CTableRecordset::GetCreateTableSQL()
     return sql;
 }
 
-BOOL CTableRecordset::CreateTable() { return Run(GetCreateTableSQL(), {}, false) == S_OK; }
+BOOL CTableRecordset::CreateTable()
+{
+    return Run(GetCreateTableSQL(), {}, false) == S_OK;
+}
 
 BOOL CTableRecordset::OpenOrCreate()
 {
     if (!Open()) {
-        if (!CreateTable() || !Open()) StopOnStructureError(CreateTableFailedMessage(m_strTableName));
+        if (!CreateTable() || !Open())
+            StopOnStructureError(CreateTableFailedMessage(m_strTableName));
     }
     if (FAILED(m_hrLast)) {
         ReportFailure(FormatString(L"Table %s could not be read.", m_strTableName));
@@ -322,23 +357,29 @@ BOOL CTableRecordset::OpenOrCreate()
     const int fieldCount = m_pRecordset->GetFieldCount();
     const CColumnBinding* binding = m_pFirstBinding;
     for (int p = 0; p < fieldCount && binding; ++p) {
-        if (binding->m_nOrdinal != p) continue;
-        if (!KindOf(binding->m_vt)) StopOnStructureError(InvalidColumnTypeMessage(m_strTableName, p, false));
+        if (binding->m_nOrdinal != p)
+            continue;
+        if (!KindOf(binding->m_vt))
+            StopOnStructureError(InvalidColumnTypeMessage(m_strTableName, p, false));
         if (!FieldTypeMatches(binding->m_vt, m_pRecordset->GetFieldType(p))) {
             StopOnStructureError(binding->m_strName == L"ReportIcon" ? ReportIconMismatchMessage()
-                                                                   : ColumnTypeMismatchMessage(m_strTableName, p));
+                                                                     : ColumnTypeMismatchMessage(m_strTableName, p));
         }
         binding = binding->m_pNext;
     }
-    if (m_nBindings <= fieldCount) return TRUE;
+    if (m_nBindings <= fieldCount)
+        return TRUE;
     binding = m_pFirstBinding;
-    for (int i = 0; i < fieldCount; ++i) binding = binding->m_pNext;
+    for (int i = 0; i < fieldCount; ++i)
+        binding = binding->m_pNext;
     for (int position = fieldCount; binding; binding = binding->m_pNext, ++position) {
         const ColumnKind* kind = KindOf(binding->m_vt);
-        if (!kind) StopOnStructureError(InvalidColumnTypeMessage(m_strTableName, position, false));
+        if (!kind)
+            StopOnStructureError(InvalidColumnTypeMessage(m_strTableName, position, false));
         CString name, type;
         ColumnDefinition(*binding, *kind, position, name, type);
-        if (FAILED(Run(FormatString(L"ALTER TABLE %s ADD %s %s", m_strTableName, name, type), {}, true))) return FALSE;
+        if (FAILED(Run(FormatString(L"ALTER TABLE %s ADD %s %s", m_strTableName, name, type), {}, true)))
+            return FALSE;
     }
     return TRUE;
 }

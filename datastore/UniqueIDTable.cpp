@@ -47,8 +47,10 @@ std::optional<long long> LargestInUse(CDbConnection& connection, const CounterUs
     for (const IdentifierColumn& source : use.columns) {
         CDbValue value;
         const CString sql = FormatString(L"SELECT MAX(%s) FROM %s", source.column, source.table);
-        if (FAILED(connection.QueryValue(sql, {}, value)) || value.IsNull()) continue;  // a missing table holds none
-        if (!largest || value.AsInteger() > *largest) largest = value.AsInteger();
+        if (FAILED(connection.QueryValue(sql, {}, value)) || value.IsNull())
+            continue;  // a missing table holds none
+        if (!largest || value.AsInteger() > *largest)
+            largest = value.AsInteger();
     }
     return largest;
 }
@@ -122,7 +124,8 @@ BOOL CCounterTable::ReserveIDs(CString key, int n, int& firstID)
         return FALSE;
     }
     if (GetRecordCount() == 0) {
-        if (GetNextID(key) == 0) return FALSE;  // reported there
+        if (GetNextID(key) == 0)
+            return FALSE;  // reported there
         if (!SelectByTableName(key)) {
             ReportCounterFailure(key, GetLastError());
             return FALSE;
@@ -152,29 +155,36 @@ BOOL CCounterTable::RaiseCountersToIdentifiersInUse()
     BOOL written = TRUE;
     for (const CounterUse& use : CounterUses(m_nDatabase)) {
         const std::optional<long long> largest = LargestInUse(*m_pConnection, use);
-        if (!largest || !SelectByTableName(use.key)) continue;
+        if (!largest || !SelectByTableName(use.key))
+            continue;
         if (GetRecordCount() > 0) {
             GetRow(0);
             const long long lastHandedOut = m_bRestartBelowZero && NextID < 0 ? m_nFirstID - 1 : NextID;
-            if (*largest <= lastHandedOut) continue;
+            if (*largest <= lastHandedOut)
+                continue;
         } else {
-            if (*largest < m_nFirstID) continue;  // the first identifier of a new key is still free
+            if (*largest < m_nFirstID)
+                continue;  // the first identifier of a new key is still free
             AddNew();
             TableName = use.key;
         }
         NextID = static_cast<int>(*largest);
-        if (!Update()) written = FALSE;
+        if (!Update())
+            written = FALSE;
     }
     return written;
 }
 
-CUniqueIDTable::CUniqueIDTable() : CCounterTable(INSPECTION_DATABASE, INSPECTION_FIRST_ID, false) {}
+CUniqueIDTable::CUniqueIDTable() : CCounterTable(INSPECTION_DATABASE, INSPECTION_FIRST_ID, false)
+{
+}
 
 BOOL CUniqueIDTable::CreateTable()
 {
     CTemplateUniqueIDTable templateCounters;
     CDbTransaction transaction(*this);
-    if (!transaction.IsActive() || !CTableRecordset::CreateTable()) return FALSE;
+    if (!transaction.IsActive() || !CTableRecordset::CreateTable())
+        return FALSE;
     BOOL copied = TRUE;
     if (templateCounters.Open()) {
         Open();
@@ -183,29 +193,35 @@ BOOL CUniqueIDTable::CreateTable()
             AddNew();
             TableName = templateCounters.TableName;
             NextID = templateCounters.NextID;
-            if (!Update()) copied = FALSE;
+            if (!Update())
+                copied = FALSE;
         }
     }
     return copied && RaiseCountersToIdentifiersInUse() && transaction.Commit();
 }
 
-CTemplateUniqueIDTable::CTemplateUniqueIDTable() : CCounterTable(TEMPLATE_DATABASE, TEMPLATE_FIRST_ID, true) {}
+CTemplateUniqueIDTable::CTemplateUniqueIDTable() : CCounterTable(TEMPLATE_DATABASE, TEMPLATE_FIRST_ID, true)
+{
+}
 
 BOOL CTemplateUniqueIDTable::CreateTable()
 {
     CDbTransaction transaction(*this);
-    if (!transaction.IsActive() || !CTableRecordset::CreateTable()) return FALSE;
+    if (!transaction.IsActive() || !CTableRecordset::CreateTable())
+        return FALSE;
     return RaiseCountersToIdentifiersInUse() && transaction.Commit();
 }
 
 int GetNextIDOf(int database, const CString& key)
 {
-    if (database == TEMPLATE_DATABASE) return CTemplateUniqueIDTable().GetNextID(key);
+    if (database == TEMPLATE_DATABASE)
+        return CTemplateUniqueIDTable().GetNextID(key);
     return CUniqueIDTable().GetNextID(key);
 }
 
 BOOL ReserveIDsOf(int database, const CString& key, int n, int& firstID)
 {
-    if (database == TEMPLATE_DATABASE) return CTemplateUniqueIDTable().ReserveIDs(key, n, firstID);
+    if (database == TEMPLATE_DATABASE)
+        return CTemplateUniqueIDTable().ReserveIDs(key, n, firstID);
     return CUniqueIDTable().ReserveIDs(key, n, firstID);
 }

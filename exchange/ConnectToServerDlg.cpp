@@ -15,8 +15,8 @@ namespace {
 
 // Wider and taller than the handheld's 97 by 88 units: at this font those
 // cut the texts and left the list no room for a row.
-const CHandheldDialog::Template kTemplate{CConnectToServerDlg::IDD, L"Connect To Server", QSize(125, 124),
-                                          "Times New Roman", 12, true};
+const CHandheldDialog::Template kTemplate{
+    CConnectToServerDlg::IDD, L"Connect To Server", QSize(125, 124), "Times New Roman", 12, true};
 
 // The columns of the send list: heading and width in pixels.
 const struct {
@@ -74,17 +74,21 @@ void CConnectToServerDlg::FillInspectionList()
     m_pListCtrl->DeleteAllItems();
     for (int i = 0, count = inspections.GetRecordCount(); i < count; ++i) {
         inspections.GetRow(i);
-        m_pListCtrl->InsertItem(inspections.InspectionID,
-                                {CString(), inspections.ClientName, inspections.DwellingAddress, inspections.DwellingCSZ});
+        m_pListCtrl->InsertItem(inspections.InspectionID, {CString(), inspections.ClientName,
+                                                           inspections.DwellingAddress, inspections.DwellingCSZ});
     }
 }
 
 void CConnectToServerDlg::OnReceiveInspections()
 {
-    for (QRadioButton* period : m_periods) period->setEnabled(m_receive->isChecked());
+    for (QRadioButton* period : m_periods)
+        period->setEnabled(m_receive->isChecked());
 }
 
-void CConnectToServerDlg::OnSendCompletedInspections() { m_pListCtrl->setEnabled(m_send->isChecked()); }
+void CConnectToServerDlg::OnSendCompletedInspections()
+{
+    m_pListCtrl->setEnabled(m_send->isChecked());
+}
 
 void CConnectToServerDlg::OnOptions()
 {
@@ -112,16 +116,19 @@ bool CConnectToServerDlg::OnDialogCommand(int id)
 int CConnectToServerDlg::PeriodToReceive()
 {
     for (int period = 0; period < 3; ++period)
-        if (m_periods[period]->isChecked()) m_nMode = period;
+        if (m_periods[period]->isChecked())
+            m_nMode = period;
     return m_receive->isChecked() ? m_nMode : -1;
 }
 
 std::vector<std::int32_t> CConnectToServerDlg::InspectionsToSend() const
 {
     std::vector<std::int32_t> marked;
-    if (!m_send->isChecked()) return marked;
+    if (!m_send->isChecked())
+        return marked;
     for (int row = 0; row < m_pListCtrl->GetItemCount(); ++row)
-        if (m_pListCtrl->GetItemText(row, 0) == L"*") marked.push_back(m_pListCtrl->GetItemData(row));
+        if (m_pListCtrl->GetItemText(row, 0) == L"*")
+            marked.push_back(m_pListCtrl->GetItemData(row));
     return marked;
 }
 
@@ -133,5 +140,6 @@ void CConnectToServerDlg::OnOK()
         OnOptions();
         return;
     }
-    if (session.Run() && session.Succeeded()) EndDialog(IDOK);
+    if (session.Run() && session.Succeeded())
+        EndDialog(IDOK);
 }

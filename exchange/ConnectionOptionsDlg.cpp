@@ -10,8 +10,8 @@
 
 namespace {
 
-const CHandheldDialog::Template kTemplate{CConnectionOptionsDlg::IDD, L"Connection Options", QSize(97, 88),
-                                          "Times New Roman", 12, true};
+const CHandheldDialog::Template kTemplate{
+    CConnectionOptionsDlg::IDD, L"Connection Options", QSize(97, 88), "Times New Roman", 12, true};
 
 void Refuse(QLineEdit& edit, const CString& rule)
 {
@@ -55,7 +55,8 @@ bool CConnectionOptionsDlg::OnInitDialog()
 
 bool CConnectionOptionsDlg::CheckLength(QLineEdit& edit, int maxChars)
 {
-    if (edit.text().size() <= maxChars) return true;
+    if (edit.text().size() <= maxChars)
+        return true;
     CString rule;
     rule.Format(L"Enter no more than %d characters.", maxChars);
     Refuse(edit, rule);
@@ -66,7 +67,8 @@ bool CConnectionOptionsDlg::CheckPort(int& port)
 {
     bool isNumber = false;
     port = m_port->text().trimmed().toInt(&isNumber);
-    if (isNumber && port >= kMinPort && port <= kMaxPort) return true;
+    if (isNumber && port >= kMinPort && port <= kMaxPort)
+        return true;
     CString rule;
     rule.Format(L"Please enter an integer between %d and %d.", kMinPort, kMaxPort);
     Refuse(*m_port, rule);
@@ -76,11 +78,11 @@ bool CConnectionOptionsDlg::CheckPort(int& port)
 void CConnectionOptionsDlg::OnOK()
 {
     SyncSettings settings;
-    if (!CheckLength(*m_password, kMaxPassword) || !CheckLength(*m_address, kMaxAddress) ||
-        !CheckPort(settings.port))
+    if (!CheckLength(*m_password, kMaxPassword) || !CheckLength(*m_address, kMaxAddress) || !CheckPort(settings.port))
         return;
     settings.userName = CString::FromQString(m_userName->text());
     settings.password = CString::FromQString(m_password->text());
     settings.address = CString::FromQString(m_address->text());
-    if (StoreSyncSettings(settings)) CHandheldDialog::OnOK();
+    if (StoreSyncSettings(settings))
+        CHandheldDialog::OnOK();
 }

@@ -15,9 +15,12 @@ bool IsBlank(const CString& text)
 
 int FieldsOfKind(const CString& kind)
 {
-    if (kind == kExportInspectionKind) return kExportInspectionFields;
-    if (kind == kExportCategoryKind) return kExportCategoryFields;
-    if (kind == kExportStepKind) return kExportStepFields;
+    if (kind == kExportInspectionKind)
+        return kExportInspectionFields;
+    if (kind == kExportCategoryKind)
+        return kExportCategoryFields;
+    if (kind == kExportStepKind)
+        return kExportStepFields;
     return -1;
 }
 
@@ -31,8 +34,7 @@ CString DamagedRecord(int index, const CString& kind, const CString& problem)
 CString ReadExportRecord(std::string_view& bytes, wchar_t terminator)
 {
     const int terminatorByte = AnsiByteOf(terminator);
-    const size_t end =
-        terminatorByte < 0 ? std::string_view::npos : bytes.find(static_cast<char>(terminatorByte));
+    const size_t end = terminatorByte < 0 ? std::string_view::npos : bytes.find(static_cast<char>(terminatorByte));
     const std::string_view record = bytes.substr(0, end);
     bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
     return ReceivedText(record);
@@ -41,8 +43,10 @@ CString ReadExportRecord(std::string_view& bytes, wchar_t terminator)
 std::vector<CString> ReadExportRecords(std::string_view bytes)
 {
     std::vector<CString> records;
-    while (!bytes.empty()) records.push_back(ReadExportRecord(bytes, kExportRecordEnd));
-    if (!records.empty() && IsBlank(records.back())) records.pop_back();
+    while (!bytes.empty())
+        records.push_back(ReadExportRecord(bytes, kExportRecordEnd));
+    if (!records.empty() && IsBlank(records.back()))
+        records.pop_back();
     return records;
 }
 
@@ -59,7 +63,8 @@ CString FindDamagedRecord(const std::vector<CString>& records)
         const ExportRecordFields record(records[i]);
         const CString& kind = record.Kind();
         const int fields = FieldsOfKind(kind);
-        if (fields < 0) continue;
+        if (fields < 0)
+            continue;
         if (record.FieldCount() < fields)
             return DamagedRecord(static_cast<int>(i), kind,
                                  FormatString(L"holds %d of its %d fields.", record.FieldCount(), fields));

@@ -34,12 +34,13 @@ struct StagingTables {
         const struct {
             CTableRecordset& table;
             const wchar_t* line;
-        } tables[] = {{inspections, L"* MERGE_Inspection\r"},
-                      {categories, L"* MERGE_Category\r"},
-                      {steps, L"* MERGE_Step"}};
+        } tables[] = {
+            {inspections, L"* MERGE_Inspection\r"}, {categories, L"* MERGE_Category\r"}, {steps, L"* MERGE_Step"}};
         for (const auto& entry : tables)
-            if (!entry.table.Open()) failed += entry.line;
-        if (failed.IsEmpty()) return true;
+            if (!entry.table.Open())
+                failed += entry.line;
+        if (failed.IsEmpty())
+            return true;
         Alert(L"The following tables failed to open:\r\r" + failed);
         return false;
     }
@@ -72,7 +73,8 @@ bool StageInspection(const ExportRecordFields& record, CMergeInspectionTable& ta
     table.ClientCSZ = record.Text(16);
     table.DocTypeID = record.Number(17);
     table.RealEstateCompany = record.Text(18);
-    if (!table.Update()) return false;
+    if (!table.Update())
+        return false;
     place.inspectionID = table.InspectionID;
     place.categoryID = -777;
     return true;
@@ -99,7 +101,8 @@ bool StageCategory(const ExportRecordFields& record, CMergeCategoryTable& table,
     table.AddNew();
     FillColumns(record, table, ExportCategoryLeftOut());
     table.InspectionID = place.inspectionID;
-    if (!table.Update()) return false;
+    if (!table.Update())
+        return false;
     place.categoryID = table.CategoryID;
     return true;
 }
@@ -116,9 +119,12 @@ bool StageStep(const ExportRecordFields& record, CMergeStepTable& table, const S
 bool StageRecord(const CString& text, StagingTables& tables, StagingPlace& place)
 {
     const ExportRecordFields record(text);
-    if (record.Kind() == kExportInspectionKind) return StageInspection(record, tables.inspections, place);
-    if (record.Kind() == kExportCategoryKind) return StageCategory(record, tables.categories, place);
-    if (record.Kind() == kExportStepKind) return StageStep(record, tables.steps, place);
+    if (record.Kind() == kExportInspectionKind)
+        return StageInspection(record, tables.inspections, place);
+    if (record.Kind() == kExportCategoryKind)
+        return StageCategory(record, tables.categories, place);
+    if (record.Kind() == kExportStepKind)
+        return StageStep(record, tables.steps, place);
     return true;
 }
 
@@ -132,7 +138,8 @@ bool StageRecords(const std::vector<CString>& records, StagingTables& tables)
     progress.Redraw();
     StagingPlace place;
     for (const CString& record : records) {
-        if (!StageRecord(record, tables, place)) return false;
+        if (!StageRecord(record, tables, place))
+            return false;
         progress.StepIt();
         progress.Redraw();
     }
@@ -146,9 +153,11 @@ std::string ReadImportFile(const std::filesystem::path& hostPath)
 {
     std::string bytes;
     CFile file;
-    if (!file.OpenHost(hostPath, CFile::modeRead | CFile::shareExclusive)) return bytes;
+    if (!file.OpenHost(hostPath, CFile::modeRead | CFile::shareExclusive))
+        return bytes;
     char block[65536];
-    while (const UINT count = file.Read(block, sizeof block)) bytes.append(block, count);
+    while (const UINT count = file.Read(block, sizeof block))
+        bytes.append(block, count);
     if (!file.GetErrorText().IsEmpty()) {
         Alert(L"File failed to open!");
         bytes.clear();
@@ -172,9 +181,11 @@ bool ImportInspectionBytes(std::string_view bytes)
     }
 
     StagingTables tables;
-    if (!tables.Open()) return false;
+    if (!tables.Open())
+        return false;
     CDbTransaction transaction(INSPECTION_DATABASE);
-    if (transaction.IsActive() && StageRecords(records, tables) && transaction.Commit()) return true;
+    if (transaction.IsActive() && StageRecords(records, tables) && transaction.Commit())
+        return true;
     transaction.Rollback();
     ReportRolledBack(L"The inspection could not be imported.", transaction.GetError() + TakeLastDataError());
     return false;
@@ -188,6 +199,7 @@ void ImportInspectionFile()
     request.defaultExt = L"rtf";
     request.mustExist = true;
     FileChooserAnswer answer;
-    if (!ChooseFile(request, answer)) return;
+    if (!ChooseFile(request, answer))
+        return;
     ImportInspectionBytes(ReadImportFile(answer.hostPath));
 }

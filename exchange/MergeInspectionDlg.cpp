@@ -18,7 +18,8 @@ const CHandheldDialog::Template kTemplate{CMergeInspectionDlg::IDD, L"Dialog", Q
 int SortedRow(const QListWidget& list, const CString& line)
 {
     int row = 0;
-    while (row < list.count() && !ComboSortsBefore(line, CString::FromQString(list.item(row)->text()))) ++row;
+    while (row < list.count() && !ComboSortsBefore(line, CString::FromQString(list.item(row)->text())))
+        ++row;
     return row;
 }
 
@@ -38,7 +39,8 @@ CMergeInspectionDlg::CMergeInspectionDlg(QWidget* parent) : CHandheldDialog(kTem
     m_list->setSortingEnabled(false);  // the lines go where the sorted list box put them
     const DialogBaseUnits base = DialogBaseUnitsOf(font());
     std::vector<int> stops;
-    for (int stop : kTabStops) stops.push_back(DialogXToPixels(stop, base));
+    for (int stop : kTabStops)
+        stops.push_back(DialogXToPixels(stop, base));
     m_list->setItemDelegate(new TabbedTextDelegate(std::move(stops), m_list));
     connect(m_list, &QListWidget::itemSelectionChanged, this, &CMergeInspectionDlg::OnSelchangeList);
 
@@ -65,8 +67,10 @@ void CMergeInspectionDlg::OnSelchangeList()
 {
     m_ChosenID = L"-1";
     QListWidgetItem* item = m_list->currentItem();
-    if (!item || !item->isSelected()) return;
+    if (!item || !item->isSelected())
+        return;
     const CString line = CString::FromQString(item->text());
     const int tab = line.Find(L'\t');
-    if (tab >= 0) m_ChosenID = line.Left(tab);
+    if (tab >= 0)
+        m_ChosenID = line.Left(tab);
 }

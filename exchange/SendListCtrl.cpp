@@ -34,9 +34,9 @@ public:
             Qt::Alignment alignment = Qt::AlignLeft;
             if (!first && fitted == text)
                 alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask;
-            if (!alignment) alignment = Qt::AlignLeft;
-            painter->drawText(textRect, int(alignment | Qt::AlignVCenter | Qt::TextSingleLine),
-                              fitted.ToQString());
+            if (!alignment)
+                alignment = Qt::AlignLeft;
+            painter->drawText(textRect, int(alignment | Qt::AlignVCenter | Qt::TextSingleLine), fitted.ToQString());
         }
         painter->restore();
     }
@@ -47,9 +47,11 @@ public:
 CString FitCellText(const QFontMetrics& metrics, const CString& text, int cellWidth, int margin)
 {
     auto width = [&metrics](const std::wstring& s) { return metrics.horizontalAdvance(CString(s).ToQString()); };
-    if (text.IsEmpty() || width(text.str()) + margin <= cellWidth) return text;
+    if (text.IsEmpty() || width(text.str()) + margin <= cellWidth)
+        return text;
     std::wstring buffer = text.str().substr(0, kCellBufferChars - 1);
-    while (buffer.size() > 1 && width(buffer) + margin + kDotsPixels > cellWidth) buffer.pop_back();
+    while (buffer.size() > 1 && width(buffer) + margin + kDotsPixels > cellWidth)
+        buffer.pop_back();
     return CString(buffer + L"...");
 }
 
@@ -68,7 +70,8 @@ CSendListCtrl::CSendListCtrl(QWidget* parent) : QTreeWidget(parent)
 
 void CSendListCtrl::InsertColumn(int column, const QString& heading, int width)
 {
-    if (columnCount() <= column) setColumnCount(column + 1);
+    if (columnCount() <= column)
+        setColumnCount(column + 1);
     headerItem()->setText(column, heading);
     headerItem()->setTextAlignment(column, Qt::AlignLeft | Qt::AlignVCenter);
     setColumnWidth(column, width);
@@ -85,9 +88,15 @@ int CSendListCtrl::InsertItem(std::int32_t itemData, const std::vector<CString>&
     return indexOfTopLevelItem(item);
 }
 
-void CSendListCtrl::DeleteAllItems() { clear(); }
+void CSendListCtrl::DeleteAllItems()
+{
+    clear();
+}
 
-int CSendListCtrl::GetItemCount() const { return topLevelItemCount(); }
+int CSendListCtrl::GetItemCount() const
+{
+    return topLevelItemCount();
+}
 
 CString CSendListCtrl::GetItemText(int row, int column) const
 {
@@ -103,12 +112,14 @@ std::int32_t CSendListCtrl::GetItemData(int row) const
 
 void CSendListCtrl::ToggleMark(int row)
 {
-    if (QTreeWidgetItem* item = topLevelItem(row)) item->setText(0, item->text(0) == QStringLiteral("*") ? QString() : QStringLiteral("*"));
+    if (QTreeWidgetItem* item = topLevelItem(row))
+        item->setText(0, item->text(0) == QStringLiteral("*") ? QString() : QStringLiteral("*"));
 }
 
 void CSendListCtrl::mousePressEvent(QMouseEvent* event)
 {
-    if (QTreeWidgetItem* item = itemAt(event->position().toPoint())) ToggleMark(indexOfTopLevelItem(item));
+    if (QTreeWidgetItem* item = itemAt(event->position().toPoint()))
+        ToggleMark(indexOfTopLevelItem(item));
     QTreeWidget::mousePressEvent(event);
 }
 

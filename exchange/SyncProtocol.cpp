@@ -8,7 +8,10 @@
 
 namespace syncwire {
 
-std::string ToWire(const CString& text) { return WideToAnsi(text.str()); }
+std::string ToWire(const CString& text)
+{
+    return WideToAnsi(text.str());
+}
 
 CString Request(const CString& text)
 {
@@ -28,21 +31,27 @@ CString Value(const CString& text)
 CString LoginText(const CString& text)
 {
     CString login = text;
-    for (const wchar_t ch : {L'\r', L'\n', kValueEnd}) login.Remove(ch);
+    for (const wchar_t ch : {L'\r', L'\n', kValueEnd})
+        login.Remove(ch);
     return login;
 }
 
 CString ReplyText(std::string_view bytes)
 {
-    if (bytes.size() == 1 && bytes[0] == static_cast<char>(kValueEnd)) return CString();
+    if (bytes.size() == 1 && bytes[0] == static_cast<char>(kValueEnd))
+        return CString();
     return ReceivedText(bytes);
 }
 
-bool IsConfirmation(const CString& reply) { return reply == L"CNFM\r"; }
+bool IsConfirmation(const CString& reply)
+{
+    return reply == L"CNFM\r";
+}
 
 int InspectionCount(const CString& reply)
 {
-    if (reply.Left(4) != L"CONT") return 0;
+    if (reply.Left(4) != L"CONT")
+        return 0;
     const LONG count = StringToLong(reply.Mid(5));
     return count > 0 ? static_cast<int>(count) : 0;
 }
@@ -59,11 +68,13 @@ bool ReceivedDate(const CString& text, SYSTEMTIME& date)
 {
     // A part left out would take the parser's default of 10 July 1066.
     const int firstSlash = text.Find(L'/');
-    if (firstSlash < 0 || text.Find(L'/', firstSlash + 1) < 0) return false;
+    if (firstSlash < 0 || text.Find(L'/', firstSlash + 1) < 0)
+        return false;
     SYSTEMTIME parsed = date;
     ParseDate(L"Date Only", text, parsed);
     SYSTEMTIME check{};
-    if (parsed.wYear == 0 || !ParseDbDate(FormatDbDate(parsed), check)) return false;
+    if (parsed.wYear == 0 || !ParseDbDate(FormatDbDate(parsed), check))
+        return false;
     date = parsed;
     return true;
 }

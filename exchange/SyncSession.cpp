@@ -38,11 +38,20 @@ CSyncSession::CSyncSession(int period, std::vector<std::int32_t> inspectionsToSe
 {
 }
 
-CSyncSession::~CSyncSession() { CloseSocket(); }
+CSyncSession::~CSyncSession()
+{
+    CloseSocket();
+}
 
-void CSyncSession::SetDefaultTimeouts(const Timeouts& timeouts) { g_defaultTimeouts = timeouts; }
+void CSyncSession::SetDefaultTimeouts(const Timeouts& timeouts)
+{
+    g_defaultTimeouts = timeouts;
+}
 
-CSyncSession::Timeouts CSyncSession::DefaultTimeouts() { return g_defaultTimeouts; }
+CSyncSession::Timeouts CSyncSession::DefaultTimeouts()
+{
+    return g_defaultTimeouts;
+}
 
 BOOL CSyncSession::Run()
 {
@@ -60,7 +69,8 @@ BOOL CSyncSession::Run()
         return FALSE;
     }
     IN_ADDR server = inet_addr(address.c_str());
-    if (server == INADDR_NONE) server = gethostbyname(address.c_str());
+    if (server == INADDR_NONE)
+        server = gethostbyname(address.c_str());
     if (server == INADDR_NONE) {
         CloseSocket();
         Fail(Problem(L"The server address could not be found."));
@@ -92,13 +102,15 @@ BOOL CSyncSession::Run()
     }
     Logout();
     CloseSocket();
-    if (!m_strProblem.IsEmpty()) Alert(m_strProblem);
+    if (!m_strProblem.IsEmpty())
+        Alert(m_strProblem);
     return TRUE;
 }
 
 BOOL CSyncSession::Login()
 {
-    if (Send(syncwire::Request(L"USER " + syncwire::LoginText(m_settings.userName))) < 0) return FALSE;
+    if (Send(syncwire::Request(L"USER " + syncwire::LoginText(m_settings.userName))) < 0)
+        return FALSE;
     return syncwire::IsConfirmation(Receive());
 }
 
@@ -106,18 +118,21 @@ BOOL CSyncSession::SendPassword()
 {
     // A password that did not open counts as none: its sealed form never travels.
     const CString password = m_settings.passwordReadable ? syncwire::LoginText(m_settings.password) : CString();
-    if (Send(syncwire::Request(L"PASS " + password)) < 0) return FALSE;
+    if (Send(syncwire::Request(L"PASS " + password)) < 0)
+        return FALSE;
     return syncwire::IsConfirmation(Receive());
 }
 
 BOOL CSyncSession::ReceiveInspections()
 {
     const CString period = syncwire::PeriodName(m_nMode);
-    if (period.IsEmpty()) return TRUE;
+    if (period.IsEmpty())
+        return TRUE;
     const int count = syncwire::InspectionCount(Ask(syncwire::Request(L"RECV " + period)));
     for (int i = 0; i < count && !m_bStopped; ++i) {
         ShowProgress(0, L"Receiving Inspections...");
-        if (Send(syncwire::Request(L"INSP")) < 0) break;
+        if (Send(syncwire::Request(L"INSP")) < 0)
+            break;
         ReceiveInspection();
     }
     // A phase that did not end cleanly may have taken any answer for another.
@@ -134,7 +149,8 @@ BOOL CSyncSession::ReceiveInspection()
     ReceivedInspection received;
     received.number = Receive();
     for (int field = 1; field <= kFieldCount && !m_bStopped; ++field) {
-        if (Send(syncwire::Request(L"FELD")) < 0) break;
+        if (Send(syncwire::Request(L"FELD")) < 0)
+            break;
         if (field == kTypeIdField)
             received.docTypeId = ReceiveInt();
         else if (field == kDateField)
@@ -143,17 +159,21 @@ BOOL CSyncSession::ReceiveInspection()
             received.texts.push_back(Receive());
     }
     // One without a number is read only to stay in step with the server.
-    if (!m_bStopped && !received.number.IsEmpty()) m_received.push_back(std::move(received));
+    if (!m_bStopped && !received.number.IsEmpty())
+        m_received.push_back(std::move(received));
     return TRUE;
 }
 
 void CSyncSession::StoreReceived()
 {
-    if (m_received.empty()) return;
+    if (m_received.empty())
+        return;
     CDbTransaction transaction(INSPECTION_DATABASE);
     bool stored = transaction.IsActive();
-    for (size_t i = 0; stored && i < m_received.size(); ++i) stored = StoreInspection(m_received[i]);
-    if (stored && transaction.Commit()) return;
+    for (size_t i = 0; stored && i < m_received.size(); ++i)
+        stored = StoreInspection(m_received[i]);
+    if (stored && transaction.Commit())
+        return;
     transaction.Rollback();
     const CString why = transaction.GetError() + TakeLastDataError();
     Fail(Problem(RolledBackText(L"The received inspections could not be stored.", why)));
@@ -162,16 +182,14 @@ void CSyncSession::StoreReceived()
 bool CSyncSession::StoreInspection(const ReceivedInspection& received)
 {
     CInspectionTable row;
-    if (row.Execute(L"SELECT * FROM Inspection WHERE InspectionNum = ?", {received.number}) &&
-        row.GetRecordCount() > 0)
+    if (row.Execute(L"SELECT * FROM Inspection WHERE InspectionNum = ?", {received.number}) && row.GetRecordCount() > 0)
         row.GetRow(0);
     else
         row.AddNew();
     row.InspectionNum = received.number;
-    CString* const textColumns[] = {&row.DwellingAddress, &row.ClientName,  &row.ClientsAgent,
-                                    &row.InspectionField4, &row.GeneralComment, &row.DocType,
-                                    &row.DwellingCSZ,     &row.ClientAddress, &row.ClientCSZ,
-                                    &row.RealEstateCompany};
+    CString* const textColumns[] = {
+        &row.DwellingAddress, &row.ClientName,  &row.ClientsAgent,  &row.InspectionField4, &row.GeneralComment,
+        &row.DocType,         &row.DwellingCSZ, &row.ClientAddress, &row.ClientCSZ,        &row.RealEstateCompany};
     for (size_t i = 0; i < std::size(textColumns) && i < received.texts.size(); ++i)
         *textColumns[i] = received.texts[i];
     row.DocTypeID = received.docTypeId;
@@ -181,15 +199,18 @@ bool CSyncSession::StoreInspection(const ReceivedInspection& received)
 
 BOOL CSyncSession::SendInspections()
 {
-    if (m_inspectionsToSend.empty() || m_bStopped) return TRUE;
+    if (m_inspectionsToSend.empty() || m_bStopped)
+        return TRUE;
     CString request;
     request.Format(L"SEND %d", static_cast<int>(m_inspectionsToSend.size()));
     if (!syncwire::IsConfirmation(Ask(syncwire::Request(request)))) {
-        if (!m_bStopped) Fail(Problem(L"The server did not accept the inspections to send."));
+        if (!m_bStopped)
+            Fail(Problem(L"The server did not accept the inspections to send."));
         return TRUE;
     }
     for (const std::int32_t id : m_inspectionsToSend) {
-        if (m_bStopped) break;
+        if (m_bStopped)
+            break;
         ShowProgress(50, L"Sending Inspections...");
         SendInspection(id);
         Receive();
@@ -202,12 +223,15 @@ BOOL CSyncSession::SendInspection(std::int32_t inspectionId)
     CInspectionTable row;
     // A row deleted since it was marked travels as empty values, so the
     // server still gets the announced number of inspections.
-    if (row.SelectByID(inspectionId) && row.GetRecordCount() > 0) row.GetRow(0);
-    const CString* const values[] = {&row.InspectionNum, &row.DwellingAddress, &row.ClientName,  &row.ClientsAgent,
-                                     &row.InspectionField4, &row.GeneralComment, &row.DocType,  &row.DwellingCSZ,
-                                     &row.ClientAddress,   &row.ClientCSZ,      &row.RealEstateCompany};
+    if (row.SelectByID(inspectionId) && row.GetRecordCount() > 0)
+        row.GetRow(0);
+    const CString* const values[] = {&row.InspectionNum, &row.DwellingAddress,  &row.ClientName,
+                                     &row.ClientsAgent,  &row.InspectionField4, &row.GeneralComment,
+                                     &row.DocType,       &row.DwellingCSZ,      &row.ClientAddress,
+                                     &row.ClientCSZ,     &row.RealEstateCompany};
     for (const CString* value : values) {
-        if (m_bStopped) return TRUE;
+        if (m_bStopped)
+            return TRUE;
         Ask(syncwire::Value(*value));
     }
     Send(syncwire::Value(L"DONE"));
@@ -217,7 +241,8 @@ BOOL CSyncSession::SendInspection(std::int32_t inspectionId)
 BOOL CSyncSession::Logout()
 {
     ShowProgress(100, L"Logging Out...");
-    if (m_pProgress) m_pProgress->DestroyWindow();
+    if (m_pProgress)
+        m_pProgress->DestroyWindow();
     // Sent even after a failure; a server already gone makes it fail quietly.
     const std::string quit = syncwire::ToWire(syncwire::Request(L"QUIT"));
     return send(m_socket, quit.data(), static_cast<int>(quit.size())) >= 0;
@@ -225,7 +250,8 @@ BOOL CSyncSession::Logout()
 
 int CSyncSession::Send(const CString& request)
 {
-    if (m_bStopped) return -1;
+    if (m_bStopped)
+        return -1;
     // Every reply asked for has been read: anything waiting now was not asked for.
     switch (LookForUnaskedInput(m_socket)) {
     case UnaskedInput::Nothing:
@@ -239,7 +265,8 @@ int CSyncSession::Send(const CString& request)
     }
     const std::string bytes = syncwire::ToWire(request);
     const int sent = send(m_socket, bytes.data(), static_cast<int>(bytes.size()));
-    if (sent < 0) StopExchange(kLost);
+    if (sent < 0)
+        StopExchange(kLost);
     return sent < 0 ? -1 : sent;
 }
 
@@ -252,15 +279,18 @@ CString CSyncSession::Receive()
 std::int32_t CSyncSession::ReceiveInt()
 {
     std::string bytes;
-    if (!ReadReply(4, kOutOfStep, bytes)) return 0;
-    if (bytes.size() == 4) return syncwire::FieldInteger(bytes);
+    if (!ReadReply(4, kOutOfStep, bytes))
+        return 0;
+    if (bytes.size() == 4)
+        return syncwire::FieldInteger(bytes);
     StopExchange(kOutOfStep);
     return 0;
 }
 
 bool CSyncSession::ReadReply(size_t maxBytes, const wchar_t* tooLong, std::string& bytes)
 {
-    if (m_bStopped) return false;
+    if (m_bStopped)
+        return false;
     switch (ReadSyncReply(m_socket, {m_timeouts.replyMs, m_timeouts.replyEndMs}, maxBytes, bytes)) {
     case SyncReplyStatus::Whole:
         return true;
@@ -277,19 +307,22 @@ bool CSyncSession::ReadReply(size_t maxBytes, const wchar_t* tooLong, std::strin
 
 CString CSyncSession::Ask(const CString& request)
 {
-    if (Send(request) < 0) return CString();
+    if (Send(request) < 0)
+        return CString();
     return Receive();
 }
 
 void CSyncSession::StopExchange(const wchar_t* reason)
 {
-    if (!m_bStopped) Fail(Problem(reason));
+    if (!m_bStopped)
+        Fail(Problem(reason));
     m_bStopped = true;
 }
 
 void CSyncSession::ShowProgress(int position, const wchar_t* status)
 {
-    if (!m_pProgress) return;
+    if (!m_pProgress)
+        return;
     m_pProgress->SetStatus(status);
     m_pProgress->SetPos(position);
     m_pProgress->Redraw();
@@ -297,11 +330,13 @@ void CSyncSession::ShowProgress(int position, const wchar_t* status)
 
 void CSyncSession::CloseSocket()
 {
-    if (m_socket != INVALID_SOCKET) closesocket(m_socket);
+    if (m_socket != INVALID_SOCKET)
+        closesocket(m_socket);
     m_socket = INVALID_SOCKET;
 }
 
 void CSyncSession::Fail(const CString& problem)
 {
-    if (m_strProblem.IsEmpty()) m_strProblem = problem;
+    if (m_strProblem.IsEmpty())
+        m_strProblem = problem;
 }

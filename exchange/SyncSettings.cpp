@@ -13,13 +13,15 @@ namespace {
 bool WriteSyncColumns(const CString& userName, const CString& sealedPassword, const CString& address, int port)
 {
     COptionsTable options;
-    if (options.GetRecordCount() == 0) return false;
+    if (options.GetRecordCount() == 0)
+        return false;
     options.GetRow(0);
     options.UserName = userName;
     options.Pswrd = sealedPassword;
     options.IPAddress = address;
     options.Port = port;
-    if (!options.Update()) return false;
+    if (!options.Update())
+        return false;
     COptionsTable* shared = GetOptions();
     shared->UserName = userName;
     shared->Pswrd = sealedPassword;
@@ -34,7 +36,8 @@ bool SealPassword(const CString& password, CString& stored)
         stored.Empty();
         return true;
     }
-    if (SealSecret(password, stored)) return true;
+    if (SealSecret(password, stored))
+        return true;
     Alert(L"The password could not be stored safely: the key file of this device cannot be read or made.");
     return false;
 }
@@ -45,7 +48,8 @@ SyncSettings LoadSyncSettings()
 {
     COptionsTable options;
     SyncSettings settings;
-    if (options.GetRecordCount() == 0) return settings;
+    if (options.GetRecordCount() == 0)
+        return settings;
     options.GetRow(0);
     settings.userName = options.UserName;
     settings.address = options.IPAddress;
@@ -64,7 +68,8 @@ SyncSettings LoadSyncSettings()
 bool StoreSyncSettings(const SyncSettings& settings)
 {
     CString sealed;
-    if (!SealPassword(settings.password, sealed)) return false;
+    if (!SealPassword(settings.password, sealed))
+        return false;
     return WriteSyncColumns(settings.userName, sealed, settings.address, settings.port);
 }
 

@@ -10,9 +10,11 @@ TabbedTextDelegate::TabbedTextDelegate(std::vector<int> tabStopPixels, QObject* 
 
 int TabbedTextDelegate::PartLeft(int i) const
 {
-    if (m_stops.empty()) return 0;
+    if (m_stops.empty())
+        return 0;
     const int last = static_cast<int>(m_stops.size()) - 1;
-    if (i <= last) return m_stops[i];
+    if (i <= last)
+        return m_stops[i];
     const int spacing = last > 0 ? m_stops[last] - m_stops[last - 1] : 0;
     return m_stops[last] + (i - last) * spacing;
 }
@@ -28,8 +30,8 @@ void TabbedTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 
     const QRect textArea = style->subElementRect(QStyle::SE_ItemViewItemText, &background, background.widget);
     painter->save();
-    painter->setPen(option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                                               : QPalette::Text));
+    painter->setPen(
+        option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
     const QStringList parts = line.split(QLatin1Char('\t'));
     for (int i = 0; i < parts.size(); ++i) {
         const int left = textArea.left() + PartLeft(i);

@@ -59,17 +59,25 @@ const wchar_t* const kItems19to30[] = {
 };
 
 const wchar_t* const kSectionHeadings[] = {
-    nullptr, nullptr, nullptr, nullptr, L"INTERIOR: Attic Space", L"EXTERIOR", L"GARAGE", L"MISCELLANEOUS",
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    L"INTERIOR: Attic Space",
+    L"EXTERIOR",
+    L"GARAGE",
+    L"MISCELLANEOUS",
     L"CERTIFICATION BY LICENSED CONTRACTOR",
 };
 
 const wchar_t* const kItemLabels[] = {
-    L" 1.", L" 2.", L" 3.", L" 4.", L" 5.", L" 6.", L" 7.", L" 8.", L" 9.", L"10.", L"11.", L"12.",
-    L"13.", L"14.", L"15.", L"16.", L"17.", L"18.", L"19-1.", L"20-1.", L"21-1.", L"22-1.", L"23-1.", L"24-1.",
-    L"25-1.", L"26-1.", L"27-1.", L"28-1.", L"29-1.", L"30-1.", L"19-2.", L"20-2.", L"21-2.", L"22-2.", L"23-2.",
-    L"24-2.", L"25-2.", L"26-2.", L"27-2.", L"28-2.", L"29-2.", L"30-2.", L"31.", L"32.", L"33.", L"34.",
-    L"35.", L"36.", L"37.", L"38.", L"39.", L"40.", L"41.", L"42.", L"43.", L"44.", L"45.", L"46.",
-    L"47.", L"48.", L"49.", L"50.", L"51.", L"52.", L"53.", L"54.", L"55.", L"56.", L"57.",
+    L" 1.",   L" 2.",   L" 3.",   L" 4.",   L" 5.",   L" 6.",   L" 7.",   L" 8.",   L" 9.",   L"10.",
+    L"11.",   L"12.",   L"13.",   L"14.",   L"15.",   L"16.",   L"17.",   L"18.",   L"19-1.", L"20-1.",
+    L"21-1.", L"22-1.", L"23-1.", L"24-1.", L"25-1.", L"26-1.", L"27-1.", L"28-1.", L"29-1.", L"30-1.",
+    L"19-2.", L"20-2.", L"21-2.", L"22-2.", L"23-2.", L"24-2.", L"25-2.", L"26-2.", L"27-2.", L"28-2.",
+    L"29-2.", L"30-2.", L"31.",   L"32.",   L"33.",   L"34.",   L"35.",   L"36.",   L"37.",   L"38.",
+    L"39.",   L"40.",   L"41.",   L"42.",   L"43.",   L"44.",   L"45.",   L"46.",   L"47.",   L"48.",
+    L"49.",   L"50.",   L"51.",   L"52.",   L"53.",   L"54.",   L"55.",   L"56.",   L"57.",
 };
 
 // Where each section's labels begin in kItemLabels.
@@ -79,14 +87,14 @@ static_assert(std::size(kItemLabels) == 69, "18 + 12 + 12 + 3 + 9 + 7 + 2 + 6 la
 std::vector<int> Range(int first, int last)
 {
     std::vector<int> steps;
-    for (int k = first; k <= last; ++k) steps.push_back(k);
+    for (int k = first; k <= last; ++k)
+        steps.push_back(k);
     return steps;
 }
 
 }  // namespace
 
-CCityEvalReport::CCityEvalReport(PrintOptions& options, CString city)
-    : CFormReport(options), m_strCity(std::move(city))
+CCityEvalReport::CCityEvalReport(PrintOptions& options, CString city) : CFormReport(options), m_strCity(std::move(city))
 {
 }
 
@@ -102,14 +110,17 @@ const CityEvalTexts& CCityEvalReport::Texts() const
 
 CFormReport::FormJob CCityEvalReport::Job() const
 {
-    if (IsBloomington()) return {2, L"Print Bloomington Report", L"Printing Bloomington Report...", true};
+    if (IsBloomington())
+        return {2, L"Print Bloomington Report", L"Printing Bloomington Report...", true};
     return {2, L"Print South St. Paul Report", L"Printing South St. Paul Report...", true};
 }
 
 void CCityEvalReport::PrintFormPage(CPrintPage& page, int pageNumber)
 {
-    if (pageNumber == 1) PrintPage1(page);
-    if (pageNumber == 2) PrintPage2(page);
+    if (pageNumber == 1)
+        PrintPage1(page);
+    if (pageNumber == 2)
+        PrintPage2(page);
 }
 
 std::vector<int> CCityEvalReport::CodeSteps(int section) const
@@ -117,25 +128,35 @@ std::vector<int> CCityEvalReport::CodeSteps(int section) const
     switch (section) {
     case 1: {
         std::vector<int> steps = Range(0, 13);
-        for (int k : {15, 16, 17, 18}) steps.push_back(k);
+        for (int k : {15, 16, 17, 18})
+            steps.push_back(k);
         return steps;
     }
     case 2:
-    case 3: return Range(0, 11);
-    case 4: return Range(0, 2);
-    case 5: return Range(0, 8);
-    case 6: return IsBloomington() ? Range(0, 6) : std::vector<int>{0, 1, 3, 4, 5, 6, 7};
-    case 7: return Range(0, 1);
-    case 8: return Range(0, 4);
-    default: return {};
+    case 3:
+        return Range(0, 11);
+    case 4:
+        return Range(0, 2);
+    case 5:
+        return Range(0, 8);
+    case 6:
+        return IsBloomington() ? Range(0, 6) : std::vector<int>{0, 1, 3, 4, 5, 6, 7};
+    case 7:
+        return Range(0, 1);
+    case 8:
+        return Range(0, 4);
+    default:
+        return {};
     }
 }
 
 bool CCityEvalReport::CommentTable(int section, std::vector<CommentItem>& items) const
 {
-    if (section < 1 || section > 8) return false;
+    if (section < 1 || section > 8)
+        return false;
     std::vector<int> steps = CodeSteps(section);
-    if (section == 8) steps.push_back(5);  // item 57 has a comment but no code
+    if (section == 8)
+        steps.push_back(5);  // item 57 has a comment but no code
     items.clear();
     for (size_t i = 0; i < steps.size(); ++i)
         items.push_back({steps[i], kItemLabels[kFirstLabel[section] + static_cast<int>(i)]});
@@ -159,7 +180,8 @@ void CCityEvalReport::PreparePages()
 
 double CCityEvalReport::PrintLines(CPrintPage& page, double y, double x, const std::vector<const wchar_t*>& lines)
 {
-    for (const wchar_t* line : lines) y = page.PrintString(y, x, kPlain, 9, line);
+    for (const wchar_t* line : lines)
+        y = page.PrintString(y, x, kPlain, 9, line);
     return y;
 }
 
@@ -169,7 +191,8 @@ void CCityEvalReport::PrintPage1(CPrintPage& page)
     const CInspectionTable& inspection = *m_pInspection;
 
     double y = 0.3;
-    for (const wchar_t* line : texts.heading) y = page.PrintString(y, 0.5, kBold, 12, line);
+    for (const wchar_t* line : texts.heading)
+        y = page.PrintString(y, 0.5, kBold, 12, line);
     y = page.PrintString(0.3, 0.5, kBoldRight, 14, L"TIME-OF-SALE HOUSING");
     y = page.PrintString(y, 0.5, kBoldRight, 14, L"EVALUATION REPORT");
     y = PrintLines(page, y, 0.5, texts.officeLines);
@@ -180,8 +203,8 @@ void CCityEvalReport::PrintPage1(CPrintPage& page)
 
     // Dwelling, unit number and number of units.
     const double a1 = page.PrintString(n1 + 0.02, 0.55, kBold, 9, L"Address of Evaluated Dwelling");
-    PrintValue(page, {a1, 0.55, 5.55 - kValueGap}, kPlain, 9, inspection.DwellingAddress + L" " + inspection.DwellingCSZ,
-               L"Address of Evaluated Dwelling");
+    PrintValue(page, {a1, 0.55, 5.55 - kValueGap}, kPlain, 9,
+               inspection.DwellingAddress + L" " + inspection.DwellingCSZ, L"Address of Evaluated Dwelling");
     OpenSection(0);
     const double unitLine = page.PrintString(n1 + 0.02, 5.65, kPlain, 9, L"Unit");
     page.PrintString(unitLine, 5.65, kPlain, 9, L"No.");
@@ -220,7 +243,8 @@ void CCityEvalReport::PrintPage1(CPrintPage& page)
     const double r4 = oa + 0.2;
     const auto printNotices = [&](double x, const std::vector<std::vector<const wchar_t*>>& notices) {
         double bottom = r4 + 0.1;
-        for (size_t i = 0; i < notices.size(); ++i) bottom = PrintLines(page, i == 0 ? bottom : bottom + 0.05, x, notices[i]);
+        for (size_t i = 0; i < notices.size(); ++i)
+            bottom = PrintLines(page, i == 0 ? bottom : bottom + 0.05, x, notices[i]);
         return bottom;
     };
     const double leftEnd = printNotices(0.55, texts.leftNotices);
@@ -231,7 +255,8 @@ void CCityEvalReport::PrintPage1(CPrintPage& page)
     // Evaluation codes and their legend.
     const double e1 = page.PrintString(nb + 0.1, 0.55, kBold, 9, L"EVALUATION CODES:");
     const double codesLeftEnd = PrintLines(page, e1 + 0.05, 0.55, texts.codesLeft);
-    const double codesRightEnd = PrintLines(page, PrintLines(page, e1 + 0.05, 4.4, texts.codesRight), 4.4, texts.permits);
+    const double codesRightEnd =
+        PrintLines(page, PrintLines(page, e1 + 0.05, 4.4, texts.codesRight), 4.4, texts.permits);
     const double legend = std::max(codesLeftEnd, codesRightEnd) + 0.2;
     struct Legend {
         double codeX;
@@ -251,7 +276,8 @@ void CCityEvalReport::PrintPage1(CPrintPage& page)
     double lb = legend;  // below "None -"
     for (const Legend& entry : legends) {
         const double below = page.PrintString(legend, entry.codeX, kBold, 10, entry.code);
-        if (&entry == &legends[0]) lb = below;
+        if (&entry == &legends[0])
+            lb = below;
         if (entry.lower) {
             page.PrintString(legend - 0.09, entry.wordsX, kPlain, 9, entry.upper);
             page.PrintString(legend + 0.09, entry.wordsX, kPlain, 9, entry.lower);
@@ -291,7 +317,8 @@ void CCityEvalReport::PrintPage1(CPrintPage& page)
 
     PrintCategoryComments(page, s1 + 0.1, 1, 1, y18 + 0.05, kComments);
 
-    if (*texts.formNumber) page.PrintString(f1, 0.5, kPlain, 6, texts.formNumber);
+    if (*texts.formNumber)
+        page.PrintString(f1, 0.5, kPlain, 6, texts.formNumber);
     page.PrintString(f1, 0.5, texts.pageNumberFlags, 9, L"Page 1 of 2");
 }
 
@@ -332,7 +359,8 @@ std::vector<CCityEvalReport::ItemLine> CCityEvalReport::Page2Items(int section) 
                 {L"55. Certification of the Electrical System required?Y/N", 3},
                 {L"56. Certification of the Structural System required?Y/N", 4},
                 {L"57. List other certifications required:", -1}};
-    default: return {};
+    default:
+        return {};
     }
 }
 
@@ -356,8 +384,7 @@ double CCityEvalReport::PrintPage2Section(CPrintPage& page, int section, double 
         const CStepTable& other = StepAt(5);
         if (!other.InspectResult.IsEmpty() || !other.Materials.IsEmpty() || !other.Comments.IsEmpty()) {
             const CString text = other.InspectResult +
-                                 FormatChoiceList(other.Materials, GetOptions()->MaterialsDelimiter) +
-                                 other.Comments;
+                                 FormatChoiceList(other.Materials, GetOptions()->MaterialsDelimiter) + other.Comments;
             y = std::max(y, PrintValue(page, {top, 3.1, kSectionBoxRight - kValueGap}, kPlain, 9, text, L"57."));
         }
     }
@@ -370,8 +397,8 @@ void CCityEvalReport::PrintPage2(CPrintPage& page)
     const CInspectionTable& inspection = *m_pInspection;
 
     const double p1 = page.PrintString(0.25, 0.6, kPlain, 9, L"Address of Evaluated Dwelling");
-    PrintValue(page, {0.25, 2.6, 7.8 - kValueGap}, kPlain, 9, inspection.DwellingAddress + L" " + inspection.DwellingCSZ,
-               L"Address of Evaluated Dwelling");
+    PrintValue(page, {0.25, 2.6, 7.8 - kValueGap}, kPlain, 9,
+               inspection.DwellingAddress + L" " + inspection.DwellingCSZ, L"Address of Evaluated Dwelling");
     PrintBoxWithEdge(page, 0.25, 0.5, p1, 7.8);
 
     // Section 2 (level 1) with section 3 (level 2) in the second code column.
@@ -390,7 +417,8 @@ void CCityEvalReport::PrintPage2(CPrintPage& page)
     }
     const double y30 = y;
     OpenSection(3);
-    for (int k = 0; k < 12; ++k) PrintItemCode(page, lineBottoms[size_t(k)], k, kColumn2);
+    for (int k = 0; k < 12; ++k)
+        PrintItemCode(page, lineBottoms[size_t(k)], k, kColumn2);
     PrintBoxWithEdge(page, s2, 0.5, y30 + 0.1, 4.35);
 
     // Sections 4 to 8, each heading 0.01 below the section before it.
@@ -433,6 +461,7 @@ void CCityEvalReport::PrintPage2(CPrintPage& page)
 
     PrintCategoryComments(page, s2 + 0.1, 2, 8, y8, kComments);
 
-    if (*texts.formNumber) page.PrintString(e2 + 0.2, 0.55, kPlain, 6, texts.formNumber);
+    if (*texts.formNumber)
+        page.PrintString(e2 + 0.2, 0.55, kPlain, 6, texts.formNumber);
     page.PrintString(e2 + 0.2, 0.5, texts.pageNumberFlags, 9, L"Page 2 of 2");
 }

@@ -8,17 +8,19 @@ constexpr int kCentred = 0x80;
 // The notices and code explanations both cities print alike.
 const std::vector<const wchar_t*> kNotice3 = {L" 3. This report is not an FHA or VA inspection or appraisal."};
 const std::vector<const wchar_t*> kNotice4 = {L" 4. The evaluator need not evaluate: paint and decoration, floor",
-    L"    and wall coverings, appliances, landscaping, fences, swimming",
-    L"    pools, or parts of the dwelling that are hidden or cannot be",
-    L"    reached without moving property or removing finished surfaces."};
-const std::vector<const wchar_t*> kNotice5 = {L" 5. This report is valid for one year from its issue date, for the", L"    owner named on it only."};
+                                              L"    and wall coverings, appliances, landscaping, fences, swimming",
+                                              L"    pools, or parts of the dwelling that are hidden or cannot be",
+                                              L"    reached without moving property or removing finished surfaces."};
+const std::vector<const wchar_t*> kNotice5 = {L" 5. This report is valid for one year from its issue date, for the",
+                                              L"    owner named on it only."};
 const std::vector<const wchar_t*> kCodesLeft = {L"None - the item does not exist in this dwelling.",
-    L"NA - the item exists but is not applicable to this evaluation.",
-    L"M - the item meets the minimum requirements of the city code.",
-    L"The following codes require a comment in the column to the right,",
-    L"with the item number: B - the item is below minimum requirements;",
-    L"C - a comment is given for the information of the buyer;"};
-const std::vector<const wchar_t*> kCodesRight = {L"H - hazardous, as defined in the city code.", L"Comment sheets may be added to this report.",
+                                                L"NA - the item exists but is not applicable to this evaluation.",
+                                                L"M - the item meets the minimum requirements of the city code.",
+                                                L"The following codes require a comment in the column to the right,",
+                                                L"with the item number: B - the item is below minimum requirements;",
+                                                L"C - a comment is given for the information of the buyer;"};
+const std::vector<const wchar_t*> kCodesRight = {
+    L"H - hazardous, as defined in the city code.", L"Comment sheets may be added to this report.",
     L"Hazardous items must be corrected and inspected", L"before the dwelling is occupied."};
 const wchar_t kDisplayNotice[] =
     L"THIS REPORT MUST BE DISPLAYED IN A VISIBLE PLACE ON THE PREMISES AT ALL TIMES WHILE THE DWELLING IS "
@@ -53,8 +55,7 @@ const CityEvalTexts& BloomingtonTexts()
           L"    resolved there, call the City of Bloomington's review evaluator",
           L"    at City Hall, 2215 Civic Center Drive, Bloomington, MN 55431.",
           L"    Telephone (952) 555-0140. TTY (952) 555-0141. The city reviews",
-          L"    every complaint but does not settle disputes between buyer and",
-          L"    seller."}},
+          L"    every complaint but does not settle disputes between buyer and", L"    seller."}},
         kCodesLeft,
         kCodesRight,
         {L"PERMITS MAY BE REQUIRED FOR CORRECTIONS", L"OF HAZARDOUS ITEMS"},
@@ -120,8 +121,7 @@ const CityEvalTexts& SouthStPaulTexts()
         kCentred,
         {L"An immediate hazard under Section 430 of the City Code was found in this dwelling when any",
          L"item above is marked H. Such hazards must be corrected, and verification obtained from the",
-         L"City, before the dwelling is occupied. Mark YES if any item was marked hazardous; mark NO",
-         L"if none was."},
+         L"City, before the dwelling is occupied. Mark YES if any item was marked hazardous; mark NO", L"if none was."},
         {L"I certify that the evaluation was made in compliance with Sec. 430 of the City Code and with the City's "
          L"own housing",
          L" standards and with guidelines for time-of-sale evaluators."},

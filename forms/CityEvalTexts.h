@@ -17,7 +17,7 @@ struct CityEvalTexts {
     std::vector<const wchar_t*> permits;
     const wchar_t* ownerAddressLabel;
     const wchar_t* items14to18[5];
-    double serviceSizeX;  // where item 15's service size stands
+    double serviceSizeX;           // where item 15's service size stands
     const wchar_t* displayNotice;  // 117 characters
     const wchar_t* footerLine;
     int footerFlags;

@@ -28,18 +28,28 @@ CDisclosureReport::CDisclosureReport(PrintOptions& options, const DisclosureShap
 void CDisclosureReport::PrintFormPage(CPrintPage& page, int pageNumber)
 {
     switch (pageNumber) {
-    case 1: PrintPage1(page); break;
-    case 2: PrintPage2(page); break;
-    case 3: PrintPage3(page); break;
-    case 4: PrintPage4(page); break;
-    default: break;
+    case 1:
+        PrintPage1(page);
+        break;
+    case 2:
+        PrintPage2(page);
+        break;
+    case 3:
+        PrintPage3(page);
+        break;
+    case 4:
+        PrintPage4(page);
+        break;
+    default:
+        break;
     }
 }
 
 bool CDisclosureReport::BoundComments(const CommentBinding* bindings, int count, int section,
                                       std::vector<CommentItem>& items)
 {
-    if (section < 1 || section > count) return false;
+    if (section < 1 || section > count)
+        return false;
     const CommentBinding& binding = bindings[section - 1];
     items.clear();
     for (size_t i = 0; i < binding.labels.size(); ++i)
@@ -75,7 +85,8 @@ void CDisclosureReport::PrintPageFooter(CPrintPage& page, int pageNumber, double
     // The page count on the blank after "of".
     const BlankSpan count = LabelBlank(page, 7.0, kBold, 7, number, 0, 0.0, page.GetPageWidthInches());
     page.PrintString(kFooterY - 0.11, count.start, kBold, 7, m_shape.pageCount);
-    if (m_shape.revision) page.PrintString(kFooterY + 0.1, 7.1, kPlain, 7, m_shape.revision);
+    if (m_shape.revision)
+        page.PrintString(kFooterY + 0.1, 7.1, kPlain, 7, m_shape.revision);
     page.PrintLine(y1, 1.5, y1, 5.5, 1, 0);
     page.PrintLine(y1, 5.95, y1, 6.7, 1, 0);
 }
@@ -85,7 +96,8 @@ std::vector<double> CDisclosureReport::PrintItemLines(CPrintPage& page, double y
 {
     std::vector<double> bottoms;
     for (const DisclosureItem& line : lines) {
-        if (!bottoms.empty()) y = bottoms.back() + gap;
+        if (!bottoms.empty())
+            y = bottoms.back() + gap;
         const double bottom = page.PrintString(y, x, kPlain, 9, PadWithDots(line.label, line.width));
         PrintItemCode(page, bottom, line.step);
         bottoms.push_back(bottom);
@@ -96,14 +108,16 @@ std::vector<double> CDisclosureReport::PrintItemLines(CPrintPage& page, double y
 double CDisclosureReport::PrintLines(CPrintPage& page, double y, double x, int flags, int size,
                                      const std::vector<const wchar_t*>& lines)
 {
-    for (const wchar_t* line : lines) y = page.PrintString(y, x, flags, size, line);
+    for (const wchar_t* line : lines)
+        y = page.PrintString(y, x, flags, size, line);
     return y;
 }
 
 void CDisclosureReport::PrintStoredRating(CPrintPage& page, double y, const BlankLabel& label, int blank, double x,
                                           int k, const CString& item)
 {
-    if (!HasStep(k)) return;
+    if (!HasStep(k))
+        return;
     const BlankSpan span = LabelBlank(page, label.x, label.flags, label.size, label.text, blank, x, kCommentLeft);
     PrintValue(page, {y, span.left, span.right - kValueGap}, kPlain, 9, StepAt(k).InspectResult, item);
 }
@@ -111,7 +125,8 @@ void CDisclosureReport::PrintStoredRating(CPrintPage& page, double y, const Blan
 int CDisclosureReport::Chosen(const std::vector<const wchar_t*>& choices, const CString& rating)
 {
     for (size_t i = 0; i < choices.size(); ++i)
-        if (rating.str() == choices[i]) return static_cast<int>(i);
+        if (rating.str() == choices[i])
+            return static_cast<int>(i);
     return -1;
 }
 
@@ -210,10 +225,12 @@ CommentEntry CDisclosureReport::AdditionalComments(int first, int last, const wc
 {
     CString joined;
     for (int section = first; section <= last; ++section) {
-        if (!OpenSection(section) || m_categories.CategoryComments.IsEmpty()) continue;
+        if (!OpenSection(section) || m_categories.CategoryComments.IsEmpty())
+            continue;
         joined += (joined.IsEmpty() ? CString(label) : CString()) + L" " + m_categories.CategoryComments;
     }
-    if (joined.IsEmpty()) return {};
+    if (joined.IsEmpty())
+        return {};
     return {label, joined};
 }
 
@@ -231,13 +248,15 @@ double CDisclosureReport::PrintCommentColumn(CPrintPage& page, double y, const s
         std::vector<CommentEntry> steps = StepComments(group.first, group.last);
         entries.insert(entries.end(), steps.begin(), steps.end());
         const CommentEntry closing = AdditionalComments(group.first, group.last, group.closingLabel);
-        if (!closing.text.IsEmpty()) entries.push_back(closing);
+        if (!closing.text.IsEmpty())
+            entries.push_back(closing);
     }
     return PrintCommentEntries(page, y, entries, bottomLimit, m_shape.comments);
 }
 
 CString CDisclosureReport::AddressLine(const CString& address, const CString& cityLine)
 {
-    if (cityLine.IsEmpty()) return address;
+    if (cityLine.IsEmpty())
+        return address;
     return address + L" " + cityLine;
 }

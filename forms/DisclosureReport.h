@@ -16,8 +16,8 @@ struct DisclosureShape {
     TitleLine title[3];
     CodeColumn code;
     CommentColumn comments;
-    const wchar_t* pageCount;  // printed over the blank of "Page %i of ___"
-    double valueRaise;         // of a value or mark above the line it fills in
+    const wchar_t* pageCount;           // printed over the blank of "Page %i of ___"
+    double valueRaise;                  // of a value or mark above the line it fills in
     const wchar_t* revision = nullptr;  // the form's revision under the page number
 };
 
@@ -83,8 +83,7 @@ protected:
     void PrintFormPage(CPrintPage& page, int pageNumber) override;
     // The entries of section (from 1) out of the bindings of sections 1 to
     // count; false for a section past them.
-    static bool BoundComments(const CommentBinding* bindings, int count, int section,
-                              std::vector<CommentItem>& items);
+    static bool BoundComments(const CommentBinding* bindings, int count, int section, std::vector<CommentItem>& items);
 
     // The title lines from y + 0.05, centred from x 0.5.
     void PrintPageTitle(CPrintPage& page, double y);
@@ -154,8 +153,8 @@ protected:
         int size;
         double right;
     };
-    static double PrintImportantNotices(CPrintPage& page, double y, const std::vector<std::vector<const wchar_t*>>& notices,
-                                        const NoticeBox& box);
+    static double PrintImportantNotices(CPrintPage& page, double y,
+                                        const std::vector<std::vector<const wchar_t*>>& notices, const NoticeBox& box);
 
     // The category comments of sections first to last as one entry under
     // the label; an empty entry when they have none.
@@ -167,8 +166,7 @@ protected:
                               double bottomLimit);
     // The same for groups of sections one after the other: once a comment
     // does not fit, none after it prints.
-    double PrintCommentColumn(CPrintPage& page, double y, const std::vector<CommentGroup>& groups,
-                              double bottomLimit);
+    double PrintCommentColumn(CPrintPage& page, double y, const std::vector<CommentGroup>& groups, double bottomLimit);
 
     // An address and, when there is one, a blank and its city line.
     static CString AddressLine(const CString& address, const CString& cityLine);

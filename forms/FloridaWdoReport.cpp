@@ -29,13 +29,16 @@ CString Unbracketed(const wchar_t* caption)
 
 double PrintLines(CFormPen& pen, double y, int flags, int size, const std::vector<const wchar_t*>& lines)
 {
-    for (const wchar_t* line : lines) y = pen.Text(y, 0.1, flags, size, line);
+    for (const wchar_t* line : lines)
+        y = pen.Text(y, 0.1, flags, size, line);
     return y;
 }
 
 }  // namespace
 
-CFloridaWdoReport::CFloridaWdoReport(PrintOptions& options) : CTermiteForm(options, 2) {}
+CFloridaWdoReport::CFloridaWdoReport(PrintOptions& options) : CTermiteForm(options, 2)
+{
+}
 
 CFormReport::FormJob CFloridaWdoReport::Job() const
 {
@@ -72,16 +75,17 @@ double CFloridaWdoReport::PrintLicenseeSection(CFormPen& pen, double y0)
     CString address = inspection.ClientAddress + L" " + inspection.ClientCSZ;
     if (inspection.ClientAddress.IsEmpty() && inspection.ClientCSZ.IsEmpty()) {
         address = owner.m_Address1 + L", " + owner.m_Address;
-        if (owner.m_Phone.GetLength() > 3) address += L" Tele#: " + owner.m_Phone;
+        if (owner.m_Phone.GetLength() > 3)
+            address += L" Tele#: " + owner.m_Phone;
     }
 
     // Each row's rules stand below the lowest of its texts, an empty value's
     // included, so a rule never strikes through a label beside it.
-    const double y1 = std::max({pen.Text(y0, 0.1, kPlain, 10, L"Licensee Name:"),
-                                pen.ValueAfter(y0, 1.1, 5.1 - kBlank, kBold, 10, licensee, L"Licensee Name"),
-                                pen.TextAfter(y0, 5.1, kPlain, 10, L"License Number:"),
-                                pen.ValueAfter(y0, 6.1, kRight, kBold, 10, inspection.ClientsAgent,
-                                               L"License Number")});
+    const double y1 =
+        std::max({pen.Text(y0, 0.1, kPlain, 10, L"Licensee Name:"),
+                  pen.ValueAfter(y0, 1.1, 5.1 - kBlank, kBold, 10, licensee, L"Licensee Name"),
+                  pen.TextAfter(y0, 5.1, kPlain, 10, L"License Number:"),
+                  pen.ValueAfter(y0, 6.1, kRight, kBold, 10, inspection.ClientsAgent, L"License Number")});
     pen.Rule(y1, 1.0, y1, 5.0, 2);
     pen.Rule(y1, 6.0, y1, kRight, 2);
 
@@ -89,21 +93,20 @@ double CFloridaWdoReport::PrintLicenseeSection(CFormPen& pen, double y0)
                                 pen.ValueAfter(y1 + 0.1, 1.3, kRight, kBold, 10, address, L"Licensee Address")});
     pen.Rule(y2, 1.2, y2, kRight, 2);
 
-    const double y3 = std::max({pen.Text(y2 + 0.1, 0.1, kPlain, 10, L"Inspector:"),
-                                pen.ValueAfter(y2 + 0.1, 0.9, 2.87 - kBlank, kBold, 10, owner.m_Name, L"Inspector"),
-                                pen.TextAfter(y2 + 0.1, 2.87, kPlain, 10, L"Inspection Date:"),
-                                pen.ValueAfter(y2 + 0.1, 3.87, 4.87 - kBlank, kBold, 10, inspection.DateText,
-                                               L"Inspection Date"),
-                                pen.TextAfter(y2 + 0.1, 4.87, kPlain, 10, L"Identification Card No.:"),
-                                pen.ValueAfter(y2 + 0.1, 6.3, kRight, kBold, 10, inspection.RealEstateCompany,
-                                               L"Identification Card No.")});
+    const double y3 = std::max(
+        {pen.Text(y2 + 0.1, 0.1, kPlain, 10, L"Inspector:"),
+         pen.ValueAfter(y2 + 0.1, 0.9, 2.87 - kBlank, kBold, 10, owner.m_Name, L"Inspector"),
+         pen.TextAfter(y2 + 0.1, 2.87, kPlain, 10, L"Inspection Date:"),
+         pen.ValueAfter(y2 + 0.1, 3.87, 4.87 - kBlank, kBold, 10, inspection.DateText, L"Inspection Date"),
+         pen.TextAfter(y2 + 0.1, 4.87, kPlain, 10, L"Identification Card No.:"),
+         pen.ValueAfter(y2 + 0.1, 6.3, kRight, kBold, 10, inspection.RealEstateCompany, L"Identification Card No.")});
     pen.Rule(y3, 0.8, y3, 2.75, 2);
     pen.Rule(y3, 3.77, y3, 4.75, 2);
     pen.Rule(y3, 6.2, y3, kRight, 2);
 
-    const double y4 = std::max({pen.Text(y3 + 0.1, 0.1, kPlain, 10, L"Requested By:"),
-                                pen.ValueAfter(y3 + 0.1, 1.1, kRight, kBold, 10, inspection.ClientName,
-                                               L"Requested By")});
+    const double y4 =
+        std::max({pen.Text(y3 + 0.1, 0.1, kPlain, 10, L"Requested By:"),
+                  pen.ValueAfter(y3 + 0.1, 1.1, kRight, kBold, 10, inspection.ClientName, L"Requested By")});
     pen.Rule(y4, 0.9, y4, kRight, 2);
     pen.Text(y4 + 0.02, 2.1, kPlain, 7, L"(Name)");
     pen.Text(y4 + 0.02, 4.6, kPlain, 7, L"(Address)");
@@ -251,10 +254,10 @@ double CFloridaWdoReport::PrintFindingsSection(CFormPen& pen, double y0)
     const double r10 = PrintPair(pen, y, 8, 9, L"(Organisms treated)", 1.5, L"(Pesticide Used)", 5.0);
 
     y = r10 + 0.2;
-    const double line11 = std::max({pen.Text(y, 0.1, kPlain, 9, L"(6)  This company has treated the structure(s):"),
-                                    PrintYesNo(pen, y, 2.6, 10), pen.TextAfter(y, 3.9, kPlain, 9, L"If"),
-                                    pen.TextAfter(y, 4.05, kBold, 9, L"YES:"),
-                                    pen.TextAfter(y, 4.35, kPlain, 9, L"Date of treatment:")});
+    const double line11 =
+        std::max({pen.Text(y, 0.1, kPlain, 9, L"(6)  This company has treated the structure(s):"),
+                  PrintYesNo(pen, y, 2.6, 10), pen.TextAfter(y, 3.9, kPlain, 9, L"If"),
+                  pen.TextAfter(y, 4.05, kBold, 9, L"YES:"), pen.TextAfter(y, 4.35, kPlain, 9, L"Date of treatment:")});
     y = PrintValue(pen, y, 5.4, 5.35, 10, line11, L"(6) Date of treatment") + 0.08;
     const double r12 =
         PrintPair(pen, y, 11, 12, L"(Common name of organisms)", 1.4, L"(Common name of pesticide)", 4.6);
@@ -283,9 +286,9 @@ double CFloridaWdoReport::PrintClosingSection(CFormPen& pen, double y0)
     OpenSection(1);
     const double s = PrintLines(pen, y0, kPlain, 9, texts.noInterest);
     pen.Rule(s, 0, s, kFormRight, 2);
-    const double r = std::max({
-        pen.Text(s + 0.02, 0.1, kPlain, 9, L"SEND REPORT TO PERSON WHO REQUESTED THIS INSPECTION AND TO:"),
-        pen.CommentAfter(s + 0.02, 4.5, kBold, 10, StepText(16), L"SEND REPORT TO")});
+    const double r =
+        std::max({pen.Text(s + 0.02, 0.1, kPlain, 9, L"SEND REPORT TO PERSON WHO REQUESTED THIS INSPECTION AND TO:"),
+                  pen.CommentAfter(s + 0.02, 4.5, kBold, 10, StepText(16), L"SEND REPORT TO")});
     pen.Rule(r, 4.4, r, kRight, 2);
     pen.Text(r + 0.08, 0.1, kPlain, 9,
              L"Signature of Licensee or Agent " + CString(std::wstring(68, L'_')) + L" Date " +

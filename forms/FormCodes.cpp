@@ -26,13 +26,15 @@ CString RateToFormCode(const CString& rating)
     CString trimmed = rating;
     trimmed.Trim();
     for (const FormCode& row : kFormCodes) {
-        if (trimmed.str() == row.rating) return row.code;
+        if (trimmed.str() == row.rating)
+            return row.code;
     }
     return trimmed;
 }
 
 CString PadWithDots(const CString& label, int n)
 {
-    if (n <= 8) return label;
+    if (n <= 8)
+        return label;
     return label + L" " + CString(std::wstring(static_cast<size_t>(n - 8), L'.'));
 }

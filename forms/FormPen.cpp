@@ -19,7 +19,9 @@ constexpr double kBelowPage = 99.0;
 
 }  // namespace
 
-CFormPen::CFormPen(CPrintPage& page, Mode mode) : m_page(page), m_mode(mode) {}
+CFormPen::CFormPen(CPrintPage& page, Mode mode) : m_page(page), m_mode(mode)
+{
+}
 
 double CFormPen::Refuse()
 {
@@ -34,9 +36,11 @@ double CFormPen::Text(double y, double x, int flags, int size, const CString& te
 
 double CFormPen::TextIn(double y, double left, double right, int flags, int size, const CString& text)
 {
-    if (m_bFull) return kBelowPage;
+    if (m_bFull)
+        return kBelowPage;
     const double bottom = m_page.PrintStringInRect(y, left, 0, right, flags | PT_MEASURE, size, text);
-    if (bottom <= 0.0 || bottom > m_page.GetPageHeightInches() + kRounding) return Refuse();
+    if (bottom <= 0.0 || bottom > m_page.GetPageHeightInches() + kRounding)
+        return Refuse();
     m_lastBottom = m_mode == Mode::Measure ? bottom : m_page.PrintStringInRect(y, left, 0, right, flags, size, text);
     return m_lastBottom;
 }
@@ -49,27 +53,33 @@ double CFormPen::After(double x) const
 bool CFormPen::StartAfter(double& x) const
 {
     const double start = After(x);
-    if (start > kLastStart) return false;
+    if (start > kLastStart)
+        return false;
     x = start;
     return true;
 }
 
 double CFormPen::TextAfter(double y, double x, int flags, int size, const CString& text)
 {
-    if (m_bFull) return kBelowPage;
+    if (m_bFull)
+        return kBelowPage;
     double start = x;
-    if (!StartAfter(start)) return Text(m_lastBottom, x, flags, size, text);
+    if (!StartAfter(start))
+        return Text(m_lastBottom, x, flags, size, text);
     return Text(y, start, flags, size, text);
 }
 
 double CFormPen::Comment(double y, double left, double right, int flags, int size, const CString& text,
-                        const CString& item)
+                         const CString& item)
 {
-    if (m_bFull) return kBelowPage;
+    if (m_bFull)
+        return kBelowPage;
     const double line = m_page.PrintStringInRect(y, left, 0, right, flags | PT_MEASURE, size, kOneLine);
-    if (line <= 0.0) return Refuse();
+    if (line <= 0.0)
+        return Refuse();
     // Measured as one line: what any value of a line takes at least.
-    if (m_mode == Mode::Measure) return TextIn(y, left, right, flags, size, kOneLine);
+    if (m_mode == Mode::Measure)
+        return TextIn(y, left, right, flags, size, kOneLine);
     const double bottom = FittedValue(y, left, right, line + m_commentRoom, flags, size, text, item);
     m_commentRoom = std::max(0.0, m_commentRoom - std::max(0.0, bottom - line));
     return bottom;
@@ -77,7 +87,8 @@ double CFormPen::Comment(double y, double left, double right, int flags, int siz
 
 double CFormPen::CommentAfter(double y, double x, int flags, int size, const CString& text, const CString& item)
 {
-    if (m_bFull) return kBelowPage;
+    if (m_bFull)
+        return kBelowPage;
     double start = x;
     if (!StartAfter(start)) {
         y = m_lastBottom;
@@ -86,11 +97,12 @@ double CFormPen::CommentAfter(double y, double x, int flags, int size, const CSt
     return Comment(y, start, kRightEdge, flags, size, text, item);
 }
 
-double CFormPen::Value(double y, double x, double right, int flags, int size, const CString& text,
-                       const CString& item)
+double CFormPen::Value(double y, double x, double right, int flags, int size, const CString& text, const CString& item)
 {
-    if (m_bFull) return kBelowPage;
-    if (m_mode == Mode::Measure) return TextIn(y, x, right, flags, size, kOneLine);
+    if (m_bFull)
+        return kBelowPage;
+    if (m_mode == Mode::Measure)
+        return TextIn(y, x, right, flags, size, kOneLine);
     return FittedValue(y, x, right, 0.0, flags, size, text, item);
 }
 
@@ -104,18 +116,23 @@ double CFormPen::FittedValue(double y, double left, double right, double bottom,
                              const CString& text, const CString& item)
 {
     const ValueFit fit = FitValue(m_page, ValueRoom{y, left, right, bottom}, flags, size, text);
-    if (fit.bottom <= 0.0) return Refuse();
-    if (fit.cut && m_firstCut.IsEmpty()) m_firstCut = item;
+    if (fit.bottom <= 0.0)
+        return Refuse();
+    if (fit.cut && m_firstCut.IsEmpty())
+        m_firstCut = item;
     double below = fit.bottom;
-    if (!fit.text.IsEmpty()) below = std::max(below, TextIn(fit.top, left, right, flags, fit.size, fit.text));
-    if (m_bFull) return kBelowPage;
+    if (!fit.text.IsEmpty())
+        below = std::max(below, TextIn(fit.top, left, right, flags, fit.size, fit.text));
+    if (m_bFull)
+        return kBelowPage;
     m_lastBottom = below;
     return below;
 }
 
 void CFormPen::Mark(double top, double x, double bottom, double right, int flags, int size)
 {
-    if (m_bFull || m_mode == Mode::Measure) return;
+    if (m_bFull || m_mode == Mode::Measure)
+        return;
     // The letter's ink: about three quarters of the size, above the baseline;
     // a pixel kept clear of each side.
     const double pixel = 1.0 / m_page.GetPixelsPerInchY();
@@ -125,7 +142,8 @@ void CFormPen::Mark(double top, double x, double bottom, double right, int flags
         m_page.PrintStringInRect(top, x, 0, kRightEdge, flags | PT_MEASURE | PT_SINGLELINE, points, L"X");
         const double width = m_page.GetTextEnd(true, false) - x;
         const bool fits = width <= right - x - pixel && letterHeight(points) <= bottom - top - 2 * pixel;
-        if (fits || points <= kValueFloorSize) break;
+        if (fits || points <= kValueFloorSize)
+            break;
     }
     const double ascent = double(m_page.State().metrics->tmAscent) / m_page.GetPixelsPerInchY();
     const double baseline = (top + bottom + letterHeight(points)) / 2;
@@ -134,13 +152,15 @@ void CFormPen::Mark(double top, double x, double bottom, double right, int flags
 
 void CFormPen::Rule(double y1, double x1, double y2, double x2, int width)
 {
-    if (m_bFull || m_mode == Mode::Measure) return;
+    if (m_bFull || m_mode == Mode::Measure)
+        return;
     m_page.PrintLine(y1, x1, y2, x2, width, 0);
 }
 
 void CFormPen::Box(double top, double left, double bottom, double right)
 {
-    if (m_bFull || m_mode == Mode::Measure) return;
+    if (m_bFull || m_mode == Mode::Measure)
+        return;
     m_page.PrintBox(top, left, bottom, right, 1, 0, 0);
     m_page.PrintLine(top, left, bottom, left, 1, 0);
 }

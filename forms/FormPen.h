@@ -34,15 +34,13 @@ public:
     // A value of the inspection from left to right, on one line or more
     // while the room left for such texts lasts; item names it in the form's
     // message. An empty value keeps its line. The y below it.
-    double Comment(double y, double left, double right, int flags, int size, const CString& text,
-                   const CString& item);
+    double Comment(double y, double left, double right, int flags, int size, const CString& text, const CString& item);
     double CommentAfter(double y, double x, int flags, int size, const CString& text, const CString& item);
     // A value on one line from x to right.
     double Value(double y, double x, double right, int flags, int size, const CString& text, const CString& item);
     // The same on the line of the text drawn last: from x, or a blank past
     // the end of that text when it reaches x.
-    double ValueAfter(double y, double x, double right, int flags, int size, const CString& text,
-                      const CString& item);
+    double ValueAfter(double y, double x, double right, int flags, int size, const CString& text, const CString& item);
     // An "X" at x in the box from top to bottom whose right side stands at
     // right: set smaller where it would reach a side, its letter in the
     // middle of the box's height.

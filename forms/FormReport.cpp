@@ -38,7 +38,8 @@ void CFormReport::Print()
 
 void CFormReport::PrintPages(int fromPage, int toPage, int copies)
 {
-    if (!m_printerDC) return;
+    if (!m_printerDC)
+        return;
     const FormJob job = Job();
     int first = fromPage;
     int last = toPage;
@@ -50,15 +51,18 @@ void CFormReport::PrintPages(int fromPage, int toPage, int copies)
     last = std::min(last, job.pages);
     const int copiesToPrint = job.copiesHonoured ? copies : 1;
     // No page of the form in the range, or no copy: no job, no sheet.
-    if (first > last || copiesToPrint < 1) return;
-    if (!CanPrint()) return;
+    if (first > last || copiesToPrint < 1)
+        return;
+    if (!CanPrint())
+        return;
 
     m_nPageWidth = PDC_GetDeviceCaps(m_printerDC, HORZRES) - 36;
     m_nPageHeight = PDC_GetDeviceCaps(m_printerDC, VERTRES);
     auto page = std::make_unique<CPrintPage>(0, 0, m_nPageWidth, m_nPageHeight, m_printerDC);
 
     CProgressDlg progress;
-    if (QWidget* view = GetActiveView()) view->update();
+    if (QWidget* view = GetActiveView())
+        view->update();
     progress.Create(GetAppMainWindow());
     progress.SetWindowText(job.caption);
     progress.SetRange(first, last);
@@ -75,7 +79,8 @@ void CFormReport::PrintPages(int fromPage, int toPage, int copies)
             for (int number = first; number <= last && !cancelled; ++number) {
                 CString status;
                 status.Format(L"Printing page: %i of %i\n", number, last);
-                if (copiesToPrint != 1) status.AppendFormat(L" for copy: %i\n", copy);
+                if (copiesToPrint != 1)
+                    status.AppendFormat(L" for copy: %i\n", copy);
                 progress.SetStatus(status);
                 if (StartPrintPage(m_printerDC) != 0) {
                     PrintFormPage(*page, number);
@@ -93,7 +98,8 @@ void CFormReport::PrintPages(int fromPage, int toPage, int copies)
     }
     page.reset();
     progress.DestroyWindow();
-    if (cancelled) return;
+    if (cancelled)
+        return;
     if (!anyPagePrinted)
         Alert(L"The printer did not take the form; nothing was printed.");
     else if (job.finishedMessage)
@@ -108,7 +114,8 @@ bool CFormReport::CheckCancel(CProgressDlg& progress)
 bool CFormReport::OpenSection(int c)
 {
     m_nSectionSteps = 0;
-    if (c < 0 || c >= m_categories.GetRecordCount()) return false;
+    if (c < 0 || c >= m_categories.GetRecordCount())
+        return false;
     m_categories.GetRow(c);
     m_steps.SelectByCategory(m_categories.CategoryID);
     m_nSectionSteps = m_steps.GetRecordCount();
@@ -117,14 +124,16 @@ bool CFormReport::OpenSection(int c)
 
 const CStepTable& CFormReport::StepAt(int k)
 {
-    if (!HasStep(k)) return m_noStep;
+    if (!HasStep(k))
+        return m_noStep;
     m_steps.GetRow(k);
     return m_steps;
 }
 
 void CFormReport::PrintItemCode(CPrintPage& page, double y, int k, const CodeColumn& column)
 {
-    if (HasStep(k)) PrintCodeText(page, y, StepAt(k).InspectResult, column, StepAt(k).StepTitle);
+    if (HasStep(k))
+        PrintCodeText(page, y, StepAt(k).InspectResult, column, StepAt(k).StepTitle);
     PrintCodeRule(page, y, column);
 }
 
@@ -169,9 +178,11 @@ std::vector<CommentEntry> CFormReport::StepComments(int first, int last)
         }
         OpenSection(section);
         for (const CommentItem& item : items) {
-            if (!HasStep(item.step)) continue;
+            if (!HasStep(item.step))
+                continue;
             const CString& comments = StepAt(item.step).Comments;
-            if (!comments.IsEmpty()) entries.push_back({item.label, CString(item.label) + L" " + comments});
+            if (!comments.IsEmpty())
+                entries.push_back({item.label, CString(item.label) + L" " + comments});
         }
     }
     return entries;
@@ -181,7 +192,8 @@ double CFormReport::PrintCategoryComments(CPrintPage& page, double y, int first,
                                           const CommentColumn& column, const CommentEntry& closing)
 {
     std::vector<CommentEntry> entries = StepComments(first, last);
-    if (!closing.text.IsEmpty()) entries.push_back(closing);
+    if (!closing.text.IsEmpty())
+        entries.push_back(closing);
     return PrintCommentEntries(page, y, entries, bottomLimit, column);
 }
 
@@ -194,12 +206,14 @@ double CFormReport::PrintCommentEntries(CPrintPage& page, double y, const std::v
     for (double measuredY = y; fitting < entries.size(); ++fitting) {
         const double bottom = page.PrintStringInRect(measuredY, column.left, 0, column.right, PT_PLAIN | PT_MEASURE,
                                                      column.size, entries[fitting].text);
-        if (bottom <= 0.0 || bottom > bottomLimit) break;
+        if (bottom <= 0.0 || bottom > bottomLimit)
+            break;
         measuredY = bottom;
     }
     for (size_t i = 0; i < fitting; ++i) {
         const double bottom = PrintItemComment(page, y, entries[i].text, column);
-        if (bottom <= 0.0) break;  // the page is full
+        if (bottom <= 0.0)
+            break;  // the page is full
         y = bottom;
     }
     if (fitting < entries.size()) {

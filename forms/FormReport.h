@@ -67,7 +67,7 @@ public:
         int pages;
         const wchar_t* document;
         const wchar_t* caption;
-        bool finishedMessage;  // "Finished Printing" after a completed job
+        bool finishedMessage;         // "Finished Printing" after a completed job
         bool wholeForm = false;       // every page, whatever range was chosen
         bool copiesHonoured = false;  // the form once per copy; else once
         bool cancellable = true;      // whether Cancel stops the job
@@ -121,8 +121,8 @@ protected:
     std::vector<CommentEntry> StepComments(int first, int last);
     // The entries from y down the column, as many as fit above the limit;
     // one message names the first left out. Returns the y below the last.
-    double PrintCommentEntries(CPrintPage& page, double y, const std::vector<CommentEntry>& entries,
-                               double bottomLimit, const CommentColumn& column);
+    double PrintCommentEntries(CPrintPage& page, double y, const std::vector<CommentEntry>& entries, double bottomLimit,
+                               const CommentColumn& column);
 
     // A value of the inspection in its room; the first value of a run that
     // had to be cut is said, naming its item. The y below it.

@@ -12,7 +12,10 @@ namespace {
 // What inches lose in the conversions to and from pixels.
 constexpr double kRounding = 1e-6;
 
-bool IsBreak(wchar_t c) { return c == L'\r' || c == L'\n'; }
+bool IsBreak(wchar_t c)
+{
+    return c == L'\r' || c == L'\n';
+}
 
 // Line breaks and tabs as blanks: a value on one line reads on.
 CString OneLine(const CString& value)
@@ -31,9 +34,12 @@ int NaturalLines(const CString& value)
     int lines = 1;
     const int length = value.GetLength();
     for (int i = 0; i < length; ++i) {
-        if (!IsBreak(value[i])) continue;
-        if (value[i] == L'\r' && i + 1 < length && value[i + 1] == L'\n') ++i;
-        if (i + 1 < length) ++lines;
+        if (!IsBreak(value[i]))
+            continue;
+        if (value[i] == L'\r' && i + 1 < length && value[i + 1] == L'\n')
+            ++i;
+        if (i + 1 < length)
+            ++lines;
     }
     return lines;
 }
@@ -65,14 +71,16 @@ std::vector<int> WordEnds(const CString& text)
     for (int i = 1; i < text.GetLength(); ++i) {
         const bool blank = text[i] == L' ' || IsBreak(text[i]);
         const bool blankBefore = text[i - 1] == L' ' || IsBreak(text[i - 1]);
-        if (blank && !blankBefore) ends.push_back(i);
+        if (blank && !blankBefore)
+            ends.push_back(i);
     }
     return ends;
 }
 
 // The longest of the candidate lengths whose part of the text fits; -1 when
 // none does. A longer part never takes less room, so the search halves.
-int LongestFitting(const std::vector<int>& lengths, const CString& text, const std::function<bool(const CString&)>& fits)
+int LongestFitting(const std::vector<int>& lengths, const CString& text,
+                   const std::function<bool(const CString&)>& fits)
 {
     int low = 0;
     int high = int(lengths.size()) - 1;
@@ -96,7 +104,8 @@ CString CutToFit(const CString& text, const std::function<bool(const CString&)>&
     int length = LongestFitting(WordEnds(text), text, fits);
     if (length < 0) {
         std::vector<int> characters;
-        for (int i = 1; i < text.GetLength(); ++i) characters.push_back(i);
+        for (int i = 1; i < text.GetLength(); ++i)
+            characters.push_back(i);
         length = LongestFitting(characters, text, fits);
     }
     return length < 0 ? CString() : text.Left(length);
@@ -114,7 +123,8 @@ ValueFit FitValue(CPrintPage& page, const ValueRoom& given, int flags, int size,
 
     ValueFit fit{text, size, room.top, false, 0.0};
     const double lineHeight = measure.LineHeight(size);
-    if (lineHeight <= 0.0) return fit;
+    if (lineHeight <= 0.0)
+        return fit;
     const double roomHeight = oneLine ? lineHeight : room.bottom - room.top;
     const int lines = NaturalLines(text);
     const int floor = std::min(size, kValueFloorSize);
@@ -123,7 +133,8 @@ ValueFit FitValue(CPrintPage& page, const ValueRoom& given, int flags, int size,
         fit.size = points;
         // Lowered to stand on the line's foot (the nudge keeps the pixel the
         // canvas's rounding down would lose).
-        if (oneLine && points != size) fit.top = room.top + lineHeight - measure.LineHeight(points) + kRounding;
+        if (oneLine && points != size)
+            fit.top = room.top + lineHeight - measure.LineHeight(points) + kRounding;
         fit.bottom = oneLine ? room.top + lineHeight : room.top + height;
         return fit;
     };
@@ -139,7 +150,8 @@ ValueFit FitValue(CPrintPage& page, const ValueRoom& given, int flags, int size,
     // Then on more lines, where the box holds them.
     for (int points = size; points >= floor; --points) {
         const double height = measure.Height(text, points);
-        if (height <= roomHeight + kRounding) return setAt(points, height);
+        if (height <= roomHeight + kRounding)
+            return setAt(points, height);
     }
     // Then cut at a word.
     fit.text = CutToFit(text, [&](const CString& part) { return fitsAt(part, floor); });
@@ -151,7 +163,8 @@ ValueFit FitValue(CPrintPage& page, const ValueRoom& given, int flags, int size,
 ValueFit PrintValue(CPrintPage& page, const ValueRoom& room, int flags, int size, const CString& value)
 {
     ValueFit fit = FitValue(page, room, flags, size, value);
-    if (fit.bottom <= 0.0 || fit.text.IsEmpty()) return fit;
+    if (fit.bottom <= 0.0 || fit.text.IsEmpty())
+        return fit;
     const double right = std::min(room.right, page.GetPageWidthInches());
     page.PrintStringInRect(fit.top, room.left, 0, right, flags & ~PT_SINGLELINE, fit.size, fit.text);
     return fit;
@@ -171,7 +184,10 @@ std::vector<double> CharacterStarts(CPrintPage& page, double labelX, int flags, 
     return starts;
 }
 
-bool ShowsText(wchar_t c) { return c != L'_' && c != L' '; }
+bool ShowsText(wchar_t c)
+{
+    return c != L'_' && c != L' ';
+}
 
 }  // namespace
 
@@ -183,13 +199,17 @@ BlankSpan LabelBlank(CPrintPage& page, double labelX, int flags, int size, const
     int first = 0;
     for (int found = -1; first < length; ++first) {
         const bool opens = label[first] == L'_' && (first == 0 || label[first - 1] != L'_');
-        if (opens && ++found == blank) break;
+        if (opens && ++found == blank)
+            break;
     }
-    if (first >= length) return {x, otherwise, x, otherwise};
+    if (first >= length)
+        return {x, otherwise, x, otherwise};
     int end = first;
-    while (end < length && label[end] == L'_') ++end;
+    while (end < length && label[end] == L'_')
+        ++end;
     int next = end;
-    while (next < length && !ShowsText(label[next])) ++next;
+    while (next < length && !ShowsText(label[next]))
+        ++next;
     const double blankStart = starts[size_t(first)];
     const double right = next < length ? starts[size_t(next)] : otherwise;
     // x stays on the blank, or past its end when no text follows.
@@ -210,13 +230,15 @@ double CValuePrinter::Print(CPrintPage& page, const ValueRoom& room, int flags, 
                             const CString& item)
 {
     const ValueFit fit = PrintValue(page, room, flags, size, value);
-    if (fit.cut) SayCut(item);
+    if (fit.cut)
+        SayCut(item);
     return fit.bottom;
 }
 
 void CValuePrinter::SayCut(const CString& item)
 {
-    if (m_bCutSaid) return;
+    if (m_bCutSaid)
+        return;
     m_bCutSaid = true;
     Alert(NoRoomMessage(item));
 }

@@ -12,7 +12,7 @@ namespace {
 constexpr int kPlain = 0x20;
 constexpr int kBold = 0x21;
 constexpr int kColumnHeading = 0x25;  // bold, underlined
-constexpr double kBoxRight = 7.8;  // the right edge of the boxes
+constexpr double kBoxRight = 7.8;     // the right edge of the boxes
 
 using Items = std::vector<DisclosureItem>;
 

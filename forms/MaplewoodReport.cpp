@@ -32,8 +32,8 @@ const CommentBinding kCommentBindings[] = {
     {0, {L"10.", L"11.", L"12.", L"13.", L"14.", L"15.", L"16."}},
     // Steps 1 and 2 print in the fuel and type blanks of item 17, in that
     // order, though their comments are labelled type and fuel (18 likewise).
-    {1, {L"17 Type.", L"17 Fuel.", L"17 a.", L"17 b.", L"17 c.", L"18 Type.", L"18 Fuel.", L"18 a.", L"18 b.",
-         L"18 c."}},
+    {1,
+     {L"17 Type.", L"17 Fuel.", L"17 a.", L"17 b.", L"17 c.", L"18 Type.", L"18 Fuel.", L"18 a.", L"18 b.", L"18 c."}},
     {0, {L"20.", L"21.", L"22.", L"23.", L"24.", L"25.", L"26.", L"27."}},
     {0, {L"28.", L"29.", L"30.", L"31.", L"32.", L"33."}},
     {0, {L"34.", L"35.", L"36.", L"37.", L"38.", L"39.", L"39.(Properly located).", L"39.(Hard-Wired)."}},
@@ -81,16 +81,14 @@ const Items kAdditionalUnitItems = {
 };
 
 const ServiceSizeLayout kServiceSize{
-    3.75,
-    0.075,
-    {L"30", L"60", L"100", L"150"},
-    L"Volts: 115 _______ 115/230 ________",
-    {L"115", L"115/230"},
+    3.75, 0.075, {L"30", L"60", L"100", L"150"}, L"Volts: 115 _______ 115/230 ________", {L"115", L"115/230"},
 };
 
 }  // namespace
 
-CMaplewoodReport::CMaplewoodReport(PrintOptions& options) : CDisclosureReport(options, kMaplewood) {}
+CMaplewoodReport::CMaplewoodReport(PrintOptions& options) : CDisclosureReport(options, kMaplewood)
+{
+}
 
 CFormReport::FormJob CMaplewoodReport::Job() const
 {
@@ -106,15 +104,15 @@ double CMaplewoodReport::PrintDwellingLines(CPrintPage& page, double y)
 {
     const CInspectionTable& inspection = *m_pInspection;
     CString agent = inspection.ClientsAgent;
-    if (!inspection.RealEstateCompany.IsEmpty()) agent += L", " + inspection.RealEstateCompany;
+    if (!inspection.RealEstateCompany.IsEmpty())
+        agent += L", " + inspection.RealEstateCompany;
     const struct {
         const wchar_t* label;
         double valueX;
         CString value;
         double ruleX;
     } lines[] = {
-        {L"Address of Evaluated Dwelling:", 2.9, AddressLine(inspection.DwellingAddress, inspection.DwellingCSZ),
-         2.8},
+        {L"Address of Evaluated Dwelling:", 2.9, AddressLine(inspection.DwellingAddress, inspection.DwellingCSZ), 2.8},
         {L"Owner's Name:", 1.8, inspection.ClientName, 1.7},
         {L"Owner's Address:", 2.0, AddressLine(inspection.ClientAddress, inspection.ClientCSZ), 1.9},
         {L"Listing Agent and Agency:", 2.6, agent, 2.5},
@@ -146,12 +144,15 @@ double CMaplewoodReport::PrintDwellingType(CPrintPage& page, double y)
     };
     page.PrintString(y, 0.7, kBold, 10, L"Type of Dwelling:");
     double below = y;
-    for (const auto& choice : choices) below = page.PrintString(y + 0.01, choice.labelX, kBold, 10, choice.label);
-    for (const auto& choice : choices) page.PrintLine(below, choice.blankLeft, below, choice.blankRight, 1, 0);
+    for (const auto& choice : choices)
+        below = page.PrintString(y + 0.01, choice.labelX, kBold, 10, choice.label);
+    for (const auto& choice : choices)
+        page.PrintLine(below, choice.blankLeft, below, choice.blankRight, 1, 0);
     OpenSection(0);
     const CString& type = StepAt(0).InspectResult;
     for (const auto& choice : choices) {
-        if (type.str() != choice.mark.value) continue;
+        if (type.str() != choice.mark.value)
+            continue;
         page.PrintString(y + 0.01 + 0.005, choice.mark.markX, kPlain, 8, L"X");
         break;
     }
@@ -180,7 +181,8 @@ void CMaplewoodReport::PrintPage1(CPrintPage& page)
         page.PrintString(statementY, 3.9, kPlain, 10, L"To be completed by the Seller or their representative.") +
         0.25 + 0.1;
     y = page.PrintString(secondTop + 0.1, 0.7, kBold, 9, L"This Report:");
-    for (const auto& statement : texts.statements) y = PrintLines(page, y + 0.1, 0.7, kPlain, 9, statement);
+    for (const auto& statement : texts.statements)
+        y = PrintLines(page, y + 0.1, 0.7, kPlain, 9, statement);
     y = page.PrintString(y + 0.2, 0.7, kBold, 9, texts.questions);
     y = PrintLines(page, y + 0.2, 0.7, kBold, 9, texts.complaints);
     PrintBoxWithEdge(page, secondTop, 0.5, y + 0.2, 7.8);

@@ -4,8 +4,7 @@ const MaplewoodTexts& MaplewoodFormTexts()
 {
     static const MaplewoodTexts texts{
         {L"THIS REPORT IS NO WARRANTY, BY THE CITY OR BY THE EVALUATOR, FOR THE FUTURE",
-         L"USEFUL LIFE OR THE FUTURE CONDITION OF ANY BUILDING PART OF THE HOUSE",
-         L"OR FIXTURE."},
+         L"USEFUL LIFE OR THE FUTURE CONDITION OF ANY BUILDING PART OF THE HOUSE", L"OR FIXTURE."},
         {L"Notice: A copy of this report must be displayed in a public place at the premises whenever the home is "
          L"shown to",
          L"prospective buyers, and a copy must be handed to the buyers before a purchase agreement or any other "

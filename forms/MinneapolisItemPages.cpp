@@ -45,20 +45,27 @@ double CMinneapolisReport::PrintItemLine(CPrintPage& page, const ItemLine& line,
     const double top = y;
     y = PrintText(page, top, kItemX, line.flags, line.size, line.text);
     switch (line.cell) {
-    case Cell::CodeAndRR: PrintItemCells(page, y, line.step, line.number); break;
-    case Cell::Code: PrintItemCode(page, y, line.step, line.number); break;
+    case Cell::CodeAndRR:
+        PrintItemCells(page, y, line.step, line.number);
+        break;
+    case Cell::Code:
+        PrintItemCode(page, y, line.step, line.number);
+        break;
     case Cell::Values:
         for (int blank = 0; blank < 2; ++blank) {
             const CString value = StepValue(blank == 0 ? line.step : line.secondStep);
-            if (value.IsEmpty()) continue;
+            if (value.IsEmpty())
+                continue;
             // From its blank to the next word of the line, or to the code column.
             const double x = blank == 0 ? line.x : line.secondX;
-            const BlankSpan span = LabelBlank(page, kItemX, line.flags, line.size, line.text, blank, x, kCodeColumnLeft);
+            const BlankSpan span =
+                LabelBlank(page, kItemX, line.flags, line.size, line.text, blank, x, kCodeColumnLeft);
             PrintValue(page, {top - valueRaise, span.left, span.right - kValueGap}, kPlain, 9, value,
                        BlankName(line.text, blank));
         }
         break;
-    case Cell::None: break;
+    case Cell::None:
+        break;
     }
     return y;
 }
@@ -81,16 +88,18 @@ double CMinneapolisReport::PrintSection(CPrintPage& page, const Section& section
     if (!first) {
         const double top = y;
         y = PrintText(page, top, 0.5, kBold, 10, section.heading);
-        if (section.note) y = PrintText(page, top, section.noteX, kPlain, 8, section.note);
+        if (section.note)
+            y = PrintText(page, top, section.noteX, kPlain, 8, section.note);
     }
-    for (const ItemLine& line : section.lines) y = PrintItemLine(page, line, y, kValueRaise);
+    for (const ItemLine& line : section.lines)
+        y = PrintItemLine(page, line, y, kValueRaise);
     return y;
 }
 
 // The Required box from H to the last item line l, the evaluator line at
 // evaluatorY, the permit note and the comments of categories first to last.
-double CMinneapolisReport::PrintItemPageEnd(CPrintPage& page, double h, double l, double evaluatorY,
-                                            double firstItemY, int first, int last)
+double CMinneapolisReport::PrintItemPageEnd(CPrintPage& page, double h, double l, double evaluatorY, double firstItemY,
+                                            int first, int last)
 {
     PrintBoxWithEdge(page, h + 0.05, kRRColumnX, l + 0.1, kRRColumnRightX);
     const double y2 = PrintEvaluatorLine(page, evaluatorY);
@@ -153,12 +162,14 @@ double CMinneapolisReport::PrintPageB(CPrintPage& page, int pageNumber)
         .Sub(L"Viewed in operation                  (Y or N*)", Cell::CodeAndRR)
         .Sub(L"Combustion venting", Cell::CodeAndRR)
         .Sub(L"Locations(s) (include attic or garage heater)", Cell::CodeAndRR);
-    if (IsMinneapolis()) rows.Sub(L"Incinerator (if existing)", Cell::CodeAndRR);
+    if (IsMinneapolis())
+        rows.Sub(L"Incinerator (if existing)", Cell::CodeAndRR);
 
     OpenSection(1);
     const double firstItemY = h + 0.05 + 0.05;
     double y = firstItemY;
-    for (const ItemLine& line : rows.Lines()) y = PrintItemLine(page, line, y, kValueRaise);
+    for (const ItemLine& line : rows.Lines())
+        y = PrintItemLine(page, line, y, kValueRaise);
     return PrintItemPageEnd(page, h, y, y + 0.1 + 0.1, firstItemY, 1, 1);
 }
 
@@ -325,7 +336,7 @@ double CMinneapolisReport::PrintPageD(CPrintPage& page, int pageNumber)
 double CMinneapolisReport::PrintContractorBlock(CPrintPage& page, double l)
 {
     const double r1 = PrintText(page, l + 0.1 + 0.05, 0.5, kBold, 10,
-                            L"LICENSED CONTRACTOR REQUIRED TO REPAIR OR EVALUATE (safety check or certify):");
+                                L"LICENSED CONTRACTOR REQUIRED TO REPAIR OR EVALUATE (safety check or certify):");
     OpenSection(13);
     const double r2 = PrintText(page, r1, 0.5, kPlain, 9, L"Heating system:");
     PrintYesNoBoxes(page, r1, 1.6, 0);
@@ -347,11 +358,13 @@ double CMinneapolisReport::PrintContractorBlock(CPrintPage& page, double l)
     PrintValue(page, {r2 - 0.02, 4.9, 5.6 - kValueGap}, kPlain, 9, otherComment, L"Other");
     PrintText(page, r2, 5.6, kPlain, 9, L"Yes");
     PrintCheckBox(page, r2, 5.85);
-    if (otherYes) PrintMark(page, r2, 5.88, 9);
+    if (otherYes)
+        PrintMark(page, r2, 5.88, 9);
 
-    const double r3 = PrintText(page, electricalBottom + 0.02, 0.5, kBold, 9,
-                            L"EVALUATOR TO RETURN TO COMPLETE THE EVALUATION DUE TO: utility shut-off, heating plant "
-                            L"not on,");
+    const double r3 =
+        PrintText(page, electricalBottom + 0.02, 0.5, kBold, 9,
+                  L"EVALUATOR TO RETURN TO COMPLETE THE EVALUATION DUE TO: utility shut-off, heating plant "
+                  L"not on,");
     PrintText(page, r3, 0.5, kBold, 9, L"locked areas, etc.");
     const double charge = PrintText(page, r3, 4.0, kPlain, 9, L"(The evaluator will charge.)");
     PrintYesNoBoxes(page, r3, 2.3, 6);

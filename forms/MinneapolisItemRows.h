@@ -63,7 +63,8 @@ private:
         m_number.Format(L"%i", m_nNext++);
         m_nSub = 0;
         const CString label = m_number + (m_number.GetLength() == 1 ? L".   " : L". ");
-        if (cell == Cell::None) return Add({L"", label + text});
+        if (cell == Cell::None)
+            return Add({L"", label + text});
         return Add({m_number, label + text, cell, m_nStep++});
     }
 

@@ -23,7 +23,8 @@ constexpr double kCommentColumnX = kRRColumnRightX + 0.5;
 
 // The code and Required cells: a rule from X + 0.04 to X + 0.5 with the text
 // at X + 0.25 raised 0.13 in.; the item number follows the rule.
-constexpr CodeColumn kCodeCell{kCodeColumnX + 0.04, kCodeColumnX + 0.5, kCodeColumnX + 0.25, 0.13, 9, kCodeColumnX + 0.54};
+constexpr CodeColumn kCodeCell{kCodeColumnX + 0.04, kCodeColumnX + 0.5, kCodeColumnX + 0.25, 0.13, 9,
+                               kCodeColumnX + 0.54};
 constexpr CodeColumn kRRCell{kRRColumnX + 0.04, kRRColumnX + 0.5, kRRColumnX + 0.25, 0.13, 9, kRRColumnX + 0.54};
 constexpr CommentColumn kComments{kCommentColumnX, 7.6, 9};
 

@@ -51,7 +51,8 @@ double CMinneapolisReport::PrintOwnerBlock(CPrintPage& page, double y0)
 {
     const CInspectionTable& inspection = *m_pInspection;
     const double b1 = PrintText(page, y0 + 0.15, 0.55, kBold, 9, L"Address Of Evaluated Dwelling:");
-    PrintValue(page, {y0 + 0.15, 2.7, kBoxRight - kValueGap}, kPlain, 9, DwellingLine(), L"Address Of Evaluated Dwelling");
+    PrintValue(page, {y0 + 0.15, 2.7, kBoxRight - kValueGap}, kPlain, 9, DwellingLine(),
+               L"Address Of Evaluated Dwelling");
     page.PrintLine(b1, 2.47, b1, 7.2, 1, 0);
 
     const double b2 = PrintText(page, b1 + 0.05, 0.55, kBold, 9, L"Owner Name:");
@@ -92,7 +93,8 @@ double CMinneapolisReport::PrintDeclaration(CPrintPage& page, double b5)
     }
     OpenSection(0);
     const CString comments = StepAt(0).Comments;
-    if (!IsMinneapolis()) PrintMark(page, yB, comments.IsEmpty() ? 4.08 : 5.08);
+    if (!IsMinneapolis())
+        PrintMark(page, yB, comments.IsEmpty() ? 4.08 : 5.08);
     PrintValue(page, {c2, 0.55, kBoxRight - kValueGap, c2 + kCommentsHeight}, kPlain, 9, comments,
                IsMinneapolis() ? L"Comments" : L"YES, COMMENTS");
     return c2 + kCommentsHeight;
@@ -103,7 +105,8 @@ double CMinneapolisReport::PrintRoof(CPrintPage& page, double y)
 {
     const double d1 = PrintText(page, y, 0.55, kBold, 8, L"Age of Roof:");
     const CString age = StepValue(1);
-    if (!age.IsEmpty()) PrintValue(page, {y, 1.3, 1.75 - kValueGap}, kPlain, 8, age, L"Age of Roof");
+    if (!age.IsEmpty())
+        PrintValue(page, {y, 1.3, 1.75 - kValueGap}, kPlain, 8, age, L"Age of Roof");
 
     struct Choice {
         const wchar_t* text;
@@ -124,7 +127,9 @@ double CMinneapolisReport::PrintRoof(CPrintPage& page, double y)
     };
     PrintText(page, y, 1.75, kBold, 8, L"Condition of Roof:");
     page.PrintLine(d1, 0.55, d1, 2.73, 1, 0);
-    printChoices({{L"Poor", 2.85, 2.79, 3.15}, {L"Fair", 3.25, 3.19, 3.45}, {L"Good", 3.55, 3.49, 3.85},
+    printChoices({{L"Poor", 2.85, 2.79, 3.15},
+                  {L"Fair", 3.25, 3.19, 3.45},
+                  {L"Good", 3.55, 3.49, 3.85},
                   {L"Excellent", 3.95, 3.89, 4.4}},
                  2);
     PrintText(page, y, 4.45, kBold, 8, L"Currently Leaking:");
@@ -136,7 +141,8 @@ double CMinneapolisReport::PrintRoof(CPrintPage& page, double y)
 
     const double d2 = PrintText(page, d1 + 0.05, 0.55, kPlain, 8, L"Comments:");
     CString comments;
-    for (int k = 2; k <= 4; ++k) comments = JoinWithBlank(comments, StepAt(k).Comments);
+    for (int k = 2; k <= 4; ++k)
+        comments = JoinWithBlank(comments, StepAt(k).Comments);
     PrintValue(page, {d2, 0.55, kBoxRight - kValueGap, d2 + kCommentsHeight}, kPlain, 9, comments, L"Roof Comments");
     return d2 + kCommentsHeight;
 }
@@ -203,8 +209,10 @@ double CMinneapolisReport::PrintZoning(CPrintPage& page, double g0, int p)
     const CStepTable& occupancy = StepAt(p + 3);
     const bool nonconforming = occupancy.InspectResult.str() == L"Nonconforming";
     const CString reason = occupancy.Comments;
-    if (occupancy.InspectResult.str() == L"Conforming") PrintMark(page, g0, 5.48);
-    if (nonconforming) PrintMark(page, g0, 7.06);
+    if (occupancy.InspectResult.str() == L"Conforming")
+        PrintMark(page, g0, 5.48);
+    if (nonconforming)
+        PrintMark(page, g0, 7.06);
 
     const double g2 = PrintText(page, g1, 0.55, kBold, 9, L"Reason for Nonconforming Status:");
     if (nonconforming)
@@ -222,11 +230,13 @@ double CMinneapolisReport::PrintOrdersAndCondemnation(CPrintPage& page, double g
     const CString orders = StepAt(p + 4).InspectResult;
     PrintText(page, h0, 0.55, kBold, 9, Texts().ordersLabel);
     PrintCheckBox(page, h0, 1.75);
-    if (orders.str() == L"No") PrintMark(page, h0, 1.78);
+    if (orders.str() == L"No")
+        PrintMark(page, h0, 1.78);
     PrintText(page, h0, 1.98, kBold, 9, L"NO");
     PrintText(page, h0, 2.23, kPlain, 9, L"Orders");
     PrintCheckBox(page, h0, 3.35);
-    if (orders.str() == L"Yes") PrintMark(page, h0, 3.39);
+    if (orders.str() == L"Yes")
+        PrintMark(page, h0, 3.39);
     PrintText(page, h0, 3.58, kBold, 9, L"YES,");
     const double h1 = PrintText(page, h0, 3.93, kPlain, 9, Texts().ordersText);
 
@@ -236,11 +246,13 @@ double CMinneapolisReport::PrintOrdersAndCondemnation(CPrintPage& page, double g
     const CString reason = condemned.Comments;
     PrintText(page, i0, 0.55, kBold, 9, L"This Property:");
     PrintCheckBox(page, i0, 1.75);
-    if (rating.str() == L"No") PrintMark(page, i0, 1.78);
+    if (rating.str() == L"No")
+        PrintMark(page, i0, 1.78);
     PrintText(page, i0, 1.98, kBold, 9, L"IS NOT");
     PrintText(page, i0, 2.53, kPlain, 9, L"condemned");
     PrintCheckBox(page, i0, 3.45);
-    if (rating.str() == L"Yes") PrintMark(page, i0, 3.48);
+    if (rating.str() == L"Yes")
+        PrintMark(page, i0, 3.48);
     PrintText(page, i0, 3.68, kBold, 9, L"IS");
     const double i1 = PrintText(page, i0, 3.83, kPlain, 9, L"condemned (reason):");
     PrintValue(page, {i0, 4.93, kBoxRight - kValueGap}, kPlain, 8, reason, L"condemned (reason)");
@@ -253,7 +265,8 @@ double CMinneapolisReport::PrintStatements(CPrintPage& page, double y)
 {
     const MinneapolisCityTexts& texts = Texts();
     for (size_t n = 0; n < texts.statements.size(); ++n) {
-        if (n > 0) y += 0.1;
+        if (n > 0)
+            y += 0.1;
         const TextLines& lines = texts.statements[n];
         for (size_t i = 0; i < lines.size(); ++i) {
             const double top = y;
@@ -287,7 +300,8 @@ double CMinneapolisReport::PrintEvaluatorBlock(CPrintPage& page, double k0)
 
 double CMinneapolisReport::PrintRepairReplaceQuestion(CPrintPage& page, double m0)
 {
-    const double m1 = PrintText(page, m0, 0.55, kBold, 9, L"THERE ARE REQUIRED REPAIR/REPLACE ITEMS NOTED IN THIS REPORT:");
+    const double m1 =
+        PrintText(page, m0, 0.55, kBold, 9, L"THERE ARE REQUIRED REPAIR/REPLACE ITEMS NOTED IN THIS REPORT:");
     PrintText(page, m0, 6.05, kBold, 9, L"YES");
     PrintCheckBox(page, m0, 6.35);
     PrintText(page, m0, 7.05, kBold, 9, L"NO");

@@ -18,7 +18,8 @@ const wchar_t kRRCode[] = L"RR";
 // Labels "first." to "last.".
 void AddNumbered(std::vector<std::wstring>& labels, int first, int last)
 {
-    for (int n = first; n <= last; ++n) labels.push_back(std::to_wstring(n) + L".");
+    for (int n = first; n <= last; ++n)
+        labels.push_back(std::to_wstring(n) + L".");
 }
 
 // The comment labels of category position c, in the order of its steps array.
@@ -33,30 +34,53 @@ std::vector<std::wstring> ItemLabels(int c, bool minneapolis)
         labels.push_back(L"17a.");
         AddNumbered(labels, 18, 24);
         labels.insert(labels.end(), {L"24a.", L"24b.", L"24c.", L"24d."});
-        if (minneapolis) labels.push_back(L"24e.");
+        if (minneapolis)
+            labels.push_back(L"24e.");
         break;
-    case 2: AddNumbered(labels, 25, 33); break;
-    case 3: AddNumbered(labels, 34, 40); break;
-    case 4: AddNumbered(labels, 41, 48); break;
+    case 2:
+        AddNumbered(labels, 25, 33);
+        break;
+    case 3:
+        AddNumbered(labels, 34, 40);
+        break;
+    case 4:
+        AddNumbered(labels, 41, 48);
+        break;
     case 5:
         AddNumbered(labels, 49, 55);
         labels.push_back(L"55a.");
         break;
-    case 6: AddNumbered(labels, 56, 63); break;
-    case 7: AddNumbered(labels, 64, 68); break;
-    case 8: labels = {L"69.", L"69 a).", L"70.", L"71."}; break;
-    case 9: AddNumbered(labels, 72, 83); break;
-    case 10: AddNumbered(labels, 84, 88); break;
-    case 11: labels = {L"89.", L"90.", L"91.", L"91a.", L"92."}; break;
-    case 12: AddNumbered(labels, 93, 95); break;
-    default: break;
+    case 6:
+        AddNumbered(labels, 56, 63);
+        break;
+    case 7:
+        AddNumbered(labels, 64, 68);
+        break;
+    case 8:
+        labels = {L"69.", L"69 a).", L"70.", L"71."};
+        break;
+    case 9:
+        AddNumbered(labels, 72, 83);
+        break;
+    case 10:
+        AddNumbered(labels, 84, 88);
+        break;
+    case 11:
+        labels = {L"89.", L"90.", L"91.", L"91a.", L"92."};
+        break;
+    case 12:
+        AddNumbered(labels, 93, 95);
+        break;
+    default:
+        break;
     }
     return labels;
 }
 
 void AddRange(std::vector<int>& steps, int first, int last)
 {
-    for (int k = first; k <= last; ++k) steps.push_back(k);
+    for (int k = first; k <= last; ++k)
+        steps.push_back(k);
 }
 
 }  // namespace
@@ -78,20 +102,34 @@ const MinneapolisCityTexts& CMinneapolisReport::Texts() const
 
 CFormReport::FormJob CMinneapolisReport::Job() const
 {
-    if (IsMinneapolis()) return {6, L"Print Mpls Truth Report", L"Printing Mpls Truth Report...", false};
+    if (IsMinneapolis())
+        return {6, L"Print Mpls Truth Report", L"Printing Mpls Truth Report...", false};
     return {4, L"Print Hopkins Report", L"Printing Hopkins Report...", false};
 }
 
 void CMinneapolisReport::PrintFormPage(CPrintPage& page, int pageNumber)
 {
     switch (pageNumber) {
-    case 1: PrintPageA(page, pageNumber); break;
-    case 2: PrintPageB(page, pageNumber); break;
-    case 3: PrintPageC(page, pageNumber); break;
-    case 4: PrintPageD(page, pageNumber); break;
-    case 5: PrintPageE(page, pageNumber); break;
-    case 6: PrintPageF(page, pageNumber); break;
-    default: break;
+    case 1:
+        PrintPageA(page, pageNumber);
+        break;
+    case 2:
+        PrintPageB(page, pageNumber);
+        break;
+    case 3:
+        PrintPageC(page, pageNumber);
+        break;
+    case 4:
+        PrintPageD(page, pageNumber);
+        break;
+    case 5:
+        PrintPageE(page, pageNumber);
+        break;
+    case 6:
+        PrintPageF(page, pageNumber);
+        break;
+    default:
+        break;
     }
 }
 
@@ -117,8 +155,10 @@ CString CMinneapolisReport::RateToRRCode(const CString& rating)
 
 CString CMinneapolisReport::JoinWithBlank(const CString& a, const CString& b)
 {
-    if (b.IsEmpty()) return a;
-    if (a.IsEmpty()) return b;
+    if (b.IsEmpty())
+        return a;
+    if (a.IsEmpty())
+        return b;
     return a + L" " + b;
 }
 
@@ -129,22 +169,39 @@ std::vector<int> CMinneapolisReport::GetStepsArray(int c) const
     std::vector<int> steps;
     switch (c) {
     case 1:
-        AddRange(steps, 0, 16);  // 17 and 18 are the amps and volts
+        AddRange(steps, 0, 16);   // 17 and 18 are the amps and volts
         AddRange(steps, 19, 24);  // 25 and 26 are the heating type and fuel
         AddRange(steps, 27, 33);
-        if (IsMinneapolis()) steps.push_back(34);
+        if (IsMinneapolis())
+            steps.push_back(34);
         break;
-    case 2: AddRange(steps, 0, 8); break;
-    case 3: AddRange(steps, 0, 6); break;
+    case 2:
+        AddRange(steps, 0, 8);
+        break;
+    case 3:
+        AddRange(steps, 0, 6);
+        break;
     case 4:
     case 5:
-    case 6: AddRange(steps, 0, 7); break;
+    case 6:
+        AddRange(steps, 0, 7);
+        break;
     case 7:
-    case 10: AddRange(steps, 0, 4); break;
-    case 8: steps = {0, 1, 4, 5}; break;  // 2 and 3 are the insulation's type and depth
-    case 9: AddRange(steps, 0, 11); break;
-    case 11: AddRange(steps, 0, 4); break;
-    case 12: AddRange(steps, 0, 2); break;
+    case 10:
+        AddRange(steps, 0, 4);
+        break;
+    case 8:
+        steps = {0, 1, 4, 5};
+        break;  // 2 and 3 are the insulation's type and depth
+    case 9:
+        AddRange(steps, 0, 11);
+        break;
+    case 11:
+        AddRange(steps, 0, 4);
+        break;
+    case 12:
+        AddRange(steps, 0, 2);
+        break;
     default: {
         CString message;
         message.Format(L"No elements to access for this category = %i", c);
@@ -157,18 +214,39 @@ std::vector<int> CMinneapolisReport::GetStepsArray(int c) const
 
 bool CMinneapolisReport::CommentTable(int section, std::vector<CommentItem>& items) const
 {
-    static const std::vector<std::wstring> kLabels[2][13] = {
-        {{}, ItemLabels(1, false), ItemLabels(2, false), ItemLabels(3, false), ItemLabels(4, false),
-         ItemLabels(5, false), ItemLabels(6, false), ItemLabels(7, false), ItemLabels(8, false),
-         ItemLabels(9, false), ItemLabels(10, false), ItemLabels(11, false), ItemLabels(12, false)},
-        {{}, ItemLabels(1, true), ItemLabels(2, true), ItemLabels(3, true), ItemLabels(4, true), ItemLabels(5, true),
-         ItemLabels(6, true), ItemLabels(7, true), ItemLabels(8, true), ItemLabels(9, true), ItemLabels(10, true),
-         ItemLabels(11, true), ItemLabels(12, true)}};
+    static const std::vector<std::wstring> kLabels[2][13] = {{{},
+                                                              ItemLabels(1, false),
+                                                              ItemLabels(2, false),
+                                                              ItemLabels(3, false),
+                                                              ItemLabels(4, false),
+                                                              ItemLabels(5, false),
+                                                              ItemLabels(6, false),
+                                                              ItemLabels(7, false),
+                                                              ItemLabels(8, false),
+                                                              ItemLabels(9, false),
+                                                              ItemLabels(10, false),
+                                                              ItemLabels(11, false),
+                                                              ItemLabels(12, false)},
+                                                             {{},
+                                                              ItemLabels(1, true),
+                                                              ItemLabels(2, true),
+                                                              ItemLabels(3, true),
+                                                              ItemLabels(4, true),
+                                                              ItemLabels(5, true),
+                                                              ItemLabels(6, true),
+                                                              ItemLabels(7, true),
+                                                              ItemLabels(8, true),
+                                                              ItemLabels(9, true),
+                                                              ItemLabels(10, true),
+                                                              ItemLabels(11, true),
+                                                              ItemLabels(12, true)}};
     const std::vector<int> steps = GetStepsArray(section);
-    if (section < 1 || section > 12) return false;
+    if (section < 1 || section > 12)
+        return false;
     const std::vector<std::wstring>& labels = kLabels[IsMinneapolis() ? 1 : 0][section];
     items.clear();
-    for (size_t i = 0; i < steps.size() && i < labels.size(); ++i) items.push_back({steps[i], labels[i].c_str()});
+    for (size_t i = 0; i < steps.size() && i < labels.size(); ++i)
+        items.push_back({steps[i], labels[i].c_str()});
     return true;
 }
 
@@ -177,7 +255,8 @@ bool CMinneapolisReport::HasRepairReplaceItems()
     for (int c = 1; c <= 12; ++c) {
         OpenSection(c);
         for (int k : GetStepsArray(c))
-            if (HasStep(k) && IsRepairReplace(StepAt(k).InspectResult)) return true;
+            if (HasStep(k) && IsRepairReplace(StepAt(k).InspectResult))
+                return true;
     }
     return false;
 }
@@ -187,7 +266,8 @@ bool CMinneapolisReport::HasRepairReplaceItems()
 double CMinneapolisReport::PrintLines(CPrintPage& page, double y, double x, int flags, int size,
                                       const std::vector<const wchar_t*>& lines)
 {
-    for (const wchar_t* line : lines) y = PrintText(page, y, x, flags, size, line);
+    for (const wchar_t* line : lines)
+        y = PrintText(page, y, x, flags, size, line);
     return y;
 }
 
@@ -204,14 +284,16 @@ void CMinneapolisReport::PrintMark(CPrintPage& page, double y, double x, int siz
 CString CMinneapolisReport::DwellingLine() const
 {
     const CInspectionTable& inspection = *m_pInspection;
-    if (inspection.DwellingCSZ.IsEmpty()) return inspection.DwellingAddress;
+    if (inspection.DwellingCSZ.IsEmpty())
+        return inspection.DwellingAddress;
     return inspection.DwellingAddress + L" " + inspection.DwellingCSZ;
 }
 
 CString CMinneapolisReport::StepValue(int k)
 {
     const CStepTable& step = StepAt(k);
-    if (step.InspectResult.IsEmpty() && step.Materials.IsEmpty() && step.Comments.IsEmpty()) return CString();
+    if (step.InspectResult.IsEmpty() && step.Materials.IsEmpty() && step.Comments.IsEmpty())
+        return CString();
     return step.InspectResult + FormatChoiceList(step.Materials, GetOptions()->MaterialsDelimiter) + step.Comments;
 }
 
@@ -245,7 +327,8 @@ void CMinneapolisReport::PrintYesNoBoxes(CPrintPage& page, double y, double x, i
     PrintCheckBox(page, y, x + 0.25);
     page.PrintString(y, x + 0.45, kPlain, 9, L"No");
     PrintCheckBox(page, y, x + 0.64);
-    if (!HasStep(k)) return;
+    if (!HasStep(k))
+        return;
     const CStepTable& step = StepAt(k);
     if (step.Materials.str() == L"Yes;" || step.InspectResult.str() == L"Yes")
         PrintMark(page, y + 0.03, x + 0.28, 7);
@@ -358,7 +441,8 @@ double CMinneapolisReport::PrintHandoutNote(CPrintPage& page, double y, double x
     const TextLines& lines = SharedDisclosureTexts().handoutNote;
     const double h1 = PrintText(page, y, x + 0.5, kPlain, 9, lines[0]);
     const double next = PrintText(page, h1, x + 0.5, kPlain, 9, lines[1]);
-    if (pageNumber != 2) PrintText(page, h1, x + 5.5, kBold, 9, L"SEE COMPLETE KEY PAGE \"B\"");
+    if (pageNumber != 2)
+        PrintText(page, h1, x + 5.5, kBold, 9, L"SEE COMPLETE KEY PAGE \"B\"");
     return next;
 }
 
@@ -380,6 +464,7 @@ double CMinneapolisReport::PrintPermitNote(CPrintPage& page, double y, double x)
     PrintText(page, y, x + 0.5, kBold, 9, L"If \"RR\" items noted, permits");
     const double may = PrintText(page, y, x + 2.3, kBoldUnderlined, 9, L"may");
     const double first = PrintText(page, y, x + 2.6, kBold, 9, lines[0]);
-    if (lines.size() == 1) return may;
+    if (lines.size() == 1)
+        return may;
     return PrintLines(page, first, x + 0.5, kBold, 9, TextLines(lines.begin() + 1, lines.end()));
 }

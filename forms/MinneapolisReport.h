@@ -69,7 +69,8 @@ private:
     const MinneapolisCityTexts& Texts() const;
     int PageCount() const { return IsMinneapolis() ? 5 : 4; }
     CString DwellingLine() const;
-    double PrintLines(CPrintPage& page, double y, double x, int flags, int size, const std::vector<const wchar_t*>& lines);
+    double PrintLines(CPrintPage& page, double y, double x, int flags, int size,
+                      const std::vector<const wchar_t*>& lines);
     void PrintCheckBox(CPrintPage& page, double y, double x);
     void PrintMark(CPrintPage& page, double y, double x, int size = 8);
 

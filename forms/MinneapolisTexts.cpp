@@ -163,13 +163,15 @@ const ConsumerInfoTexts& ConsumerInformation()
             L"have it tested.",
         },
         {{
-                L"* Federal law requires a seller of housing built before 1978 to disclose any known lead-based paint hazards, to give a buyer",
-                L"the federal pamphlet on lead, and to allow a lead risk assessment or inspection before purchase is binding. A buyer may waive",
-                L"this option.",
-            }, {
-                L"* Landlords must disclose any known lead-based paint and lead hazards in the housing before leases take effect and must provide",
-                L"new tenants the federal lead pamphlet.",
-            }, {L"* More information on lead is available from the Minnesota Department of Health and from its Lead Program: (651) 555-0130."}},
+             L"* Federal law requires a seller of housing built before 1978 to disclose any known lead-based paint hazards, to give a buyer",
+             L"the federal pamphlet on lead, and to allow a lead risk assessment or inspection before purchase is binding. A buyer may waive",
+             L"this option.",
+         },
+         {
+             L"* Landlords must disclose any known lead-based paint and lead hazards in the housing before leases take effect and must provide",
+             L"new tenants the federal lead pamphlet.",
+         },
+         {L"* More information on lead is available from the Minnesota Department of Health and from its Lead Program: (651) 555-0130."}},
         {
             L"Any dwelling unit that is rented in the city must have a valid rental dwelling",
             L"license. License fees are billed each year for each building and for each dwelling unit, for a billing period that runs",
@@ -283,9 +285,12 @@ const SellerInfoTexts& SellerInformation()
         },
         L"Call the evaluator who wrote the report to book.",
         {{
-                L"* If a permit was needed for the repair, the work must pass the permit inspection before reinspection; have the permit card ready at",
-                L"the reinspection.",
-            }, {L"* If no permit was needed, call the evaluator back when all repairs are completed and schedule the reinspection of them."}, {L"* Safety checks of heating, plumbing or wiring must be done by a licensed contractor who fills in the form from your packet."}, {L"* Repairs that are incomplete at the reinspection may require another visit and another fee."}},
+             L"* If a permit was needed for the repair, the work must pass the permit inspection before reinspection; have the permit card ready at",
+             L"the reinspection.",
+         },
+         {L"* If no permit was needed, call the evaluator back when all repairs are completed and schedule the reinspection of them."},
+         {L"* Safety checks of heating, plumbing or wiring must be done by a licensed contractor who fills in the form from your packet."},
+         {L"* Repairs that are incomplete at the reinspection may require another visit and another fee."}},
         {
             L"NOTE: If housing orders are pending on the property from the inspectors, these orders must be met besides repair/replace items of this report,",
             L"the sale may be held up until they are met. Call Housing Inspections at (612) 555-0140 to ask if orders are open on this dwelling",

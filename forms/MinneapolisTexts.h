@@ -9,10 +9,10 @@ using TextLines = std::vector<const wchar_t*>;
 
 // What differs between the two cities.
 struct MinneapolisCityTexts {
-    const wchar_t* title;           // page A's title, 12 pt
-    TextLines declaration;          // the owner's declaration above the comment box
-    TextLines rrNote;               // the first line beside "RR", then the lines below
-    TextLines permitNote;           // after "may", then the lines below it
+    const wchar_t* title;   // page A's title, 12 pt
+    TextLines declaration;  // the owner's declaration above the comment box
+    TextLines rrNote;       // the first line beside "RR", then the lines below
+    TextLines permitNote;   // after "may", then the lines below it
     // The numbered statements of page A. On the Minneapolis form the second
     // line of statement 2 ends with an underlined aside.
     std::vector<TextLines> statements;
@@ -27,11 +27,11 @@ struct MinneapolisCityTexts {
 
 // What both cities print alike.
 struct MinneapolisSharedTexts {
-    const wchar_t* readNotice;  // beside page A's title: 74 characters
-    TextLines zoningNote;       // 7 pt
+    const wchar_t* readNotice;   // beside page A's title: 74 characters
+    TextLines zoningNote;        // 7 pt
     const wchar_t* commentNote;  // 72 characters, underlined
     TextLines handoutNote;
-    TextLines garageDoorNote;   // 8 pt, under the garage heading
+    TextLines garageDoorNote;  // 8 pt, under the garage heading
 };
 
 // Page E: the supplemental consumer information, one line a text.
@@ -39,10 +39,10 @@ struct ConsumerInfoTexts {
     const wchar_t* introduction;
     TextLines leadPaint;  // the first line beside the heading
     TextLines leadPoints[3];
-    TextLines rentalNotice;  // the first line beside the heading; "A change" ends the last
+    TextLines rentalNotice;       // the first line beside the heading; "A change" ends the last
     const wchar_t* rentalChange;  // bold
-    TextLines unlicensed;  // after "Operation of an unlicensed"
-    TextLines utilities;   // the first line beside the heading
+    TextLines unlicensed;         // after "Operation of an unlicensed"
+    TextLines utilities;          // the first line beside the heading
     const wchar_t* taxes;
     const wchar_t* assessments;
     TextLines assessmentOffices;
@@ -60,18 +60,18 @@ struct SellerInfoTexts {
     TextLines showing;  // 126 and 36 characters
     const wchar_t* keepCopy;
     TextLines topPortion;
-    TextLines noRepairs;     // 58, 23, 29
-    TextLines packet;        // 26, 99
-    TextLines packetLeadIn;  // 27, then the five lines of the packet
-    TextLines repaired;      // 58, 25, 28
+    TextLines noRepairs;       // 58, 23, 29
+    TextLines packet;          // 26, 99
+    TextLines packetLeadIn;    // 27, then the five lines of the packet
+    TextLines repaired;        // 58, 25, 28
     TextLines buyerTakesOver;  // 122, then 30 and 20 on the next line
-    TextLines closing;       // 16 and 94 on one line, then 38
+    TextLines closing;         // 16 and 94 on one line, then 38
     const wchar_t* certificateIssued;
-    TextLines keepCertificate;   // 107, 77
-    TextLines acknowledgement;   // 107, 109
-    TextLines filing;            // 53 and 49 on one line, then 57
+    TextLines keepCertificate;  // 107, 77
+    TextLines acknowledgement;  // 107, 109
+    TextLines filing;           // 53 and 49 on one line, then 57
     const wchar_t* completion;
-    TextLines resale;            // 49 and 49 on one line, then 121
+    TextLines resale;  // 49 and 49 on one line, then 121
     const wchar_t* schedulingInstruction;
     std::vector<TextLines> instructions;
     TextLines pendingOrders;

@@ -26,12 +26,9 @@ const Items kElectricalItems = {
     {L"9. Electrical wiring, outlets, and fixtures", 20, 4},
 };
 const Items kPlumbingItems = {
-    {L"10. Floor drain(s) (basement)", 37, 0},
-    {L"11. Waste and vent piping (all floors)", 23, 1},
-    {L"12. Water piping (all floors)", 39, 2},
-    {L"13. Gas piping (all floors)", 42, 3},
-    {L"14. Water heater(s), installation", 34, 4},
-    {L"15. Water heater(s), venting", 39, 5},
+    {L"10. Floor drain(s) (basement)", 37, 0},     {L"11. Waste and vent piping (all floors)", 23, 1},
+    {L"12. Water piping (all floors)", 39, 2},     {L"13. Gas piping (all floors)", 42, 3},
+    {L"14. Water heater(s), installation", 34, 4}, {L"15. Water heater(s), venting", 39, 5},
     {L"16. Plumbing fixtures (basement)", 29, 6},
 };
 const Items kHeatingPlantItems = {
@@ -46,11 +43,7 @@ const Items kAdditionalUnitItems = {
 };
 
 const ServiceSizeLayout kServiceSize{
-    3.7,
-    0.15,
-    {L"30", L"60", L"100", L"150"},
-    L"Volts: 115 _______ 115/220 ________",
-    {L"115", L"115/220"},
+    3.7, 0.15, {L"30", L"60", L"100", L"150"}, L"Volts: 115 _______ 115/220 ________", {L"115", L"115/220"},
 };
 
 // The rooms of page 3, one section each, in the form's order.
@@ -182,9 +175,11 @@ void CSaintPaulReport::PrintPage3(CPrintPage& page)
         OpenSection(room.position);
         const double headingY = room.position == kRooms[0].position ? y : y + 0.03;
         const double heading = page.PrintString(headingY, 0.65, kBold, room.headingSize, room.heading);
-        if (room.position == kRooms[0].position) kitchen = heading;
+        if (room.position == kRooms[0].position)
+            kitchen = heading;
         y = PrintItemLines(page, heading, 0.6, room.items, 0.0).back();
-        if (room.position == 7) y = page.PrintString(y + 0.01, 0.6, kPlain, 7, texts.smokeDetectorNote);
+        if (room.position == 7)
+            y = page.PrintString(y + 0.01, 0.6, kPlain, 7, texts.smokeDetectorNote);
     }
 
     y = page.PrintString(y + 0.03, 0.6, kBold, 9, L"62. ADDTIONAL COMMENTS (20 through 61)");

@@ -26,8 +26,8 @@ const CommentBinding kBindings[] = {
     {0, {L"1.", L"2.", L"3.", L"4.", L"5.", L"6."}},
     {1, {L"7 Amps.", L"7 Volts.", L"8.", L"9."}},
     {0, {L"10.", L"11.", L"12.", L"13.", L"14.", L"15.", L"16."}},
-    {1, {L"17 Type.", L"17 Fuel.", L"17 a.", L"17 b.", L"17 c.", L"18 Type.", L"18 Fuel.", L"18 a.", L"18 b.",
-         L"18 c."}},
+    {1,
+     {L"17 Type.", L"17 Fuel.", L"17 a.", L"17 b.", L"17 c.", L"18 Type.", L"18 Fuel.", L"18 a.", L"18 b.", L"18 c."}},
     {0, {L"20.", L"21.", L"22.", L"23.", L"24.", L"25.", L"26.", L"27."}},
     {0, {L"28.", L"29.", L"30.", L"31.", L"32.", L"33."}},
     {0, {L"34.", L"35.", L"36.", L"37.", L"38.", L"39.", L"39 Properly located.", L"39 Hard-Wired."}},
@@ -38,8 +38,9 @@ const CommentBinding kBindings[] = {
     {0, {L"63.", L"64.", L"65.", L"66.", L"67.", L"68.", L"69.", L"70.", L"71.", L"72.", L"73.", L"74."}},
     {0, {L"75.", L"76.", L"77.", L"78.", L"79.", L"80."}},
     {0, {L"82.", L"83.", L"84."}},
-    {0, {L"85 Y/N.", L"85 Type.", L"85 Inches/Depth.", L"86 Y/N.", L"86 Type.", L"86 Inches/Depth.", L"87 Y/N.",
-         L"87 Type.", L"87 Inches/Depth.", L"88 Y/N.", L"88 Type.", L"88 Inches/Depth."}},
+    {0,
+     {L"85 Y/N.", L"85 Type.", L"85 Inches/Depth.", L"86 Y/N.", L"86 Type.", L"86 Inches/Depth.", L"87 Y/N.",
+      L"87 Type.", L"87 Inches/Depth.", L"88 Y/N.", L"88 Type.", L"88 Inches/Depth."}},
 };
 static_assert(std::size(kBindings) == 15, "one binding for each form category 1 to 15");
 
@@ -56,7 +57,9 @@ const DisclosureShape kSaintPaul{
 
 }  // namespace
 
-CSaintPaulReport::CSaintPaulReport(PrintOptions& options) : CDisclosureReport(options, kSaintPaul) {}
+CSaintPaulReport::CSaintPaulReport(PrintOptions& options) : CDisclosureReport(options, kSaintPaul)
+{
+}
 
 CFormReport::FormJob CSaintPaulReport::Job() const
 {
@@ -135,8 +138,8 @@ double CSaintPaulReport::PrintAddresses(CPrintPage& page, double e0)
     PrintValue(page, {e2, 1.8, kRuleRight}, kPlain, 9, inspection.ClientName, L"Owner's Name");
     page.PrintLine(e3, 1.6, e3, 7.5, 1, 0);
     const double e4 = page.PrintString(e3 + 0.1, 0.55, kBold, 9, L"Owner's Address:");
-    PrintValue(page, {e3 + 0.1, 2.0, kRuleRight}, kPlain, 9, AddressLine(inspection.ClientAddress, inspection.ClientCSZ),
-               L"Owner's Address");
+    PrintValue(page, {e3 + 0.1, 2.0, kRuleRight}, kPlain, 9,
+               AddressLine(inspection.ClientAddress, inspection.ClientCSZ), L"Owner's Address");
     page.PrintLine(e4, 1.8, e4, 7.5, 1, 0);
     return page.PrintString(e4 + 0.025, 3.3, kPlain, 7, texts.ownerAddressHint);
 }
@@ -168,7 +171,8 @@ double CSaintPaulReport::PrintDwellingType(CPrintPage& page, double f0)
     OpenSection(0);
     const CString& dwelling = StepAt(0).InspectResult;
     for (const Box& box : boxes) {
-        if (dwelling != box.rating) continue;
+        if (dwelling != box.rating)
+            continue;
         page.PrintString(box.markY, box.left + 0.02, kPlain, 8, L"X");
         break;
     }
@@ -178,7 +182,8 @@ double CSaintPaulReport::PrintDwellingType(CPrintPage& page, double f0)
 double CSaintPaulReport::PrintRestrictions(CPrintPage& page, double g0)
 {
     const SaintPaulTexts& texts = SaintPaulWording();
-    const double g1 = page.PrintString(g0, 0.7, kBold, 10, L"PROPERTY LOCATION AND POSSIBLE USE RESTRICTION INFORMATION");
+    const double g1 =
+        page.PrintString(g0, 0.7, kBold, 10, L"PROPERTY LOCATION AND POSSIBLE USE RESTRICTION INFORMATION");
     const double g2 = page.PrintString(g1, 0.7, kPlainJustified, 9, texts.restrictionIntro[0]);
     page.PrintString(g2, 0.7, kPlainJustified, 9, texts.restrictionIntro[1]);
     page.PrintString(g2, 2.85, kPlain, 8, texts.printoutPointer);
@@ -204,7 +209,8 @@ double CSaintPaulReport::PrintRestrictions(CPrintPage& page, double g0)
     for (size_t i = 0; i < std::size(rows); ++i) {
         const Row& row = rows[i];
         PrintBoxWithEdge(page, r, 0.7, r + 0.188, 0.888);
-        if (StepAt(row.step).InspectResult == row.rating) page.PrintString(r + 0.01, 0.75, kPlain, 8, L"X");
+        if (StepAt(row.step).InspectResult == row.rating)
+            page.PrintString(r + 0.01, 0.75, kPlain, 8, L"X");
         page.PrintString(r, 0.988, kBold, 9, row.word);
         g5 = page.PrintStringInRect(r, row.left, 0, row.right, kPlain, 9, texts.restrictions[i]);
         r = g5 + 0.05;

@@ -26,7 +26,8 @@ CTermiteForm::CTermiteForm(PrintOptions& options, int minimumCategories)
 bool CTermiteForm::CanPrint()
 {
     m_bLeftOutReported = false;
-    if (m_categories.GetRecordCount() >= m_nMinimumCategories) return true;
+    if (m_categories.GetRecordCount() >= m_nMinimumCategories)
+        return true;
     MessageBox(GetAppMainWindow(), L"This termite template database doesn't have the right number of categories.",
                L"Error in structure", MB_OK);
     return false;
@@ -50,7 +51,8 @@ bool CTermiteForm::Rated(int k, const wchar_t* answer)
 void CTermiteForm::AnswerBox(CFormPen& pen, double y, double x, bool marked)
 {
     pen.Box(y, x, y + 0.138, x + 0.138);
-    if (marked) pen.Mark(y, x + 0.02, y + 0.138, x + 0.138, 0x21, 9);
+    if (marked)
+        pen.Mark(y, x + 0.02, y + 0.138, x + 0.138, 0x21, 9);
 }
 
 void CTermiteForm::PrintFitted(CPrintPage& page, const std::function<double(CFormPen&)>& layout)
@@ -60,7 +62,8 @@ void CTermiteForm::PrintFitted(CPrintPage& page, const std::function<double(CFor
     CFormPen pen(page);
     pen.SetCommentRoom(std::max(0.0, page.GetPageHeightInches() - kFootMargin - end));
     layout(pen);
-    if (m_bLeftOutReported || (pen.FirstCut().IsEmpty() && !pen.Full())) return;
+    if (m_bLeftOutReported || (pen.FirstCut().IsEmpty() && !pen.Full()))
+        return;
     m_bLeftOutReported = true;
     if (!pen.FirstCut().IsEmpty())
         Alert(NoRoomMessage(pen.FirstCut()));

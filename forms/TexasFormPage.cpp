@@ -29,7 +29,7 @@ bool StartsWith(const CString& text, const wchar_t* prefix)
     return text.Find(prefix) == 0;
 }
 
-} // namespace
+}  // namespace
 
 double PrintTexasCoverTop(CPrintPage& page, const TexasFormLayout& layout, const COwnerInfo& owner,
                           const CString& fileNumber, CValuePrinter& values)
@@ -54,9 +54,8 @@ double PrintTexasCoverTop(CPrintPage& page, const TexasFormLayout& layout, const
         page.PrintString(y, left, PT_BOLD | PT_CENTER, layout.titleSize, L"PROPERTY INSPECTION REPORT");
     const double label = page.PrintString(y, layout.fileLabelX, PT_PLAIN | PT_BOLD, layout.size, L"File #:");
     // The number keeps to its line, up to the edge of the printable area.
-    const double number =
-        values.Print(page, {y, layout.fileNumberX, page.GetPageWidthInches(), 0.0}, PT_RIGHT, layout.size,
-                     fileNumber, L"File #");
+    const double number = values.Print(page, {y, layout.fileNumberX, page.GetPageWidthInches(), 0.0}, PT_RIGHT,
+                                       layout.size, fileNumber, L"File #");
     // The rule stays below the title, the tallest of the three.
     y = std::max({NextY(title, y), NextY(label, y), NextY(number, y)}) + 0.1;
     page.PrintLine(y, left, y, kRight, kRuleWidth3, 0);
@@ -139,9 +138,8 @@ int PrintTexasCoverRules(CPrintPage& page, int pageHeightPx, int leftPx)
     return row;
 }
 
-double PrintTexasPageHeader(CPrintPage& page, const TexasFormLayout& layout, const CInspectionTable& inspection,
-                            int n, int printedNumber, const CString& heading, double& noticeRoom,
-                            CValuePrinter& values)
+double PrintTexasPageHeader(CPrintPage& page, const TexasFormLayout& layout, const CInspectionTable& inspection, int n,
+                            int printedNumber, const CString& heading, double& noticeRoom, CValuePrinter& values)
 {
     const double top = layout.headerTop;
     const double left = layout.left;

@@ -72,9 +72,8 @@ int PrintTexasCoverRules(CPrintPage& page, int pageHeightPx, int leftPx);
 // notice's height; on the others that much room is left above the legend.
 // The property, the document number and the page number each keep to their
 // place on the identification line (values). The y below the header.
-double PrintTexasPageHeader(CPrintPage& page, const TexasFormLayout& layout, const CInspectionTable& inspection,
-                            int n, int printedNumber, const CString& heading, double& noticeRoom,
-                            CValuePrinter& values);
+double PrintTexasPageHeader(CPrintPage& page, const TexasFormLayout& layout, const CInspectionTable& inspection, int n,
+                            int printedNumber, const CString& heading, double& noticeRoom, CValuePrinter& values);
 
 // The four check boxes from left at y and the X marks of the rating: I for
 // a rating beginning "I ", "R " or "C ", else NI for "NI", else NP for "NP";

@@ -23,7 +23,7 @@ constexpr double kPictureX = 3.0;
 constexpr PicturePlace kPicturePlace{kTextRight - kPictureX, 8.0};
 constexpr double kRowGap = 0.15;
 
-} // namespace
+}  // namespace
 
 double CTexasTitleItem::Print(CPrintPage& page, double y)
 {
@@ -49,8 +49,8 @@ double CTexasCommentItem::CalcHeight(CPrintPage& page, double)
     return height;
 }
 
-CTexasStepItem::CTexasStepItem(const CString& label, const CString& title, const CString& text,
-                               const CString& rating, BOOL bold)
+CTexasStepItem::CTexasStepItem(const CString& label, const CString& title, const CString& text, const CString& rating,
+                               BOOL bold)
     : m_label(label), m_title(title), m_text(text), m_rating(rating), m_bold(bold)
 {
 }
@@ -70,8 +70,8 @@ double CTexasStepItem::CalcHeight(CPrintPage& page, double y)
     const int measure = PT_MEASURE | PT_PLAIN;
     const double label = page.PrintStringInRect(0, 2.0, 0, 2.4, measure | PT_BOLD, kTextSize, m_label);
     const double title = page.PrintStringInRect(0, 2.4, 0, 3.4, measure | PT_BOLD, kTextSize, m_title);
-    const double text = page.PrintString(0, kTextX, m_bold ? measure | PT_BOLD : measure, kTextSize,
-                                         StripAllTags(m_text));
+    const double text =
+        page.PrintString(0, kTextX, m_bold ? measure | PT_BOLD : measure, kTextSize, StripAllTags(m_text));
     m_textHeight = std::max({label, title, text});
     height = m_textHeight + PrintPictures(page, y, L"CalcHeight") + kRowGap;
     return height;

@@ -38,7 +38,7 @@ const TexasFormLayout kLayout{.left = 1.0,
                               .headingX = 1.0,
                               .headingSize = 14};
 
-} // namespace
+}  // namespace
 
 CTexasInspectionReport::CTexasInspectionReport(PrintOptions& options)
     : CPagedReport(options, PDC_GetPrinterDC(), false), m_pInspection(options.inspection)
@@ -71,8 +71,7 @@ void CTexasInspectionReport::PrintPages(int startPageNumber, int fromPage, int t
         m_boldPairs = LoadRatingPairs(&CRatingChoicesTable::SelectBold);
         return BuildPages(canvas, continuous);
     };
-    RunJob({L"Print Inspection", L"Printing Inspection...", L"Building Pages..."}, page, build, fromPage, toPage,
-           1);
+    RunJob({L"Print Inspection", L"Printing Inspection...", L"Building Pages..."}, page, build, fromPage, toPage, 1);
 }
 
 // Page building.
@@ -216,8 +215,8 @@ void CTexasInspectionReport::PrintPageHeader(CPrintPage& page, int n)
 {
     const size_t k = size_t(n - 2);
     const CString heading = k < m_pageHeadings.size() ? m_pageHeadings[k] : CString();
-    m_y = PrintTexasPageHeader(page, kLayout, *m_pInspection, n, m_nStartPageNumber + n - 1, heading,
-                               m_noticeHeight, m_values);
+    m_y = PrintTexasPageHeader(page, kLayout, *m_pInspection, n, m_nStartPageNumber + n - 1, heading, m_noticeHeight,
+                               m_values);
 }
 
 void CTexasInspectionReport::PrintPageFooter(CPrintPage& page)

@@ -21,8 +21,7 @@ const TrecItem kItems[] = {
      L"mandatory.):"},
     {L"Grading and Drainage", kComments},
     {L"Roof Covering", L"(If the roof is inaccesible, report the method used to inspect.)\nComments:"},
-    {L"Roof Structure and Attic",
-     L"(If the attic is inaccesible, report the method used to inspect.)\nComments:"},
+    {L"Roof Structure and Attic", L"(If the attic is inaccesible, report the method used to inspect.)\nComments:"},
     {L"Walls (Interior and Exterior)", kComments},
     {L"Ceiling and Floors", kComments},
     {L"Doors (Interior and Exterior)", kComments},
@@ -64,15 +63,14 @@ const TrecItem kItems[] = {
     {L"Outbuildings", kComments},
     {L"Outdoor Cooking Equipment", L"Energy Source:\nComments:"},
     {L"Gas Lines", kComments},
-    {L"Water Wells (A coliform analysis is recommended.)",
-     L"Type of Pump:\nType of Storage Equipment:\nComments:"},
+    {L"Water Wells (A coliform analysis is recommended.)", L"Type of Pump:\nType of Storage Equipment:\nComments:"},
     {L"Septic Systems", kComments},
     {L"Security Systems", kComments},
     {L"Fire Protection Equipment", kComments},
 };
 static_assert(std::size(kItems) == kTexasItemCount);
 
-} // namespace
+}  // namespace
 
 BOOL GetTrecItemText(const CString& code, CString& label, CString& instructions)
 {

@@ -58,8 +58,7 @@ CString StepLine(const CStepTable& step)
     if (step.Comments.IsEmpty() && step.Materials.IsEmpty())
         return CString();
     const CString materials = Materials(step);
-    const CString text = step.InspectResult.IsEmpty() ? materials + step.Comments
-                                                      : materials + L" " + step.Comments;
+    const CString text = step.InspectResult.IsEmpty() ? materials + step.Comments : materials + L" " + step.Comments;
     return step.StepTitle + L" - " + text + L"\r\n";
 }
 
@@ -68,7 +67,7 @@ bool IsCoverStep(const CStepTable& step)
     return step.MajorSystem.Left(1) == L"0";
 }
 
-} // namespace
+}  // namespace
 
 CTexasMajorSystemsReport::CTexasMajorSystemsReport(PrintOptions& options)
     : CPagedReport(options, PDC_GetPrinterDC(), false), m_pInspection(options.inspection)
@@ -110,8 +109,8 @@ void CTexasMajorSystemsReport::PrintPages(int startPageNumber, int fromPage, int
         }
         return BuildPages(canvas);
     };
-    RunJob({L"Print Summary", L"Printing Texas Major Systems...", L"Finding Major Systems..."}, page, build,
-           fromPage, toPage, 1);
+    RunJob({L"Print Summary", L"Printing Texas Major Systems...", L"Finding Major Systems..."}, page, build, fromPage,
+           toPage, 1);
 }
 
 // Page building.

@@ -13,7 +13,7 @@ namespace {
 constexpr int kTextSize = 10;
 constexpr double kBoxLeft = 0.5;
 
-} // namespace
+}  // namespace
 
 CTexasSystemItem::CTexasSystemItem(const CString& columnText, const CString& lastTitle, const CString& groupText,
                                    const CString& rating, BOOL bold, const CString& itemCode)
@@ -31,9 +31,9 @@ double CTexasSystemItem::Print(CPrintPage& page, double y)
     GetTrecItemText(m_itemCode, label, instructions);
     page.PrintStringInRect(y + 0.3, 1.9, 0, 5.9, PT_PLAIN | PT_BOLD, kTextSize, label);
     const double instructionsTop = y + 0.5;
-    const double instructionsBottom = NextY(
-        page.PrintStringInRect(instructionsTop, 1.9, 0, 7.9, PT_PLAIN | PT_ITALIC, kTextSize, instructions),
-        instructionsTop);
+    const double instructionsBottom =
+        NextY(page.PrintStringInRect(instructionsTop, 1.9, 0, 7.9, PT_PLAIN | PT_ITALIC, kTextSize, instructions),
+              instructionsTop);
     const int flags = m_bold ? PT_PLAIN | PT_BOLD : PT_PLAIN;
     // Instructions of three lines and more push the text down below them.
     const double textTop = std::max(y + 0.85, instructionsBottom);
@@ -45,8 +45,8 @@ double CTexasSystemItem::CalcHeight(CPrintPage& page, double)
     const int measure = PT_MEASURE | PT_PLAIN;
     const double a = page.PrintStringInRect(0, 1.5, 0, 1.9, measure | PT_BOLD, kTextSize, m_columnText);
     const double b = page.PrintStringInRect(0, 1.9, 0, 2.9, measure | PT_BOLD, kTextSize, m_lastTitle);
-    const double c = page.PrintString(0, 3.0, m_bold ? measure | PT_BOLD : measure, kTextSize,
-                                      StripAllTags(m_groupText));
+    const double c =
+        page.PrintString(0, 3.0, m_bold ? measure | PT_BOLD : measure, kTextSize, StripAllTags(m_groupText));
     CString label;
     CString instructions;
     GetTrecItemText(m_itemCode, label, instructions);

@@ -21,24 +21,31 @@ constexpr int kOneLineSize = 8;
 constexpr double kLeft = 0.25;
 constexpr double kRight = 7.75;
 
-const wchar_t* const kAreas[] = {L"Basement", L"Crawl Space", L"Main Level", L"Attic",   L"Garage",
+const wchar_t* const kAreas[] = {L"Basement", L"Crawl Space", L"Main Level", L"Attic", L"Garage",
                                  L"Exterior", L"Porch",       L"Addition",   L"Other"};
 constexpr int kPorch = 6;
 
 const wchar_t* const kKey[] = {
-    L"1. Fixed ceiling",         L"2. Suspended ceiling",   L"3. Fixed wall covering",   L"4. Floor covering",
-    L"5. Insulation",            L"6. Cabinets or shelving", L"7. Stored items",          L"8. Furnishings",
-    L"9. Appliances",            L"10. No access or entry", L"11. Limited access",       L"12. No access beneath",
-    L"13. Only visual access",   L"14. Cluttered condition", L"15. Standing water",      L"16. Dense vegetation",
-    L"17. Exterior siding",      L"18. Window well covers", L"19. Wood pile",            L"20. Snow",
-    L"21. Unsafe conditions",    L"22. Rigid foam board",   L"23. Synthetic stucco",
-    L"24. Duct work, plumbing, and/or wiring",
+    L"1. Fixed ceiling",       L"2. Suspended ceiling",
+    L"3. Fixed wall covering", L"4. Floor covering",
+    L"5. Insulation",          L"6. Cabinets or shelving",
+    L"7. Stored items",        L"8. Furnishings",
+    L"9. Appliances",          L"10. No access or entry",
+    L"11. Limited access",     L"12. No access beneath",
+    L"13. Only visual access", L"14. Cluttered condition",
+    L"15. Standing water",     L"16. Dense vegetation",
+    L"17. Exterior siding",    L"18. Window well covers",
+    L"19. Wood pile",          L"20. Snow",
+    L"21. Unsafe conditions",  L"22. Rigid foam board",
+    L"23. Synthetic stucco",   L"24. Duct work, plumbing, and/or wiring",
 };
 static_assert(std::size(kKey) == 24, "two columns of twelve");
 
 }  // namespace
 
-CWdiReport::CWdiReport(PrintOptions& options) : CTermiteForm(options, 5) {}
+CWdiReport::CWdiReport(PrintOptions& options) : CTermiteForm(options, 5)
+{
+}
 
 CFormReport::FormJob CWdiReport::Job() const
 {
@@ -69,7 +76,8 @@ void CWdiReport::PrintFormPage(CPrintPage& page, int pageNumber)
 void CWdiReport::PrintCheckBox(CFormPen& pen, double y, double x, bool marked, int markSize)
 {
     pen.Box(y, x, y + 0.1, x + 0.1);
-    if (marked) pen.Mark(y, x + 0.02, y + 0.1, x + 0.1, kBold, markSize);
+    if (marked)
+        pen.Mark(y, x + 0.02, y + 0.1, x + 0.1, kBold, markSize);
 }
 
 double CWdiReport::PrintTitle(CFormPen& pen, double y0)
@@ -98,7 +106,8 @@ double CWdiReport::PrintGeneralInformation(CFormPen& pen, double y0)
     const CString company = L"Inspection Company";
     for (const CString* line : {&owner.m_Company, &owner.m_Address1, &owner.m_Address})
         y = pen.Value(y, kLeft, 3.95, kBold, 9, *line, company);
-    if (owner.m_Phone.GetLength() > 3) pen.Value(y, kLeft, 3.95, kBold, 9, owner.m_Phone, company);
+    if (owner.m_Phone.GetLength() > 3)
+        pen.Value(y, kLeft, 3.95, kBold, 9, owner.m_Phone, company);
 
     y = pen.TextIn(y0 + 0.02, 4.02, 6.49, kPlain, 9, L"Company's Business Lic. No.");
     pen.Value(y, 4.02, 5.98, kBold, 9, inspection.ClientsAgent, L"Company's Business Lic. No.");
@@ -166,7 +175,8 @@ double CWdiReport::PrintInspectionFindings(CFormPen& pen, double y0)
     double below = line;
     for (const SubItem& item : subItems) {
         pen.Box(line - 0.02, 0.52, line + 0.08, 0.62);
-        if (Rated(item.step, L"Yes")) pen.Mark(line - 0.02, 0.54, line + 0.08, 0.62, kBold, item.markSize);
+        if (Rated(item.step, L"Yes"))
+            pen.Mark(line - 0.02, 0.54, line + 0.08, 0.62, kBold, item.markSize);
         const double label = pen.Text(line, 0.64, kPlain, item.size, item.label);
         below = pen.Comment(label + 0.06, 0.64, kRight, kBold, item.size, StepAt(item.step).Comments, item.item);
         pen.Rule(below, item.ruleStart, below, kRight, 1);
@@ -182,7 +192,8 @@ double CWdiReport::PrintInspectionFindings(CFormPen& pen, double y0)
     const double p = pen.Text(p1, kLeft, kPlain, 9, texts.professionalNote[1]) + 0.1;
 
     pen.Box(p, 0.52, p + 0.1, 0.62);
-    if (Rated(4, L"Yes")) pen.Mark(p, 0.54, p + 0.1, 0.62, kBold, 9);
+    if (Rated(4, L"Yes"))
+        pen.Mark(p, 0.54, p + 0.1, 0.62, kBold, 9);
     const double yes = pen.Text(p + 0.02, 0.64, kPlain, 9, L"Yes");
     const double label =
         std::max(yes, pen.TextAfter(p + 0.02, 1.14, kPlain, kOneLineSize, texts.previousTreatmentLabel));
@@ -202,12 +213,11 @@ double CWdiReport::PrintRecommendations(CFormPen& pen, double y0)
     PrintCheckBox(pen, h, kLeft, no);
     const double l1 =
         pen.Text(h + 0.02, 0.35, kPlain, 9, L"No treatment recommended: (Explain if Box B in Section II is checked)");
-    const double b2 = no ? pen.Comment(l1 - 0.02, 0.75, kRight, kBold, 9, comments, L"No treatment recommended")
-                         : l1 + 0.2;
+    const double b2 =
+        no ? pen.Comment(l1 - 0.02, 0.75, kRight, kBold, 9, comments, L"No treatment recommended") : l1 + 0.2;
     PrintCheckBox(pen, b2, kLeft, yes);
     const double l2 = pen.Text(b2 + 0.02, 0.37, kPlain, 9, L"Recommend treatment for the control of:");
-    const double r = yes ? pen.Comment(l2 - 0.02, 1.75, kRight, kBold, 9, comments, L"Recommend treatment")
-                         : l2 + 0.2;
+    const double r = yes ? pen.Comment(l2 - 0.02, 1.75, kRight, kBold, 9, comments, L"Recommend treatment") : l2 + 0.2;
     pen.Rule(r, 1.75, r, kRight, 1);
     return r + 0.1;
 }
@@ -309,8 +319,8 @@ double CWdiReport::PrintConsumerInformation(CFormPen& pen, double y0)
     y = pen.Text(y, kLeft, kBold, 10, texts.noWarranty[0]);
     y = pen.Text(y, kLeft, kBold, 10, texts.noWarranty[1]);
 
-    y = item(y + 0.1, L"2. Treatment Recommendation Guidelines Regarding Subterranean Termites:", 5.3,
-             texts.item2First, texts.item2);
+    y = item(y + 0.1, L"2. Treatment Recommendation Guidelines Regarding Subterranean Termites:", 5.3, texts.item2First,
+             texts.item2);
     y = item(y + 0.1, L"3. Obstructions and Inaccessible Areas:", 2.85, texts.item3First, texts.item3);
     y = pen.Text(y + 0.1, kLeft, kBold, 10, texts.heading4);
     y = pen.Text(y, kLeft, kPlain, 10, texts.item4);

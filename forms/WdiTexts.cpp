@@ -6,8 +6,7 @@ const WdiTexts& NpmaTexts()
         L"Read the consumer information on page 2 of this report first.",
         {L"This report states the condition of the accessible areas of the structure(s) visibly observed on the date of the inspection",
          L"and is not a guarantee or a warranty against any latent, concealed or later infestation of any kind."},
-        {L"Based on a careful visual inspection of the",
-         L"accessible areas of the structures that were inspected:"},
+        {L"Based on a careful visual inspection of the", L"accessible areas of the structures that were inspected:"},
         L"Dead insects, insect parts, frass, shelter tubes, exit holes, or staining (description and "
         L"location):",
         L"Visible damage from wood destroying insects was noted as follows (description and location):",

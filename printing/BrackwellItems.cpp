@@ -20,7 +20,7 @@ double CategoryText(CPrintPage& page, double y, int flags, const CString& text)
     return page.PrintStringInRect(y, kBrackwellLeft, 0, kBrackwellCategoryRight, flags, kCategorySize, text);
 }
 
-} // namespace
+}  // namespace
 
 double CBrackwellHeadingItem::CalcHeight(CPrintPage& page, double y)
 {
@@ -40,7 +40,8 @@ double CBrackwellCategoryItem::CalcHeight(CPrintPage& page, double y)
     const double titleHeight = MeasuredHeight(CategoryText(page, y, PT_MEASURE | PT_BOLD, title), y);
     m_textTop = std::max(kTextBelowTitleTop, titleHeight);
     const double textY = y + m_textTop;
-    const double textHeight = MeasuredHeight(CategoryText(page, textY, PT_MEASURE | PT_PLAIN, StripAllTags(text)), textY);
+    const double textHeight =
+        MeasuredHeight(CategoryText(page, textY, PT_MEASURE | PT_PLAIN, StripAllTags(text)), textY);
     m_picturesTop = m_textTop + textHeight;
     double pictures = MeasureTaggedPictures(page, text, PrintPictureByType, true);
     if (pictures > 0.0) {

@@ -43,7 +43,7 @@ double PrintBitmapFile(CPrintPage& page, const CString& path, double x, double y
     return top + height;
 }
 
-} // namespace
+}  // namespace
 
 double PrintJpegFile(CPrintPage& page, const CString& path, double x, double y, const CString& anchor, int scale,
                      const CString& mode)
@@ -51,8 +51,8 @@ double PrintJpegFile(CPrintPage& page, const CString& path, double x, double y, 
     return PrintPictureFile(BrackwellReportUnit(), page, path, x, y, anchor, scale, mode, kPicturePlace);
 }
 
-double PrintPictureByType(CPrintPage& page, const CString& path, double x, double y, const CString& anchor,
-                          int scale, const CString& mode)
+double PrintPictureByType(CPrintPage& page, const CString& path, double x, double y, const CString& anchor, int scale,
+                          const CString& mode)
 {
     const CString type = ImageType(path);
     if (type == L"JPG")

@@ -19,8 +19,8 @@ constexpr double kBrackwellPictureHeight = 6.0;
 
 // By the type of the file (ImageType): a JPEG through PrintJpegFile, a
 // Windows bitmap decoded for the printer; nothing for any other file.
-double PrintPictureByType(CPrintPage& page, const CString& path, double x, double y, const CString& anchor,
-                          int scale, const CString& mode);
+double PrintPictureByType(CPrintPage& page, const CString& path, double x, double y, const CString& anchor, int scale,
+                          const CString& mode);
 // A JPEG file through the kit object of the report's unit.
 double PrintJpegFile(CPrintPage& page, const CString& path, double x, double y, const CString& anchor, int scale,
                      const CString& mode);

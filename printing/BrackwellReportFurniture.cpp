@@ -28,7 +28,7 @@ void CoverText(CPrintPage& page, double top, double left, double right, const CS
     page.PrintStringInRect(top, left, 0, right, PT_PLAIN, 12, text);
 }
 
-} // namespace
+}  // namespace
 
 void CBrackwellReport::PrintPageNumber(CPrintPage& page, int p)
 {

@@ -70,7 +70,7 @@ int LongestFittingPiece(CPrintPage& page, const CString& title, const CStringArr
     return fits;
 }
 
-} // namespace
+}  // namespace
 
 struct CBrackwellReport::Builder {
     CTakenTitles titles;

@@ -48,14 +48,14 @@ public:
             }
         } else {
             const QRect area = option.rect.adjusted(2, 0, -2, 0);
-            painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter, FitWithEllipsis(text, option.fontMetrics,
-                                                                                       area.width()));
+            painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
+                              FitWithEllipsis(text, option.fontMetrics, area.width()));
         }
         painter->restore();
     }
 };
 
-} // namespace
+}  // namespace
 
 QString FitWithEllipsis(const QString& text, const QFontMetrics& metrics, int width)
 {
@@ -84,8 +84,8 @@ void CCategoryCheckListCtrl::Fill(const CStringArray& allNames, CStringArray& ch
     m_pChosen = &chosenNames;
     clear();
     for (const CString& name : allNames) {
-        const bool chosen = std::any_of(chosenNames.begin(), chosenNames.end(),
-                                        [&](const CString& each) { return each == name; });
+        const bool chosen =
+            std::any_of(chosenNames.begin(), chosenNames.end(), [&](const CString& each) { return each == name; });
         addTopLevelItem(new QTreeWidgetItem({chosen ? kTrue : kFalse, name.ToQString()}));
     }
 }

@@ -25,7 +25,7 @@ double MeasureLabel(CPrintPage& page, double y, double x, const wchar_t* label)
     return MeasuredHeight(page.PrintString(y, x, PT_MEASURE | PT_BOLD, page.m_nReportFontSize, label), y) + 0.2;
 }
 
-} // namespace
+}  // namespace
 
 double CFourColumnHeader::Print(CPrintPage& page, double y)
 {

@@ -8,9 +8,7 @@
 CFourColumnStepRow::CFourColumnStepRow(const CString& numberLabel, const CString& title, const CString& materials,
                                        const CString& rating, const CString& comments, const CString& picturePath,
                                        bool pictureBefore, bool bold, bool red, const ColumnWidths& widths)
-    : CStepRow(numberLabel, title, picturePath, pictureBefore, bold, red, widths),
-      materials(materials),
-      rating(rating),
+    : CStepRow(numberLabel, title, picturePath, pictureBefore, bold, red, widths), materials(materials), rating(rating),
       text(comments)
 {
 }

@@ -21,9 +21,8 @@ constexpr double kBelowHeaderTitle = 0.132;
 // What the logo leaves free above the rule below it.
 constexpr double kLogoGap = 0.05;
 
-const wchar_t* const kDefaultLabels[8] = {L"Dwelling Address", L"Client Address", L"Client's Agent",
-                                          L"Doc Type",         L"Real Estate Company", L"Doc #",
-                                          L"Client Name",      L"Date"};
+const wchar_t* const kDefaultLabels[8] = {L"Dwelling Address",    L"Client Address", L"Client's Agent", L"Doc Type",
+                                          L"Real Estate Company", L"Doc #",          L"Client Name",    L"Date"};
 enum Label { DWELLING, CLIENT_ADDRESS, AGENT, DOC_TYPE, REAL_ESTATE, DOC_NUMBER, CLIENT_NAME, DATE };
 
 bool AboveBlank(const CString& text)
@@ -45,7 +44,7 @@ void PrintCoverField(CPrintPage& page, double y, double labelLeft, double valueL
     page.PrintStringInRect(y, valueLeft, 0, valueRight, PT_PLAIN, 12, value);
 }
 
-} // namespace
+}  // namespace
 
 CString CInspectionReport::FindLogo(int& scaling)
 {
@@ -136,7 +135,8 @@ void CInspectionReport::PrintCoverPage(CPrintPage& page)
         // The photo keeps to the room above the footer.
         const double room = double(FooterBase(page)) / page.GetPixelsPerInchY() - y;
         const PicturePlace place{kTextRight - kTextLeft, room > 0.5 ? room : 0.5};
-        y = PrintPictureFile(InspectionReportUnit(), page, photo, kTextLeft, y, L"UpperLeft", int(scaling), L"Print", place);
+        y = PrintPictureFile(InspectionReportUnit(), page, photo, kTextLeft, y, L"UpperLeft", int(scaling), L"Print",
+                             place);
     }
     page.PrintString(y, kTextLeft, PT_PLAIN, 10, settings->LegalText);
     PrintPageFooter(page, 1);

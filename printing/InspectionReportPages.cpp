@@ -61,9 +61,12 @@ std::unique_ptr<CReportItem> CInspectionReport::MakeColumnHeader() const
 {
     const ColumnWidths widths = OptionsColumnWidths();
     switch (GetColumnCount()) {
-    case 4: return std::make_unique<CFourColumnHeader>(widths);
-    case 3: return std::make_unique<CThreeColumnHeader>(widths);
-    default: return std::make_unique<CTwoColumnHeader>(widths, IsFrenchStyle());
+    case 4:
+        return std::make_unique<CFourColumnHeader>(widths);
+    case 3:
+        return std::make_unique<CThreeColumnHeader>(widths);
+    default:
+        return std::make_unique<CTwoColumnHeader>(widths, IsFrenchStyle());
     }
 }
 
@@ -83,7 +86,8 @@ std::unique_ptr<CReportItem> CInspectionReport::MakeStepRow(const CStepTable& st
     case 3:
         return std::make_unique<CThreeColumnStepRow>(label, step.StepTitle, rating, materials + step.Comments,
                                                      step.BitmapPath, before, bold, red, widths);
-    default: break;
+    default:
+        break;
     }
     CString paragraph;
     if (rating.IsEmpty() || rating == L"Comments" || rating == L"Data")
@@ -157,8 +161,8 @@ BOOL CInspectionReport::AddCategory(CPrintPage& page, Builder& b, bool continuou
     b.scaling = 0.0;
     b.picture = FirstTagPicture(b.comments, b.scaling, CString());
     b.title = m_categories.CategoryTitle;
-    if (!b.titles.TakeFirst(b.title, FindInStringArray(m_selectedCategories, b.title) >= 0 &&
-                                         m_categories.NotPresentFlag == 0))
+    if (!b.titles.TakeFirst(b.title,
+                            FindInStringArray(m_selectedCategories, b.title) >= 0 && m_categories.NotPresentFlag == 0))
         return TRUE;
 
     // Pages holding only the fixed items show the first category's title.

@@ -88,7 +88,7 @@ ItemSplit SplitBetweenPictures(CPrintPage& page, double room, const std::vector<
     return {std::move(head), std::move(rest)};
 }
 
-} // namespace
+}  // namespace
 
 ItemSplit CReportItem::Split(CPrintPage&, double)
 {
@@ -100,8 +100,8 @@ double MeasuredRoom(CPrintPage& page, CReportItem& item)
     return item.CalcHeight(page, 0);
 }
 
-ItemSplit SplitAtRoom(CPrintPage& page, double room, const CString& text, TagsInText tags,
-                      const ItemPart& makeHead, const ItemPart& makeRest)
+ItemSplit SplitAtRoom(CPrintPage& page, double room, const CString& text, TagsInText tags, const ItemPart& makeHead,
+                      const ItemPart& makeRest)
 {
     const bool movesTags = tags == TagsInText::Pictures;
     const CString words = movesTags ? StripAllTags(text) : text;

@@ -32,8 +32,8 @@ enum class TagsInText { Pictures, Printed };
 // before it still takes no more than room; makeRest gets what follows, with
 // the text's picture tags after it when they stand for pictures. Empty parts
 // when not even the first line fits beside the item's other columns.
-ItemSplit SplitAtRoom(CPrintPage& page, double room, const CString& text, TagsInText tags,
-                      const ItemPart& makeHead, const ItemPart& makeRest);
+ItemSplit SplitAtRoom(CPrintPage& page, double room, const CString& text, TagsInText tags, const ItemPart& makeHead,
+                      const ItemPart& makeRest);
 
 // The room an item claims once it is measured at y 0.
 double MeasuredRoom(CPrintPage& page, CReportItem& item);

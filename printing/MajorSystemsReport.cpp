@@ -28,7 +28,7 @@ CString RowText(const CStepTable& step)
     return rating + L". " + materials + L" " + step.Comments;
 }
 
-} // namespace
+}  // namespace
 
 CMajorSystemsReport::CMajorSystemsReport(PrintOptions& options) : CSummaryReportBase(options, PDC_GetPrinterDC())
 {
@@ -97,8 +97,8 @@ double CMajorSystemsReport::PrintHeaderTexts(CPrintPage& page, int pageNumber, i
 void CMajorSystemsReport::PrintClientBlock(CPrintPage& page)
 {
     PrintClientLines(page, L"Inspector: ");
-    m_y = page.PrintString(m_y, kTextLeft, PT_PLAIN, kHeaderSize, CString(L' ', 16) + m_pInspection->DwellingCSZ) +
-          0.15;
+    m_y =
+        page.PrintString(m_y, kTextLeft, PT_PLAIN, kHeaderSize, CString(L' ', 16) + m_pInspection->DwellingCSZ) + 0.15;
 }
 
 double CMajorSystemsReport::FooterTop(const CPrintPage& page) const

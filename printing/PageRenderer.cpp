@@ -60,7 +60,7 @@ void ReadMetrics(const TextState& state)
         PDC_GetTextMetrics(state.dc, state.metrics);
 }
 
-} // namespace
+}  // namespace
 
 LOGFONT StateFont(const TextState& state)
 {
@@ -85,11 +85,16 @@ LOGFONT StateFont(const TextState& state)
 int FillBrushId(int fill)
 {
     switch (fill) {
-    case FILL_GREY: return GRAY_BRUSH;
-    case FILL_LIGHT_GREY: return LTGRAY_BRUSH;
-    case FILL_DARK_GREY: return DKGRAY_BRUSH;
-    case FILL_BLACK: return BLACK_BRUSH;
-    default: return NULL_BRUSH;
+    case FILL_GREY:
+        return GRAY_BRUSH;
+    case FILL_LIGHT_GREY:
+        return LTGRAY_BRUSH;
+    case FILL_DARK_GREY:
+        return DKGRAY_BRUSH;
+    case FILL_BLACK:
+        return BLACK_BRUSH;
+    default:
+        return NULL_BRUSH;
     }
 }
 

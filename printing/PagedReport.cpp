@@ -39,8 +39,8 @@ void CPagedReport::SetProgress(int position)
     m_pProgress->Redraw();
 }
 
-void CPagedReport::RunJob(const JobTexts& texts, CPrintPage& page,
-                          const std::function<BOOL(CPrintPage&)>& buildPages, int fromPage, int toPage, int copies)
+void CPagedReport::RunJob(const JobTexts& texts, CPrintPage& page, const std::function<BOOL(CPrintPage&)>& buildPages,
+                          int fromPage, int toPage, int copies)
 {
     m_bCancelled = false;
     m_pProgress = std::make_unique<CProgressDlg>();
@@ -89,8 +89,8 @@ void CPagedReport::SayWhenRangeIsEmpty(int fromPage, int toPage) const
 {
     if (fromPage == ALL_PAGES || std::max(fromPage, 1) <= std::min(toPage, m_nPageCount))
         return;
-    Alert(FormatString(L"Pages %d to %d hold no page of the report, which has %d pages: nothing was printed.",
-                       fromPage, toPage, m_nPageCount));
+    Alert(FormatString(L"Pages %d to %d hold no page of the report, which has %d pages: nothing was printed.", fromPage,
+                       toPage, m_nPageCount));
 }
 
 CString CPagedReport::PageStatus(int n, bool inRange, int copy, int copies) const

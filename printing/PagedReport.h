@@ -47,8 +47,8 @@ protected:
     // pixels at its right, lines 1.2 apart in the options' report font size:
     // the unit's kit object made first, the pages numbered from
     // startPageNumber. Nothing runs without a printer.
-    void RunInspectionJob(CPrinterCEUnit& unit, int startPageNumber,
-                          const std::function<BOOL(CPrintPage&)>& buildPages, int fromPage, int toPage, int copies);
+    void RunInspectionJob(CPrinterCEUnit& unit, int startPageNumber, const std::function<BOOL(CPrintPage&)>& buildPages,
+                          int fromPage, int toPage, int copies);
 
     // Draws page index p (0 the first page) of an all-pages run or of a
     // range; FALSE when the user cancelled while it drew.

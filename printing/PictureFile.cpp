@@ -64,9 +64,9 @@ CString FirstTagPicture(const CString& text, double& scaling, const CString& unk
     CString path;
     int percent = 100;
     if (!TaggedPictureFile(tag, path, percent)) {
-        Alert(unknownMessage.IsEmpty() ? CString(L"Unknown embedded tag found: \r\nvtTagType = ") + TagKind(tag) +
-                                             L"\r\nvtFoundTag = " + tag
-                                       : unknownMessage);
+        Alert(unknownMessage.IsEmpty()
+                  ? CString(L"Unknown embedded tag found: \r\nvtTagType = ") + TagKind(tag) + L"\r\nvtFoundTag = " + tag
+                  : unknownMessage);
         return CString();
     }
     scaling = percent;

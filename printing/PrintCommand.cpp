@@ -26,6 +26,7 @@ void RunPrintCommand(QWidget* frame, CInspectionTable& inspection, CCategoryTabl
     options.printerDC = printer.hDC;
     options.inspection = &inspection;
 
-    if (std::unique_ptr<CReportPrinter> report = makeReport(options, CInspectionTypeTable::ReportStyleOfID(inspection.DocTypeID)))
+    if (std::unique_ptr<CReportPrinter> report =
+            makeReport(options, CInspectionTypeTable::ReportStyleOfID(inspection.DocTypeID)))
         report->Print();
 }

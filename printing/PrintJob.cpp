@@ -5,7 +5,7 @@ namespace {
 constexpr DWORD kPrinterDialogSize = 68;
 constexpr DWORD kPrinterDialogFlags = 0x00040041;
 
-} // namespace
+}  // namespace
 
 int StartPrintDoc(HDC dc, DOCINFO* document)
 {

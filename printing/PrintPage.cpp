@@ -19,7 +19,7 @@ int ReplaceLimit(int& limit, int pixels, int pageEdge)
     return previous;
 }
 
-} // namespace
+}  // namespace
 
 CPrintPage::CPrintPage(int x, int y, int width, int height, HDC dc)
 {
@@ -230,9 +230,15 @@ int CPrintPage::SetFontSize(int points)
     return previous;
 }
 
-int CPrintPage::SetRightLimitPx(int pixels) { return ReplaceLimit(m_state.rightLimit, pixels, m_state.pageWidth); }
+int CPrintPage::SetRightLimitPx(int pixels)
+{
+    return ReplaceLimit(m_state.rightLimit, pixels, m_state.pageWidth);
+}
 
-int CPrintPage::SetBottomLimitPx(int pixels) { return ReplaceLimit(m_state.bottomLimit, pixels, m_state.pageHeight); }
+int CPrintPage::SetBottomLimitPx(int pixels)
+{
+    return ReplaceLimit(m_state.bottomLimit, pixels, m_state.pageHeight);
+}
 
 double CPrintPage::SetRightLimit(double inches)
 {

@@ -142,27 +142,26 @@ public:
     virtual int SetBottomLimitPx(int pixels);
 
     // Widths in pixels; style PT_KEEP keeps the current line style.
-    virtual void PrintLineInFrame(CPrintFrame* frame, double y1, double x1, double y2, double x2, int width,
-                                  int style);
+    virtual void PrintLineInFrame(CPrintFrame* frame, double y1, double x1, double y2, double x2, int width, int style);
     virtual void PrintLineInFramePx(CPrintFrame* frame, int y1, int x1, int y2, int x2, int width, int style);
     virtual void PrintLine(double y1, double x1, double y2, double x2, int width, int style);
     virtual void PrintLinePx(int y1, int x1, int y2, int x2, int width, int style);
-    virtual void PrintBoxInFrame(CPrintFrame* frame, double top, double left, double bottom, double right,
-                                 int width, int fill, int style);
-    virtual void PrintBoxInFramePx(CPrintFrame* frame, int top, int left, int bottom, int right, int width,
-                                   int fill, int style);
+    virtual void PrintBoxInFrame(CPrintFrame* frame, double top, double left, double bottom, double right, int width,
+                                 int fill, int style);
+    virtual void PrintBoxInFramePx(CPrintFrame* frame, int top, int left, int bottom, int right, int width, int fill,
+                                   int style);
     virtual void PrintBox(double top, double left, double bottom, double right, int width, int fill, int style);
     virtual void PrintBoxPx(int top, int left, int bottom, int right, int width, int fill, int style);
     // A square of size / 72 in. with its label before (labelFirst 1) or after
     // it; checked: filled with fill, or an X when fill is 0.
     virtual void PrintCheckBoxInFrame(CPrintFrame* frame, const CString& label, bool checked, double y, double x,
                                       int size, int labelFirst, int width, int fill, int flags);
-    virtual void PrintCheckBoxInFramePx(CPrintFrame* frame, const CString& label, bool checked, int y, int x,
-                                        int size, int labelFirst, int width, int fill, int flags);
+    virtual void PrintCheckBoxInFramePx(CPrintFrame* frame, const CString& label, bool checked, int y, int x, int size,
+                                        int labelFirst, int width, int fill, int flags);
     virtual void PrintCheckBox(const CString& label, bool checked, double y, double x, int size, int labelFirst,
                                int width, int fill, int flags);
-    virtual void PrintCheckBoxPx(const CString& label, bool checked, int y, int x, int size, int labelFirst,
-                                 int width, int fill, int flags);
+    virtual void PrintCheckBoxPx(const CString& label, bool checked, int y, int x, int size, int labelFirst, int width,
+                                 int fill, int flags);
 
     // nullptr for a frame outside the page; the canvas owns the frames.
     virtual CPrintFrame* AddFramePx(int top, int left, int bottom, int right);

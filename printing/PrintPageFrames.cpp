@@ -80,16 +80,15 @@ void CPrintPage::PrintLineInFramePx(CPrintFrame* frame, int y1, int x1, int y2, 
                 std::min(frame->innerLeft + x2, frame->right), width, style);
 }
 
-void CPrintPage::PrintLineInFrame(CPrintFrame* frame, double y1, double x1, double y2, double x2, int width,
-                                  int style)
+void CPrintPage::PrintLineInFrame(CPrintFrame* frame, double y1, double x1, double y2, double x2, int width, int style)
 {
     PointToPixels(y1, x1);
     PointToPixels(y2, x2);
     PrintLineInFramePx(frame, int(y1), int(x1), int(y2), int(x2), width, style);
 }
 
-void CPrintPage::PrintBoxInFramePx(CPrintFrame* frame, int top, int left, int bottom, int right, int width,
-                                   int fill, int style)
+void CPrintPage::PrintBoxInFramePx(CPrintFrame* frame, int top, int left, int bottom, int right, int width, int fill,
+                                   int style)
 {
     if (!frame)
         return;
@@ -97,22 +96,21 @@ void CPrintPage::PrintBoxInFramePx(CPrintFrame* frame, int top, int left, int bo
                std::min(frame->innerLeft + right, frame->right), width, fill, style);
 }
 
-void CPrintPage::PrintBoxInFrame(CPrintFrame* frame, double top, double left, double bottom, double right,
-                                 int width, int fill, int style)
+void CPrintPage::PrintBoxInFrame(CPrintFrame* frame, double top, double left, double bottom, double right, int width,
+                                 int fill, int style)
 {
     RectToPixels(top, left, bottom, right);
     PrintBoxInFramePx(frame, int(top), int(left), int(bottom), int(right), width, fill, style);
 }
 
-void CPrintPage::PrintCheckBoxInFramePx(CPrintFrame* frame, const CString& label, bool checked, int y, int x,
-                                        int size, int labelFirst, int width, int fill, int flags)
+void CPrintPage::PrintCheckBoxInFramePx(CPrintFrame* frame, const CString& label, bool checked, int y, int x, int size,
+                                        int labelFirst, int width, int fill, int flags)
 {
     if (!frame)
         return;
     PushState();
     ClipToFrame(*frame);
-    PrintCheckBoxPx(label, checked, frame->innerTop + y, frame->innerLeft + x, size, labelFirst, width, fill,
-                    flags);
+    PrintCheckBoxPx(label, checked, frame->innerTop + y, frame->innerLeft + x, size, labelFirst, width, fill, flags);
     PopState();
 }
 

@@ -46,8 +46,8 @@ void CPrintPage::PrintBox(double top, double left, double bottom, double right, 
     PrintBoxPx(int(top), int(left), int(bottom), int(right), width, fill, style);
 }
 
-void CPrintPage::PrintCheckBoxPx(const CString& label, bool checked, int y, int x, int size, int labelFirst,
-                                 int width, int fill, int flags)
+void CPrintPage::PrintCheckBoxPx(const CString& label, bool checked, int y, int x, int size, int labelFirst, int width,
+                                 int fill, int flags)
 {
     PushState();
     const int w = InchesToPixels(size / 72.0, AXIS_HORIZONTAL);
@@ -91,8 +91,8 @@ void CPrintPage::PrintBitMap(double top, double left, double bottom, double righ
         const double scale = std::min((right - left) / description.bmWidth, (bottom - top) / description.bmHeight);
         if (scale > 0.0)
             PDC_StretchBlt(m_state.dc, int(left), int(top), int(description.bmWidth * scale),
-                           int(description.bmHeight * scale), memory, 0, 0, description.bmWidth,
-                           description.bmHeight, SRCCOPY);
+                           int(description.bmHeight * scale), memory, 0, 0, description.bmWidth, description.bmHeight,
+                           SRCCOPY);
         if (previous)
             PDC_SelectObject(memory, previous);
         PDC_DeleteDC(memory);

@@ -11,7 +11,7 @@ namespace {
 constexpr int kPrinterCEVersion = 2711;
 constexpr const wchar_t* kKitSupportAddress = L"the printing kit's support desk";
 
-} // namespace
+}  // namespace
 
 double PictureFitFactor(double width, double height, const PicturePlace& place)
 {
@@ -86,8 +86,7 @@ double uPPC_PrintJPEG(CPrinterCEUnit& unit, CPrintPage& page, const CString& pat
     return top + height;
 }
 
-double uPPC_PrintBox(CPrinterCEUnit& unit, CPrintPage& /*page*/, double top, double left, double bottom,
-                     double right)
+double uPPC_PrintBox(CPrinterCEUnit& unit, CPrintPage& /*page*/, double top, double left, double bottom, double right)
 {
     CPrintKitObject* kit = unit.spPrinterCE.get();
     if (!kit) {
@@ -102,8 +101,7 @@ double uPPC_PrintBox(CPrinterCEUnit& unit, CPrintPage& /*page*/, double top, dou
     return 0.0;
 }
 
-void uPPC_PrintRule(CPrinterCEUnit& unit, CPrintPage& page, double x1, double y1, double x2, double y2,
-                    double width)
+void uPPC_PrintRule(CPrinterCEUnit& unit, CPrintPage& page, double x1, double y1, double x2, double y2, double width)
 {
     CPrintKitObject* kit = unit.spPrinterCE.get();
     if (!kit) {

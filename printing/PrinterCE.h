@@ -49,5 +49,4 @@ double uPPC_PrintBox(CPrinterCEUnit& unit, CPrintPage& page, double top, double 
 
 // A rule from (x1, y1) to (x2, y2) in inches, width in inches, through the kit
 // object; on the canvas when the unit has no object.
-void uPPC_PrintRule(CPrinterCEUnit& unit, CPrintPage& page, double x1, double y1, double x2, double y2,
-                    double width);
+void uPPC_PrintRule(CPrinterCEUnit& unit, CPrintPage& page, double x1, double y1, double x2, double y2, double width);

@@ -40,8 +40,7 @@ bool AboveBlank(const CString& text)
 }
 
 // A line in a column from y; the y below it.
-double PrintColumnLine(CPrintPage& page, double y, double left, double right, int flags, int size,
-                       const CString& text)
+double PrintColumnLine(CPrintPage& page, double y, double left, double right, int flags, int size, const CString& text)
 {
     return NextY(page.PrintStringInRect(y, left, 0, right, flags, size, text), y);
 }
@@ -61,7 +60,7 @@ double PrintTextColumns(CPrintPage& page, double y, std::span<const FrontLine> l
                     PrintFrontLines(page, y, kTextMiddleRight, kFrontRight, right));
 }
 
-} // namespace
+}  // namespace
 
 GeneralConditions CRatedInspectionReport::ReadGeneralConditions()
 {
@@ -193,11 +192,11 @@ void CRatedInspectionReport::PrintIntroductionDetails(CPrintPage& page)
                                    {L"Address: " + inspection.DwellingAddress, kThirteenBlanks + inspection.DwellingCSZ,
                                     L"Owner(s): " + inspection.ClientAddress, L"Description: " + values.description,
                                     L"Reported/Estimated Age: " + values.age});
-    const double company = column(
-        top, true,
-        {L"Office: " + m_owner.m_Company, kThirteenBlanks + m_owner.m_Address1, kThirteenBlanks + m_owner.m_Address,
-         L"Inspector: " + GetNameLicensePart(L"Inspector", ownerName),
-         L"Tel.: " + m_owner.m_Phone + L"   Lic. No.: " + GetNameLicensePart(L"License", ownerName), L""});
+    const double company =
+        column(top, true,
+               {L"Office: " + m_owner.m_Company, kThirteenBlanks + m_owner.m_Address1,
+                kThirteenBlanks + m_owner.m_Address, L"Inspector: " + GetNameLicensePart(L"Inspector", ownerName),
+                L"Tel.: " + m_owner.m_Phone + L"   Lic. No.: " + GetNameLicensePart(L"License", ownerName), L""});
     m_y = std::max(property, company);
 
     top = headings(L"INSPECTION DETAILS", PT_PLAIN | PT_BOLD, kHeadingSize, L" ");

@@ -193,7 +193,7 @@ const FrontLine kMoldExclusions[] = {
     kEmpty,
 };
 
-} // namespace
+}  // namespace
 
 const wchar_t kFranchiseRelationship[] =
     L"The inspection company named in this report is a franchisee of the franchisor QTL. As such, it is an "
@@ -203,12 +203,33 @@ const wchar_t kFranchiseRelationship[] =
     L"requests and complaints about this report or the inspection should be put to the inspection company, "
     L"which alone is responsible for them, not to the franchisor.";
 
-std::span<const FrontLine> IntroductionLeft() { return kIntroductionLeft; }
-std::span<const FrontLine> IntroductionRight() { return kIntroductionRight; }
-std::span<const FrontLine> TerminologyLeft() { return kTerminologyLeft; }
-std::span<const FrontLine> TerminologyRight() { return kTerminologyRight; }
-std::span<const FrontLine> LimitationsLeft() { return kLimitationsLeft; }
-std::span<const FrontLine> LimitationsRight() { return kLimitationsRight; }
-std::span<const FrontLine> MoldExclusions() { return kMoldExclusions; }
+std::span<const FrontLine> IntroductionLeft()
+{
+    return kIntroductionLeft;
+}
+std::span<const FrontLine> IntroductionRight()
+{
+    return kIntroductionRight;
+}
+std::span<const FrontLine> TerminologyLeft()
+{
+    return kTerminologyLeft;
+}
+std::span<const FrontLine> TerminologyRight()
+{
+    return kTerminologyRight;
+}
+std::span<const FrontLine> LimitationsLeft()
+{
+    return kLimitationsLeft;
+}
+std::span<const FrontLine> LimitationsRight()
+{
+    return kLimitationsRight;
+}
+std::span<const FrontLine> MoldExclusions()
+{
+    return kMoldExclusions;
+}
 
-} // namespace rated_texts
+}  // namespace rated_texts

@@ -27,4 +27,4 @@ std::span<const FrontLine> LimitationsRight();
 // Across the page, under the mold heading.
 std::span<const FrontLine> MoldExclusions();
 
-} // namespace rated_texts
+}  // namespace rated_texts

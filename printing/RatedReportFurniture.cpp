@@ -34,7 +34,7 @@ double PrintLogo(CPrintPage& page, const Logo& logo)
                             L"Print", place);
 }
 
-} // namespace
+}  // namespace
 
 void CRatedInspectionReport::PrintPageHeader(CPrintPage& page, int pageNumber)
 {
@@ -42,9 +42,8 @@ void CRatedInspectionReport::PrintPageHeader(CPrintPage& page, int pageNumber)
     m_y = PrintLogo(page, kLeftLogo);
     const double right = PrintLogo(page, kRightLogo);
     m_y = std::max(m_y, right);
-    const double number =
-        NextY(page.PrintString(right, 5.25, PT_PLAIN | PT_BOLD, 9, L"Report ID# " + m_pInspection->InspectionNum),
-              right);
+    const double number = NextY(
+        page.PrintString(right, 5.25, PT_PLAIN | PT_BOLD, 9, L"Report ID# " + m_pInspection->InspectionNum), right);
     m_y = std::max(m_y, number);
     const int entry = pageNumber - 2;
     if (entry >= 0 && entry < m_pageTitles.GetSize())

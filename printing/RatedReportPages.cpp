@@ -31,7 +31,7 @@ CString RowText(const CStepTable& step)
     return FormatChoiceList(step.Materials, GetOptions()->MaterialsDelimiter) + L"\n" + step.Comments;
 }
 
-} // namespace
+}  // namespace
 
 struct CRatedInspectionReport::Builder {
     // The height measured on the current page and the items placed on it.

@@ -23,14 +23,13 @@ const wchar_t kLegend[] = L"S=Satisfactory, F=Fair, P=Poor/Defective, NA=Not App
 const wchar_t kLegendAdvice[] = L"Review REPORT TERMINOLOGY on Introduction Page. Consult with your Inspector for "
                                 L"clarification on ratings or findings if there are any questions.";
 
-} // namespace
+}  // namespace
 
 double CRatedGridHeader::CalcHeight(CPrintPage& page, double)
 {
-    height = kGapAbove + MeasuredHeight(
-                             page.PrintString(0, kRatedGridLeft, PT_MEASURE | PT_PLAIN | PT_BOLD, kLetterSize,
-                                              kMeasuredLetters),
-                             0);
+    height = kGapAbove + MeasuredHeight(page.PrintString(0, kRatedGridLeft, PT_MEASURE | PT_PLAIN | PT_BOLD,
+                                                         kLetterSize, kMeasuredLetters),
+                                        0);
     return height;
 }
 
@@ -73,9 +72,13 @@ double CRatedNoteItem::Print(CPrintPage& page, double y)
     return bottom;
 }
 
-CRatedTitleItem::CRatedTitleItem(const CString& text) : CRatedTextItem(text, PT_CENTER | PT_BOLD, kTitleSize) {}
+CRatedTitleItem::CRatedTitleItem(const CString& text) : CRatedTextItem(text, PT_CENTER | PT_BOLD, kTitleSize)
+{
+}
 
-CRatedCommentsItem::CRatedCommentsItem(const CString& text) : CRatedTextItem(text, PT_PLAIN, kBodySize) {}
+CRatedCommentsItem::CRatedCommentsItem(const CString& text) : CRatedTextItem(text, PT_PLAIN, kBodySize)
+{
+}
 
 ItemSplit CRatedCommentsItem::Split(CPrintPage& page, double room)
 {

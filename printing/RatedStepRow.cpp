@@ -29,11 +29,7 @@ constexpr double kRowTextLeft = 3.4;
 
 // The rating texts that mark each column, tried in this order.
 const wchar_t* const kColumnRatings[kColumns][3] = {
-    {L"Satisfactory", L"R ", L"C "},
-    {L"Fair"},
-    {L"Poor/Defective"},
-    {L"Not Applicable"},
-    {L"Not Inspected"},
+    {L"Satisfactory", L"R ", L"C "}, {L"Fair"}, {L"Poor/Defective"}, {L"Not Applicable"}, {L"Not Inspected"},
 };
 
 double CellLeft(int column)
@@ -41,7 +37,7 @@ double CellLeft(int column)
     return kRatedGridLeft + kCellWidth * column;
 }
 
-} // namespace
+}  // namespace
 
 int RatedGridColumn(const CString& rating)
 {
@@ -67,10 +63,9 @@ double CRatedStepRow::CalcHeight(CPrintPage& page, double)
     const int measure = PT_MEASURE | PT_PLAIN | PT_BOLD;
     const double labelBottom = page.PrintStringInRect(0, kLabelLeft, 0, kLabelRight, measure, kLabelSize, label);
     const double titleBottom = page.PrintStringInRect(0, kTitleLeft, 0, kTitleRight, measure, kRowSize, title);
-    const double textBottom =
-        page.PrintString(0, kRowTextLeft, PT_MEASURE | TextFlags(), kRowSize, StripAllTags(text));
-    const double tallest = std::max(
-        {MeasuredHeight(labelBottom, 0), MeasuredHeight(titleBottom, 0), MeasuredHeight(textBottom, 0)});
+    const double textBottom = page.PrintString(0, kRowTextLeft, PT_MEASURE | TextFlags(), kRowSize, StripAllTags(text));
+    const double tallest =
+        std::max({MeasuredHeight(labelBottom, 0), MeasuredHeight(titleBottom, 0), MeasuredHeight(textBottom, 0)});
     m_textHeight = tallest;
     height = tallest + MeasureTaggedPictures(page, text);
     return height + kRowSpacing;

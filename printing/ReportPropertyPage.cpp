@@ -26,8 +26,8 @@ CReportPropertyPage::CReportPropertyPage(PrintOptions& options, QWidget* parent)
     auto* reportLayout = new QVBoxLayout(reportBox);
     const wchar_t* kindTexts[3] = {L"Print Inspection", L"Print Summary", L"Print Major Systems"};
     for (int kind = 0; kind < 3; ++kind) {
-        m_kinds[kind] = Named(new QRadioButton(QString::fromWCharArray(kindTexts[kind]), reportBox),
-                              IDC_PRINT_INSPECTION + kind);
+        m_kinds[kind] =
+            Named(new QRadioButton(QString::fromWCharArray(kindTexts[kind]), reportBox), IDC_PRINT_INSPECTION + kind);
         reportLayout->addWidget(m_kinds[kind]);
     }
     layout->addWidget(reportBox);

@@ -50,7 +50,7 @@ public:
     int m_nStartPageNumber = 0;
     int m_nCopies = 0;
     CString m_strReportName;
-    int m_nPageSelection = 0; // 0 All, 1 Range
+    int m_nPageSelection = 0;  // 0 All, 1 Range
     CString m_strRatingFilter;
 
 private:

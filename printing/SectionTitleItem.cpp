@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kTitleSize = 14;
 
-} // namespace
+}  // namespace
 
 CSectionTitleItem::CSectionTitleItem(const CString& title, const CString& picturePath, double scaling)
     : title(title), picturePath(picturePath), scaling(scaling)

@@ -5,11 +5,8 @@
 #include "common/ui/ControlNames.h"
 #include "printing/CategoryCheckListCtrl.h"
 
-CSelectCategoriesPage::CSelectCategoriesPage(const CStringArray& allNames, CStringArray& chosenNames,
-                                             QWidget* parent)
-    : QWidget(parent),
-      m_allNames(allNames),
-      m_chosenNames(chosenNames),
+CSelectCategoriesPage::CSelectCategoriesPage(const CStringArray& allNames, CStringArray& chosenNames, QWidget* parent)
+    : QWidget(parent), m_allNames(allNames), m_chosenNames(chosenNames),
       m_list(Named(new CCategoryCheckListCtrl(this), IDC_CATEGORY_LIST))
 {
     setWindowTitle(QStringLiteral("Categories"));

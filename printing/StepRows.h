@@ -23,8 +23,7 @@ protected:
     // canvas's right limit), 0 when skipped.
     double MeasureColumn(CPrintPage& page, double y, double left, double right, int flags, const CString& text);
     // Draws a text from left to right (0: to the right limit), in red when asked.
-    void PrintColumn(CPrintPage& page, double y, double left, double right, int flags, const CString& text,
-                     bool inRed);
+    void PrintColumn(CPrintPage& page, double y, double left, double right, int flags, const CString& text, bool inRed);
     // The place of the step picture: right of the first two columns.
     double PictureLeft() const { return kTextLeft + widths.w1 + widths.w2; }
     int RatingFlags() const { return bold ? PT_BOLD : PT_PLAIN; }
@@ -43,8 +42,8 @@ public:
 class CFourColumnStepRow : public CStepRow {
 public:
     CFourColumnStepRow(const CString& numberLabel, const CString& title, const CString& materials,
-                       const CString& rating, const CString& comments, const CString& picturePath,
-                       bool pictureBefore, bool bold, bool red, const ColumnWidths& widths);
+                       const CString& rating, const CString& comments, const CString& picturePath, bool pictureBefore,
+                       bool bold, bool red, const ColumnWidths& widths);
 
     double Print(CPrintPage& page, double y) override;
     double CalcHeight(CPrintPage& page, double y) override;
@@ -63,8 +62,8 @@ private:
 class CThreeColumnStepRow : public CStepRow {
 public:
     // text: the formatted materials followed by the comments.
-    CThreeColumnStepRow(const CString& numberLabel, const CString& title, const CString& rating,
-                        const CString& text, const CString& picturePath, bool pictureBefore, bool bold, bool red,
+    CThreeColumnStepRow(const CString& numberLabel, const CString& title, const CString& rating, const CString& text,
+                        const CString& picturePath, bool pictureBefore, bool bold, bool red,
                         const ColumnWidths& widths);
 
     double Print(CPrintPage& page, double y) override;
@@ -80,8 +79,7 @@ class CTwoColumnStepRow : public CStepRow {
 public:
     // paragraph: the rating, the materials and the comments as one text.
     CTwoColumnStepRow(const CString& numberLabel, const CString& title, const CString& paragraph,
-                      const CString& picturePath, bool pictureBefore, bool bold, bool red,
-                      const ColumnWidths& widths);
+                      const CString& picturePath, bool pictureBefore, bool bold, bool red, const ColumnWidths& widths);
 
     double Print(CPrintPage& page, double y) override;
     double CalcHeight(CPrintPage& page, double y) override;

@@ -30,7 +30,7 @@ CString RowText(const CStepTable& step)
     return rating + L". " + step.Comments;
 }
 
-} // namespace
+}  // namespace
 
 CSummaryReport::CSummaryReport(PrintOptions& options) : CSummaryReportBase(options, options.printerDC)
 {
@@ -43,8 +43,7 @@ void CSummaryReport::Print()
     PrintPages(options.startPageNumber, options.fromPage, options.toPage, options.ratingFilter, options.copies);
 }
 
-void CSummaryReport::PrintPages(int startPageNumber, int fromPage, int toPage, const CString& ratingFilter,
-                                int copies)
+void CSummaryReport::PrintPages(int startPageNumber, int fromPage, int toPage, const CString& ratingFilter, int copies)
 {
     if (!m_pInspection || !m_printerDC)
         return;

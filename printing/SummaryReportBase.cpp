@@ -22,7 +22,7 @@ constexpr int kRuleWidthPx = 2;
 // The least space between the header's rule and the items below it.
 constexpr double kBelowHeaderRule = 0.05;
 
-} // namespace
+}  // namespace
 
 CSummaryReportBase::CSummaryReportBase(PrintOptions& options, HDC printerDC)
     : CPagedReport(options, printerDC, false), m_pInspection(options.inspection)
@@ -104,13 +104,13 @@ void CSummaryReportBase::AddHeading(CPrintPage& page, const CString& title)
     m_build.afterHeading = true;
 }
 
-void CSummaryReportBase::AddStepRow(CPrintPage& page, const CStepTable& step, const CString& title,
-                                    const CString& text, const CString& heading)
+void CSummaryReportBase::AddStepRow(CPrintPage& page, const CStepTable& step, const CString& title, const CString& text,
+                                    const CString& heading)
 {
     const COptionsTable* settings = GetOptions();
-    auto row = std::make_unique<CSummaryStepRow>(title, StripAllTags(text), IsBoldPair(step.ResultType, step.InspectResult),
-                                                 IsRedFlagPair(step.ResultType, step.InspectResult),
-                                                 settings->ColumnWidth1, settings->ColumnWidth2);
+    auto row = std::make_unique<CSummaryStepRow>(
+        title, StripAllTags(text), IsBoldPair(step.ResultType, step.InspectResult),
+        IsRedFlagPair(step.ResultType, step.InspectResult), settings->ColumnWidth1, settings->ColumnWidth2);
     PlaceRow(page, std::move(row), heading);
 }
 
@@ -206,8 +206,7 @@ BOOL CSummaryReportBase::DrawPage(CPrintPage& page, int p, bool inRange)
 
 CString CSummaryReportBase::PageNumberText(int pageNumber) const
 {
-    return FormatString(L"Page: %d of %d", m_nStartPageNumber + pageNumber - 1,
-                        m_nPageCount + m_nStartPageNumber - 1);
+    return FormatString(L"Page: %d of %d", m_nStartPageNumber + pageNumber - 1, m_nPageCount + m_nStartPageNumber - 1);
 }
 
 void CSummaryReportBase::PrintPageHeader(CPrintPage& page, int pageNumber)

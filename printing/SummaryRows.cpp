@@ -21,7 +21,7 @@ double StepSpacingExtra()
     return 0.1 * (GetOptions()->StepSpacing - 1);
 }
 
-} // namespace
+}  // namespace
 
 double CSummaryTextItem::CalcHeight(CPrintPage& page, double y)
 {
@@ -37,8 +37,7 @@ double CSummaryTextItem::Print(CPrintPage& page, double y)
 
 double CSummaryTitleItem::CalcHeight(CPrintPage& page, double y)
 {
-    height = MeasuredHeight(
-        page.PrintString(y, kTextLeft, PT_MEASURE | PT_PLAIN | PT_UNDERLINE, kTitleSize, title), y);
+    height = MeasuredHeight(page.PrintString(y, kTextLeft, PT_MEASURE | PT_PLAIN | PT_UNDERLINE, kTitleSize, title), y);
     return height;
 }
 
@@ -55,8 +54,7 @@ int CSummaryStepRow::TextFlags() const
 double CSummaryStepRow::CalcHeight(CPrintPage& page, double y)
 {
     const int size = page.m_nReportFontSize;
-    const double t =
-        page.PrintStringInRect(y, kTextLeft, 0, TextLeft() - 0.1, PT_MEASURE | PT_PLAIN, size, title);
+    const double t = page.PrintStringInRect(y, kTextLeft, 0, TextLeft() - 0.1, PT_MEASURE | PT_PLAIN, size, title);
     const double c = page.PrintString(y, TextLeft(), PT_MEASURE | TextFlags(), size, text);
     height = std::max(MeasuredHeight(t, y), MeasuredHeight(c, y));
     return height + StepSpacingExtra();

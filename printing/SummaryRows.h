@@ -35,8 +35,7 @@ public:
 // row claims 0.1 in. more.
 class CSummaryStepRow : public CReportItem {
 public:
-    CSummaryStepRow(const CString& title, const CString& text, bool bold, bool redFlag, double width1,
-                    double width2)
+    CSummaryStepRow(const CString& title, const CString& text, bool bold, bool redFlag, double width1, double width2)
         : title(title), text(text), bold(bold), redFlag(redFlag), width1(width1), width2(width2)
     {
     }

@@ -9,7 +9,7 @@ namespace {
 
 constexpr double kTaggedPictureLeft = 3.0;
 
-} // namespace
+}  // namespace
 
 void ForEachTaggedPicture(const CString& text, const std::function<void(const CString&, int)>& found, bool silent)
 {

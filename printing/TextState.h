@@ -10,13 +10,13 @@ constexpr int PT_BOLD = 0x1;
 constexpr int PT_ITALIC = 0x2;
 constexpr int PT_UNDERLINE = 0x4;
 constexpr int PT_STRIKEOUT = 0x8;
-constexpr int PT_SHADED = 0x10;   // the text rectangle is drawn as a filled box first
-constexpr int PT_PLAIN = 0x20;    // no effect on drawing; the callers' plain-text bit
+constexpr int PT_SHADED = 0x10;  // the text rectangle is drawn as a filled box first
+constexpr int PT_PLAIN = 0x20;   // no effect on drawing; the callers' plain-text bit
 constexpr int PT_RIGHT = 0x40;
-constexpr int PT_CENTER = 0x80;   // wins over PT_RIGHT
+constexpr int PT_CENTER = 0x80;  // wins over PT_RIGHT
 constexpr int PT_TABS = 0x100;
 constexpr int PT_SINGLELINE = 0x200;
-constexpr int PT_MEASURE = 0x400; // nothing is drawn, the text is only measured
+constexpr int PT_MEASURE = 0x400;  // nothing is drawn, the text is only measured
 constexpr int PT_VCENTER = 0x800;
 
 // Given for flags, fill or line style: keep the current value.
@@ -39,8 +39,8 @@ struct TextState {
     int x = 0;
     int y = 0;
     int rightLimit = 0;
-    int bottomLimit = 0; // 0: as tall as the text needs
-    int fontSize = 10;   // points
+    int bottomLimit = 0;  // 0: as tall as the text needs
+    int fontSize = 10;    // points
     CString text;
     int flags = PT_MEASURE | PT_PLAIN;
     int fill = 0;

@@ -4,8 +4,8 @@
 #include "printing/StepRows.h"
 
 CThreeColumnStepRow::CThreeColumnStepRow(const CString& numberLabel, const CString& title, const CString& rating,
-                                         const CString& text, const CString& picturePath, bool pictureBefore,
-                                         bool bold, bool red, const ColumnWidths& widths)
+                                         const CString& text, const CString& picturePath, bool pictureBefore, bool bold,
+                                         bool red, const ColumnWidths& widths)
     : CStepRow(numberLabel, title, picturePath, pictureBefore, bold, red, widths), rating(rating), text(text)
 {
 }
@@ -46,8 +46,8 @@ ItemSplit CThreeColumnStepRow::Split(CPrintPage& page, double room)
                                                      red, widths);
     };
     const auto rest = [&](const CString& part) {
-        return std::make_unique<CThreeColumnStepRow>(CString(), CString(), CString(), part, picturePath,
-                                                     pictureBefore, bold, red, widths);
+        return std::make_unique<CThreeColumnStepRow>(CString(), CString(), CString(), part, picturePath, pictureBefore,
+                                                     bold, red, widths);
     };
     return SplitAtRoom(page, room, text, TagsInText::Printed, head, rest);
 }

@@ -3,11 +3,13 @@
 
 void CReportRTFFile::WriteColourTable(const wchar_t* extraEntries)
 {
-    WriteString(L"{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue255;\\red0\\green255\\blue255;"
-                L"\\red0\\green255\\blue0;\\red255\\green0\\blue255;\\red255\\green0\\blue0;\\red255\\green255\\blue0;");
-    WriteString(L"\\red255\\green255\\blue255;\\red0\\green0\\blue128;\\red0\\green128\\blue128;\\red0\\green128\\blue0;"
-                L"\\red128\\green0\\blue128;\\red128\\green0\\blue0;\\red128\\green128\\blue0;"
-                L"\\red128\\green128\\blue128;\\red192\\green192\\blue192;");
+    WriteString(
+        L"{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue255;\\red0\\green255\\blue255;"
+        L"\\red0\\green255\\blue0;\\red255\\green0\\blue255;\\red255\\green0\\blue0;\\red255\\green255\\blue0;");
+    WriteString(
+        L"\\red255\\green255\\blue255;\\red0\\green0\\blue128;\\red0\\green128\\blue128;\\red0\\green128\\blue0;"
+        L"\\red128\\green0\\blue128;\\red128\\green0\\blue0;\\red128\\green128\\blue0;"
+        L"\\red128\\green128\\blue128;\\red192\\green192\\blue192;");
     WriteString(CString(extraEntries) + L"}");
 }
 

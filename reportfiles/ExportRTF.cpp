@@ -15,8 +15,10 @@ void WriteRtfPart(RtfWriter writer, const RtfPartSettings& settings, CInspection
     for (;;) {
         std::unique_ptr<CReportRTFFile> file = CreateRtfWriter(writer);
         if (auto* standard = dynamic_cast<CStandardRTFFile*>(file.get())) {
-            if (settings.kind == RTF_KIND_SUMMARY) standard->SetRatingFilter(settings.ratingFilter);
-            if (settings.kind == RTF_KIND_INSPECTION) standard->SetIncludePictures(settings.includePictures);
+            if (settings.kind == RTF_KIND_SUMMARY)
+                standard->SetRatingFilter(settings.ratingFilter);
+            if (settings.kind == RTF_KIND_INSPECTION)
+                standard->SetIncludePictures(settings.includePictures);
         }
         if (auto* texas = dynamic_cast<CTexasInspectionRTFFile*>(file.get()))
             texas->SetIncludePictures(settings.includePictures);
@@ -24,7 +26,8 @@ void WriteRtfPart(RtfWriter writer, const RtfPartSettings& settings, CInspection
         file->SetReportKind(settings.kind);
         file->Setup(inspection);
         file->WriteReport(inspection);
-        if (!file->HasWriteFailed()) return;
+        if (!file->HasWriteFailed())
+            return;
     }
 }
 
@@ -33,7 +36,8 @@ void ExportInspectionRTF(const CString& reportName, int row, int kind, const CSt
 {
     CInspectionTable inspection;
     inspection.Open();
-    if (row < 0 || row >= inspection.GetRecordCount()) return;
+    if (row < 0 || row >= inspection.GetRecordCount())
+        return;
     inspection.GetRow(row);
     const RtfPartSettings settings{kind, reportName, ratingFilter, includePictures};
     WriteRtfPart(ChooseRtfWriter(kind, layoutCode, inspection.DocType, true), settings, inspection);
@@ -44,19 +48,23 @@ void ExportRTF(CInspectionTable& currentInspection)
     CExportRTFDlg dialog;
     const int layoutCode = LayoutCodeOf(currentInspection.DocType);
     dialog.m_strReportName = currentInspection.DocType;
-    if (dialog.DoModal() != IDOK) return;
+    if (dialog.DoModal() != IDOK)
+        return;
 
     // Each part asks for its own file; a cancelled save dialog skips only
     // that part.
     const int kinds[] = {RTF_KIND_SUMMARY, RTF_KIND_MAJOR_SYSTEMS, RTF_KIND_INSPECTION};
     auto chosen = [&dialog](int kind) {
-        if (kind == RTF_KIND_SUMMARY) return dialog.m_bSummaryReport != 0;
-        if (kind == RTF_KIND_MAJOR_SYSTEMS) return dialog.m_bMajorSystems != 0;
+        if (kind == RTF_KIND_SUMMARY)
+            return dialog.m_bSummaryReport != 0;
+        if (kind == RTF_KIND_MAJOR_SYSTEMS)
+            return dialog.m_bMajorSystems != 0;
         return dialog.m_bInspectionReport != 0;
     };
     if (!dialog.IsAllInspections()) {
         for (int kind : kinds) {
-            if (!chosen(kind)) continue;
+            if (!chosen(kind))
+                continue;
             const RtfPartSettings settings{kind, dialog.m_strReportName, dialog.m_strRatingFilter,
                                            dialog.IsIncludePictures()};
             WriteRtfPart(ChooseRtfWriter(kind, layoutCode, currentInspection.DocType, false), settings,

@@ -22,7 +22,7 @@ void ExportInspectionRTF(const CString& reportName, int row, int kind, const CSt
 struct RtfPartSettings {
     int kind = 0;
     CString reportName;
-    CString ratingFilter;    // the summary's
+    CString ratingFilter;          // the summary's
     BOOL includePictures = FALSE;  // the inspection report of the standard and the Texas writers
 };
 

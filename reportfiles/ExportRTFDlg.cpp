@@ -32,16 +32,16 @@ void CExportRTFDlg::BuildControls()
                                     QRect(7, 7, 94, 10));
     m_includePictures =
         AddControl(new QCheckBox(QStringLiteral("Include Pictures")), IDC_INCLUDE_PICTURES, QRect(19, 23, 80, 12));
-    m_summaryReport = AddControl(new QCheckBox(QStringLiteral("Export Summary Report")), IDC_SUMMARY_REPORT,
-                                 QRect(7, 37, 97, 10));
+    m_summaryReport =
+        AddControl(new QCheckBox(QStringLiteral("Export Summary Report")), IDC_SUMMARY_REPORT, QRect(7, 37, 97, 10));
     m_ratingFilter = AddControl(new QComboBox, IDC_RATING_FILTER, QRect(19, 51, 76, 13));
     m_majorSystems = AddControl(new QCheckBox(QStringLiteral("Export Major Systems (Texas)")), IDC_MAJOR_SYSTEMS,
                                 QRect(7, 71, 116, 10));
     auto* label = AddControl(new QLabel(QStringLiteral("Report Name:")), kStaticText, QRect(7, 87, 46, 8));
     label->setTextFormat(Qt::PlainText);
     m_reportName = AddControl(new QLineEdit, IDC_REPORT_NAME, QRect(7, 99, 116, 14));
-    m_allInspections = AddControl(new QCheckBox(QStringLiteral("Export ALL inspections at once")),
-                                  IDC_ALL_INSPECTIONS, QRect(7, 122, 116, 10));
+    m_allInspections = AddControl(new QCheckBox(QStringLiteral("Export ALL inspections at once")), IDC_ALL_INSPECTIONS,
+                                  QRect(7, 122, 116, 10));
     AddOkCancelButtons();
 
     connect(m_inspectionReport, &QCheckBox::clicked, this, [this] { OnInspectionReport(); });
@@ -69,7 +69,8 @@ void CExportRTFDlg::DoDataExchange(bool saveAndValidate)
         return;
     }
     const int filter = m_ratingFilter->findText(m_strRatingFilter.ToQString(), Qt::MatchFixedString);
-    if (filter >= 0) m_ratingFilter->setCurrentIndex(filter);
+    if (filter >= 0)
+        m_ratingFilter->setCurrentIndex(filter);
     m_allInspections->setChecked(m_bAllInspections != 0);
     m_reportName->setText(m_strReportName.ToQString());
 }

@@ -60,4 +60,3 @@ private:
     QLineEdit* m_reportName = nullptr;
     QCheckBox* m_allInspections = nullptr;
 };
-

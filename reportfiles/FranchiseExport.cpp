@@ -108,7 +108,8 @@ void WriteStepRecord(CReportRTFFile& file, const CStepTable& step)
 
 void CFranchiseRTFFile::WriteExportFile(CInspectionTable& inspection)
 {
-    if (!OpenReportFile()) return;
+    if (!OpenReportFile())
+        return;
     SetTextMode(TextMode::Plain);
     ApplyReportOptions();
 

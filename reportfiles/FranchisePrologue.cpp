@@ -31,11 +31,13 @@ constexpr int kSupplementalStepRow = 6;
 CFranchiseRTFFile::PropertyDetails CFranchiseRTFFile::ReadPropertyDetails() const
 {
     PropertyDetails details;
-    for (CString& text : details.text) text = L"*";
+    for (CString& text : details.text)
+        text = L"*";
     CCategoryTable categories;
     categories.SelectWithContent(m_nInspectionID);
     const int count = categories.GetRecordCount();
-    if (count == 0) return details;
+    if (count == 0)
+        return details;
     categories.GetRow(count >= 2 ? 1 : 0);
     CStepTable steps;
     steps.SelectWithContent(categories.CategoryID);
@@ -76,7 +78,8 @@ void CFranchiseRTFFile::WritePrologueHead()
     WriteColourTable(L"\\red218\\green218\\blue218;");
     WriteString(L"\\margt720\\margb720\\margr720\\margl720");
     WriteStylesheet(L"20");
-    WriteString(L"{\\header \\pard\\plain \\s15\\qr\\widctlpar\\tqc\\tx4320\\tqr\\tx8640\\fs20\\i {\\cs17 }\\i0\\pard ");
+    WriteString(
+        L"{\\header \\pard\\plain \\s15\\qr\\widctlpar\\tqc\\tx4320\\tqr\\tx8640\\fs20\\i {\\cs17 }\\i0\\pard ");
     WriteString(L"\\s15\\qc\\widctlpar\\tqc\\tx4320\\tqr\\tx8640 {\\cs17\\b\\fs24 ");
     WriteString(L"} \\par}");
     WriteString(L" \\pard ");
@@ -134,7 +137,8 @@ void CFranchiseRTFFile::WritePurposeAndScope()
     WriteString(L" \\fs14 ");
     WriteString(L" {\\sectd \\sbknone \\sect \\qj \\cols2\\colsx180 ");
     for (size_t i = 0; i < std::size(franchise_texts::kPurposeAndScope); ++i) {
-        if (i > 0) WriteString(L" \\par\\par ");
+        if (i > 0)
+            WriteString(L" \\par\\par ");
         WriteString(franchise_texts::kPurposeAndScope[i]);
     }
     WriteString(kSectionEnd);

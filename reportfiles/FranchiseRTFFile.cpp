@@ -20,9 +20,13 @@ const wchar_t kDashes[] = L"---";
 
 CFranchiseRTFFile::CFranchiseRTFFile() = default;
 
-void CFranchiseRTFFile::WriteSummaryPrologue(const CString&) {}
+void CFranchiseRTFFile::WriteSummaryPrologue(const CString&)
+{
+}
 
-void CFranchiseRTFFile::WriteSummarySectionHeader(const CString&) {}
+void CFranchiseRTFFile::WriteSummarySectionHeader(const CString&)
+{
+}
 
 void CFranchiseRTFFile::SetReportKind(int kind)
 {
@@ -63,19 +67,23 @@ void CFranchiseRTFFile::BeginCategory(const CCategoryTable& category)
     CStringArray descriptions;
     for (int j = 0; j < steps.GetRecordCount(); ++j) {
         steps.GetRow(j);
-        if (j == 0) WriteSectionHeader(category.CategoryTitle, category.CategoryComments);
-        if (steps.InspectResult == kOmit) continue;
+        if (j == 0)
+            WriteSectionHeader(category.CategoryTitle, category.CategoryComments);
+        if (steps.InspectResult == kOmit)
+            continue;
         if (steps.StepTitle == kSupplemental) {
             m_strSupplementalChoices = steps.MaterialChoices;
             m_strSupplementalChosen = steps.Materials;
         } else if (steps.StepTitle == kLimitations) {
             m_strLimitations = EscapeRTF(GetTextAfterDashes(steps.Comments));
             const CString materials = MaterialsText(steps.Materials);
-            if (!m_strLimitations.IsEmpty() && !materials.IsEmpty()) m_strLimitations += L" - ";
+            if (!m_strLimitations.IsEmpty() && !materials.IsEmpty())
+                m_strLimitations += L" - ";
             m_strLimitations += materials;
         } else {
             const int dashes = steps.Comments.Find(kDashes);
-            if (dashes >= 0) descriptions.Add(steps.StepTitle + L"\u00A7 " + steps.Comments.Left(dashes));
+            if (dashes >= 0)
+                descriptions.Add(steps.StepTitle + L"\u00A7 " + steps.Comments.Left(dashes));
         }
     }
     WriteLogoHeader();
@@ -85,9 +93,11 @@ void CFranchiseRTFFile::BeginCategory(const CCategoryTable& category)
 
 void CFranchiseRTFFile::WriteCategoryStep(const CCategoryTable&, const CStepTable& step, int)
 {
-    if (step.InspectResult == kOmit || step.StepTitle == kSupplemental || step.StepTitle == kLimitations) return;
+    if (step.InspectResult == kOmit || step.StepTitle == kSupplemental || step.StepTitle == kLimitations)
+        return;
     WriteStepRow(step.StepNumber, step.StepTitle, step.InspectResult, step.Materials, step.Comments,
-                 IsBoldChoice(step.ResultType, step.InspectResult), IsRedFlagChoice(step.ResultType, step.InspectResult));
+                 IsBoldChoice(step.ResultType, step.InspectResult),
+                 IsRedFlagChoice(step.ResultType, step.InspectResult));
     WriteStepPicture(step.BitmapPath);
 }
 
@@ -105,14 +115,16 @@ void CFranchiseRTFFile::EndCategory(const CCategoryTable& category)
 
 void CFranchiseRTFFile::WriteClosing()
 {
-    if (!m_bHeaderPending) return;
+    if (!m_bHeaderPending)
+        return;
     WritePrologue(CString(), CString());
     m_bHeaderPending = FALSE;
 }
 
 void CFranchiseRTFFile::WriteSectionHeader(const CString& title, const CString& comments)
 {
-    if (m_bSectionBreakPending) WriteString(L"\\pard\\sect\\sectd\\linex0\\endnhere");
+    if (m_bSectionBreakPending)
+        WriteString(L"\\pard\\sect\\sectd\\linex0\\endnhere");
     m_bSectionBreakPending = false;
     ++m_nSection;
     const CString label = FormatString(L"%d.1", m_nSection);

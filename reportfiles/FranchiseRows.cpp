@@ -43,7 +43,8 @@ bool StartsWith(const CString& text, const wchar_t* prefix)
 // Ratings beginning "R " or "C " count as Satisfactory.
 bool MarksColumn(const CString& rating, size_t column)
 {
-    if (column == 0 && (StartsWith(rating, L"R ") || StartsWith(rating, L"C "))) return true;
+    if (column == 0 && (StartsWith(rating, L"R ") || StartsWith(rating, L"C ")))
+        return true;
     return StartsWith(rating, kRatingColumns[column].word);
 }
 
@@ -54,7 +55,8 @@ bool IsChosen(const CString& item, const CStringArray& chosen)
 {
     // The stored list ends with ";": its last piece is what follows it.
     for (int i = 0; i + 1 < chosen.GetSize(); ++i) {
-        if (chosen[i] == item) return true;
+        if (chosen[i] == item)
+            return true;
     }
     return false;
 }
@@ -68,7 +70,8 @@ void CFranchiseRTFFile::WriteRowDefinition()
     WriteString(CString(L"\\trbrdrt") + kRowBorders);
     const int boundaries[] = {270, 490, 724, 958, 1192};
     WriteString(L" ");
-    for (int boundary : boundaries) WriteString(CString(L"\\clvertalt") + kBorderedCell + IntToString(boundary));
+    for (int boundary : boundaries)
+        WriteString(CString(L"\\clvertalt") + kBorderedCell + IntToString(boundary));
     WriteString(CString(L"\\clvertalc") + kBorderedCell + L"10800");
     WriteString(kCellParagraph);
 }
@@ -77,7 +80,8 @@ CString CFranchiseRTFFile::MaterialsText(const CString& materials) const
 {
     CString rest = materials;
     rest.Replace(L"Description;", L"");
-    if (rest.IsEmpty()) return CString();
+    if (rest.IsEmpty())
+        return CString();
     return EscapeRTF(FormatChoiceList(rest, GetOptions()->MaterialsDelimiter));
 }
 
@@ -94,25 +98,31 @@ void CFranchiseRTFFile::WriteStepRow(const CString&, const CString& title, const
     WriteString(L"\\i ");
     WriteString(L" " + EscapeRTF(title));
     WriteString(L"\\i0 ");
-    if (!bold) WriteString(L" \\b0 ");
+    if (!bold)
+        WriteString(L" \\b0 ");
     WriteString(L" \\ql ");
     const CString materialsText = MaterialsText(materials);
-    if (!materialsText.IsEmpty()) WriteString(L" - " + materialsText);
-    if (!comments.IsEmpty()) WriteString(L" - " + EscapeRTF(GetTextAfterDashes(comments)));
-    if (bold) WriteString(L" \\b0 ");
+    if (!materialsText.IsEmpty())
+        WriteString(L" - " + materialsText);
+    if (!comments.IsEmpty())
+        WriteString(L" - " + EscapeRTF(GetTextAfterDashes(comments)));
+    if (bold)
+        WriteString(L" \\b0 ");
     WriteString(L"\\cell ");
     WriteString(L"\\row}");
 }
 
 void CFranchiseRTFFile::WritePicture(const CString& path, const CString& scaleX, const CString& scaleY)
 {
-    if (WritePictureGroup(path, scaleX, scaleY, kFranchiseTextTwips)) WriteString(L" ");
+    if (WritePictureGroup(path, scaleX, scaleY, kFranchiseTextTwips))
+        WriteString(L" ");
 }
 
 void CFranchiseRTFFile::WriteStepPicture(const CString& path)
 {
     RtfPicture picture;
-    if (!LoadReportPicture(path, picture)) return;
+    if (!LoadReportPicture(path, picture))
+        return;
     WriteString(L" \\pard ");
     WritePictureGroup(picture, L"100", L"100", kFranchiseTextTwips);
     WriteString(L" \\par ");
@@ -168,13 +178,15 @@ void CFranchiseRTFFile::WriteDescriptionRow(const CStringArray& items)
 {
     WriteRowDefinition();
     WriteString(L"{");
-    for (int i = 0; i < 5; ++i) WriteString(L"\\cell ");
+    for (int i = 0; i < 5; ++i)
+        WriteString(L"\\cell ");
     WriteString(L" \\ql");
     WriteString(L"\\i ");
     for (int i = 0; i < items.GetSize(); ++i) {
         CStringArray parts;
         SplitAtDelimiter(items[i], parts, L";");
-        if (parts.GetSize() == 0) parts.Add(items[i]);
+        if (parts.GetSize() == 0)
+            parts.Add(items[i]);
         for (int p = 0; p < parts.GetSize(); ++p) {
             const CString& part = parts[p];
             const int colon = part.Find(L':');
@@ -185,7 +197,8 @@ void CFranchiseRTFFile::WriteDescriptionRow(const CStringArray& items)
             else
                 WriteString(L"\\b " + EscapeRTF(label) + L":\\b0 " + EscapeRTF(part.Mid(colon + 1)));
         }
-        if (i + 1 < items.GetSize()) WriteString(L" \\par ");
+        if (i + 1 < items.GetSize())
+            WriteString(L" \\par ");
     }
     WriteString(L" \\i0 ");
     WriteString(L"\\cell ");
@@ -225,7 +238,8 @@ void CFranchiseRTFFile::WriteSupplementalTable(const CString& choices, const CSt
 
     CStringArray items;
     SplitAtDelimiter(choices, items, L";");
-    if (items.GetSize() > 0 && items[items.GetUpperBound()].IsEmpty()) items.RemoveAt(items.GetUpperBound());
+    if (items.GetSize() > 0 && items[items.GetUpperBound()].IsEmpty())
+        items.RemoveAt(items.GetUpperBound());
     CStringArray chosenItems;
     SplitAtDelimiter(chosen, chosenItems, L";");
     for (int first = 0; first < items.GetSize(); first += kSupplementalPairs) {

@@ -16,9 +16,13 @@ CFullNarrativeRTFFile::CFullNarrativeRTFFile()
     m_nKind = RTF_KIND_INSPECTION;
 }
 
-void CFullNarrativeRTFFile::WriteSummaryPrologue(const CString&) {}
+void CFullNarrativeRTFFile::WriteSummaryPrologue(const CString&)
+{
+}
 
-void CFullNarrativeRTFFile::WriteSummarySectionHeader(const CString&) {}
+void CFullNarrativeRTFFile::WriteSummarySectionHeader(const CString&)
+{
+}
 
 void CFullNarrativeRTFFile::SetReportTitle(const CString& title)
 {
@@ -38,7 +42,8 @@ void CFullNarrativeRTFFile::WriteReport(CInspectionTable& inspection)
 
 void CFullNarrativeRTFFile::OnReportFileOpened()
 {
-    if (m_strReportTitle.IsEmpty()) m_strReportTitle = m_Header.DocType;
+    if (m_strReportTitle.IsEmpty())
+        m_strReportTitle = m_Header.DocType;
 }
 
 bool CFullNarrativeRTFFile::IsFullNarrative() const
@@ -60,14 +65,17 @@ void CFullNarrativeRTFFile::BeginCategory(const CCategoryTable&)
 // without comments still adds its blank.
 void CFullNarrativeRTFFile::WriteCategoryStep(const CCategoryTable&, const CStepTable& step, int index)
 {
-    if (!IsFullNarrative()) return;
-    if (index > 0) m_strCategoryText += L' ';
+    if (!IsFullNarrative())
+        return;
+    if (index > 0)
+        m_strCategoryText += L' ';
     m_strCategoryText += step.Comments;
 }
 
 void CFullNarrativeRTFFile::EndCategory(const CCategoryTable& category)
 {
-    if (!IsFullNarrative()) return;
+    if (!IsFullNarrative())
+        return;
     WriteHeader(category.CategoryTitle, StripAllTags(m_strCategoryText));
     WriteCommentPictures(m_strCategoryText);
     m_strCategoryText.Empty();
@@ -80,7 +88,8 @@ void CFullNarrativeRTFFile::WriteClosing()
 
 void CFullNarrativeRTFFile::WriteOpeningOnce()
 {
-    if (!m_bHeaderPending) return;
+    if (!m_bHeaderPending)
+        return;
     WritePrologue(CString(), CString());
     m_bHeaderPending = FALSE;
 }
@@ -106,7 +115,8 @@ void CFullNarrativeRTFFile::WriteHeader(const CString& title, const CString& tex
 void CFullNarrativeRTFFile::WriteCommentPictures(const CString& text)
 {
     for (const TaggedPicture& picture : PicturesOfTags(text, GetOptions()->DefaultPictCardPath)) {
-        if (!picture.known) Alert(L"Unknown embedded tag found.");
+        if (!picture.known)
+            Alert(L"Unknown embedded tag found.");
         const CString scale = IntToString(picture.scaling);
         WriteString(L"\\par ");
         WriteScaledPicture(picture.path, scale, scale);
@@ -115,6 +125,8 @@ void CFullNarrativeRTFFile::WriteCommentPictures(const CString& text)
 
 void CFullNarrativeRTFFile::WriteScaledPicture(const CString& path, const CString& scaleX, const CString& scaleY)
 {
-    if (path.IsEmpty() || !m_bIncludePictures) return;
-    if (WritePictureGroup(path, scaleX, scaleY, kPageTextTwips)) WriteString(L" ");
+    if (path.IsEmpty() || !m_bIncludePictures)
+        return;
+    if (WritePictureGroup(path, scaleX, scaleY, kPageTextTwips))
+        WriteString(L" ");
 }

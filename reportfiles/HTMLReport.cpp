@@ -24,8 +24,7 @@ bool AboveBlank(const CString& text)
     return text.Compare(L" ") > 0;
 }
 
-std::unique_ptr<CHTMLElement> Text(const CString& text, bool bold = false, bool underline = false,
-                                   bool centre = false)
+std::unique_ptr<CHTMLElement> Text(const CString& text, bool bold = false, bool underline = false, bool centre = false)
 {
     return std::make_unique<CHTMLText>(text, bold, false, underline, centre);
 }
@@ -39,7 +38,8 @@ std::unique_ptr<CHTMLElement> TextCell(const CString& text)
 
 void AddBreaks(CHTMLElement& parent, int count)
 {
-    for (int i = 0; i < count; ++i) parent.AddChild(std::make_unique<CHTMLBreak>());
+    for (int i = 0; i < count; ++i)
+        parent.AddChild(std::make_unique<CHTMLBreak>());
 }
 
 // The file name of a handheld path: what follows its last "\" or "/".
@@ -52,10 +52,7 @@ CString FileNameOf(const CString& path)
 }  // namespace
 
 CHTMLReport::CHTMLReport(CInspectionTable& inspection, bool display, const CString& targetFolder)
-    : m_inspection(inspection),
-      m_report(L"Inspection Report"),
-      m_contents(L"Table of Contents"),
-      m_bDisplay(display),
+    : m_inspection(inspection), m_report(L"Inspection Report"), m_contents(L"Table of Contents"), m_bDisplay(display),
       m_strTargetFolder(targetFolder)
 {
     m_contents.AddChild(std::make_unique<CHTMLHeading>(3, L"Table Of Contents", 1));
@@ -126,8 +123,10 @@ bool CHTMLReport::WritePage(const wchar_t* name, const CString& page)
     if (MapDevicePath(devicePath, hostPath, &error)) {
         // The program folder of a device set up by hand may not exist yet.
         std::error_code ignored;
-        if (m_bDisplay) std::filesystem::create_directories(hostPath.parent_path(), ignored);
-        if (WriteFileAtomically(hostPath, HtmlPageBytes(page), &error)) return true;
+        if (m_bDisplay)
+            std::filesystem::create_directories(hostPath.parent_path(), ignored);
+        if (WriteFileAtomically(hostPath, HtmlPageBytes(page), &error))
+            return true;
     }
     Alert(L"The page " + devicePath + L" could not be written: " + error);
     return false;
@@ -151,19 +150,18 @@ void CHTMLReport::BuildHeader()
     const bool custom = !options.CustomLabel1.IsEmpty();
     const bool french = !custom && IsFrench();
     const auto label = [&](const CString& customLabel, const wchar_t* english, const wchar_t* frenchText) {
-        if (custom) return HtmlUserText(customLabel) + L":<P><P>";
+        if (custom)
+            return HtmlUserText(customLabel) + L":<P><P>";
         return CString(french && frenchText ? frenchText : english);
     };
     const CString docLabel = label(options.CustomLabel6, L"Inspection No.:<P><P>", L"No. d'inspection:<P><P>");
     const CString dateLabel = label(options.CustomLabel8, L"Inspection Date:<P><P>", L"Date d'inspection:<P><P>");
-    const CString clientAddressLabel =
-        custom ? HtmlUserText(options.CustomLabel2) + L":" : CString(L"Client Address:");
+    const CString clientAddressLabel = custom ? HtmlUserText(options.CustomLabel2) + L":" : CString(L"Client Address:");
     const CString clientLabel = label(options.CustomLabel7, L"Client:<P><P>", nullptr);
     const CString agentLabel = label(options.CustomLabel3, L"Client's Agent:<P><P>", nullptr);
     const CString dwellingLabel = label(options.CustomLabel1, L"Dwelling:<P><P>", L"Adresse:<P><P>");
-    const CString realEstateLabel =
-        custom ? HtmlUserText(options.CustomLabel5) + L":<P><P>"
-               : CString(french ? L"Courtier Immobilier:" : L"Real Estate Co.:");
+    const CString realEstateLabel = custom ? HtmlUserText(options.CustomLabel5) + L":<P><P>"
+                                           : CString(french ? L"Courtier Immobilier:" : L"Real Estate Co.:");
     const CString inspectorLabel = IsFrench() ? L"Inspecteur:" : L"Inspector:";
 
     auto table = std::make_unique<CHTMLTable>();
@@ -178,7 +176,8 @@ void CHTMLReport::BuildHeader()
     };
     for (const auto& cells : rows) {
         auto row = std::make_unique<CHTMLRow>();
-        for (const CString& text : cells) row->AddChild(TextCell(text));
+        for (const CString& text : cells)
+            row->AddChild(TextCell(text));
         table->AddChild(std::move(row));
     }
     m_report.AddChild(std::move(table));
@@ -224,11 +223,14 @@ CString CHTMLReport::PictureSource(const CString& picturePath)
 {
     if (m_bDisplay) {
         std::filesystem::path host;
-        if (!MapDevicePath(picturePath, host)) return CString();
-        return CString::FromQString(QUrl::fromLocalFile(QString::fromStdString(host.string())).toString(QUrl::FullyEncoded));
+        if (!MapDevicePath(picturePath, host))
+            return CString();
+        return CString::FromQString(
+            QUrl::fromLocalFile(QString::fromStdString(host.string())).toString(QUrl::FullyEncoded));
     }
     const auto known = m_exportedPictures.find(picturePath);
-    if (known != m_exportedPictures.end()) return PercentEncode(known->second);
+    if (known != m_exportedPictures.end())
+        return PercentEncode(known->second);
 
     // Another picture of the same name gets "-2", "-3" ... before its extension.
     const CString name = FileNameOf(picturePath);
@@ -239,7 +241,8 @@ CString CHTMLReport::PictureSource(const CString& picturePath)
     for (int n = 2;; ++n) {
         CString lower = unique;
         lower.MakeLower();
-        if (m_exportedNames.insert(lower).second) break;
+        if (m_exportedNames.insert(lower).second)
+            break;
         unique = stem + L"-" + CString(std::to_wstring(n)) + extension;
     }
     m_exportedPictures[picturePath] = unique;
@@ -257,7 +260,8 @@ void CHTMLReport::BuildCategory(CCategoryTable& category)
     const CString delimiter = GetOptions()->MaterialsDelimiter;
     for (int i = 0, n = steps.GetRecordCount(); i < n; ++i) {
         steps.GetRow(i);
-        if (!AboveBlank(steps.Comments) && !AboveBlank(steps.InspectResult) && !AboveBlank(steps.Materials)) continue;
+        if (!AboveBlank(steps.Comments) && !AboveBlank(steps.InspectResult) && !AboveBlank(steps.Materials))
+            continue;
         if (!section) {
             const CString anchor = AnchorFor(category.CategoryTitle);
             pending = std::make_unique<CHTMLSection>(EscapeHtml(anchor), HtmlUserText(category.CategoryTitle),
@@ -276,9 +280,11 @@ void CHTMLReport::BuildCategory(CCategoryTable& category)
         row->m_bFourColumn = fourColumn;
         row->m_bBold = IsBoldRating(steps.ResultType, steps.InspectResult);
         row->m_bRed = IsRedRating(steps.ResultType, steps.InspectResult);
-        if (!steps.BitmapPath.IsEmpty()) row->m_strPictureSrc = EscapeHtml(PictureSource(steps.BitmapPath));
+        if (!steps.BitmapPath.IsEmpty())
+            row->m_strPictureSrc = EscapeHtml(PictureSource(steps.BitmapPath));
         row->m_bPictureBefore = steps.PictureBefore != 0;
         section->AddRow(std::move(row));
     }
-    if (pending) m_report.AddChild(std::move(pending));
+    if (pending)
+        m_report.AddChild(std::move(pending));
 }

@@ -66,5 +66,5 @@ private:
     CString m_strTargetFolder;
     std::map<CString, int> m_anchorUses;
     std::map<CString, CString> m_exportedPictures;  // source path -> file name in the folder
-    std::set<CString> m_exportedNames;               // lower case
+    std::set<CString> m_exportedNames;              // lower case
 };

@@ -41,7 +41,8 @@ CHTMLElement* CHTMLElement::AddChild(std::unique_ptr<CHTMLElement> child)
 CString CHTMLElement::RenderChildren(const wchar_t* after) const
 {
     CString text;
-    for (const auto& child : m_children) text += child->Render() + after;
+    for (const auto& child : m_children)
+        text += child->Render() + after;
     return text;
 }
 
@@ -58,7 +59,8 @@ CHTMLHeading::CHTMLHeading(int level, const CString& text, int alignment) : m_nL
 CString CHTMLHeading::Render() const
 {
     CString alignment;
-    if (m_nAlignment >= 0 && m_nAlignment <= 2) alignment = CString(L" ALIGN=\"") + kHorizontal[m_nAlignment] + L"\"";
+    if (m_nAlignment >= 0 && m_nAlignment <= 2)
+        alignment = CString(L" ALIGN=\"") + kHorizontal[m_nAlignment] + L"\"";
     return L"<H" + Number(m_nLevel) + alignment + L">" + m_strText + L"</H" + Number(m_nLevel) + L">";
 }
 
@@ -70,22 +72,30 @@ CHTMLText::CHTMLText(const CString& text, bool bold, bool italic, bool underline
 CString CHTMLText::Render() const
 {
     CString text = m_strText;
-    if (m_bBold) text = L"<B>" + text + L"</B>";
-    if (m_bItalic) text = L"<I>" + text + L"</I>";
-    if (m_bUnderline) text = L"<U>" + text + L"</U>";
-    if (m_bCentre) text = L"<CENTER>" + text + L"</CENTER>";
+    if (m_bBold)
+        text = L"<B>" + text + L"</B>";
+    if (m_bItalic)
+        text = L"<I>" + text + L"</I>";
+    if (m_bUnderline)
+        text = L"<U>" + text + L"</U>";
+    if (m_bCentre)
+        text = L"<CENTER>" + text + L"</CENTER>";
     return text;
 }
 
 CString CHTMLTable::Render() const
 {
     CString text = L"<TABLE";
-    if (m_nWidth > 0) text += L" WIDTH=" + Number(m_nWidth) + (m_bWidthInPercent ? L"% " : L" ");
+    if (m_nWidth > 0)
+        text += L" WIDTH=" + Number(m_nWidth) + (m_bWidthInPercent ? L"% " : L" ");
     text += L" BORDER=" + Number(m_nBorder);
-    if (m_nCellSpacing >= 0) text += L" CELLSPACING=" + Number(m_nCellSpacing);
-    if (m_nCellPadding >= 0) text += L" CELLPADING=" + Number(m_nCellPadding);
+    if (m_nCellSpacing >= 0)
+        text += L" CELLSPACING=" + Number(m_nCellSpacing);
+    if (m_nCellPadding >= 0)
+        text += L" CELLPADING=" + Number(m_nCellPadding);
     text += L">";
-    if (m_pCaption) text += L"\n<CAPTION>" + m_pCaption->Render() + L"</CAPTION>\n";
+    if (m_pCaption)
+        text += L"\n<CAPTION>" + m_pCaption->Render() + L"</CAPTION>\n";
     text += RenderChildren(L"\n");
     return text + L"\n</TABLE>";
 }
@@ -99,8 +109,8 @@ CString CHTMLCell::Render() const
 {
     const wchar_t* tag = m_bDataCell ? L"TD" : L"TH";
     return CString(L"<") + tag + L" VALIGN=" + Pick(kVertical, m_nVerticalAlignment) + L" ALIGN=" +
-           Pick(kHorizontal, m_nHorizontalAlignment) + L" COLSPAN =" + Number(m_nColumnSpan) + L">" +
-           RenderChildren() + L"</" + tag + L">";
+           Pick(kHorizontal, m_nHorizontalAlignment) + L" COLSPAN =" + Number(m_nColumnSpan) + L">" + RenderChildren() +
+           L"</" + tag + L">";
 }
 
 CString CHTMLImage::Render() const
@@ -111,26 +121,29 @@ CString CHTMLImage::Render() const
 
 CString CHTMLStepRow::RenderPicture() const
 {
-    if (m_strPictureSrc.IsEmpty()) return CString();
+    if (m_strPictureSrc.IsEmpty())
+        return CString();
     return L"<TR><TD VALIGN=TOP COLSPAN=4 ALIGN=LEFT>" + CHTMLImage(m_strPictureSrc).Render() + L"</TD></TR>";
 }
 
 CString CHTMLStepRow::Render() const
 {
     CString text;
-    if (m_bPictureBefore) text += RenderPicture();
+    if (m_bPictureBefore)
+        text += RenderPicture();
     if (m_bFourColumn) {
         text += L"<TR>" + Cell(m_strNumber + L" " + m_strTitle) + Cell(m_strMaterials) +
                 Cell(m_bBold ? L"<B>" + m_strRating + L"</B>" : m_strRating) + Cell(m_strComments) + L"</TR>";
     } else {
         CString content;
         if (!m_strRating.IsEmpty())
-            content += CString(m_bRed ? L"<font color=\"#FF0000\"><B>" : L"<font color=\"#000000\"><B>") +
-                       m_strRating + L". ";
+            content +=
+                CString(m_bRed ? L"<font color=\"#FF0000\"><B>" : L"<font color=\"#000000\"><B>") + m_strRating + L". ";
         content += m_strMaterials + m_strComments + L"</B></font>";
         text += L"<TR>" + Cell(m_strNumber) + Cell(m_strTitle) + Cell(content) + L"</TR>";
     }
-    if (!m_bPictureBefore) text += RenderPicture();
+    if (!m_bPictureBefore)
+        text += RenderPicture();
     text += m_bFourColumn ? L"<TR><TD COLSPAN=4><FONT SIZE=2>&nbsp;</FONT></TD></TR>"
                           : L"<TR><TD COLSPAN=3><FONT SIZE=2>&nbsp;</FONT></TD></TR>";
     return text;
@@ -140,11 +153,11 @@ CHTMLSection::CHTMLSection(const CString& anchor, const CString& title, const CS
     : m_strAnchor(anchor), m_strTitle(title), m_strText(text)
 {
     auto header = std::make_unique<CHTMLRow>();
-    const std::vector<const wchar_t*> labels = fourColumn
-                                                   ? std::vector<const wchar_t*>{L"Component", L"Material Type",
-                                                                                 L"Rating", L"Comments"}
-                                                   : std::vector<const wchar_t*>{L"Step #", L"Component", L"Comments"};
-    for (const wchar_t* label : labels) header->AddChild(HeaderCell(label));
+    const std::vector<const wchar_t*> labels =
+        fourColumn ? std::vector<const wchar_t*>{L"Component", L"Material Type", L"Rating", L"Comments"}
+                   : std::vector<const wchar_t*>{L"Step #", L"Component", L"Comments"};
+    for (const wchar_t* label : labels)
+        header->AddChild(HeaderCell(label));
     m_table.AddChild(std::move(header));
 }
 

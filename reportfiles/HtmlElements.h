@@ -49,8 +49,8 @@ private:
 
 class CHTMLText : public CHTMLElement {
 public:
-    explicit CHTMLText(const CString& text = CString(), bool bold = false, bool italic = false,
-                       bool underline = false, bool centre = false);
+    explicit CHTMLText(const CString& text = CString(), bool bold = false, bool italic = false, bool underline = false,
+                       bool centre = false);
     void SetText(const CString& text) { m_strText = text; }
     CString Render() const override;
 

@@ -8,11 +8,20 @@ CString EscapeHtml(const CString& text)
     escaped.reserve(text.str().size());
     for (wchar_t ch : text.str()) {
         switch (ch) {
-        case L'&': escaped += L"&amp;"; break;
-        case L'<': escaped += L"&lt;"; break;
-        case L'>': escaped += L"&gt;"; break;
-        case L'"': escaped += L"&quot;"; break;
-        default: escaped += ch;
+        case L'&':
+            escaped += L"&amp;";
+            break;
+        case L'<':
+            escaped += L"&lt;";
+            break;
+        case L'>':
+            escaped += L"&gt;";
+            break;
+        case L'"':
+            escaped += L"&quot;";
+            break;
+        default:
+            escaped += ch;
         }
     }
     return CString(escaped);
@@ -26,7 +35,8 @@ CString ReplaceCRWithBR(const CString& text)
     for (size_t i = 0; i < in.size(); ++i) {
         const wchar_t ch = in[i];
         if (ch == L'\r') {
-            if (i + 1 < in.size() && in[i + 1] == L'\n') ++i;
+            if (i + 1 < in.size() && in[i + 1] == L'\n')
+                ++i;
             out += L"<BR>";
         } else if (ch == L'\n' || ch == 0x2029) {
             out += L"<BR>";

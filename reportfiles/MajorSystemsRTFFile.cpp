@@ -13,8 +13,10 @@ namespace {
 // with a period and one blank.
 CString RatingText(const CString& rating)
 {
-    if (rating == L"Comments") return CString();
-    if (rating == L"Data") return L" ";
+    if (rating == L"Comments")
+        return CString();
+    if (rating == L"Data")
+        return L" ";
     return rating + L". ";
 }
 
@@ -41,7 +43,9 @@ BOOL CMajorSystemsRTFFile::OpenReportFile()
     return OpenReportFileNamed(ReportFileName(L"MajorSystems_", m_strDocNumber));
 }
 
-void CMajorSystemsRTFFile::WritePrologue(const CString&, const CString&) {}
+void CMajorSystemsRTFFile::WritePrologue(const CString&, const CString&)
+{
+}
 
 void CMajorSystemsRTFFile::WriteRowDefinition()
 {
@@ -62,17 +66,23 @@ void CMajorSystemsRTFFile::WriteStepRow(const CString& number, const CString& ti
     WriteEscaped(title);
     WriteSpacing();
     WriteString(L"\\cell\\ql ");
-    if (red) WriteString(L"\\cf6 ");
-    if (bold) WriteString(L"\\b ");
+    if (red)
+        WriteString(L"\\cf6 ");
+    if (bold)
+        WriteString(L"\\b ");
     WriteEscaped(RatingText(rating));
     WriteEscaped(comments);
-    if (bold) WriteString(L"\\b0");
-    if (red) WriteString(L"\\cf0");
+    if (bold)
+        WriteString(L"\\b0");
+    if (red)
+        WriteString(L"\\cf0");
     WriteSpacing();
     WriteString(L"\\cell\\row ");
 }
 
-void CMajorSystemsRTFFile::WritePicture(const CString&, const CString&, const CString&) {}
+void CMajorSystemsRTFFile::WritePicture(const CString&, const CString&, const CString&)
+{
+}
 
 void CMajorSystemsRTFFile::WriteReport(CInspectionTable& inspection)
 {
@@ -89,7 +99,8 @@ void CMajorSystemsRTFFile::WriteMajorSystemStep(CStepTable& steps, int)
         m_bSystemStarted = true;
         m_bSystemHeadingWritten = false;
     }
-    if (!IsSummaryChoice(steps.ResultType, steps.InspectResult) || steps.InspectResult == L"Omit") return;
+    if (!IsSummaryChoice(steps.ResultType, steps.InspectResult) || steps.InspectResult == L"Omit")
+        return;
     if (!m_bSystemHeadingWritten) {
         WriteSectionHeader(m_strCurrentSystem, CString());
         m_bSystemHeadingWritten = true;
@@ -101,12 +112,14 @@ void CMajorSystemsRTFFile::WriteMajorSystemStep(CStepTable& steps, int)
 
 void CMajorSystemsRTFFile::WriteClosing()
 {
-    if (!m_bHeaderPending) return;
+    if (!m_bHeaderPending)
+        return;
     WriteSummaryPrologue(L"NO SUMMARY ITEMS WERE FOUND");
     m_bHeaderPending = FALSE;
 }
 
 void CMajorSystemsRTFFile::WriteSpacing()
 {
-    if (GetOptions()->StepSpacing == 2) WriteString(L"\\par");
+    if (GetOptions()->StepSpacing == 2)
+        WriteString(L"\\par");
 }

@@ -33,7 +33,8 @@ void CRelocationRTFFile::WriteInstructionsPage()
     WriteBoxedLine(L"24", L"     PURPOSE OF THE RELOCATION HOME INSPECTION REPORT");
     WriteString(L"\\fs18\\par ");
     // Without a legal page the small-print group of the prologue ends here.
-    if (m_nColumns <= 2) WriteString(L"}");
+    if (m_nColumns <= 2)
+        WriteString(L"}");
     WriteString(kRelocationPurpose);
 
     const struct {
@@ -82,7 +83,8 @@ void CRelocationRTFFile::WriteGeneralBlock()
     const CString docNumber = EscapeRTF(h.DocNumber);
     const CString lines[] = {
         L"       File #: " + docNumber + L"\\tab\\tab Client: " + EscapeRTF(h.RealEstateCompany),
-        L"          Contact: " + EscapeRTF(h.ClientsAgent) + L"\\tab\\tab\\tab\\tab Ph.# <PHONE NUM>\\tab Fax#  <FAX NUM>",
+        L"          Contact: " + EscapeRTF(h.ClientsAgent) +
+            L"\\tab\\tab\\tab\\tab Ph.# <PHONE NUM>\\tab Fax#  <FAX NUM>",
         L"          Address: " + EscapeRTF(h.DwellingAddress),
         L"          City/State/Zip: " + EscapeRTF(h.DwellingCSZ),
         L"       Homeowners: <HOMEOWNER NAME>",
@@ -102,5 +104,6 @@ void CRelocationRTFFile::WriteGeneralBlock()
         CString(),
     };
     WriteBoxedLine(L"24", L"     GENERAL");
-    for (const CString& line : lines) WriteBoxedLine(L"18", line);
+    for (const CString& line : lines)
+        WriteBoxedLine(L"18", line);
 }

@@ -18,18 +18,26 @@ CRelocationRTFFile::~CRelocationRTFFile() = default;
 
 // The form has no summary prologue, section headers or step rows of the
 // shared driver: its pages are written by position.
-void CRelocationRTFFile::WriteSummaryPrologue(const CString&) {}
+void CRelocationRTFFile::WriteSummaryPrologue(const CString&)
+{
+}
 
-void CRelocationRTFFile::WriteSummarySectionHeader(const CString&) {}
+void CRelocationRTFFile::WriteSummarySectionHeader(const CString&)
+{
+}
 
-void CRelocationRTFFile::WriteSectionHeader(const CString&, const CString&) {}
+void CRelocationRTFFile::WriteSectionHeader(const CString&, const CString&)
+{
+}
 
 void CRelocationRTFFile::WriteStepRow(const CString&, const CString&, const CString&, const CString&, const CString&,
                                       BOOL, BOOL)
 {
 }
 
-void CRelocationRTFFile::WritePicture(const CString&, const CString&, const CString&) {}
+void CRelocationRTFFile::WritePicture(const CString&, const CString&, const CString&)
+{
+}
 
 void CRelocationRTFFile::SetReportKind(int kind)
 {
@@ -45,7 +53,8 @@ BOOL CRelocationRTFFile::OpenReportFile()
 void CRelocationRTFFile::WriteReport(CInspectionTable& inspection)
 {
     CProgressDlg progress;
-    if (!OpenReportFile()) return;
+    if (!OpenReportFile())
+        return;
     m_nInspectionID = inspection.InspectionID;
     ApplyReportOptions();
 
@@ -73,11 +82,13 @@ void CRelocationRTFFile::WritePrologue(const CString&, const CString&)
 {
     WriteString(L"{\\rtf1\\ansi\\deff0");
     WriteTimesFontTable();
-    WriteString(L"{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue255;\\red0\\green255\\blue255;"
-                L"\\red0\\green255\\blue0;\\red255\\green0\\blue255;\\red255\\green0\\blue0;\\red255\\green255\\blue0;");
-    WriteString(L"\\red255\\green255\\blue255;\\red0\\green0\\blue128;\\red0\\green128\\blue128;\\red0\\green128\\blue0;"
-                L"\\red128\\green0\\blue128;\\red128\\green0\\blue0;\\red128\\green128\\blue0;\\red128\\green128\\blue128;"
-                L"\\red192\\green192\\blue192;}");
+    WriteString(
+        L"{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue255;\\red0\\green255\\blue255;"
+        L"\\red0\\green255\\blue0;\\red255\\green0\\blue255;\\red255\\green0\\blue0;\\red255\\green255\\blue0;");
+    WriteString(
+        L"\\red255\\green255\\blue255;\\red0\\green0\\blue128;\\red0\\green128\\blue128;\\red0\\green128\\blue0;"
+        L"\\red128\\green0\\blue128;\\red128\\green0\\blue0;\\red128\\green128\\blue0;\\red128\\green128\\blue128;"
+        L"\\red192\\green192\\blue192;}");
     WriteString(L"\\margt360\\margb720\\margl540\\margr360");
     WriteString(L"{\\stylesheet");
     WriteString(L"{\\nowidctlpar\\widctlpar\\adjustright \\fs20\\cgrid \\snext0 Normal;}");

@@ -37,7 +37,8 @@ bool BeginsWith(const CString& text, const wchar_t* prefix)
 void CRelocationRTFFile::SelectSection(int category)
 {
     m_nSectionSteps = -1;
-    if (category < 0 || category >= m_pCategories->GetRecordCount()) return;
+    if (category < 0 || category >= m_pCategories->GetRecordCount())
+        return;
     m_pCategories->GetRow(category);
     m_pSteps->SelectByCategory(m_pCategories->CategoryID);
     m_nSectionSteps = m_pSteps->GetRecordCount();
@@ -45,7 +46,8 @@ void CRelocationRTFFile::SelectSection(int category)
 
 CRelocationRTFFile::FormStep CRelocationRTFFile::StepAt(int step) const
 {
-    if (step < 0 || step >= m_nSectionSteps) return {};
+    if (step < 0 || step >= m_nSectionSteps)
+        return {};
     m_pSteps->GetRow(step);
     return {m_pSteps->InspectResult, m_pSteps->Materials, m_pSteps->Comments};
 }
@@ -126,7 +128,8 @@ void CRelocationRTFFile::WriteBoxes(const CString& number, const FormStep& step,
 
 void CRelocationRTFFile::WriteItemRow(const CString& number, const CString& label, int step)
 {
-    if (SectionHasNoSteps()) return;
+    if (SectionHasNoSteps())
+        return;
     WriteBoxes(number, StepAt(step), label);
     WriteString(L"\\b0 \\cell} \\pard\\row ");
     WriteString(kAfterRow);
@@ -134,7 +137,8 @@ void CRelocationRTFFile::WriteItemRow(const CString& number, const CString& labe
 
 void CRelocationRTFFile::WriteItemAgeRow(const CString& number, const CString& label, int step, int age, int life)
 {
-    if (SectionHasNoSteps()) return;
+    if (SectionHasNoSteps())
+        return;
     const CString ageText = StepAt(age).comments;
     const CString lifeText = StepAt(life).comments;
     WriteBoxes(number, StepAt(step), label);

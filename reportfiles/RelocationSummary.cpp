@@ -26,9 +26,10 @@ std::vector<CString> SummaryChoiceNames()
     for (int i = 0, count = choices.GetRecordCount(); i < count; ++i) {
         choices.GetRow(i);
         const CString& name = choices.ChoiceName;
-        const bool seen = std::any_of(names.begin(), names.end(),
-                                      [&name](const CString& n) { return n.CompareNoCase(name) == 0; });
-        if (!seen) names.push_back(name);
+        const bool seen =
+            std::any_of(names.begin(), names.end(), [&name](const CString& n) { return n.CompareNoCase(name) == 0; });
+        if (!seen)
+            names.push_back(name);
     }
     return names;
 }
@@ -62,12 +63,14 @@ void CRelocationRTFFile::WriteSummaryPage(int inspectionID)
             const CString cost = CostText(m_pSteps->Comments);
             total += CostValue(cost);
             CString remark = m_pSteps->Comments;
-            if (!cost.IsEmpty()) remark.Replace(cost, L"");
+            if (!cost.IsEmpty())
+                remark.Replace(cost, L"");
             WriteBoxedLine(L"20", L" " + EscapeRTF(code) + L"-" + EscapeRTF(item) + L"\\tab\\tab " + EscapeRTF(remark) +
                                       kCostTabs + EscapeRTF(cost));
         }
     }
     // The last page: no section break follows it, which would add an empty
     // page, and the driver's end closes the document's root group.
-    WriteBoxedLine(L"20", L" Total Estimated Cost\\tab\\tab\\tab\\tab\\tab\\tab\\tab\\tab\\tab\\tab\\tab " + FormatTotal(total));
+    WriteBoxedLine(L"20", L" Total Estimated Cost\\tab\\tab\\tab\\tab\\tab\\tab\\tab\\tab\\tab\\tab\\tab " +
+                              FormatTotal(total));
 }

@@ -14,9 +14,12 @@ bool IsDigit(const std::wstring& s, size_t i)
 size_t CostLength(const std::wstring& s, size_t dollar)
 {
     size_t end = dollar + 1;
-    if (!IsDigit(s, end)) return 0;
-    while (IsDigit(s, end) || (s[end] == L',' && IsDigit(s, end + 1))) ++end;
-    if (end < s.size() && s[end] == L'.' && IsDigit(s, end + 1) && IsDigit(s, end + 2)) end += 3;
+    if (!IsDigit(s, end))
+        return 0;
+    while (IsDigit(s, end) || (s[end] == L',' && IsDigit(s, end + 1)))
+        ++end;
+    if (end < s.size() && s[end] == L'.' && IsDigit(s, end + 1) && IsDigit(s, end + 2))
+        end += 3;
     return end - dollar;
 }
 
@@ -26,7 +29,8 @@ CString SectionCode(const CString& title)
 {
     const int open = title.Find(L'(');
     const int close = open < 0 ? -1 : title.Find(L')', open);
-    if (close < 0) return L"* ERROR *";
+    if (close < 0)
+        return L"* ERROR *";
     return title.Mid(open, close - open + 1);
 }
 
@@ -35,7 +39,8 @@ CString CostText(const CString& text)
     const std::wstring& s = text.str();
     for (size_t dollar = s.find(L'$'); dollar != std::wstring::npos; dollar = s.find(L'$', dollar + 1)) {
         const size_t length = CostLength(s, dollar);
-        if (length > 0) return CString(s.substr(dollar, length).c_str());
+        if (length > 0)
+            return CString(s.substr(dollar, length).c_str());
     }
     return CString();
 }
@@ -44,7 +49,8 @@ double CostValue(const CString& cost)
 {
     std::string digits;
     for (wchar_t ch : cost.str()) {
-        if ((ch >= L'0' && ch <= L'9') || ch == L'.') digits += static_cast<char>(ch);
+        if ((ch >= L'0' && ch <= L'9') || ch == L'.')
+            digits += static_cast<char>(ch);
     }
     double value = 0.0;
     std::from_chars(digits.data(), digits.data() + digits.size(), value);

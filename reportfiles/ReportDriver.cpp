@@ -14,16 +14,23 @@ bool CReportRTFFile::WritesCategory(const CCategoryTable&)
     return true;
 }
 
-void CReportRTFFile::BeginCategory(const CCategoryTable&) {}
+void CReportRTFFile::BeginCategory(const CCategoryTable&)
+{
+}
 
-void CReportRTFFile::WriteCategoryStep(const CCategoryTable&, const CStepTable&, int) {}
+void CReportRTFFile::WriteCategoryStep(const CCategoryTable&, const CStepTable&, int)
+{
+}
 
-void CReportRTFFile::EndCategory(const CCategoryTable&) {}
+void CReportRTFFile::EndCategory(const CCategoryTable&)
+{
+}
 
 void CReportRTFFile::RunReportDriver(CInspectionTable& inspection)
 {
     CProgressDlg progress;
-    if (!OpenReportFile()) return;
+    if (!OpenReportFile())
+        return;
     OnReportFileOpened();
     ApplyReportOptions();
 
@@ -50,18 +57,22 @@ void CReportRTFFile::RunReportDriver(CInspectionTable& inspection)
         }
         progress.StepIt();
         progress.Redraw();
-        if (!cancelled) cancelled = progress.CheckCancelButton();
+        if (!cancelled)
+            cancelled = progress.CheckCancelButton();
     }
 
     FinishReport(cancelled);
 }
 
-void CReportRTFFile::WriteMajorSystemStep(CStepTable&, int) {}
+void CReportRTFFile::WriteMajorSystemStep(CStepTable&, int)
+{
+}
 
 void CReportRTFFile::RunMajorSystemsDriver(CInspectionTable& inspection)
 {
     CProgressDlg progress;
-    if (!OpenReportFile()) return;
+    if (!OpenReportFile())
+        return;
     OnReportFileOpened();
     ApplyReportOptions();
 
@@ -83,7 +94,8 @@ void CReportRTFFile::RunMajorSystemsDriver(CInspectionTable& inspection)
 
 void CReportRTFFile::ShowExportProgress(CProgressDlg& progress, int count, const CString& caption)
 {
-    if (QWidget* view = GetActiveView()) view->repaint();
+    if (QWidget* view = GetActiveView())
+        view->repaint();
     progress.Create(GetAppMainWindow());
     progress.SetRange(0, count);
     progress.SetStep(1);

@@ -18,10 +18,12 @@ CString FileNameSafeText(const CString& text)
 {
     CString safe;
     for (wchar_t ch : text.str()) {
-        if (!IsDropped(ch)) safe += ch;
+        if (!IsDropped(ch))
+            safe += ch;
     }
     // Removing one ".." can join two others ("...." stays dots), so repeat.
-    while (safe.Find(L"..") >= 0) safe.Replace(L"..", L"");
+    while (safe.Find(L"..") >= 0)
+        safe.Replace(L"..", L"");
     return safe;
 }
 

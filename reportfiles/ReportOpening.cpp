@@ -6,11 +6,11 @@
 #include "reportfiles/ReportRTFFile.h"
 #include "reportfiles/RtfPicture.h"
 
-bool CReportRTFFile::WritePictureGroup(const CString& path, const CString& scaleX, const CString& scaleY,
-                                       int roomTwips)
+bool CReportRTFFile::WritePictureGroup(const CString& path, const CString& scaleX, const CString& scaleY, int roomTwips)
 {
     RtfPicture picture;
-    if (!LoadReportPicture(path, picture)) return false;
+    if (!LoadReportPicture(path, picture))
+        return false;
     WritePictureGroup(picture, scaleX, scaleY, roomTwips);
     return true;
 }
@@ -72,14 +72,15 @@ void CReportRTFFile::WriteRuledPageFooter()
 void CReportRTFFile::WriteInspectionDetails(const ReportCaptions& captions)
 {
     const ReportHeader& h = m_Header;
-    WriteString(L"\\pard \\s15\\ql\\widctlpar\\tql\\tx1800\\tx3686\\tx5314{\\cs17\\fs20\\par " + EscapeRTF(captions[6]) +
-                L": \\tab ");
+    WriteString(L"\\pard \\s15\\ql\\widctlpar\\tql\\tx1800\\tx3686\\tx5314{\\cs17\\fs20\\par " +
+                EscapeRTF(captions[6]) + L": \\tab ");
     WriteEscaped(h.DocNumber);
     WriteString(m_bFrench ? L"\\tab Inspecteur: \\tab " : L"\\tab Inspector: \\tab ");
     WriteEscaped(h.OwnerName);
     WriteString(L"\\par\\par " + EscapeRTF(captions[8]) + L": \\tab ");
     WriteEscaped(h.DateText);
-    WriteString(m_bFrench ? CString(L"\\par\\par Adresse: \\tab ") : L"\\par\\par " + EscapeRTF(captions[1]) + L": \\tab ");
+    WriteString(m_bFrench ? CString(L"\\par\\par Adresse: \\tab ")
+                          : L"\\par\\par " + EscapeRTF(captions[1]) + L": \\tab ");
     WriteEscaped(h.DwellingAddress);
     WriteString(L"\\par\\tab ");
     WriteEscaped(h.DwellingCSZ);
@@ -110,7 +111,8 @@ void CReportRTFFile::WriteHousePhotoParagraph(bool includePhoto)
 {
     WriteString(L"\\qc ");
     const CString photo = L"\\HousePhoto" + FileNameSafeText(m_Header.DocNumber) + L".jpg";
-    if (includePhoto && WritePictureGroup(photo, L"100", L"100", kPageTextTwips)) WriteString(L" ");
+    if (includePhoto && WritePictureGroup(photo, L"100", L"100", kPageTextTwips))
+        WriteString(L" ");
     WriteString(L" \\par ");
     WriteString(L"\\ql ");
     WriteString(L" \\par ");

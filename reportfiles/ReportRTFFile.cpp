@@ -23,7 +23,8 @@ CReportRTFFile::CReportRTFFile() = default;
 
 CReportRTFFile::~CReportRTFFile()
 {
-    if (!m_tempHost.empty()) DiscardReportFile();
+    if (!m_tempHost.empty())
+        DiscardReportFile();
 }
 
 void CReportRTFFile::SetReportKind(int kind)
@@ -38,7 +39,8 @@ void CReportRTFFile::SetReportTitle(const CString& title)
 
 void CReportRTFFile::WriteString(const CString& text)
 {
-    if (text.IsEmpty()) return;
+    if (text.IsEmpty())
+        return;
     WriteBytes(m_textMode == TextMode::Plain ? WideToAnsi(text.str()) : RtfAnsiBytes(text));
 }
 
@@ -58,7 +60,9 @@ void CReportRTFFile::WritePageBreak()
     WriteString(L"\\pard \\nowidctlpar\\widctlpar\\adjustright {\\page \\par }");
 }
 
-void CReportRTFFile::WriteExportFile(CInspectionTable&) {}
+void CReportRTFFile::WriteExportFile(CInspectionTable&)
+{
+}
 
 void CReportRTFFile::SetFontSize(int points)
 {
@@ -110,10 +114,12 @@ BOOL CReportRTFFile::OpenReportFileNamed(const CString& proposedName)
     CString chosen;
     std::filesystem::path temp;
     for (;;) {
-        if (!ChooseOutputFile(request, answer)) return FALSE;
+        if (!ChooseOutputFile(request, answer))
+            return FALSE;
         chosen = answer.outsideDevice ? CString::FromUtf8(answer.hostPath.string()) : answer.devicePath;
         temp = PartFileBeside(answer.hostPath);
-        if (OpenHost(temp, modeCreate | modeWrite)) break;
+        if (OpenHost(temp, modeCreate | modeWrite))
+            break;
         Alert(FormatString(L"The report could not be written to %s.\n%s\nChoose another place.", chosen.GetString(),
                            GetErrorText().GetString()));
     }
@@ -131,45 +137,54 @@ BOOL CReportRTFFile::OpenReportFileNamed(const CString& proposedName)
 
 void CReportRTFFile::WriteBytes(std::string_view bytes)
 {
-    if (bytes.empty() || m_bWriteFailed) return;
+    if (bytes.empty() || m_bWriteFailed)
+        return;
     if (!IsOpen()) {
         NoteWriteFailure(L"the file is not open");
         return;
     }
     m_output.append(bytes);
     m_nBytesWritten += bytes.size();
-    if (m_output.size() >= kOutputBlock) FlushOutput();
+    if (m_output.size() >= kOutputBlock)
+        FlushOutput();
 }
 
 void CReportRTFFile::FlushOutput()
 {
-    if (m_output.empty() || m_bWriteFailed) return;
-    if (!Write(m_output.data(), static_cast<UINT>(m_output.size()))) NoteWriteFailure(GetErrorText());
+    if (m_output.empty() || m_bWriteFailed)
+        return;
+    if (!Write(m_output.data(), static_cast<UINT>(m_output.size())))
+        NoteWriteFailure(GetErrorText());
     m_output.clear();
 }
 
 void CReportRTFFile::NoteWriteFailure(const CString& reason)
 {
-    if (m_bWriteFailed) return;
+    if (m_bWriteFailed)
+        return;
     m_bWriteFailed = true;
     m_strWriteError = reason;
 }
 
 void CReportRTFFile::BeginBareDocumentIfEmpty()
 {
-    if (m_nBytesWritten == 0) WriteString(L"{\\rtf1\\ansi\\deff0 ");
+    if (m_nBytesWritten == 0)
+        WriteString(L"{\\rtf1\\ansi\\deff0 ");
 }
 
 BOOL CReportRTFFile::CommitReportFile()
 {
-    if (m_tempHost.empty()) return FALSE;
+    if (m_tempHost.empty())
+        return FALSE;
     FlushOutput();
-    if (!m_bWriteFailed && !Flush()) NoteWriteFailure(GetErrorText());
+    if (!m_bWriteFailed && !Flush())
+        NoteWriteFailure(GetErrorText());
     Close();
     std::error_code renamed;
     if (!m_bWriteFailed) {
         std::filesystem::rename(m_tempHost, m_targetHost, renamed);
-        if (renamed) NoteWriteFailure(CString::FromUtf8(renamed.message()));
+        if (renamed)
+            NoteWriteFailure(CString::FromUtf8(renamed.message()));
     }
     if (m_bWriteFailed) {
         RemoveTemporaryFile();

@@ -9,10 +9,8 @@ struct StyleRule {
 };
 
 constexpr StyleRule kRules[] = {
-    {L"4 Column", 4, L""},
-    {L"3 Column", 3, L""},
-    {L"2 Column", 2, L""},
-    {L"Full Narrative", 1, L"Full Narrative"},
+    {L"4 Column", 4, L""},           {L"3 Column", 3, L""},
+    {L"2 Column", 2, L""},           {L"Full Narrative", 1, L"Full Narrative"},
     {L"Narrative", 1, L"Narrative"},
 };
 

@@ -8,7 +8,8 @@
 void CStandardRTFFile::WritePicture(const CString& path, const CString&, const CString&)
 {
     RtfPicture picture;
-    if (!m_bIncludePictures || !LoadReportPicture(path, picture)) return;
+    if (!m_bIncludePictures || !LoadReportPicture(path, picture))
+        return;
     WriteString(L"\\trowd\\trgaph108\\trleft-108\\trhdr\\cellx8747\\intbl\\ql");
     WritePictureGroup(picture, L"100", L"100", kPictureCellTwips);
     // The paragraphs after the row stand outside the table.
@@ -19,7 +20,8 @@ void CStandardRTFFile::WritePicture(const CString& path, const CString&, const C
 void CStandardRTFFile::WriteScaledPicture(const CString& path, const CString& scaleX, const CString& scaleY)
 {
     RtfPicture picture;
-    if (!m_bIncludePictures || !LoadReportPicture(path, picture)) return;
+    if (!m_bIncludePictures || !LoadReportPicture(path, picture))
+        return;
     WriteString(L"\\ql");
     WritePictureGroup(picture, scaleX, scaleY, kPageTextTwips);
     WriteString(L" ");

@@ -30,7 +30,8 @@ void CStandardRTFFile::WritePrologue(const CString& title, const CString&)
 {
     const COptionsTable& options = *GetOptions();
     WriteDocumentTables(options);
-    if (options.PrintCompanyInfo) WriteCompanyPageHeader();
+    if (options.PrintCompanyInfo)
+        WriteCompanyPageHeader();
     WriteRuledPageFooter();
     WriteInspectionDetails(ReportCaptionsOf(options));
     WriteHousePhotoParagraph(m_bIncludePictures != 0);
@@ -56,7 +57,8 @@ void CStandardRTFFile::WriteCompanyPageHeader()
 void CStandardRTFFile::WriteLogo()
 {
     const CString path = FirstEditionFile(L"Logos\\logo1.jpg");
-    if (path.IsEmpty()) return;
+    if (path.IsEmpty())
+        return;
     WriteScaledPicture(path, L"100", L"100");
     WriteString(L"{\\cs17 \\par} ");
 }
@@ -64,7 +66,8 @@ void CStandardRTFFile::WriteLogo()
 void CStandardRTFFile::WriteFirstPictureTag()
 {
     const CString tag = GetFirstTag(m_Header.GeneralComment);
-    if (tag.IsEmpty()) return;
+    if (tag.IsEmpty())
+        return;
     WriteEscaped(tag);
     WriteString(L"\\par\\par ");
 }
@@ -112,7 +115,8 @@ void CStandardRTFFile::WriteNarrowLayoutPages(const CString& title)
     WriteString(L"} \\par }");
     // The narratives are headed by the first category's title; the "Full
     // Narrative" layout passes none, its category texts carry their titles.
-    const CString heading = m_nColumns == 1 ? title : CString(m_bFrench ? L"CONDITIONS GENERALES" : L"GENERAL CONDITIONS");
+    const CString heading =
+        m_nColumns == 1 ? title : CString(m_bFrench ? L"CONDITIONS GENERALES" : L"GENERAL CONDITIONS");
     if (!heading.IsEmpty()) {
         WriteString(L"\\par\\par\\fs28\\qc\\b ");
         WriteEscaped(heading);

@@ -41,7 +41,8 @@ void CStandardRTFFile::WriteReport(CInspectionTable& inspection)
 
 void CStandardRTFFile::OnReportFileOpened()
 {
-    if (m_strReportTitle.IsEmpty()) m_strReportTitle = m_Header.DocType;
+    if (m_strReportTitle.IsEmpty())
+        m_strReportTitle = m_Header.DocType;
 }
 
 bool CStandardRTFFile::IsFullNarrative() const
@@ -65,7 +66,8 @@ void CStandardRTFFile::WriteCategoryStep(const CCategoryTable& category, const C
     // The style is asked before the kind: a "Full Narrative" summary holds
     // the category texts too.
     if (IsFullNarrative()) {
-        if (index > 0) m_strCategoryText += L' ';
+        if (index > 0)
+            m_strCategoryText += L' ';
         m_strCategoryText += step.Comments;
     } else if (m_nKind == RTF_KIND_INSPECTION) {
         WriteInspectionStep(category, step, index);
@@ -76,13 +78,15 @@ void CStandardRTFFile::WriteCategoryStep(const CCategoryTable& category, const C
 
 void CStandardRTFFile::EndCategory(const CCategoryTable& category)
 {
-    if (IsFullNarrative()) WriteHeader(category.CategoryTitle, m_strCategoryText);
+    if (IsFullNarrative())
+        WriteHeader(category.CategoryTitle, m_strCategoryText);
     m_strCategoryText.Empty();
 }
 
 void CStandardRTFFile::WriteClosing()
 {
-    if (!m_bHeaderPending) return;
+    if (!m_bHeaderPending)
+        return;
     WriteSummaryPrologue(L"NO SUMMARY ITEMS WERE FOUND");
     m_bHeaderPending = FALSE;
 }
@@ -92,29 +96,35 @@ void CStandardRTFFile::WriteClosing()
 // picture.
 void CStandardRTFFile::WriteInspectionStep(const CCategoryTable& category, const CStepTable& step, int index)
 {
-    if (index == 0) WriteSectionHeader(category.CategoryTitle, category.CategoryComments);
-    if (step.InspectResult == kOmit) return;
+    if (index == 0)
+        WriteSectionHeader(category.CategoryTitle, category.CategoryComments);
+    if (step.InspectResult == kOmit)
+        return;
     WriteStepRow(step.StepNumber, step.StepTitle, step.InspectResult, step.Materials, step.Comments,
-                 IsBoldChoice(step.ResultType, step.InspectResult), IsRedFlagChoice(step.ResultType, step.InspectResult));
+                 IsBoldChoice(step.ResultType, step.InspectResult),
+                 IsRedFlagChoice(step.ResultType, step.InspectResult));
     WritePicture(step.BitmapPath, L"100", L"100");
 }
 
 bool CStandardRTFFile::IsSummaryStep(const CStepTable& step) const
 {
-    if (m_strRatingFilter == kAllRatings) return IsSummaryChoice(step.ResultType, step.InspectResult) != FALSE;
+    if (m_strRatingFilter == kAllRatings)
+        return IsSummaryChoice(step.ResultType, step.InspectResult) != FALSE;
     return step.InspectResult == m_strRatingFilter;
 }
 
 // A category of the summary is written only when one of its steps is chosen.
 void CStandardRTFFile::WriteSummaryStep(const CCategoryTable& category, const CStepTable& step)
 {
-    if (!IsSummaryStep(step) || step.InspectResult == kOmit) return;
+    if (!IsSummaryStep(step) || step.InspectResult == kOmit)
+        return;
     if (!m_bCategoryHeadingWritten) {
         WriteSectionHeader(category.CategoryTitle, category.CategoryComments);
         m_bCategoryHeadingWritten = true;
     }
     WriteStepRow(step.StepNumber, step.StepTitle, step.InspectResult, step.Materials, step.Comments,
-                 IsBoldChoice(step.ResultType, step.InspectResult), IsRedFlagChoice(step.ResultType, step.InspectResult));
+                 IsBoldChoice(step.ResultType, step.InspectResult),
+                 IsRedFlagChoice(step.ResultType, step.InspectResult));
 }
 
 CString CStandardRTFFile::FormatMaterials(const CString& materials) const
@@ -124,5 +134,6 @@ CString CStandardRTFFile::FormatMaterials(const CString& materials) const
 
 void CStandardRTFFile::WriteSpacing()
 {
-    if (GetOptions()->StepSpacing == 2) WriteString(L"\\par");
+    if (GetOptions()->StepSpacing == 2)
+        WriteString(L"\\par");
 }

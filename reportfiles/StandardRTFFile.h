@@ -65,8 +65,8 @@ private:
     void WriteFirstPictureTag();
     void WriteColumnHeaderRow();
 
-    void WriteSummaryRow(const CString& number, const CString& title, const CString& rating,
-                         const CString& comments, BOOL bold, BOOL red);
+    void WriteSummaryRow(const CString& number, const CString& title, const CString& rating, const CString& comments,
+                         BOOL bold, BOOL red);
     void WriteNarrativeStep(const CString& title, const CString& rating, const CString& materials,
                             const CString& comments, BOOL bold, BOOL red);
     // "\par" at the end of a cell when the options ask for step spacing 2.

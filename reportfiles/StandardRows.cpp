@@ -14,26 +14,27 @@ struct HeaderRowTexts {
 
 const HeaderRowTexts kFourColumnHeader{
     L"\\b Step #\\cell Item\\cell Materials\\par\\cell Rating\\cell Remarks\\cell\\b0\\row", nullptr};
-const HeaderRowTexts kThreeColumnHeader{
-    L"\\b Step #\\cell Component\\par\\cell Rating\\cell Comments\\cell\\b0\\row", nullptr};
+const HeaderRowTexts kThreeColumnHeader{L"\\b Step #\\cell Component\\par\\cell Rating\\cell Comments\\cell\\b0\\row",
+                                        nullptr};
 const HeaderRowTexts kTwoColumnHeader{L"\\b Step #\\cell Component\\par\\cell Comments\\cell\\b0\\row",
                                       L"\\b Etape\\cell Composante\\par\\cell Commentaires\\cell\\b0\\row"};
-const HeaderRowTexts kTwoColumnHeaderWithoutNumbers{
-    L"\\b \\cell Component\\par\\cell Comments\\cell\\b0\\row",
-    L"\\b \\cell Composante\\par\\cell Commentaires\\cell\\b0\\row"};
+const HeaderRowTexts kTwoColumnHeaderWithoutNumbers{L"\\b \\cell Component\\par\\cell Comments\\cell\\b0\\row",
+                                                    L"\\b \\cell Composante\\par\\cell Commentaires\\cell\\b0\\row"};
 
 // "\cellx" and the first n boundaries.
 CString CellList(const CellBoundaries& cells, int n)
 {
     CString list;
-    for (int i = 1; i <= n; ++i) list.AppendFormat(L"\\cellx%d", cells.At(i));
+    for (int i = 1; i <= n; ++i)
+        list.AppendFormat(L"\\cellx%d", cells.At(i));
     return list;
 }
 
 // The 2-column layout leaves out the ratings that say nothing by themselves.
 CString TwoColumnRatingText(const CString& rating)
 {
-    if (rating.IsEmpty() || rating == L"Comments" || rating == L"Data") return CString();
+    if (rating.IsEmpty() || rating == L"Comments" || rating == L"Data")
+        return CString();
     return rating + L". ";
 }
 
@@ -110,7 +111,8 @@ void CStandardRTFFile::WriteRowDefinition()
         WriteString(L"\\trowd \\trgaph108\\trleft-108\\" + m_strFontSize + L"\\cellx2390\\cellx8748 \\intbl\\ql ");
         return;
     }
-    if (m_nColumns < 2) return;
+    if (m_nColumns < 2)
+        return;
     WriteString(L"\\trowd\\trgaph108\\trleft-108\\" + m_strFontSize + L"\\trhdr" + CellList(m_cells, m_nColumns + 1) +
                 L"\\intbl\\ql ");
 }
@@ -140,32 +142,49 @@ void CStandardRTFFile::WriteStepRow(const CString& number, const CString& title,
         WriteEscaped(FormatMaterials(materials));
         WriteSpacing();
         WriteString(L"\\cell ");
-        if (bold) WriteString(L"\\b ");
-        if (red) WriteString(L"\\cf6 ");
-        if (!hide) WriteEscaped(rating);
+        if (bold)
+            WriteString(L"\\b ");
+        if (red)
+            WriteString(L"\\cf6 ");
+        if (!hide)
+            WriteEscaped(rating);
         WriteSpacing();
         WriteString(L"\\cell\\ql ");
         WriteEscaped(comments);
-        if (bold) WriteString(L"\\b0");
-        if (red) WriteString(L"\\cf0 ");
+        if (bold)
+            WriteString(L"\\b0");
+        if (red)
+            WriteString(L"\\cf0 ");
     } else if (m_nColumns == 3) {
-        if (bold) WriteString(L"\\b ");
-        if (red) WriteString(L"\\cf6 ");
-        if (!hide) WriteEscaped(rating);
+        if (bold)
+            WriteString(L"\\b ");
+        if (red)
+            WriteString(L"\\cf6 ");
+        if (!hide)
+            WriteEscaped(rating);
         WriteSpacing();
         WriteString(L"\\cell\\ql ");
-        if (!materials.IsEmpty()) WriteEscaped(FormatMaterials(materials));
+        if (!materials.IsEmpty())
+            WriteEscaped(FormatMaterials(materials));
         WriteEscaped(comments);
-        if (bold) WriteString(L"\\b0");
-        if (red) WriteString(L"\\cf0 ");
+        if (bold)
+            WriteString(L"\\b0");
+        if (red)
+            WriteString(L"\\cf0 ");
     } else {
-        if (bold) WriteString(L"\\b ");
-        if (red) WriteString(L"\\cf6 ");
-        if (!hide) WriteEscaped(TwoColumnRatingText(rating));
-        if (!materials.IsEmpty()) WriteEscaped(FormatMaterials(materials));
+        if (bold)
+            WriteString(L"\\b ");
+        if (red)
+            WriteString(L"\\cf6 ");
+        if (!hide)
+            WriteEscaped(TwoColumnRatingText(rating));
+        if (!materials.IsEmpty())
+            WriteEscaped(FormatMaterials(materials));
         WriteEscaped(comments);
-        if (bold) WriteString(L"\\b0 ");
-        if (red) WriteString(L"\\cf0 ");
+        if (bold)
+            WriteString(L"\\b0 ");
+        if (red)
+            WriteString(L"\\cf0 ");
     }
     WriteSpacing();
     WriteString(L"\\cell\\row ");
@@ -189,16 +208,23 @@ void CStandardRTFFile::WriteNarrativeStep(const CString& title, const CString& r
         WriteString(L"\\i0 ");
         WriteString(L"\\par ");
     }
-    if (materials.IsEmpty() && comments.IsEmpty()) return;
-    if (bold) WriteString(L"\\b ");
-    if (red) WriteString(L"\\cf6 ");
+    if (materials.IsEmpty() && comments.IsEmpty())
+        return;
+    if (bold)
+        WriteString(L"\\b ");
+    if (red)
+        WriteString(L"\\cf6 ");
     if (!materials.IsEmpty()) {
         const CString formatted = FormatMaterials(materials);
-        if (!formatted.IsEmpty()) WriteString(EscapeRTF(formatted) + L" ");
+        if (!formatted.IsEmpty())
+            WriteString(EscapeRTF(formatted) + L" ");
     }
-    if (!comments.IsEmpty()) WriteEscaped(comments);
-    if (bold) WriteString(L"\\b0 ");
-    if (red) WriteString(L"\\cf0 ");
+    if (!comments.IsEmpty())
+        WriteEscaped(comments);
+    if (bold)
+        WriteString(L"\\b0 ");
+    if (red)
+        WriteString(L"\\cf0 ");
 }
 
 // The first category text comes after the opening, which carries no

@@ -11,8 +11,10 @@ namespace {
 // with a period.
 CString SummaryRatingText(const CString& rating)
 {
-    if (rating == L"Comments") return CString();
-    if (rating == L"Data") return L" ";
+    if (rating == L"Comments")
+        return CString();
+    if (rating == L"Data")
+        return L" ";
     return rating + L".  ";
 }
 
@@ -47,12 +49,17 @@ void CStandardRTFFile::WriteSummaryRow(const CString& number, const CString& tit
     WriteEscaped(title);
     WriteSpacing();
     WriteString(L"\\cell\\ql ");
-    if (bold) WriteString(L"\\b ");
-    if (red) WriteString(L"\\cf6 ");
-    if (!GetOptions()->HideRatings) WriteEscaped(SummaryRatingText(rating));
+    if (bold)
+        WriteString(L"\\b ");
+    if (red)
+        WriteString(L"\\cf6 ");
+    if (!GetOptions()->HideRatings)
+        WriteEscaped(SummaryRatingText(rating));
     WriteEscaped(SummaryComment(comments));
-    if (bold) WriteString(L"\\b0");
-    if (red) WriteString(L"\\cf0");
+    if (bold)
+        WriteString(L"\\b0");
+    if (red)
+        WriteString(L"\\cf0");
     WriteSpacing();
     WriteString(L"\\cell\\row ");
 }

@@ -43,7 +43,8 @@ void CReportRTFFile::WriteSummaryPageHeader(const wchar_t* reportName)
     WriteString(L"{\\cs17\\b\\fs20 ");
     WriteEscaped(m_Header.DateText);
     WriteString(L"\\fs28\\tab " + CString(reportName) + L"\\b0}{\\cs17\\fs20\\b\\tab Page: }");
-    WriteString(L"{\\field{\\*\\fldinst {\\cs17\\fs20\\b  PAGE }}{\\fldrslt {\\cs17 1}}}{\\cs17 \\b0\\par\\par}\\pard ");
+    WriteString(
+        L"{\\field{\\*\\fldinst {\\cs17\\fs20\\b  PAGE }}{\\fldrslt {\\cs17 1}}}{\\cs17 \\b0\\par\\par}\\pard ");
     WriteString(L"\\s15\\ql\\widctlpar\\tqc\\tx5040\\tqr\\tx10080");
     WriteString(L"{\\cs17\\b\\fs24\\tab ");
     WriteEscaped(owner.m_Company);
@@ -81,7 +82,8 @@ void CReportRTFFile::WriteSummaryDetails(bool french)
     const ReportCaptions captions = ReportCaptionsOf(*GetOptions());
     const ReportHeader& h = m_Header;
     WriteString(L"\\pard \\s15\\ql\\widctlpar\\tqc\\tx5040\\tql\\tx5846");
-    WriteString(french ? CString(L"{\\cs17\\fs24 No d'inspection: ") : L"{\\cs17\\fs24 " + EscapeRTF(captions[6]) + L": ");
+    WriteString(french ? CString(L"{\\cs17\\fs24 No d'inspection: ")
+                       : L"{\\cs17\\fs24 " + EscapeRTF(captions[6]) + L": ");
     WriteEscaped(h.DocNumber);
     WriteString(L"}");
     if (!h.ClientName.IsEmpty()) {
@@ -91,7 +93,8 @@ void CReportRTFFile::WriteSummaryDetails(bool french)
         WriteString(L"}");
     }
     WriteString(L"\\par ");
-    WriteString(L"\\pard \\s15\\ql\\widctlpar\\tqc\\tx5040\\tql\\tx5846{\\cs17\\fs24 " + EscapeRTF(captions[1]) + L":  ");
+    WriteString(L"\\pard \\s15\\ql\\widctlpar\\tqc\\tx5040\\tql\\tx5846{\\cs17\\fs24 " + EscapeRTF(captions[1]) +
+                L":  ");
     WriteEscaped(h.DwellingAddress);
     WriteString(french ? L"\\tab\\tab Inspecteur:  " : L"\\tab\\tab Inspector:  ");
     WriteEscaped(h.OwnerName);

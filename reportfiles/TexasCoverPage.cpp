@@ -33,7 +33,8 @@ void CTexasReportRTFFile::WriteCoverPage()
 void CTexasReportRTFFile::WriteCoverHeader()
 {
     const wchar_t* size = IsItemList() ? L"\\fs20 " : L"\\fs24 ";
-    WriteString(L"{\\header \\pard\\plain \\s15\\qr\\widctlpar\\tqc\\tx4320\\tqr\\tx8640\\fs20\\i {\\cs17 \\par}\\i0\\pard ");
+    WriteString(
+        L"{\\header \\pard\\plain \\s15\\qr\\widctlpar\\tqc\\tx4320\\tqr\\tx8640\\fs20\\i {\\cs17 \\par}\\i0\\pard ");
     if (IsItemList()) {
         const CString logo = FirstEditionFile(L"Logos\\logo1.jpg");
         RtfPicture picture;
@@ -41,7 +42,8 @@ void CTexasReportRTFFile::WriteCoverHeader()
             WritePictureGroup(picture, L"100", L"100", kPageTextTwips);
             WriteString(L" ");
         }
-        if (!logo.IsEmpty()) WriteString(L"{\\par} ");
+        if (!logo.IsEmpty())
+            WriteString(L"{\\par} ");
     }
     WriteString(L"\\s15\\qc\\widctlpar\\tqc\\tx4320\\tqr\\tx8640 {\\cs17\\b" + CString(size));
     WriteEscaped(m_OwnerInfo.m_Company);
@@ -81,11 +83,14 @@ void CTexasReportRTFFile::WritePreparedForTable()
         const std::pair<bool, int> cells[] = {{ruleCaption, kCaptionCellEnd}, {ruleField, kFieldCellEnd}};
         for (const auto& [ruled, end] : cells) {
             WriteString(L"\\clvertalt");
-            if (ruled) WriteString(L"\\clbrdrb\\brdrs\\brdrw45 ");
+            if (ruled)
+                WriteString(L"\\clbrdrb\\brdrs\\brdrw45 ");
             WriteString(FormatString(L"\\cltxlrtb \\cellx%d", end));
         }
-        WriteString(row == 1 ? L"\\pard \\s15\\nowidctlpar\\widctlpar\\intbl\\tx1800\\tx3686\\tx5314\\adjustright"
-                             : L"\\pard\\plain \\s15\\nowidctlpar\\widctlpar\\intbl\\tx1800\\tx3686\\tx5314\\adjustright \\f4 ");
+        WriteString(
+            row == 1
+                ? L"\\pard \\s15\\nowidctlpar\\widctlpar\\intbl\\tx1800\\tx3686\\tx5314\\adjustright"
+                : L"\\pard\\plain \\s15\\nowidctlpar\\widctlpar\\intbl\\tx1800\\tx3686\\tx5314\\adjustright \\f4 ");
     };
     auto end = [this] {
         WriteString(L"\\pard\\plain \\nowidctlpar\\widctlpar\\intbl\\adjustright \\f4\\fs20\\cgrid ");
@@ -102,7 +107,8 @@ void CTexasReportRTFFile::WritePreparedForTable()
 
     start(2, false, false);
     WriteString(L"{\\cell}");
-    WriteString(CString(centred) + L"\\tx1800\\tx3686\\tx5314\\adjustright " + fieldSize + L"{(Name of Client)\\cell }");
+    WriteString(CString(centred) + L"\\tx1800\\tx3686\\tx5314\\adjustright " + fieldSize +
+                L"{(Name of Client)\\cell }");
     end();
 
     start(3, false, true);
@@ -132,7 +138,8 @@ void CTexasReportRTFFile::WritePreparedForTable()
 
     start(6, false, false);
     WriteString(L"{\\cell }");
-    WriteString(L"\\pard" + CString(tabbed) + fieldSize + L"{(Name and License Number of Inspector)\\tab (Date)\\cell }");
+    WriteString(L"\\pard" + CString(tabbed) + fieldSize +
+                L"{(Name and License Number of Inspector)\\tab (Date)\\cell }");
     end();
 
     start(7, false, true);
@@ -140,7 +147,8 @@ void CTexasReportRTFFile::WritePreparedForTable()
     end();
 
     start(8, true, true);
-    WriteString(fieldSize + L"{\\cell (Name, License Number and Signature of Sponsoring Inspector, if required)\\cell }");
+    WriteString(fieldSize +
+                L"{\\cell (Name, License Number and Signature of Sponsoring Inspector, if required)\\cell }");
     end();
 }
 
@@ -159,8 +167,10 @@ void CTexasReportRTFFile::WriteCoverTexts()
     }
     WriteString(L"\\par}");
     WriteString(L"\\pard \\s15\\nowidctlpar\\widctlpar\\tx1800\\tx3686\\tx5314\\adjustright ");
-    if (IsItemList()) WriteString(L"\\fs20");
+    if (IsItemList())
+        WriteString(L"\\fs20");
     WriteString(L"{\\tab ADDITIONAL INFORMATION PROVIDED BY INSPECTOR\\par \\par}");
     WriteEscaped(m_Header.GeneralComment);
-    if (IsItemList()) WriteString(L"\\pard");
+    if (IsItemList())
+        WriteString(L"\\pard");
 }

@@ -78,7 +78,8 @@ void CTexasInspectionRTFFile::WriteStepRow(const CString& number, const CString&
     WriteEscaped(number);
     WriteString(L"\\par\\cell\\ql ");
     WriteEscaped(title);
-    if (!bold) WriteString(L"\\b0");
+    if (!bold)
+        WriteString(L"\\b0");
     WriteString(L"\\par\\cell\\ql ");
     if (!materials.IsEmpty()) {
         WriteEscaped(FormatChoiceList(materials, GetOptions()->MaterialsDelimiter));
@@ -93,7 +94,8 @@ void CTexasInspectionRTFFile::WriteStepRow(const CString& number, const CString&
 void CTexasInspectionRTFFile::WritePicture(const CString& path, const CString& scaleX, const CString& scaleY)
 {
     RtfPicture picture;
-    if (!m_bIncludePictures || !LoadReportPicture(path, picture)) return;
+    if (!m_bIncludePictures || !LoadReportPicture(path, picture))
+        return;
     WriteString(FormatString(L"\\trowd \\trgaph108\\trleft-108\\cellx%d"
                              L"\\pard \\qc\\nowidctlpar\\widctlpar\\intbl\\adjustright ",
                              kItemRowEnd));
@@ -111,16 +113,20 @@ void CTexasInspectionRTFFile::WriteReport(CInspectionTable& inspection)
 // every such step is rated "Omit".
 void CTexasInspectionRTFFile::WriteCategoryStep(const CCategoryTable& category, const CStepTable& step, int index)
 {
-    if (index == 0) WriteSectionHeader(category.CategoryTitle, category.CategoryComments);
-    if (step.InspectResult == L"Omit") return;
+    if (index == 0)
+        WriteSectionHeader(category.CategoryTitle, category.CategoryComments);
+    if (step.InspectResult == L"Omit")
+        return;
     WriteStepRow(step.StepNumber, step.StepTitle, step.InspectResult, step.Materials, step.Comments,
-                 IsBoldChoice(step.ResultType, step.InspectResult), IsRedFlagChoice(step.ResultType, step.InspectResult));
+                 IsBoldChoice(step.ResultType, step.InspectResult),
+                 IsRedFlagChoice(step.ResultType, step.InspectResult));
     WritePicture(step.BitmapPath, L"100", L"100");
 }
 
 void CTexasInspectionRTFFile::WriteClosing()
 {
-    if (!m_bHeaderPending) return;
+    if (!m_bHeaderPending)
+        return;
     WritePrologue(CString(), CString());
     m_bHeaderPending = FALSE;
 }

@@ -17,7 +17,8 @@ struct FormItem {
 // The items' titles, instructions and captions, in the form's order of the codes.
 const FormItem kFormItems[] = {
     // Structural systems.
-    {L"Foundations", {L"(If all crawl spaces are not inspected, provide an explanation)"},
+    {L"Foundations",
+     {L"(If all crawl spaces are not inspected, provide an explanation)"},
      L"Comments (An opinion on performance is mandatory.): \\i0 \\par "},
     {L"Grading and Drainage", {}},
     {L"Roof Covering", {L"(If the roof is inaccessible, report the method used to inspect.)"}},
@@ -63,8 +64,7 @@ const FormItem kFormItems[] = {
     {L"Outbuildings", {}},
     {L"Outdoor Cooking Equipment", {L"Energy Source:"}, L"Comments: \\i0 \\par"},
     {L"Gas Lines", {}},
-    {L"Water Wells (A coliform analysis is recommended.)",
-     {L"Type of Pump:", L"Type of Storage Equipment:"}},
+    {L"Water Wells (A coliform analysis is recommended.)", {L"Type of Pump:", L"Type of Storage Equipment:"}},
     {L"Septic Systems", {}},
     {L"Security Systems", {}},
     {L"Fire Protection Equipment", {}, L"Comments: \\i0 \\par ", L"\\b0 \\i  "},
@@ -97,11 +97,14 @@ CString SectionHeadingOf(const CString& sectionKey)
 
 CString ItemCaptionsOf(const CString& sectionKey, const CString& itemKey)
 {
-    if (TexasSectionNumber(sectionKey) == 0) return L" \\par ";
+    if (TexasSectionNumber(sectionKey) == 0)
+        return L" \\par ";
     const int index = TexasItemIndex(sectionKey + itemKey);
-    if (index < 0) return CString();
+    if (index < 0)
+        return CString();
     const FormItem& item = kFormItems[index];
     CString text = CString(item.title) + L" \\par" + item.italics;
-    for (const wchar_t* instruction : item.instructions) text += CString(instruction) + L" \\par ";
+    for (const wchar_t* instruction : item.instructions)
+        text += CString(instruction) + L" \\par ";
     return text + item.caption;
 }

@@ -68,16 +68,19 @@ void CTexasMajorSystemsRTFFile::WriteSectionHeader(const CString& sectionKey, co
 }
 
 void CTexasMajorSystemsRTFFile::WriteItemRow(const CString& itemKey, const CString& name, const CString& sectionKey,
-                                             const CString& itemMark, const CString& materials,
-                                             const CString& comments, BOOL bold, BOOL)
+                                             const CString& itemMark, const CString& materials, const CString& comments,
+                                             BOOL bold, BOOL)
 {
     BeginItemRow(itemMark, itemKey);
     WriteString(ItemCaptionsOf(sectionKey, itemKey));
-    if (!comments.IsEmpty() || !materials.IsEmpty()) WriteNamePart(name);
+    if (!comments.IsEmpty() || !materials.IsEmpty())
+        WriteNamePart(name);
     WriteString(bold ? L"\\b " : L"\\b0 ");
-    if (!materials.IsEmpty()) WriteEscaped(FormatMaterials(materials));
+    if (!materials.IsEmpty())
+        WriteEscaped(FormatMaterials(materials));
     WriteEscaped(comments);
-    if (bold) WriteString(L"\\b0 ");
+    if (bold)
+        WriteString(L"\\b0 ");
     WriteString(L"\\par\\par ");
 }
 
@@ -91,29 +94,36 @@ void CTexasMajorSystemsRTFFile::WriteStepRow(const CString& label, const CString
         BeginItemRow(rating, label);
         WriteEscaped(name);
         WriteString(L"\\par ");
-        if (!bold) WriteString(L"\\b0 ");
+        if (!bold)
+            WriteString(L"\\b0 ");
         WriteString(L"\\i ");
         WriteString(L"Comments: \\i0 \\par ");
     }
     auto namePart = [&] {
-        if (label.IsEmpty()) WriteNamePart(name);
-        if (!bold) WriteString(L"\\b0 ");
+        if (label.IsEmpty())
+            WriteNamePart(name);
+        if (!bold)
+            WriteString(L"\\b0 ");
     };
     if (!materials.IsEmpty()) {
         namePart();
         WriteEscaped(FormatMaterials(materials));
     }
     if (!comments.IsEmpty()) {
-        if (materials.IsEmpty()) namePart();
+        if (materials.IsEmpty())
+            namePart();
         WriteEscaped(comments);
         WriteString(L"\\par\\par ");
     } else if (!materials.IsEmpty()) {
         WriteString(L"\\par\\par ");
     }
-    if (bold) WriteString(L"\\b0 ");
+    if (bold)
+        WriteString(L"\\b0 ");
 }
 
-void CTexasMajorSystemsRTFFile::WritePicture(const CString&, const CString&, const CString&) {}
+void CTexasMajorSystemsRTFFile::WritePicture(const CString&, const CString&, const CString&)
+{
+}
 
 void CTexasMajorSystemsRTFFile::WriteReport(CInspectionTable& inspection)
 {
@@ -129,7 +139,8 @@ void CTexasMajorSystemsRTFFile::WriteMajorSystemStep(CStepTable& steps, int row)
         m_bInSection = true;
         m_bSectionOpen = false;
     }
-    if (steps.InspectResult == kOmit) return;
+    if (steps.InspectResult == kOmit)
+        return;
     const BOOL bold = IsBoldChoice(steps.ResultType, steps.InspectResult);
     const BOOL red = IsRedFlagChoice(steps.ResultType, steps.InspectResult);
     const CString name = ItemNameOf(steps.MajorSystem, steps.StepTitle);
@@ -158,7 +169,8 @@ void CTexasMajorSystemsRTFFile::WriteMajorSystemStep(CStepTable& steps, int row)
         return;
     }
     CString label;
-    if (steps.MajorSystem.Find(L'*') >= 0) label = item + FormatString(L"%d", ++m_nSubItem);
+    if (steps.MajorSystem.Find(L'*') >= 0)
+        label = item + FormatString(L"%d", ++m_nSubItem);
     WriteStepRow(label, name, steps.InspectResult, steps.Materials, steps.Comments, bold, red);
 }
 
@@ -209,7 +221,8 @@ void CTexasMajorSystemsRTFFile::BeginItemRow(const CString& rating, const CStrin
 
 void CTexasMajorSystemsRTFFile::CloseItemRow()
 {
-    if (!m_bItemRowOpen) return;
+    if (!m_bItemRowOpen)
+        return;
     WriteString(L"\\par\\cell\\row}");
     WriteSpacer();
     m_bItemRowOpen = false;
@@ -228,10 +241,13 @@ CString CTexasMajorSystemsRTFFile::ItemMarkAt(CStepTable& steps, int row) const
     std::vector<CString> ratings;
     for (int next = row; next < steps.GetRecordCount(); ++next) {
         steps.GetRow(next);
-        if (SectionKeyOf(steps.MajorSystem) != section || ItemKeyOf(steps.MajorSystem) != item) break;
-        if (steps.InspectResult == kOmit) continue;
+        if (SectionKeyOf(steps.MajorSystem) != section || ItemKeyOf(steps.MajorSystem) != item)
+            break;
+        if (steps.InspectResult == kOmit)
+            continue;
         ratings.push_back(steps.InspectResult);
-        if (steps.InspectResult.Left(2) == L"R ") break;
+        if (steps.InspectResult.Left(2) == L"R ")
+            break;
     }
     steps.GetRow(row);
     return ItemMarkOfRatings(ratings);

@@ -24,13 +24,16 @@ TexasMarks MarksOfRating(const CString& rating)
 CString ItemMarkOfRatings(const std::vector<CString>& ratings)
 {
     auto all = [&ratings](const wchar_t* prefix) {
-        return !ratings.empty() &&
-               std::all_of(ratings.begin(), ratings.end(), [prefix](const CString& r) { return BeginsWith(r, prefix); });
+        return !ratings.empty() && std::all_of(ratings.begin(), ratings.end(),
+                                               [prefix](const CString& r) { return BeginsWith(r, prefix); });
     };
-    if (all(L"NI ")) return L"NI ";
-    if (all(L"NP ")) return L"NP ";
+    if (all(L"NI "))
+        return L"NI ";
+    if (all(L"NP "))
+        return L"NP ";
     const auto repair =
         std::find_if(ratings.begin(), ratings.end(), [](const CString& r) { return BeginsWith(r, L"R "); });
-    if (repair != ratings.end()) return *repair;
+    if (repair != ratings.end())
+        return *repair;
     return L"I ";
 }

@@ -21,7 +21,8 @@ const BoxCell kHeadingCells[] = {{L"tlb", 270}, {L"tb", 810}, {L"tb", 1350}, {L"
 CString BorderWords(const wchar_t* prefix, const wchar_t* sides, const wchar_t* after)
 {
     CString words;
-    for (const wchar_t* side = sides; *side; ++side) words += CString(prefix) + CString(*side, 1) + L"\\brdrs\\brdrw10" + after;
+    for (const wchar_t* side = sides; *side; ++side)
+        words += CString(prefix) + CString(*side, 1) + L"\\brdrs\\brdrw10" + after;
     return words;
 }
 
@@ -43,11 +44,17 @@ CString CellDefinitions(const BoxCell* cells, size_t count, const wchar_t* after
 
 }  // namespace
 
-CTexasReportRTFFile::CTexasReportRTFFile(TexasLayout layout) : m_layout(layout) {}
+CTexasReportRTFFile::CTexasReportRTFFile(TexasLayout layout) : m_layout(layout)
+{
+}
 
-void CTexasReportRTFFile::WriteSummaryPrologue(const CString&) {}
+void CTexasReportRTFFile::WriteSummaryPrologue(const CString&)
+{
+}
 
-void CTexasReportRTFFile::WriteSummarySectionHeader(const CString&) {}
+void CTexasReportRTFFile::WriteSummarySectionHeader(const CString&)
+{
+}
 
 void CTexasReportRTFFile::SetReportKind(int kind)
 {
@@ -124,7 +131,8 @@ void CTexasReportRTFFile::WriteColumnHeadingRow()
     if (IsItemList())
         WriteString(L"{\\b\\fs20 I\\cell  NI\\cell NP\\cell R\\cell" + CString(L' ', 39) + L"Inspection Item\\cell }");
     else
-        WriteString(L"{\\b\\fs20 I\\cell  NI\\cell NP\\cell R\\cell Inspection Item" + CString(L' ', 22) + L"Comments\\cell }");
+        WriteString(L"{\\b\\fs20 I\\cell  NI\\cell NP\\cell R\\cell Inspection Item" + CString(L' ', 22) +
+                    L"Comments\\cell }");
     WriteString(L"\\pard\\plain\\nowidctlpar\\widctlpar\\intbl\\adjustright\\f4\\fs20\\cgrid");
     WriteString(L"{\\b\\row }");
 }

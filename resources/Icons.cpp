@@ -30,7 +30,8 @@ QIcon CommentButtonIcon()
     p.setBrush(QColor(255, 250, 205));
     p.drawPath(balloon.simplified());
     p.setPen(QPen(QColor(40, 60, 120), 1));
-    for (int y = 4; y <= 8; y += 2) p.drawLine(QPointF(4, y + 0.5), QPointF(12, y + 0.5));
+    for (int y = 4; y <= 8; y += 2)
+        p.drawLine(QPointF(4, y + 0.5), QPointF(12, y + 0.5));
     return QIcon(pixmap);
 }
 

@@ -31,7 +31,8 @@ public:
     int Find(const char* word, int length) const
     {
         const std::string codes = CodesOf(word, length);
-        if (codes.empty()) return -1;
+        if (codes.empty())
+            return -1;
         const auto it = m_index.find(codes);
         return it == m_index.end() ? -1 : it->second;
     }
@@ -51,14 +52,17 @@ private:
 
 }  // namespace
 
-CDictionaryBuilder::CDictionaryBuilder(std::vector<std::string> words) : m_words(std::move(words)) {}
+CDictionaryBuilder::CDictionaryBuilder(std::vector<std::string> words) : m_words(std::move(words))
+{
+}
 
 // The words the engine can code and check; the others are counted and left out.
 std::vector<std::string> CDictionaryBuilder::KeepCodableWords()
 {
     std::vector<std::string> kept;
     for (const std::string& word : m_words) {
-        if (word.empty()) continue;
+        if (word.empty())
+            continue;
         ++m_report.inputWords;
         if (static_cast<int>(word.size()) >= kMaxCheckedWordBytes) {
             ++m_report.tooLongWords;
@@ -85,21 +89,25 @@ void CDictionaryBuilder::MunchRoots(const std::vector<std::string>& words)
     for (const std::string& word : byLength) {
         const char* text = word.c_str();
         const int length = static_cast<int>(word.size());
-        if (length == 1 || kept.Find(text, length) >= 0) continue;
+        if (length == 1 || kept.Find(text, length) >= 0)
+            continue;
 
         auto askKept = [&](const char* root, int rootLength, WORD flag) {
             const int id = kept.Find(root, rootLength);
-            if (id < 0) return RootAnswer::Missing;
+            if (id < 0)
+                return RootAnswer::Missing;
             return (kept[id].flags & flag) ? RootAnswer::WithFlag : RootAnswer::WithoutFlag;
         };
-        if (CheckSuffixesWith(text, length, askKept)) continue;
+        if (CheckSuffixesWith(text, length, askKept))
+            continue;
 
         // The first kept root the rules reach would accept the word with its flag.
         int derivedFrom = -1;
         WORD derivedFlag = 0;
         auto askDerivable = [&](const char* root, int rootLength, WORD flag) {
             const int id = kept.Find(root, rootLength);
-            if (id < 0) return RootAnswer::Missing;
+            if (id < 0)
+                return RootAnswer::Missing;
             derivedFrom = id;
             derivedFlag = flag;
             return RootAnswer::WithFlag;
@@ -117,10 +125,13 @@ bool CDictionaryBuilder::VerifyAccepted(const std::vector<std::string>& words, C
     int rejected = 0;
     CString examples;
     for (const std::string& word : words) {
-        if (CheckWord(word.c_str(), static_cast<int>(word.size()), 0)) continue;
-        if (++rejected <= 5) examples += L" \"" + CString::FromUtf8(word) + L"\"";
+        if (CheckWord(word.c_str(), static_cast<int>(word.size()), 0))
+            continue;
+        if (++rejected <= 5)
+            examples += L" \"" + CString::FromUtf8(word) + L"\"";
     }
-    if (rejected == 0) return true;
+    if (rejected == 0)
+        return true;
     error.Format(L"The built dictionary rejects %d words of the list:%s", rejected, examples.GetString());
     return false;
 }
@@ -136,7 +147,8 @@ bool CDictionaryBuilder::Build(std::string& image, CString& error)
     }
     const std::vector<std::string> words = KeepCodableWords();
     MunchRoots(words);
-    if (!MakeDictionaryImage(lex, m_roots, image, error)) return false;
+    if (!MakeDictionaryImage(lex, m_roots, image, error))
+        return false;
     if (LoadDictionaryImage(reinterpret_cast<const BYTE*>(image.data()), image.size()) != 0) {
         error = L"The built dictionary does not load.";
         return false;
@@ -144,9 +156,8 @@ bool CDictionaryBuilder::Build(std::string& image, CString& error)
 
     const MainWordTable& table = GetMainTable();
     m_report.letters = lex.size - 1;
-    m_report.pairCodes = static_cast<int>(std::count_if(lex.pairs.begin(), lex.pairs.end(), [](BYTE p) {
-        return p != 0 && p != 255;
-    }));
+    m_report.pairCodes =
+        static_cast<int>(std::count_if(lex.pairs.begin(), lex.pairs.end(), [](BYTE p) { return p != 0 && p != 255; }));
     m_report.roots = static_cast<int>(m_roots.size());
     m_report.entryCount = table.entryCount;
     m_report.stringBytes = static_cast<int>(table.strings.size());

@@ -50,10 +50,13 @@ constexpr size_t kMaxStringBytes = 65535;
 
 // The largest file that can be fully used; bytes after the string table are
 // never read.
-constexpr size_t kMaxFileBytes = kHeaderSize + kLexFixedBytes + kMaxLexSize * kMaxLexSize +
-                                 kMaxEntryCount * (kEntryBytes + 2) + kMaxStringBytes;
+constexpr size_t kMaxFileBytes =
+    kHeaderSize + kLexFixedBytes + kMaxLexSize * kMaxLexSize + kMaxEntryCount * (kEntryBytes + 2) + kMaxStringBytes;
 
-inline WORD ReadWord(const BYTE* p) { return static_cast<WORD>(p[0] | (p[1] << 8)); }
+inline WORD ReadWord(const BYTE* p)
+{
+    return static_cast<WORD>(p[0] | (p[1] << 8));
+}
 inline std::int32_t ReadLong(const BYTE* p)
 {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
@@ -68,7 +71,8 @@ inline void WriteWord(BYTE* p, WORD value)
 inline void WriteLong(BYTE* p, std::int32_t value)
 {
     const auto bits = static_cast<std::uint32_t>(value);
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<BYTE>(bits >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        p[i] = static_cast<BYTE>(bits >> (8 * i));
 }
 
 }  // namespace dictfile

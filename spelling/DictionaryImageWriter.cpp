@@ -23,9 +23,11 @@ struct EntryTable {
 
 bool IsPrime(int n)
 {
-    if (n < 2) return false;
+    if (n < 2)
+        return false;
     for (int d = 2; d * d <= n; ++d) {
-        if (n % d == 0) return false;
+        if (n % d == 0)
+            return false;
     }
     return true;
 }
@@ -38,10 +40,12 @@ int ChooseEntryCount(size_t roots, CString& error)
         return 0;
     }
     int count = static_cast<int>(roots + roots / 4 + 1);
-    while (count <= kMaxEntryCount && !IsPrime(count)) ++count;
+    while (count <= kMaxEntryCount && !IsPrime(count))
+        ++count;
     if (count > kMaxEntryCount) {
         count = kMaxEntryCount;
-        while (!IsPrime(count)) --count;
+        while (!IsPrime(count))
+            --count;
     }
     if (count <= static_cast<int>(roots)) {
         error.Format(L"%d roots do not fit a table of at most %d entries.", static_cast<int>(roots), kMaxEntryCount);
@@ -88,7 +92,8 @@ bool Store(EntryTable& table, size_t index, const std::vector<BYTE>& codes, WORD
     } else {
         std::vector<BYTE> tail(codes.begin() + 2, codes.end());
         auto [it, added] = tails.emplace(tail, table.strings.size());
-        if (added) table.strings.insert(table.strings.end(), tail.begin(), tail.end());
+        if (added)
+            table.strings.insert(table.strings.end(), tail.begin(), tail.end());
         if (it->second > 0xffff || table.strings.size() > kMaxStringBytes) {
             error = L"The long words do not fit a string table of 65535 bytes.";
             return false;
@@ -105,7 +110,10 @@ bool Store(EntryTable& table, size_t index, const std::vector<BYTE>& codes, WORD
 
 }  // namespace
 
-std::string MakeLexOnlyImage(const LexTables& lex) { return Serialize(lex, EntryTable()); }
+std::string MakeLexOnlyImage(const LexTables& lex)
+{
+    return Serialize(lex, EntryTable());
+}
 
 bool MakeDictionaryImage(const LexTables& lex, const std::vector<DictionaryRoot>& roots, std::string& image,
                          CString& error)
@@ -129,10 +137,12 @@ bool MakeDictionaryImage(const LexTables& lex, const std::vector<DictionaryRoot>
 
     EntryTable table;
     table.count = ChooseEntryCount(roots.size(), error);
-    if (table.count == 0) return false;
+    if (table.count == 0)
+        return false;
     table.entries.assign(static_cast<size_t>(table.count) * kEntryBytes, 0);
     table.flags.assign(static_cast<size_t>(table.count), 0);
-    for (int i = 0; i < table.count; ++i) WriteWord(table.Entry(static_cast<size_t>(i)), kFreeEntry);
+    for (int i = 0; i < table.count; ++i)
+        WriteWord(table.Entry(static_cast<size_t>(i)), kFreeEntry);
 
     std::map<std::vector<BYTE>, size_t> tails;
     std::vector<size_t> home(roots.size());
@@ -142,7 +152,8 @@ bool MakeDictionaryImage(const LexTables& lex, const std::vector<DictionaryRoot>
         terminated.push_back(0);
         home[i] = static_cast<size_t>(HashWord(terminated.data())) % static_cast<size_t>(table.count);
         if (home[i] != 0 && table.IsFree(home[i])) {
-            if (!Store(table, home[i], codes[i], roots[i].flags, tails, error)) return false;
+            if (!Store(table, home[i], codes[i], roots[i].flags, tails, error))
+                return false;
         } else {
             displaced.push_back(i);
         }
@@ -151,15 +162,18 @@ bool MakeDictionaryImage(const LexTables& lex, const std::vector<DictionaryRoot>
     // are nobody's home and the chains built through them never merge.
     size_t freeSlot = static_cast<size_t>(table.count);
     for (size_t i : displaced) {
-        do --freeSlot;
+        do
+            --freeSlot;
         while (freeSlot > 0 && !table.IsFree(freeSlot));
         if (freeSlot == 0) {
             error = L"The word table has no free entry left.";
             return false;
         }
-        if (!Store(table, freeSlot, codes[i], roots[i].flags, tails, error)) return false;
+        if (!Store(table, freeSlot, codes[i], roots[i].flags, tails, error))
+            return false;
         size_t last = home[i];
-        while (table.Next(last) < kFirstMarker) last = table.Next(last);
+        while (table.Next(last) < kFirstMarker)
+            last = table.Next(last);
         WriteWord(table.Entry(last), static_cast<WORD>(freeSlot));
     }
     image = Serialize(lex, table);

@@ -29,7 +29,8 @@ bool NextLinksValid(const MainWordTable& table)
 {
     for (size_t i = 0; i < table.entryCount; ++i) {
         const WORD next = ReadWord(table.entries.data() + i * kEntryBytes);
-        if (next >= table.entryCount && next < kFirstMarker) return false;
+        if (next >= table.entryCount && next < kFirstMarker)
+            return false;
     }
     return true;
 }
@@ -41,9 +42,11 @@ bool LongWordsInside(const MainWordTable& table)
     for (size_t i = 0; i < table.entryCount; ++i) {
         const BYTE* entry = table.entries.data() + i * kEntryBytes;
         const int count = entry[kLongCountOffset];
-        if (entry[kCodesOffset] != 0 || count <= kMaxShortCodes) continue;
+        if (entry[kCodesOffset] != 0 || count <= kMaxShortCodes)
+            continue;
         const size_t offset = ReadWord(entry + kLongStringOffset);
-        if (offset + static_cast<size_t>(count - 2) > table.strings.size()) return false;
+        if (offset + static_cast<size_t>(count - 2) > table.strings.size())
+            return false;
     }
     return true;
 }
@@ -52,7 +55,8 @@ bool LongWordsInside(const MainWordTable& table)
 
 int LoadDictionaryImage(const BYTE* data, size_t size)
 {
-    if (size < kHeaderSize || std::memcmp(data + kMagicOffset, kMagic, sizeof kMagic) != 0) return -1;
+    if (size < kHeaderSize || std::memcmp(data + kMagicOffset, kMagic, sizeof kMagic) != 0)
+        return -1;
     const std::int32_t version = ReadLong(data + kVersionOffset);
     if (version != kVersion) {
         std::fprintf(stderr, "ispell: wanted dict version %d, got %d\n", kVersion, version);
@@ -61,9 +65,11 @@ int LoadDictionaryImage(const BYTE* data, size_t size)
 
     const std::int32_t lexSize = ReadLong(data + kLexSizeOffset);
     const std::int32_t lexBytes = ReadLong(data + kLexBytesOffset);
-    if (lexSize < 1 || lexSize > kMaxLexSize || lexBytes != lexSize * lexSize + static_cast<std::int32_t>(kLexFixedBytes))
+    if (lexSize < 1 || lexSize > kMaxLexSize ||
+        lexBytes != lexSize * lexSize + static_cast<std::int32_t>(kLexFixedBytes))
         return BadDictionary();
-    if (size < kHeaderSize + static_cast<size_t>(lexBytes)) return BadDictionary();
+    if (size < kHeaderSize + static_cast<size_t>(lexBytes))
+        return BadDictionary();
 
     MainWordTable table;
     LexTables& lex = table.lex;
@@ -81,22 +87,27 @@ int LoadDictionaryImage(const BYTE* data, size_t size)
 
     const WORD entryCount = static_cast<WORD>(ReadLong(data + kEntryCountOffset) & 0xffff);
     const size_t stringBytes = static_cast<size_t>(ReadLong(data + kStringBytesOffset) & 0xffff);
-    if (entryCount > kMaxEntryCount) return BadDictionary();
+    if (entryCount > kMaxEntryCount)
+        return BadDictionary();
     const size_t entryBytes = size_t{entryCount} * kEntryBytes;
     const size_t flagBytes = size_t{entryCount} * 2;
-    if (static_cast<size_t>(data + size - p) < entryBytes + flagBytes + stringBytes) return -1;
+    if (static_cast<size_t>(data + size - p) < entryBytes + flagBytes + stringBytes)
+        return -1;
 
     table.entryCount = entryCount;
     table.entries.assign(p, p + entryBytes);
     p += entryBytes;
     table.flags.resize(entryCount);
-    for (size_t i = 0; i < entryCount; ++i, p += 2) table.flags[i] = ReadWord(p);
+    for (size_t i = 0; i < entryCount; ++i, p += 2)
+        table.flags[i] = ReadWord(p);
     table.strings.assign(p, p + stringBytes);
-    if (!NextLinksValid(table) || !LongWordsInside(table)) return BadDictionary();
+    if (!NextLinksValid(table) || !LongWordsInside(table))
+        return BadDictionary();
 
     CSuggestionAlphabet& alphabet = GetSuggestionAlphabet();
     for (int ch = 0; ch < 256; ++ch) {
-        if (lex.InCharSet(ch)) alphabet.Add(static_cast<BYTE>(ch));
+        if (lex.InCharSet(ch))
+            alphabet.Add(static_cast<BYTE>(ch));
     }
     InstallMainTable(std::move(table));
     return 0;
@@ -105,7 +116,8 @@ int LoadDictionaryImage(const BYTE* data, size_t size)
 int LoadDictionary(const char* fileName)
 {
     CFile file;
-    if (!file.Open(CString(AnsiToWide(fileName)), CFile::modeRead | CFile::typeBinary)) return -1;
+    if (!file.Open(CString(AnsiToWide(fileName)), CFile::modeRead | CFile::typeBinary))
+        return -1;
     std::vector<BYTE> bytes(std::min<size_t>(file.GetLength(), kMaxFileBytes));
     bytes.resize(file.Read(bytes.data(), static_cast<UINT>(bytes.size())));
     file.Close();

@@ -9,11 +9,11 @@
 #include "platform/text/WinTypes.h"
 
 struct LexTables {
-    int size = 0;                     // n: the single-letter codes plus one
-    std::array<BYTE, 512> decode{};   // per code, the one or two letters it stands for
-    std::array<BYTE, 256> charCode{}; // per byte value, its single-letter code (0: no letter)
-    std::vector<BYTE> pairs;          // n x n, row-major: the code of each letter pair
-    std::array<BYTE, 32> charSet{};   // one bit per byte value: the dictionary's letters
+    int size = 0;                      // n: the single-letter codes plus one
+    std::array<BYTE, 512> decode{};    // per code, the one or two letters it stands for
+    std::array<BYTE, 256> charCode{};  // per byte value, its single-letter code (0: no letter)
+    std::vector<BYTE> pairs;           // n x n, row-major: the code of each letter pair
+    std::array<BYTE, 32> charSet{};    // one bit per byte value: the dictionary's letters
 
     BYTE Pair(BYTE first, BYTE second) const { return pairs[static_cast<size_t>(first) * size + second]; }
     bool InCharSet(int byte) const { return (charSet[byte >> 3] >> (byte & 7)) & 1; }

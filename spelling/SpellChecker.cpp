@@ -24,7 +24,8 @@ std::string LoadingPath(int folder, const char* fileName)
 {
     std::string path = std::string(kEditionFolders[static_cast<size_t>(folder)]) + "\\" + fileName;
     for (char& c : path) {
-        if (c == '\\') c = '/';
+        if (c == '\\')
+            c = '/';
     }
     return path;
 }
@@ -40,9 +41,11 @@ void MakeFolderFor(int folder)
 {
     const CString path(kEditionFolders[static_cast<size_t>(folder)]);
     for (int slash = path.Find(L'\\', 1); slash > 0; slash = path.Find(L'\\', slash + 1)) {
-        if (!DeviceFileExists(path.Left(slash))) CreateDirectory(path.Left(slash));
+        if (!DeviceFileExists(path.Left(slash)))
+            CreateDirectory(path.Left(slash));
     }
-    if (!DeviceFileExists(path)) CreateDirectory(path);
+    if (!DeviceFileExists(path))
+        CreateDirectory(path);
 }
 
 }  // namespace
@@ -74,7 +77,8 @@ void CSpellChecker::LoadWordList(int folder)
 {
     const CString path = AppendingPath(folder, "newwords.txt");
     // A missing list is no fault: the first added word makes it.
-    if (LoadPersonalWords(LoadingPath(folder, "newwords.txt").c_str(), 1) == 0 || !DeviceFileExists(path)) return;
+    if (LoadPersonalWords(LoadingPath(folder, "newwords.txt").c_str(), 1) == 0 || !DeviceFileExists(path))
+        return;
     m_strWordListProblem = FormatString(L"The personal word list \"%s\" could not be loaded whole: only its first "
                                         L"%d words are known to Spell Check.",
                                         path, GetPersonalWordCount());
@@ -92,10 +96,12 @@ CSpellChecker::~CSpellChecker() = default;
 BOOL CSpellChecker::IsWordOK(const CString& word)
 {
     const std::string ansi = WideToAnsi(word.str());
-    if (ansi.size() <= kMaxAnsiWordBytes && CheckWord(ansi.c_str(), static_cast<int>(ansi.size()), 0)) return TRUE;
+    if (ansi.size() <= kMaxAnsiWordBytes && CheckWord(ansi.c_str(), static_cast<int>(ansi.size()), 0))
+        return TRUE;
     const QString wanted = word.ToQString();
     for (const CString& ignored : m_ignoreList) {
-        if (wanted.compare(ignored.ToQString(), Qt::CaseInsensitive) == 0) return TRUE;
+        if (wanted.compare(ignored.ToQString(), Qt::CaseInsensitive) == 0)
+            return TRUE;
     }
     return FALSE;
 }
@@ -104,9 +110,11 @@ const CStringArray& CSpellChecker::GetSuggestions(const CString& word)
 {
     const std::string ansi = WideToAnsi(word.str());
     g_nSuggestions = 0;
-    if (ansi.size() <= kMaxAnsiWordBytes) MakeSuggestions(ansi.c_str());
+    if (ansi.size() <= kMaxAnsiWordBytes)
+        MakeSuggestions(ansi.c_str());
     m_suggestions.RemoveAll();
-    for (int i = 0; i < g_nSuggestions; ++i) m_suggestions.Add(CString(AnsiToWide(g_szSuggestions[i])));
+    for (int i = 0; i < g_nSuggestions; ++i)
+        m_suggestions.Add(CString(AnsiToWide(g_szSuggestions[i])));
     return m_suggestions;
 }
 
@@ -114,14 +122,17 @@ void CSpellChecker::AddWord(const CString& word)
 {
     std::string line = WideToAnsi(word.str()).substr(0, kMaxAnsiWordBytes) + '\n';
     const int folder = m_dictionaryFolder >= 0 ? m_dictionaryFolder : 0;
-    if (m_dictionaryFolder < 0) MakeFolderFor(folder);
+    if (m_dictionaryFolder < 0)
+        MakeFolderFor(folder);
     CFile file;
-    if (!file.Open(AppendingPath(folder, "newwords.txt"), CFile::modeReadWrite | CFile::modeCreate | CFile::modeNoTruncate))
+    if (!file.Open(AppendingPath(folder, "newwords.txt"),
+                   CFile::modeReadWrite | CFile::modeCreate | CFile::modeNoTruncate))
         return;
     file.SeekToEnd();
     const BOOL written = file.Write(line.data(), static_cast<UINT>(line.size()));
     file.Close();
-    if (written) m_ignoreList.Add(word);
+    if (written)
+        m_ignoreList.Add(word);
 }
 
 bool IsSpellingWordChar(wchar_t ch)

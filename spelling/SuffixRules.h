@@ -46,7 +46,8 @@ public:
     // A word too long for the copy is left empty, which no rule accepts.
     CSuffixRules(const char* word, int length, AskRoot& askRoot) : m_askRoot(askRoot)
     {
-        if (length >= kWordBufferBytes) return;
+        if (length >= kWordBufferBytes)
+            return;
         while (m_length < length && word[m_length] != 0) {
             m_word[m_length] = static_cast<char>(LowerCaseTable[static_cast<unsigned char>(word[m_length])]);
             ++m_length;
@@ -55,18 +56,29 @@ public:
 
     bool Accepts()
     {
-        if (m_length < 4) return false;
+        if (m_length < 4)
+            return false;
         switch (Back(1)) {
-            case 'd': return RuleD();
-            case 'e': return RuleV();
-            case 'g': return RuleG();
-            case 'h': return RuleH();
-            case 'n': return RuleN();
-            case 'r': return RuleR();
-            case 's': return RulesS();
-            case 't': return RuleT();
-            case 'y': return RuleY();
-            default: return false;
+        case 'd':
+            return RuleD();
+        case 'e':
+            return RuleV();
+        case 'g':
+            return RuleG();
+        case 'h':
+            return RuleH();
+        case 'n':
+            return RuleN();
+        case 'r':
+            return RuleR();
+        case 's':
+            return RulesS();
+        case 't':
+            return RuleT();
+        case 'y':
+            return RuleY();
+        default:
+            return false;
         }
     }
 
@@ -93,21 +105,24 @@ private:
         char root[kWordBufferBytes];
         int n = m_length - drop;
         std::memcpy(root, m_word, static_cast<size_t>(n));
-        if (tail != 0) root[n++] = tail;
+        if (tail != 0)
+            root[n++] = tail;
         root[n] = 0;
         return m_askRoot(root, n, flag);
     }
     // Try: accept when the root has the flag, else go on.
     Step Try(int drop, char tail, WORD flag)
     {
-        if (Ask(drop, tail, flag) == RootAnswer::WithFlag) return true;
+        if (Ask(drop, tail, flag) == RootAnswer::WithFlag)
+            return true;
         return std::nullopt;
     }
     // Settle: a root that is there decides; a missing one lets the rule go on.
     Step Settle(int drop, char tail, WORD flag)
     {
         const RootAnswer answer = Ask(drop, tail, flag);
-        if (answer == RootAnswer::Missing) return std::nullopt;
+        if (answer == RootAnswer::Missing)
+            return std::nullopt;
         return answer == RootAnswer::WithFlag;
     }
     // Last: the root decides, there or not.
@@ -115,134 +130,185 @@ private:
 
     bool RuleV()
     {
-        if (!EndsWith("ive")) return false;
-        if (Step s = Settle(3, 'e', kFlagV)) return *s;
-        if (Back(4) == 'e') return false;
+        if (!EndsWith("ive"))
+            return false;
+        if (Step s = Settle(3, 'e', kFlagV))
+            return *s;
+        if (Back(4) == 'e')
+            return false;
         return Last(3, 0, kFlagV);
     }
 
     bool RuleG()
     {
-        if (!EndsWith("ing")) return false;
-        if (Step s = Try(3, 'e', kFlagG)) return *s;
-        if (m_length < 5 || Back(4) == 'e') return false;
+        if (!EndsWith("ing"))
+            return false;
+        if (Step s = Try(3, 'e', kFlagG))
+            return *s;
+        if (m_length < 5 || Back(4) == 'e')
+            return false;
         return Last(3, 0, kFlagG);
     }
 
     bool RuleD()
     {
-        if (!EndsWith("ed")) return false;
-        if (Step s = Try(1, 0, kFlagD)) return *s;
+        if (!EndsWith("ed"))
+            return false;
+        if (Step s = Try(1, 0, kFlagD))
+            return *s;
         const char c = Back(3);
         if (c == 'i' && NoVowelAt(4)) {
-            if (Step s = Try(3, 'y', kFlagD)) return *s;
+            if (Step s = Try(3, 'y', kFlagD))
+                return *s;
         }
-        if (c == 'e' || (c == 'y' && NoVowelAt(4))) return false;
+        if (c == 'e' || (c == 'y' && NoVowelAt(4)))
+            return false;
         return Last(2, 0, kFlagD);
     }
 
     bool RuleT()
     {
-        if (!EndsWith("est")) return false;
-        if (Step s = Try(2, 0, kFlagT)) return *s;
-        if (m_length < 5) return false;
+        if (!EndsWith("est"))
+            return false;
+        if (Step s = Try(2, 0, kFlagT))
+            return *s;
+        if (m_length < 5)
+            return false;
         const char c = Back(4);
-        if (c == 'i' && NoVowelAt(5)) return Last(4, 'y', kFlagT);
-        if (c == 'e' || (c == 'y' && NoVowelAt(5))) return false;
+        if (c == 'i' && NoVowelAt(5))
+            return Last(4, 'y', kFlagT);
+        if (c == 'e' || (c == 'y' && NoVowelAt(5)))
+            return false;
         return Last(3, 0, kFlagT);
     }
 
     bool RuleR()
     {
-        if (!EndsWith("er")) return false;
-        if (Step s = Try(1, 0, kFlagR)) return *s;
+        if (!EndsWith("er"))
+            return false;
+        if (Step s = Try(1, 0, kFlagR))
+            return *s;
         const char c = Back(3);
-        if (c == 'i' && NoVowelAt(4)) return Last(3, 'y', kFlagR);
-        if (c == 'e' || (c == 'y' && NoVowelAt(4))) return false;
+        if (c == 'i' && NoVowelAt(4))
+            return Last(3, 'y', kFlagR);
+        if (c == 'e' || (c == 'y' && NoVowelAt(4)))
+            return false;
         return Last(2, 0, kFlagR);
     }
 
     bool RuleH()
     {
-        if (!EndsWith("th")) return false;
-        if (Back(4) == 'i' && Back(3) == 'e') return Last(4, 'y', kFlagH);
-        if (Back(3) == 'y') return false;
+        if (!EndsWith("th"))
+            return false;
+        if (Back(4) == 'i' && Back(3) == 'e')
+            return Last(4, 'y', kFlagH);
+        if (Back(3) == 'y')
+            return false;
         return Last(2, 0, kFlagH);
     }
 
     bool RuleY()
     {
-        if (!EndsWith("ly")) return false;
+        if (!EndsWith("ly"))
+            return false;
         return Last(2, 0, kFlagY);
     }
 
     bool RuleN()
     {
         if (EndsWith("en")) {
-            if (Back(3) == 'e' || Back(3) == 'y') return false;
+            if (Back(3) == 'e' || Back(3) == 'y')
+                return false;
             return Last(2, 0, kFlagN);
         }
-        if (!EndsWith("ion")) return false;
-        if (Step s = Settle(3, 'e', kFlagN)) return *s;
-        if (EndsWith("ication")) return Last(7, 'y', kFlagN);
+        if (!EndsWith("ion"))
+            return false;
+        if (Step s = Settle(3, 'e', kFlagN))
+            return *s;
+        if (EndsWith("ication"))
+            return Last(7, 'y', kFlagN);
         return false;
     }
 
     bool RulesS()
     {
         const char c = Back(2);
-        if (c == '\'') return Last(2, 0, kFlagM);
+        if (c == '\'')
+            return Last(2, 0, kFlagM);
         if (!IsHsxz(c) && c != 'y') {
-            if (Step s = Try(1, 0, kFlagS)) return *s;
+            if (Step s = Try(1, 0, kFlagS))
+                return *s;
         }
         switch (c) {
-            case 'y': return IsVowel(Back(3)) && Last(1, 0, kFlagS);
-            case 'e':
-                if (IsHsxz(Back(3))) return Last(2, 0, kFlagS);
-                if (Back(3) == 'i' && NoVowelAt(4)) return Last(3, 'y', kFlagS);
-                return false;
-            case 's': return RuleP();
-            case 'r': return RuleZ();
-            case 'g': return RuleJ();
-            case 'n': return RuleX();
-            default: return false;
+        case 'y':
+            return IsVowel(Back(3)) && Last(1, 0, kFlagS);
+        case 'e':
+            if (IsHsxz(Back(3)))
+                return Last(2, 0, kFlagS);
+            if (Back(3) == 'i' && NoVowelAt(4))
+                return Last(3, 'y', kFlagS);
+            return false;
+        case 's':
+            return RuleP();
+        case 'r':
+            return RuleZ();
+        case 'g':
+            return RuleJ();
+        case 'n':
+            return RuleX();
+        default:
+            return false;
         }
     }
 
     bool RuleP()
     {
-        if (m_length < 5 || !EndsWith("ness")) return false;
+        if (m_length < 5 || !EndsWith("ness"))
+            return false;
         const char c = Back(5);
         if (c == 'i' && NoVowelAt(6)) {
-            if (Step s = Settle(5, 'y', kFlagP)) return *s;
+            if (Step s = Settle(5, 'y', kFlagP))
+                return *s;
         }
-        if (c == 'y' && NoVowelAt(6)) return false;
+        if (c == 'y' && NoVowelAt(6))
+            return false;
         return Last(4, 0, kFlagP);
     }
 
     bool RuleZ()
     {
-        if (!EndsWith("ers")) return false;
-        if (Step s = Try(2, 0, kFlagZ)) return *s;
-        if (Back(4) == 'e') return false;
-        if (Back(4) == 'i' && NoVowelAt(5)) return Last(4, 'y', kFlagZ);
+        if (!EndsWith("ers"))
+            return false;
+        if (Step s = Try(2, 0, kFlagZ))
+            return *s;
+        if (Back(4) == 'e')
+            return false;
+        if (Back(4) == 'i' && NoVowelAt(5))
+            return Last(4, 'y', kFlagZ);
         return Last(3, 0, kFlagZ);
     }
 
     bool RuleJ()
     {
-        if (!EndsWith("ings")) return false;
-        if (Step s = Settle(4, 'e', kFlagJ)) return *s;
-        if (m_length < 5 || Back(5) == 'e') return false;
+        if (!EndsWith("ings"))
+            return false;
+        if (Step s = Settle(4, 'e', kFlagJ))
+            return *s;
+        if (m_length < 5 || Back(5) == 'e')
+            return false;
         return Last(4, 0, kFlagJ);
     }
 
     bool RuleX()
     {
-        if (EndsWith("ens") && Back(4) != 'e' && Back(4) != 'y') return Last(3, 0, kFlagX);
-        if (!EndsWith("ions")) return false;
-        if (Step s = Try(4, 'e', kFlagX)) return *s;
-        if (m_length >= 8 && EndsWith("ications")) return Last(8, 'y', kFlagX);
+        if (EndsWith("ens") && Back(4) != 'e' && Back(4) != 'y')
+            return Last(3, 0, kFlagX);
+        if (!EndsWith("ions"))
+            return false;
+        if (Step s = Try(4, 'e', kFlagX))
+            return *s;
+        if (m_length >= 8 && EndsWith("ications"))
+            return Last(8, 'y', kFlagX);
         return false;
     }
 

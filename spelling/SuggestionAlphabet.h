@@ -13,7 +13,8 @@ public:
     // Appends the character unless it is in the list already.
     void Add(BYTE ch)
     {
-        if (m_marked[ch]) return;
+        if (m_marked[ch])
+            return;
         m_marked[ch] = true;
         m_chars[m_count++] = ch;
     }

@@ -11,10 +11,22 @@ int g_nSuggestions = 0;
 
 namespace {
 
-bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
-bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
-char ToUpper(char c) { return IsLower(c) ? static_cast<char>(c - 0x20) : c; }
-char ToLower(char c) { return IsUpper(c) ? static_cast<char>(c + 0x20) : c; }
+bool IsUpper(char c)
+{
+    return c >= 'A' && c <= 'Z';
+}
+bool IsLower(char c)
+{
+    return c >= 'a' && c <= 'z';
+}
+char ToUpper(char c)
+{
+    return IsLower(c) ? static_cast<char>(c - 0x20) : c;
+}
+char ToLower(char c)
+{
+    return IsUpper(c) ? static_cast<char>(c + 0x20) : c;
+}
 
 // Checks a candidate of `length` bytes; true when the list filled up.
 bool Offer(const char* candidate, int length)
@@ -27,7 +39,8 @@ bool Offer(const char* candidate, int length)
 bool AddSuggestion(const char* candidate)
 {
     for (int i = 0; i < g_nSuggestions; ++i) {
-        if (std::strcmp(g_szSuggestions[i], candidate) == 0) return false;
+        if (std::strcmp(g_szSuggestions[i], candidate) == 0)
+            return false;
     }
     std::strncpy(g_szSuggestions[g_nSuggestions], candidate, kSuggestionBytes - 1);
     g_szSuggestions[g_nSuggestions][kSuggestionBytes - 1] = 0;
@@ -41,7 +54,8 @@ bool TryReplace(const char* word, int length)
     for (int i = 0; i < length; ++i) {
         for (BYTE ch : GetSuggestionAlphabet()) {
             work[i] = static_cast<char>(ch);
-            if (Offer(work, length)) return true;
+            if (Offer(work, length))
+                return true;
         }
         work[i] = word[i];
     }
@@ -50,12 +64,14 @@ bool TryReplace(const char* word, int length)
 
 bool TryDelete(const char* word, int length)
 {
-    if (length < 3) return false;
+    if (length < 3)
+        return false;
     char work[kSuggestionBytes];
     for (int i = 0; i < length; ++i) {
         std::memcpy(work, word, static_cast<size_t>(i));
         std::memcpy(work + i, word + i + 1, static_cast<size_t>(length - i));
-        if (Offer(work, length - 1)) return true;
+        if (Offer(work, length - 1))
+            return true;
     }
     return false;
 }
@@ -68,7 +84,8 @@ bool TryInsert(const char* word, int length)
         std::memcpy(work + i + 1, word + i, static_cast<size_t>(length - i) + 1);
         for (BYTE ch : GetSuggestionAlphabet()) {
             work[i] = static_cast<char>(ch);
-            if (Offer(work, length + 1)) return true;
+            if (Offer(work, length + 1))
+                return true;
         }
     }
     return false;
@@ -80,7 +97,8 @@ bool TrySwap(const char* word, int length)
     std::memcpy(work, word, static_cast<size_t>(length) + 1);
     for (int i = 0; i + 1 < length; ++i) {
         std::swap(work[i], work[i + 1]);
-        if (Offer(work, length)) return true;
+        if (Offer(work, length))
+            return true;
         std::swap(work[i], work[i + 1]);
     }
     return false;
@@ -92,9 +110,11 @@ void RestoreCase(const char* typed)
     const bool allCapitals = capitalFirst && IsUpper(typed[1]);
     for (int s = 0; s < g_nSuggestions; ++s) {
         char* word = g_szSuggestions[s];
-        if (word[0] == 0) continue;
+        if (word[0] == 0)
+            continue;
         word[0] = capitalFirst ? ToUpper(word[0]) : ToLower(word[0]);
-        for (char* p = word + 1; *p != 0; ++p) *p = allCapitals ? ToUpper(*p) : ToLower(*p);
+        for (char* p = word + 1; *p != 0; ++p)
+            *p = allCapitals ? ToUpper(*p) : ToLower(*p);
     }
 }
 
@@ -102,11 +122,13 @@ int MakeSuggestions(const char* word)
 {
     g_nSuggestions = 0;
     const size_t length = std::strlen(word);
-    if (length > kMaxSuggestedWordBytes) return 0;
+    if (length > kMaxSuggestedWordBytes)
+        return 0;
     char lowered[kSuggestionBytes];
     LowerCopy(lowered, word);
     const int n = static_cast<int>(length);
-    if (!TryReplace(lowered, n) && !TryDelete(lowered, n) && !TryInsert(lowered, n)) TrySwap(lowered, n);
+    if (!TryReplace(lowered, n) && !TryDelete(lowered, n) && !TryInsert(lowered, n))
+        TrySwap(lowered, n);
     RestoreCase(word);
     return 0;
 }

@@ -9,7 +9,8 @@ namespace {
 constexpr std::array<BYTE, 256> MakeLetterClassTable()
 {
     std::array<BYTE, 256> table{};
-    for (int c = 'a'; c <= 'z'; ++c) table[c] = table[c - 0x20] = kClassLetter;
+    for (int c = 'a'; c <= 'z'; ++c)
+        table[c] = table[c - 0x20] = kClassLetter;
     for (const char* v = "aeiou"; *v != 0; ++v) {
         table[static_cast<unsigned char>(*v)] |= kClassVowel;
         table[static_cast<unsigned char>(*v - 0x20)] |= kClassVowel;
@@ -27,7 +28,8 @@ constexpr std::array<BYTE, 256> MakeLetterClassTable()
 RootAnswer AskMainTable(const char* root, int /*length*/, WORD flag)
 {
     const int index = LookupWord(root);
-    if (index == 0) return RootAnswer::Missing;
+    if (index == 0)
+        return RootAnswer::Missing;
     return (GetEntryFlags(index) & flag) ? RootAnswer::WithFlag : RootAnswer::WithoutFlag;
 }
 
@@ -42,8 +44,11 @@ int CheckSuffixes(const char* word, int length)
 
 int CheckWord(const char* word, int length, int alreadyLower)
 {
-    if (length >= kMaxCheckedWordBytes) return 0;
-    if (length == 1 || LookupWord(word) != 0) return 1;
-    if (length >= 4 && CheckSuffixes(word, length)) return 1;
+    if (length >= kMaxCheckedWordBytes)
+        return 0;
+    if (length == 1 || LookupWord(word) != 0)
+        return 1;
+    if (length >= 4 && CheckSuffixes(word, length))
+        return 1;
     return FindPersonalWord(word, alreadyLower);
 }

@@ -15,10 +15,13 @@ bool ReadWordList(const std::filesystem::path& path, std::vector<std::string>& w
     words.clear();
     for (size_t start = 0; start < text.size();) {
         size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
+        if (end == std::string::npos)
+            end = text.size();
         std::string_view line(text.data() + start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (!line.empty()) words.push_back(WideToAnsi(CString::FromUtf8(line).str()));
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (!line.empty())
+            words.push_back(WideToAnsi(CString::FromUtf8(line).str()));
         start = end + 1;
     }
     return true;

@@ -35,19 +35,30 @@ bool EntryHolds(const BYTE* entry, const BYTE* codes, int count)
 
 }  // namespace
 
-void InstallMainTable(MainWordTable table) { g_table = std::move(table); }
-const MainWordTable& GetMainTable() { return g_table; }
-void ClearMainTable() { g_table = MainWordTable(); }
+void InstallMainTable(MainWordTable table)
+{
+    g_table = std::move(table);
+}
+const MainWordTable& GetMainTable()
+{
+    return g_table;
+}
+void ClearMainTable()
+{
+    g_table = MainWordTable();
+}
 
 int EncodeWord(const char* word, int length, BYTE* codes)
 {
-    if (length <= 0) return CodingFailed(codes);
+    if (length <= 0)
+        return CodingFailed(codes);
     const LexTables& lex = g_table.lex;
     const auto* bytes = reinterpret_cast<const unsigned char*>(word);
     int count = 0;
     int i = 0;
     BYTE current = lex.charCode[bytes[i++]];
-    if (current == 0) return CodingFailed(codes);
+    if (current == 0)
+        return CodingFailed(codes);
     bool pending = true;
     while (i < length) {
         const BYTE next = lex.charCode[bytes[i++]];
@@ -62,11 +73,13 @@ int EncodeWord(const char* word, int length, BYTE* codes)
             pending = i < length;
             if (pending) {
                 current = lex.charCode[bytes[i++]];
-                if (current == 0) return CodingFailed(codes);
+                if (current == 0)
+                    return CodingFailed(codes);
             }
         }
     }
-    if (pending) codes[count++] = current;
+    if (pending)
+        codes[count++] = current;
     codes[count] = codes[count + 1] = 0;
     return count;
 }
@@ -74,13 +87,15 @@ int EncodeWord(const char* word, int length, BYTE* codes)
 int FindCodes(const BYTE* codes, int count)
 {
     const unsigned entryCount = g_table.entryCount;
-    if (entryCount == 0 || count <= 0) return 0;
+    if (entryCount == 0 || count <= 0)
+        return 0;
     unsigned index = static_cast<unsigned>(HashWord(codes)) % entryCount;
     // A chain visits each entry at most once; the bound keeps a damaged file
     // with a loop in its links from hanging the walk.
     for (unsigned steps = 0; index < kFirstMarker && steps < entryCount; ++steps) {
         const BYTE* entry = g_table.entries.data() + static_cast<size_t>(index) * kEntryBytes;
-        if (EntryHolds(entry, codes, count)) return static_cast<int>(index);
+        if (EntryHolds(entry, codes, count))
+            return static_cast<int>(index);
         index = ReadWord(entry);
     }
     return 0;
@@ -89,7 +104,8 @@ int FindCodes(const BYTE* codes, int count)
 int LookupWord(const char* word)
 {
     const size_t length = std::strlen(word);
-    if (length + 2 > kWordBufferBytes) return 0;
+    if (length + 2 > kWordBufferBytes)
+        return 0;
     BYTE codes[kWordBufferBytes];
     const int count = EncodeWord(word, static_cast<int>(length), codes);
     return count == 0 ? 0 : FindCodes(codes, count);
@@ -97,6 +113,7 @@ int LookupWord(const char* word)
 
 WORD GetEntryFlags(int index)
 {
-    if (index < 0 || static_cast<size_t>(index) >= g_table.flags.size()) return 0;
+    if (index < 0 || static_cast<size_t>(index) >= g_table.flags.size())
+        return 0;
     return g_table.flags[static_cast<size_t>(index)];
 }

@@ -19,7 +19,10 @@ extern const std::array<BYTE, 256> LowerCaseTable;
 // The bytes up to the first 0 (a word or a code string), hashed in pairs.
 // A value from 0 to 0x7fff.
 int HashWord(const char* bytes);
-inline int HashWord(const BYTE* codes) { return HashWord(reinterpret_cast<const char*>(codes)); }
+inline int HashWord(const BYTE* codes)
+{
+    return HashWord(reinterpret_cast<const char*>(codes));
+}
 
 // Codes the first `length` bytes of `word` into `codes` (which must hold
 // length + 2 bytes), followed by two 0 bytes. The number of codes, 0 when the

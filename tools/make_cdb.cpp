@@ -28,7 +28,8 @@ struct Database {
 bool ReadFile(const std::string& path, std::string& text)
 {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    if (!in)
+        return false;
     text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return true;
 }
@@ -80,11 +81,14 @@ bool RunFile(sqlite3* db, const std::string& path)
         if (rc == SQLITE_OK && statement) {
             while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
             }
-            if (rc == SQLITE_DONE) rc = SQLITE_OK;
+            if (rc == SQLITE_DONE)
+                rc = SQLITE_OK;
         }
-        if (rc != SQLITE_OK) ReportError(db, path, text, offset);
+        if (rc != SQLITE_OK)
+            ReportError(db, path, text, offset);
         sqlite3_finalize(statement);
-        if (rc != SQLITE_OK) return false;
+        if (rc != SQLITE_OK)
+            return false;
         next = tail;
     }
     return true;
@@ -93,7 +97,8 @@ bool RunFile(sqlite3* db, const std::string& path)
 bool Exec(sqlite3* db, const char* sql)
 {
     char* message = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK)
+        return true;
     std::fprintf(stderr, "make_cdb: %s: %s\n", sql, message ? message : sqlite3_errmsg(db));
     sqlite3_free(message);
     return false;
@@ -109,9 +114,11 @@ bool Build(const std::string& path, const std::vector<std::string>& files)
     // Text literals are single-quoted; a double-quoted word is always a name.
     sqlite3_db_config(db.handle, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     sqlite3_db_config(db.handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
-    if (!Exec(db.handle, "PRAGMA journal_mode=DELETE") || !Exec(db.handle, "BEGIN")) return false;
+    if (!Exec(db.handle, "PRAGMA journal_mode=DELETE") || !Exec(db.handle, "BEGIN"))
+        return false;
     for (const std::string& file : files) {
-        if (!RunFile(db.handle, file)) return false;
+        if (!RunFile(db.handle, file))
+            return false;
     }
     return Exec(db.handle, "COMMIT");
 }

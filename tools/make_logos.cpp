@@ -102,7 +102,8 @@ QImage RatingHeadings()
         const int left = TwipsToPixels(edges[i]);
         const int right = TwipsToPixels(edges[i + 1]);
         painter.drawLine(right, 0, right, height);
-        if (i == 0) painter.drawLine(left, 0, left, height);
+        if (i == 0)
+            painter.drawLine(left, 0, left, height);
         // Each caption runs upwards, centred in its column.
         painter.save();
         painter.translate((left + right) / 2.0, height - 6);
@@ -117,7 +118,8 @@ QImage RatingHeadings()
 bool Save(const QImage& image, const QDir& folder, const char* name)
 {
     const QString path = folder.filePath(QString::fromLatin1(name));
-    if (image.save(path, "JPG", 92)) return true;
+    if (image.save(path, "JPG", 92))
+        return true;
     std::fprintf(stderr, "make_logos: %s could not be written\n", qPrintable(path));
     return false;
 }

@@ -22,7 +22,8 @@ int main(int argc, char** argv)
         return 1;
     }
     std::string list;
-    for (const CString& word : words) list += DictionaryFormOf(word).ToUtf8() + '\n';
+    for (const CString& word : words)
+        list += DictionaryFormOf(word).ToUtf8() + '\n';
     if (!WriteFileAtomically(argv[2], list, &error)) {
         std::fprintf(stderr, "starter_words: %s\n", error.ToUtf8().c_str());
         return 1;

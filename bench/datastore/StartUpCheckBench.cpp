@@ -24,8 +24,7 @@ constexpr std::uintmax_t kFileBytes = 20u * 1024 * 1024;
 const std::filesystem::path& CheckedFile()
 {
     static const std::filesystem::path file = [] {
-        static const std::filesystem::path path =
-            std::filesystem::temp_directory_path() / "moravel-startup-check.cdb";
+        static const std::filesystem::path path = std::filesystem::temp_directory_path() / "moravel-startup-check.cdb";
         std::filesystem::remove(path);
         std::atexit([] { std::filesystem::remove(path); });
         RunSql(path, SchemaText("inspection.sql"));
@@ -50,7 +49,8 @@ void BM_QuickCheck20MB(benchmark::State& state)
     for (auto _ : state) {
         CString error, problem;
         std::shared_ptr<CDbConnection> connection = CDbConnection::Open(file, error);
-        if (!connection || !connection->QuickCheck(problem)) state.SkipWithError("the file did not pass");
+        if (!connection || !connection->QuickCheck(problem))
+            state.SkipWithError("the file did not pass");
     }
     state.counters["MB"] = static_cast<double>(std::filesystem::file_size(file)) / (1024.0 * 1024.0);
 }

@@ -42,7 +42,10 @@ constexpr int CATEGORIES = 40;
 
 std::filesystem::path g_root;
 
-std::filesystem::path HostPath(int rows) { return g_root / "My Documents" / ("Steps" + std::to_string(rows) + ".cdb"); }
+std::filesystem::path HostPath(int rows)
+{
+    return g_root / "My Documents" / ("Steps" + std::to_string(rows) + ".cdb");
+}
 
 // Points the inspection database at the file of `rows` steps; the table
 // objects made after this use it.
@@ -54,7 +57,8 @@ void UseDatabase(int rows)
 
 void Check(int rc, sqlite3* db)
 {
-    if (rc == SQLITE_OK || rc == SQLITE_DONE || rc == SQLITE_ROW) return;
+    if (rc == SQLITE_OK || rc == SQLITE_DONE || rc == SQLITE_ROW)
+        return;
     std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
     std::exit(1);
 }
@@ -87,7 +91,8 @@ public:
     RawDatabase() { sqlite3_open(HostPath(WALK_ROWS).string().c_str(), &m_db); }
     ~RawDatabase()
     {
-        for (sqlite3_stmt* statement : m_statements) sqlite3_finalize(statement);
+        for (sqlite3_stmt* statement : m_statements)
+            sqlite3_finalize(statement);
         sqlite3_close(m_db);
     }
     sqlite3* Handle() const { return m_db; }
@@ -120,7 +125,10 @@ long long ReadColumns(sqlite3_stmt* statement, int first)
 
 // The position of the i-th row of a scattered read: every row once, far
 // from the one before.
-int Scattered(int i, int count) { return static_cast<int>((static_cast<long long>(i) * 7919) % count); }
+int Scattered(int i, int count)
+{
+    return static_cast<int>((static_cast<long long>(i) * 7919) % count);
+}
 
 void BM_WalkWithGetRow(benchmark::State& state)
 {
@@ -128,7 +136,8 @@ void BM_WalkWithGetRow(benchmark::State& state)
     for (auto _ : state) {
         steps.Open();
         const int count = steps.GetRecordCount();
-        for (int i = 0; i < count; ++i) steps.GetRow(i);
+        for (int i = 0; i < count; ++i)
+            steps.GetRow(i);
         benchmark::DoNotOptimize(steps.StepID);
     }
     state.SetItemsProcessed(state.iterations() * WALK_ROWS);
@@ -140,7 +149,8 @@ void BM_WalkRaw(benchmark::State& state)
     sqlite3_stmt* select = raw.Prepare("SELECT * FROM Step");
     for (auto _ : state) {
         long long sum = 0;
-        while (sqlite3_step(select) == SQLITE_ROW) sum += ReadColumns(select, 0);
+        while (sqlite3_step(select) == SQLITE_ROW)
+            sum += ReadColumns(select, 0);
         sqlite3_reset(select);
         benchmark::DoNotOptimize(sum);
     }
@@ -167,14 +177,15 @@ void BM_WalkAndWriteRaw(benchmark::State& state)
 {
     RawDatabase raw;
     sqlite3_stmt* select = raw.Prepare("SELECT rowid, * FROM Step");
-    sqlite3_stmt* update = raw.Prepare(
-        "UPDATE Step SET StepID=?, StepNumber=?, StepTitle=?, CategoryID=?, InspectResult=?, Comments=?, "
-        "Materials=?, ResultType=?, StepField8=?, MaterialChoices=?, StepTemplateID=?, StepFlag11=?, "
-        "MajorSystem=?, StepInfoExists=?, SummaryComment=?, BitmapPath=?, PictureBefore=? WHERE rowid=?");
+    sqlite3_stmt* update =
+        raw.Prepare("UPDATE Step SET StepID=?, StepNumber=?, StepTitle=?, CategoryID=?, InspectResult=?, Comments=?, "
+                    "Materials=?, ResultType=?, StepField8=?, MaterialChoices=?, StepTemplateID=?, StepFlag11=?, "
+                    "MajorSystem=?, StepInfoExists=?, SummaryComment=?, BitmapPath=?, PictureBefore=? WHERE rowid=?");
     for (auto _ : state) {
         raw.Run("BEGIN IMMEDIATE");
         while (sqlite3_step(select) == SQLITE_ROW) {
-            for (int c = 1; c <= COLUMNS; ++c) sqlite3_bind_value(update, c, sqlite3_column_value(select, c));
+            for (int c = 1; c <= COLUMNS; ++c)
+                sqlite3_bind_value(update, c, sqlite3_column_value(select, c));
             sqlite3_bind_text(update, 3, "Changed title", -1, SQLITE_STATIC);
             sqlite3_bind_int64(update, COLUMNS + 1, sqlite3_column_int64(select, 0));
             Check(sqlite3_step(update), raw.Handle());
@@ -191,7 +202,8 @@ void BM_WalkBackwardsWithGetRow(benchmark::State& state)
     CStepTable steps;
     for (auto _ : state) {
         steps.Open();
-        for (int i = steps.GetRecordCount() - 1; i >= 0; --i) steps.GetRow(i);
+        for (int i = steps.GetRecordCount() - 1; i >= 0; --i)
+            steps.GetRow(i);
         benchmark::DoNotOptimize(steps.StepID);
     }
     state.SetItemsProcessed(state.iterations() * WALK_ROWS);
@@ -203,7 +215,8 @@ void BM_ReadScatteredWithGetRow(benchmark::State& state)
     for (auto _ : state) {
         steps.Open();
         const int count = steps.GetRecordCount();
-        for (int i = 0; i < count; ++i) steps.GetRow(Scattered(i, count));
+        for (int i = 0; i < count; ++i)
+            steps.GetRow(Scattered(i, count));
         benchmark::DoNotOptimize(steps.StepID);
     }
     state.SetItemsProcessed(state.iterations() * WALK_ROWS);
@@ -216,13 +229,15 @@ void BM_ReadScatteredRaw(benchmark::State& state)
     sqlite3_stmt* row = raw.Prepare("SELECT * FROM Step WHERE rowid = ?");
     for (auto _ : state) {
         std::vector<sqlite3_int64> rowids;
-        while (sqlite3_step(keys) == SQLITE_ROW) rowids.push_back(sqlite3_column_int64(keys, 0));
+        while (sqlite3_step(keys) == SQLITE_ROW)
+            rowids.push_back(sqlite3_column_int64(keys, 0));
         sqlite3_reset(keys);
         const int count = static_cast<int>(rowids.size());
         long long sum = 0;
         for (int i = 0; i < count; ++i) {
             sqlite3_bind_int64(row, 1, rowids[static_cast<size_t>(Scattered(i, count))]);
-            if (sqlite3_step(row) == SQLITE_ROW) sum += ReadColumns(row, 0);
+            if (sqlite3_step(row) == SQLITE_ROW)
+                sum += ReadColumns(row, 0);
             sqlite3_reset(row);
         }
         benchmark::DoNotOptimize(sum);
@@ -248,7 +263,8 @@ void BM_AddWithAddNew(benchmark::State& state)
 void BM_AddRaw(benchmark::State& state)
 {
     RawDatabase raw;
-    sqlite3_stmt* counter = raw.Prepare("UPDATE UniqueID SET NextID = NextID + 1 WHERE TableName = 'Step' RETURNING NextID");
+    sqlite3_stmt* counter =
+        raw.Prepare("UPDATE UniqueID SET NextID = NextID + 1 WHERE TableName = 'Step' RETURNING NextID");
     sqlite3_stmt* insert = raw.Prepare("INSERT INTO Step VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
     for (auto _ : state) {
         raw.Run("BEGIN IMMEDIATE");
@@ -256,11 +272,13 @@ void BM_AddRaw(benchmark::State& state)
             Check(sqlite3_step(counter), raw.Handle());
             const sqlite3_int64 id = sqlite3_column_int64(counter, 0);
             sqlite3_reset(counter);
-            for (int c = 1; c <= COLUMNS; ++c) sqlite3_bind_text(insert, c, "", 0, SQLITE_STATIC);
+            for (int c = 1; c <= COLUMNS; ++c)
+                sqlite3_bind_text(insert, c, "", 0, SQLITE_STATIC);
             sqlite3_bind_int64(insert, 1, id);
             sqlite3_bind_text(insert, 3, "Added step", -1, SQLITE_STATIC);
             sqlite3_bind_text(insert, 6, "A comment of moderate length for an added step", -1, SQLITE_STATIC);
-            for (int c : {4, 11, 12, 14, 17}) sqlite3_bind_int(insert, c, 0);
+            for (int c : {4, 11, 12, 14, 17})
+                sqlite3_bind_int(insert, c, 0);
             Check(sqlite3_step(insert), raw.Handle());
             sqlite3_reset(insert);
         }
@@ -282,7 +300,8 @@ void BM_StepList(benchmark::State& state)
         int category = 0;
         for (auto _ : state) {
             steps.SelectByCategory(category++ % CATEGORIES);
-            for (int i = 0; i < steps.GetRecordCount(); ++i) steps.GetRow(i);
+            for (int i = 0; i < steps.GetRecordCount(); ++i)
+                steps.GetRow(i);
             benchmark::DoNotOptimize(steps.StepID);
         }
         state.SetItemsProcessed(state.iterations() * rows / CATEGORIES);

@@ -50,53 +50,65 @@ std::filesystem::path g_templates;
 void SeedSheetTemplate(const std::filesystem::path& templates)
 {
     const std::string id = std::to_string(SHEET_TEMPLATE);
-    RunSql(templates,
-           "INSERT INTO StepTemplate (ID, Title, Number, RatingTypeID) VALUES (" + id + ", 'Roof', '1', 1);"
-           "INSERT INTO RatingType (ID, RatingType) VALUES (1, 'Condition');"
-           "INSERT INTO RatingChoices (RatingTypeID, ChoiceName) VALUES (1, 'Good'), (1, 'Fair'), (1, 'Poor');"
-           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-               std::to_string(SHEET_MATERIALS) +
-               ") INSERT INTO MaterialTemplate (ID, StepID, MaterialName, MaterialOrder, CommentsExist, DefaultMaterial)"
-               " SELECT 50000 + i, " + id + ", 'Material ' || i, i, 0, 0 FROM n;"
-           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-               std::to_string(SHEET_COMMENTS) +
-               ") INSERT INTO Comments (ID, Comments, Rating, GroupName) SELECT 60000 + i, 'Prepared comment ' || i ||"
-               " ' about the roof covering and its flashing', CASE WHEN i % 3 THEN '' ELSE 'Poor' END, 'Group ' ||"
-               " (i % 10) FROM n;"
-           "INSERT INTO StepComment (StepID, CommentID, PairKey) SELECT " + id + ", ID, '" + id +
-               "-' || ID FROM Comments WHERE ID > 60000");
+    RunSql(
+        templates,
+        "INSERT INTO StepTemplate (ID, Title, Number, RatingTypeID) VALUES (" + id +
+            ", 'Roof', '1', 1);"
+            "INSERT INTO RatingType (ID, RatingType) VALUES (1, 'Condition');"
+            "INSERT INTO RatingChoices (RatingTypeID, ChoiceName) VALUES (1, 'Good'), (1, 'Fair'), (1, 'Poor');"
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+            std::to_string(SHEET_MATERIALS) +
+            ") INSERT INTO MaterialTemplate (ID, StepID, MaterialName, MaterialOrder, CommentsExist, DefaultMaterial)"
+            " SELECT 50000 + i, " +
+            id +
+            ", 'Material ' || i, i, 0, 0 FROM n;"
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+            std::to_string(SHEET_COMMENTS) +
+            ") INSERT INTO Comments (ID, Comments, Rating, GroupName) SELECT 60000 + i, 'Prepared comment ' || i ||"
+            " ' about the roof covering and its flashing', CASE WHEN i % 3 THEN '' ELSE 'Poor' END, 'Group ' ||"
+            " (i % 10) FROM n;"
+            "INSERT INTO StepComment (StepID, CommentID, PairKey) SELECT " +
+            id + ", ID, '" + id + "-' || ID FROM Comments WHERE ID > 60000");
 }
 
 // Inspection 1 (the document's current one) has the categories and steps.
 void SeedDatabases(const BenchDatabases& databases)
 {
     g_inspections = databases.inspections;
-    RunSql(databases.inspections,
-           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(INSPECTIONS) +
-               ") INSERT INTO Inspection (InspectionID, ClientName, DwellingAddress, DwellingCSZ, InspectionNum,"
-               " DocTypeID) SELECT i, 'Client ' || i, i || ' Elm Street', 'Hopkins MN 55343', '2024-' || i, 1 FROM n;"
-               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-               std::to_string(CATEGORIES) +
-               ") INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, CompleteFlag, NotPresentFlag,"
-               " InspectionID, CategoryTemplateID, Type) SELECT i, 'Category ' || i, 100 + i, i % 2, 0, 1, 0, 0 FROM n;"
-               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(STEPS) +
-               ") INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, InspectResult, Comments, ResultType)"
-               " SELECT i, printf('%05d', i), 'Step ' || i, 1 + i % " + std::to_string(CATEGORIES) +
-               ", 'Poor', 'A comment of moderate length about what was seen at step ' || i, 'Condition' FROM n;"
-               "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, InspectionID, CategoryTemplateID, Type)"
-               " VALUES (" + std::to_string(LIST_CATEGORY) + ", 'Long', 1, 2, 0, 0);"
-               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-               std::to_string(LIST_STEPS) +
-               ") INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, InspectResult, Comments, ResultType,"
-               " StepTemplateID) SELECT 10000 + i, printf('%05d', i), 'Step ' || i, " + std::to_string(LIST_CATEGORY) +
-               ", CASE WHEN i % 2 THEN 'Poor' ELSE '' END, '', 'Condition', i FROM n;"
-               "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, InspectionID, CategoryTemplateID, Type)"
-               " VALUES (" + std::to_string(SHEET_CATEGORY) + ", 'Sheet', 2, 2, 0, 0);"
-               "INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, InspectResult, Comments, Materials,"
-               " ResultType, StepTemplateID) VALUES (20001, '01', 'Roof', " + std::to_string(SHEET_CATEGORY) +
-               ", 'Poor', 'Worn.', 'Material 3;Material 40;', 'Condition', " + std::to_string(SHEET_TEMPLATE) +
-               "), (20002, '02', 'Roof again', " + std::to_string(SHEET_CATEGORY) + ", '', '', '', 'Condition', " +
-               std::to_string(SHEET_TEMPLATE) + ")");
+    RunSql(
+        databases.inspections,
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(INSPECTIONS) +
+            ") INSERT INTO Inspection (InspectionID, ClientName, DwellingAddress, DwellingCSZ, InspectionNum,"
+            " DocTypeID) SELECT i, 'Client ' || i, i || ' Elm Street', 'Hopkins MN 55343', '2024-' || i, 1 FROM n;"
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+            std::to_string(CATEGORIES) +
+            ") INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, CompleteFlag, NotPresentFlag,"
+            " InspectionID, CategoryTemplateID, Type) SELECT i, 'Category ' || i, 100 + i, i % 2, 0, 1, 0, 0 FROM n;"
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+            std::to_string(STEPS) +
+            ") INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, InspectResult, Comments, ResultType)"
+            " SELECT i, printf('%05d', i), 'Step ' || i, 1 + i % " +
+            std::to_string(CATEGORIES) +
+            ", 'Poor', 'A comment of moderate length about what was seen at step ' || i, 'Condition' FROM n;"
+            "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, InspectionID, CategoryTemplateID, Type)"
+            " VALUES (" +
+            std::to_string(LIST_CATEGORY) +
+            ", 'Long', 1, 2, 0, 0);"
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+            std::to_string(LIST_STEPS) +
+            ") INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, InspectResult, Comments, ResultType,"
+            " StepTemplateID) SELECT 10000 + i, printf('%05d', i), 'Step ' || i, " +
+            std::to_string(LIST_CATEGORY) +
+            ", CASE WHEN i % 2 THEN 'Poor' ELSE '' END, '', 'Condition', i FROM n;"
+            "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, InspectionID, CategoryTemplateID, Type)"
+            " VALUES (" +
+            std::to_string(SHEET_CATEGORY) +
+            ", 'Sheet', 2, 2, 0, 0);"
+            "INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, InspectResult, Comments, Materials,"
+            " ResultType, StepTemplateID) VALUES (20001, '01', 'Roof', " +
+            std::to_string(SHEET_CATEGORY) + ", 'Poor', 'Worn.', 'Material 3;Material 40;', 'Condition', " +
+            std::to_string(SHEET_TEMPLATE) + "), (20002, '02', 'Roof again', " + std::to_string(SHEET_CATEGORY) +
+            ", '', '', '', 'Condition', " + std::to_string(SHEET_TEMPLATE) + ")");
     g_templates = databases.templates;
     SeedSheetTemplate(databases.templates);
 }
@@ -125,8 +137,10 @@ public:
     }
     ~RawReads()
     {
-        for (sqlite3_stmt* stmt : m_statements) sqlite3_finalize(stmt);
-        for (sqlite3* db : m_dbs) sqlite3_close(db);
+        for (sqlite3_stmt* stmt : m_statements)
+            sqlite3_finalize(stmt);
+        for (sqlite3* db : m_dbs)
+            sqlite3_close(db);
     }
     // Reads every row of each query, as the screen reads its columns.
     long long ReadAll()
@@ -134,7 +148,8 @@ public:
         long long bytes = 0;
         for (sqlite3_stmt* stmt : m_statements) {
             while (sqlite3_step(stmt) == SQLITE_ROW)
-                for (int c = 0, n = sqlite3_column_count(stmt); c < n; ++c) bytes += sqlite3_column_bytes(stmt, c);
+                for (int c = 0, n = sqlite3_column_count(stmt); c < n; ++c)
+                    bytes += sqlite3_column_bytes(stmt, c);
             sqlite3_reset(stmt);
         }
         return bytes;
@@ -148,7 +163,8 @@ private:
 void ReadRawQueries(benchmark::State& state, const std::vector<RawQuery>& queries)
 {
     RawReads reads(queries);
-    for (auto _ : state) benchmark::DoNotOptimize(reads.ReadAll());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(reads.ReadAll());
 }
 
 void ReadRaw(benchmark::State& state, const char* sql)
@@ -163,7 +179,8 @@ void BM_InspectionList(benchmark::State& state)
     CInspectionOverview view;
     view.AttachDocument(g_doc);
     view.OnActivateView(true);  // the first activation sets the list up
-    for (auto _ : state) view.OnActivateView(true);
+    for (auto _ : state)
+        view.OnActivateView(true);
 }
 
 void BM_InspectionListRaw(benchmark::State& state)
@@ -192,7 +209,8 @@ void BM_ReviewView(benchmark::State& state)
     CReviewCommentsView view;
     view.AttachDocument(g_doc);
     view.OnActivateView(true);
-    for (auto _ : state) view.FillList();
+    for (auto _ : state)
+        view.FillList();
 }
 
 void BM_ReviewViewRaw(benchmark::State& state)
@@ -208,7 +226,8 @@ void BM_StepList(benchmark::State& state)
     StepListCtrlView view;
     view.AttachDocument(g_doc);
     g_doc->m_pStep->SelectByCategory(LIST_CATEGORY);
-    for (auto _ : state) view.OnInitialUpdate();
+    for (auto _ : state)
+        view.OnInitialUpdate();
 }
 
 void BM_StepListRaw(benchmark::State& state)
@@ -257,13 +276,14 @@ void BM_StepSheetNext(benchmark::State& state)
 std::vector<RawQuery> StepSheetQueries()
 {
     return {{&g_inspections, "SELECT * FROM Step WHERE StepID = 20001"},
-         {&g_templates, "SELECT * FROM MaterialTemplate WHERE StepID = 7001 ORDER BY MaterialOrder"},
-         {&g_templates, "SELECT Comments.* FROM Comments INNER JOIN StepComment ON Comments.ID = StepComment.CommentID"
-                        " WHERE StepComment.StepID = 7001 ORDER BY GroupName, Comments"},
-          {&g_templates, "SELECT ChoiceName FROM RatingChoices INNER JOIN RatingType ON RatingChoices.RatingTypeID ="
-                        " RatingType.ID WHERE RatingType.RatingType = 'Condition'"},
-         {&g_inspections, "SELECT MaterialVoids FROM Inspection WHERE InspectionID = 2"},
-         {&g_templates, "SELECT * FROM StepTemplate WHERE ID = 7001"}};
+            {&g_templates, "SELECT * FROM MaterialTemplate WHERE StepID = 7001 ORDER BY MaterialOrder"},
+            {&g_templates,
+             "SELECT Comments.* FROM Comments INNER JOIN StepComment ON Comments.ID = StepComment.CommentID"
+             " WHERE StepComment.StepID = 7001 ORDER BY GroupName, Comments"},
+            {&g_templates, "SELECT ChoiceName FROM RatingChoices INNER JOIN RatingType ON RatingChoices.RatingTypeID ="
+                           " RatingType.ID WHERE RatingType.RatingType = 'Condition'"},
+            {&g_inspections, "SELECT MaterialVoids FROM Inspection WHERE InspectionID = 2"},
+            {&g_templates, "SELECT * FROM StepTemplate WHERE ID = 7001"}};
 }
 
 void BM_StepSheetRaw(benchmark::State& state)
@@ -292,11 +312,14 @@ public:
     void Run(sqlite3_int64 id)
     {
         sqlite3_bind_int64(m_read, 1, id);
-        if (sqlite3_step(m_read) != SQLITE_ROW) Fail();
+        if (sqlite3_step(m_read) != SQLITE_ROW)
+            Fail();
         const int n = sqlite3_column_count(m_read);
-        for (int c = 1; c < n; ++c) sqlite3_bind_value(m_write, c, sqlite3_column_value(m_read, c));
+        for (int c = 1; c < n; ++c)
+            sqlite3_bind_value(m_write, c, sqlite3_column_value(m_read, c));
         sqlite3_bind_int64(m_write, n, sqlite3_column_int64(m_read, 0));
-        if (sqlite3_step(m_write) != SQLITE_DONE || sqlite3_changes(m_db) != 1) Fail();
+        if (sqlite3_step(m_write) != SQLITE_DONE || sqlite3_changes(m_db) != 1)
+            Fail();
         sqlite3_reset(m_write);
         sqlite3_reset(m_read);
     }
@@ -326,21 +349,24 @@ void BM_StepSheetNextRaw(benchmark::State& state)
         RowRewrite step(db, "Step", "StepID");
         RowRewrite category(db, "Category", "CategoryID");
         sqlite3_stmt* unrated = nullptr;
-        sqlite3_prepare_v2(db, "SELECT Step.* FROM Step INNER JOIN Category ON Step.CategoryID = Category.CategoryID"
+        sqlite3_prepare_v2(db,
+                           "SELECT Step.* FROM Step INNER JOIN Category ON Step.CategoryID = Category.CategoryID"
                            " WHERE Step.InspectResult < ' ' AND Category.CategoryID = ? ORDER BY StepNumber",
                            -1, &unrated, nullptr);
         RawReads reads(StepSheetQueries());
         sqlite3_int64 left = 20002;
         for (auto _ : state) {
             left = left == 20001 ? 20002 : 20001;
-            if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) std::exit(1);
+            if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+                std::exit(1);
             step.Run(left);
             sqlite3_bind_int(unrated, 1, SHEET_CATEGORY);
             while (sqlite3_step(unrated) == SQLITE_ROW) {
             }
             sqlite3_reset(unrated);
             category.Run(SHEET_CATEGORY);
-            if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) std::exit(1);
+            if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+                std::exit(1);
             benchmark::DoNotOptimize(reads.ReadAll());
         }
         sqlite3_finalize(unrated);
@@ -365,7 +391,8 @@ BENCHMARK(BM_StepSheetNextRaw)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     BenchUi ui;
     SetUiHook(&ui);
@@ -383,8 +410,7 @@ int main(int argc, char** argv)
         reporter.AddRatio("Step list of 500 steps", "BM_StepList", "BM_StepListRaw", "5 or less");
         reporter.AddRatio("Step sheet opened (60 materials, 200 comments)", "BM_StepSheetOpen", "BM_StepSheetRaw",
                           "10 or less");
-        reporter.AddRatio("Step sheet moved to the next step", "BM_StepSheetNext", "BM_StepSheetNextRaw",
-                          "10 or less");
+        reporter.AddRatio("Step sheet moved to the next step", "BM_StepSheetNext", "BM_StepSheetNextRaw", "10 or less");
         benchmark::RunSpecifiedBenchmarks(&reporter);
         g_doc = nullptr;
     }

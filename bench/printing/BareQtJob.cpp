@@ -46,7 +46,8 @@ void RecordingTeeDevice::DrawText(const TextDrawing& text)
     const int font = FontIndex(text.font);
     for (const TextLine& line : *text.lines)
         for (const TextRun& run : line.runs)
-            m_pages.sheets.back().runs.push_back({font, run.x, line.top + text.ascent, QString::fromStdWString(run.text)});
+            m_pages.sheets.back().runs.push_back(
+                {font, run.x, line.top + text.ascent, QString::fromStdWString(run.text)});
 }
 
 void RecordingTeeDevice::DrawRectangle(const RECT& corners, const LOGPEN& pen, const LOGBRUSH& brush)
@@ -77,8 +78,8 @@ void DrawShape(QPainter& painter, const BareShape& shape, const QString& picture
 {
     switch (shape.kind) {
     case BareShape::Rectangle:
-        painter.drawRect(QRect(QPoint(shape.points[0].x, shape.points[0].y),
-                               QPoint(shape.points[1].x - 1, shape.points[1].y - 1)));
+        painter.drawRect(
+            QRect(QPoint(shape.points[0].x, shape.points[0].y), QPoint(shape.points[1].x - 1, shape.points[1].y - 1)));
         break;
     case BareShape::Line: {
         QPolygon line;
@@ -121,8 +122,9 @@ int DrawBarePages(const BarePages& pages, const QString& path, const std::vector
             painter.drawText(QPoint(run.x, run.baseline), run.text);
         }
         for (const BareShape& shape : sheet.shapes) {
-            const QString file =
-                shape.kind == BareShape::Picture && !pictureFiles.empty() ? pictureFiles[picture++ % pictureFiles.size()] : QString();
+            const QString file = shape.kind == BareShape::Picture && !pictureFiles.empty()
+                                     ? pictureFiles[picture++ % pictureFiles.size()]
+                                     : QString();
             DrawShape(painter, shape, file);
         }
     }

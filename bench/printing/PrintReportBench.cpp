@@ -40,12 +40,16 @@ int g_photos = 0;  // the case the device folder holds
 
 // Steps that make about 400 pages with that many photos (a fitted photo
 // takes about two thirds of a page, a text row about a twentieth).
-int StepsFor(int photos) { return 8900 - 147 * photos / 10; }
+int StepsFor(int photos)
+{
+    return 8900 - 147 * photos / 10;
+}
 
 // The inspection of the case in a fresh device folder (the previous one removed).
 void MakeDevice(int photos)
 {
-    if (!g_root.empty()) RemoveBenchDevice(g_root);
+    if (!g_root.empty())
+        RemoveBenchDevice(g_root);
     g_root = MakeBenchDevice();
     g_photos = photos;
     SeedBenchInspection(MakeSchemaDatabases(g_root), StepsFor(photos), photos);
@@ -67,7 +71,8 @@ void BM_PrintInspectionReport(benchmark::State& state)
         MakeDevice(photos);
     }
     int pages = 0;
-    for (auto _ : state) pages = PrintReport();
+    for (auto _ : state)
+        pages = PrintReport();
     state.counters["pages"] = pages;
     state.counters["pages_per_second"] = benchmark::Counter(pages, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["pdf_bytes"] = double(std::filesystem::file_size(g_root / "bench.pdf"));
@@ -82,7 +87,8 @@ double PeakOfCase(const char* program, int photos, int& pages)
     const std::string argument = PEAK_CASE + std::to_string(photos);
     char* argv[] = {const_cast<char*>(program), const_cast<char*>(argument.c_str()), nullptr};
     int pipeFds[2];
-    if (::pipe(pipeFds) != 0) return 0.0;
+    if (::pipe(pipeFds) != 0)
+        return 0.0;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
@@ -94,11 +100,13 @@ double PeakOfCase(const char* program, int photos, int& pages)
     char reply[64] = {};
     const ssize_t got = spawned == 0 ? ::read(pipeFds[0], reply, sizeof reply - 1) : -1;
     ::close(pipeFds[0]);
-    if (spawned != 0) return 0.0;
+    if (spawned != 0)
+        return 0.0;
     int status = 0;
     rusage usage{};
     ::wait4(child, &status, 0, &usage);
-    if (got <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return 0.0;
+    if (got <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return 0.0;
     pages = std::atoi(reply);
     return usage.ru_maxrss / 1024.0;
 }
@@ -118,7 +126,8 @@ void ReportPeaks(const char* program)
 // A Qt application on the offscreen platform unless QT_QPA_PLATFORM names another.
 void UseOffscreenPlatform()
 {
-    if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
 }
 
 }  // namespace
@@ -144,7 +153,8 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     CloseThreadConnections();
     RemoveReportRatioDevice();
-    if (!g_root.empty()) RemoveBenchDevice(g_root);
+    if (!g_root.empty())
+        RemoveBenchDevice(g_root);
     ReportPeaks("/proc/self/exe");
     return 0;
 }

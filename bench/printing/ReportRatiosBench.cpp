@@ -43,8 +43,8 @@ std::unique_ptr<CPagedReport> Make(PrintOptions& options)
 }
 
 const ReportKind kReports[] = {
-    {"General", Make<CInspectionReport>},       {"Rated", Make<CRatedInspectionReport>},
-    {"Summary", Make<CSummaryReport>},          {"MajorSystems", Make<CMajorSystemsReport>},
+    {"General", Make<CInspectionReport>},  {"Rated", Make<CRatedInspectionReport>},
+    {"Summary", Make<CSummaryReport>},     {"MajorSystems", Make<CMajorSystemsReport>},
     {"Franchise", Make<CBrackwellReport>},
 };
 
@@ -99,8 +99,8 @@ const BarePages& Recorded(const ReportKind& kind)
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(PdfPath("recorded"));
-    ScopedPrintDeviceOverride tee(std::make_shared<RecordingTeeDevice>(
-        std::make_shared<QtPrinterDevice>(std::move(printer)), pages));
+    ScopedPrintDeviceOverride tee(
+        std::make_shared<RecordingTeeDevice>(std::make_shared<QtPrinterDevice>(std::move(printer)), pages));
     PrintKind(kind);
     return pages;
 }
@@ -133,9 +133,13 @@ void RegisterReportRatios(RatioReporter& reporter)
     for (const ReportKind& kind : kReports) {
         const std::string ours = std::string("BM_Report") + kind.name, anchor = std::string("BM_BareQt") + kind.name;
         benchmark::RegisterBenchmark(ours.c_str(), BM_Report, &kind)
-            ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(1);
         benchmark::RegisterBenchmark(anchor.c_str(), BM_BareQt, &kind)
-            ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(1);
         reporter.AddRatio(std::string(kind.name) + " report / bare Qt job drawing the same pages", ours, anchor,
                           "2 or less");
     }

@@ -51,7 +51,8 @@ QByteArray CameraPhoto()
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         image.save(&buffer, "JPG", quality);
-        if (bytes.size() <= PICTURE_BYTES) break;
+        if (bytes.size() <= PICTURE_BYTES)
+            break;
     }
     return bytes;
 }
@@ -70,7 +71,10 @@ std::filesystem::path MakeDevice()
     return g_root;
 }
 
-std::filesystem::path ReportPath() { return g_root / "My Documents" / "Bench.rtf"; }
+std::filesystem::path ReportPath()
+{
+    return g_root / "My Documents" / "Bench.rtf";
+}
 
 void ExportReport()
 {
@@ -89,7 +93,8 @@ void ExportReport()
 
 void BM_ExportStandardReport(benchmark::State& state)
 {
-    for (auto _ : state) ExportReport();
+    for (auto _ : state)
+        ExportReport();
     const auto bytes = std::filesystem::file_size(ReportPath());
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
     state.counters["file_bytes"] = static_cast<double>(bytes);
@@ -97,7 +102,8 @@ void BM_ExportStandardReport(benchmark::State& state)
 
 void BM_WriteSameBytesWithFsync(benchmark::State& state)
 {
-    if (!std::filesystem::exists(ReportPath())) ExportReport();
+    if (!std::filesystem::exists(ReportPath()))
+        ExportReport();
     std::ifstream in(ReportPath(), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::filesystem::path temp = g_root / "My Documents" / "Anchor.rtf.tmp";
@@ -106,7 +112,8 @@ void BM_WriteSameBytesWithFsync(benchmark::State& state)
     for (auto _ : state) {
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         for (size_t at = 0; at < bytes.size(); at += BLOCK)
-            if (::write(fd, bytes.data() + at, std::min(BLOCK, bytes.size() - at)) < 0) state.SkipWithError("write");
+            if (::write(fd, bytes.data() + at, std::min(BLOCK, bytes.size() - at)) < 0)
+                state.SkipWithError("write");
         ::fsync(fd);
         ::close(fd);
         std::filesystem::rename(temp, target);

@@ -75,7 +75,8 @@ void Load()
 
 void BM_LoadDictionary(benchmark::State& state)
 {
-    for (auto _ : state) Load();
+    for (auto _ : state)
+        Load();
 }
 BENCHMARK(BM_LoadDictionary)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -85,7 +86,8 @@ void BM_CheckText(benchmark::State& state)
     const std::vector<std::string>& text = Text();
     for (auto _ : state) {
         int good = 0;
-        for (const std::string& word : text) good += CheckWord(word.c_str(), static_cast<int>(word.size()), 0) != 0;
+        for (const std::string& word : text)
+            good += CheckWord(word.c_str(), static_cast<int>(word.size()), 0) != 0;
         benchmark::DoNotOptimize(good);
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * text.size()));
@@ -100,7 +102,8 @@ const std::vector<std::string>& Misspellings()
         std::vector<std::string> words;
         for (size_t i = 0; words.size() < kMisspellings; ++i) {
             const std::string candidate = Misspelt(g_words[(i * 104729) % g_words.size()], i);
-            if (!CheckWord(candidate.c_str(), static_cast<int>(candidate.size()), 0)) words.push_back(candidate);
+            if (!CheckWord(candidate.c_str(), static_cast<int>(candidate.size()), 0))
+                words.push_back(candidate);
         }
         return words;
     }();
@@ -112,7 +115,8 @@ void BM_Suggestions(benchmark::State& state)
     const std::vector<std::string>& wrong = Misspellings();
     Load();
     for (auto _ : state) {
-        for (const std::string& word : wrong) MakeSuggestions(word.c_str());
+        for (const std::string& word : wrong)
+            MakeSuggestions(word.c_str());
         benchmark::DoNotOptimize(g_nSuggestions);
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * wrong.size()));
@@ -128,11 +132,13 @@ void BM_LoadPersonalWords(benchmark::State& state)
     std::filesystem::create_directories(folder);
     {
         std::ofstream list(folder / "newwords.txt", std::ios::binary);
-        for (int64_t i = 0; i < state.range(0); ++i) list << "term" << i << '\n';
+        for (int64_t i = 0; i < state.range(0); ++i)
+            list << "term" << i << '\n';
     }
     SetDeviceRoot(folder);
     for (auto _ : state) {
-        if (LoadPersonalWords("/newwords.txt", 1) != 0) state.SkipWithError("the list did not load whole");
+        if (LoadPersonalWords("/newwords.txt", 1) != 0)
+            state.SkipWithError("the list did not load whole");
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
     SetDeviceRoot(MORAVEL_STARTER_DIR);
@@ -146,7 +152,8 @@ std::vector<std::string> ToUtf8(const std::vector<std::string>& words)
 {
     std::vector<std::string> utf8;
     utf8.reserve(words.size());
-    for (const std::string& word : words) utf8.push_back(WideToUtf8(AnsiToWide(word)));
+    for (const std::string& word : words)
+        utf8.push_back(WideToUtf8(AnsiToWide(word)));
     return utf8;
 }
 
@@ -158,7 +165,8 @@ std::unique_ptr<Hunspell> LoadHunspell()
 
 void BM_HunspellLoadDictionary(benchmark::State& state)
 {
-    for (auto _ : state) benchmark::DoNotOptimize(LoadHunspell());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LoadHunspell());
 }
 BENCHMARK(BM_HunspellLoadDictionary)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -168,7 +176,8 @@ void BM_HunspellCheckText(benchmark::State& state)
     const std::vector<std::string> text = ToUtf8(Text());
     for (auto _ : state) {
         int good = 0;
-        for (const std::string& word : text) good += hunspell->spell(word);
+        for (const std::string& word : text)
+            good += hunspell->spell(word);
         benchmark::DoNotOptimize(good);
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * text.size()));
@@ -181,7 +190,8 @@ void BM_HunspellSuggestions(benchmark::State& state)
     const std::vector<std::string> wrong = ToUtf8(Misspellings());
     for (auto _ : state) {
         size_t offered = 0;
-        for (const std::string& word : wrong) offered += hunspell->suggest(word).size();
+        for (const std::string& word : wrong)
+            offered += hunspell->suggest(word).size();
         benchmark::DoNotOptimize(offered);
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * wrong.size()));

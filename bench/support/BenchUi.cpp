@@ -10,8 +10,17 @@ int BenchUi::MessageBox(QWidget*, const CString& text, const CString&, UINT)
     return IDOK;
 }
 
-bool BenchUi::ChooseFile(const FileChooserRequest&, CString&) { return false; }
+bool BenchUi::ChooseFile(const FileChooserRequest&, CString&)
+{
+    return false;
+}
 
-bool BenchUi::ExecPrintDialog(QPrinter&, QWidget*) { return false; }
+bool BenchUi::ExecPrintDialog(QPrinter&, QWidget*)
+{
+    return false;
+}
 
-int BenchUi::RunDialog(QDialog&) { return IDCANCEL; }
+int BenchUi::RunDialog(QDialog&)
+{
+    return IDCANCEL;
+}

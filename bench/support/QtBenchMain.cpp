@@ -7,9 +7,11 @@
 
 #include "bench/support/BenchDevice.h"
 
-int RunQtBenchmarks(int argc, char** argv, std::filesystem::path (*makeDevice)(), benchmark::BenchmarkReporter* reporter)
+int RunQtBenchmarks(int argc, char** argv, std::filesystem::path (*makeDevice)(),
+                    benchmark::BenchmarkReporter* reporter)
 {
-    if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     const std::filesystem::path root = makeDevice();
     benchmark::Initialize(&argc, argv);

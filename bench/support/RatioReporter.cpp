@@ -12,7 +12,8 @@ void RatioReporter::AddRatio(std::string label, std::string ours, std::string an
 void RatioReporter::ReportRuns(const std::vector<Run>& runs)
 {
     for (const Run& run : runs) {
-        if (run.error_occurred) continue;
+        if (run.error_occurred)
+            continue;
         const std::string name = run.run_name.str();
         if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
             m_times[name] = run.GetAdjustedRealTime();
@@ -27,8 +28,10 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs)
 double RatioReporter::TimeOf(const std::string& name) const
 {
     for (const auto& [run, time] : m_times) {
-        if (run.rfind(name, 0) != 0) continue;
-        if (run.size() == name.size() || run[name.size()] == '/') return time;
+        if (run.rfind(name, 0) != 0)
+            continue;
+        if (run.size() == name.size() || run[name.size()] == '/')
+            return time;
     }
     return 0.0;
 }
@@ -48,7 +51,8 @@ void RatioReporter::Finalize()
     ConsoleReporter::Finalize();
     for (const Ratio& ratio : m_ratios) {
         const double ours = TimeOf(ratio.ours), anchor = TimeOf(ratio.anchor);
-        if (ours <= 0 || anchor <= 0) continue;
+        if (ours <= 0 || anchor <= 0)
+            continue;
         const double value = ours / anchor / ratio.scale;
         std::printf("%s: %s / %s = %.*f (aim: %s)\n", ratio.label.c_str(), ratio.ours.c_str(), ratio.anchor.c_str(),
                     DecimalsOf(value), value, ratio.aim.c_str());

@@ -27,6 +27,7 @@ void SetActiveViewSource(std::function<QWidget*()> source)
 
 QWidget* GetActiveView()
 {
-    if (!g_mainWindow || !g_activeViewSource) return nullptr;
+    if (!g_mainWindow || !g_activeViewSource)
+        return nullptr;
     return g_activeViewSource();
 }

@@ -92,7 +92,8 @@ CCommentDlg::CCommentDlg() : QDialog(nullptr)
     picklist->addWidget(m_pCombo, 1);
     picklist->addWidget(add);
     auto* punctuation = new QHBoxLayout();
-    for (QPushButton* button : {clear, period, comma, space, picture}) punctuation->addWidget(button);
+    for (QPushButton* button : {clear, period, comma, space, picture})
+        punctuation->addWidget(button);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(picklist);
     layout->addWidget(m_pEdit, 1);
@@ -146,7 +147,8 @@ void CCommentDlg::FillPicklist()
 
 bool CCommentDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_pEdit && event->type() == QEvent::FocusOut) OnKillfocusCommentEdit();
+    if (watched == m_pEdit && event->type() == QEvent::FocusOut)
+        OnKillfocusCommentEdit();
     return QDialog::eventFilter(watched, event);
 }
 
@@ -195,7 +197,7 @@ void CCommentDlg::OnSelchangeCommentCombo(int index)
         return;
     }
     const QChar before = m_nSelStart <= comment.size() ? comment.at(m_nSelStart - 1) : QChar();
-    const QString joint = before == QLatin1Char('.') ? QStringLiteral("  ")
+    const QString joint = before == QLatin1Char('.')   ? QStringLiteral("  ")
                           : before == QLatin1Char(' ') ? QString()
                                                        : QStringLiteral(" ");
     ShowText(comment.left(m_nSelStart) + joint + text + comment.mid(m_nSelEnd),
@@ -210,9 +212,12 @@ void CCommentDlg::OnClear()
 void CCommentDlg::OnAddComment()
 {
     const CString text = EditorToStoredText(m_pEdit->toPlainText());
-    if (text.GetLength() < 2) return;
-    if (m_pCombo->findText(StoredToEditorText(text), Qt::MatchFixedString) >= 0) return;
-    if (!AddCommentWithLink(text)) return;
+    if (text.GetLength() < 2)
+        return;
+    if (m_pCombo->findText(StoredToEditorText(text), Qt::MatchFixedString) >= 0)
+        return;
+    if (!AddCommentWithLink(text))
+        return;
     m_pCombo->addItem(StoredToEditorText(text));
     m_pCombo->setCurrentIndex(-1);
 }
@@ -243,7 +248,8 @@ bool CCommentDlg::AddCommentWithLink(const CString& text)
 void CCommentDlg::OnPictureNumber()
 {
     const CString tag = AskPictureTag(this);
-    if (!tag.IsEmpty()) InsertAtCaret(tag);
+    if (!tag.IsEmpty())
+        InsertAtCaret(tag);
 }
 
 void CCommentDlg::accept()

@@ -60,9 +60,11 @@ bool CEnterTextDlg::OnInitDialog()
 
 void CEnterTextDlg::OnSelchangeChoiceCombo(int index)
 {
-    if (index < 0) return;
+    if (index < 0)
+        return;
     m_strValue = EditorToStoredText(m_value->toPlainText());
-    if (!m_strValue.IsEmpty()) m_strValue += L", ";
+    if (!m_strValue.IsEmpty())
+        m_strValue += L", ";
     m_strValue += SuggestionText(*m_choices, index);
     m_value->setPlainText(StoredToEditorText(m_strValue));
 }

@@ -40,8 +40,7 @@ bool IsShown(const QWidget& control)
 
 CHandheldDialog::CHandheldDialog(const Template& dialogTemplate, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_strCaption(dialogTemplate.caption),
-      m_templateSize(dialogTemplate.size),
+      m_strCaption(dialogTemplate.caption), m_templateSize(dialogTemplate.size),
       m_bAcceptsDialogOk(dialogTemplate.acceptsDialogOk)
 {
     setObjectName(QString::number(dialogTemplate.id));
@@ -107,7 +106,8 @@ void CHandheldDialog::AddOkCancelButtons(int cancelId)
 
 void CHandheldDialog::AddButtonStrip(int cancelId)
 {
-    if (m_bHasOkStrip) return;
+    if (m_bHasOkStrip)
+        return;
     m_bHasOkStrip = true;
     const int width = m_templateSize.width();
     const int height = m_templateSize.height();
@@ -130,9 +130,11 @@ int CHandheldDialog::CaptionWidth(const QString& caption)
 int CHandheldDialog::LabelWidth(const QLabel& label, const QRect& rect)
 {
     const int line = label.fontMetrics().horizontalAdvance(label.text()) + 2 * label.margin() + 2;
-    if (!label.wordWrap()) return line;
+    if (!label.wordWrap())
+        return line;
     int width = rect.width();
-    while (width < line && label.heightForWidth(width) > rect.height()) width += 4;
+    while (width < line && label.heightForWidth(width) > rect.height())
+        width += 4;
     return std::min(width, line);
 }
 
@@ -154,7 +156,8 @@ void CHandheldDialog::FitSize()
     int width = std::max(placedWidth, CaptionWidth(windowTitle()));
     for (const Placed& placed : m_placed) {
         const auto* label = qobject_cast<const QLabel*>(placed.control.data());
-        if (!label || !IsShown(*label)) continue;
+        if (!label || !IsShown(*label))
+            continue;
         const int lacking = LabelWidth(*label, placed.rect) - placed.rect.width();
         if (lacking > 0)
             width = std::max(width, reachesRight(placed.rect) ? placedWidth + lacking
@@ -163,17 +166,21 @@ void CHandheldDialog::FitSize()
     const int extra = width - placedWidth;
     int height = templateHeight;
     for (const Placed& placed : m_placed) {
-        if (!placed.control) continue;
+        if (!placed.control)
+            continue;
         QRect rect = placed.rect;
         const auto* label = qobject_cast<const QLabel*>(placed.control.data());
         if (extra > 0 && reachesRight(rect)) {
-            if (qobject_cast<const QPushButton*>(placed.control.data())) rect.translate(extra, 0);
-            else rect.setRight(rect.right() + extra);
+            if (qobject_cast<const QPushButton*>(placed.control.data()))
+                rect.translate(extra, 0);
+            else
+                rect.setRight(rect.right() + extra);
         } else if (label) {
             rect.setWidth(std::max(rect.width(), LabelWidth(*label, rect)));
         }
         placed.control->setGeometry(rect);
-        if (IsShown(*placed.control)) height = std::max(height, rect.bottom() + 1 + marginY);
+        if (IsShown(*placed.control))
+            height = std::max(height, rect.bottom() + 1 + marginY);
     }
     setFixedSize(width, height);
 }
@@ -207,7 +214,8 @@ void CHandheldDialog::EndDialog(int result)
 void CHandheldDialog::PlaceControl(QWidget& control, int id, const QRect& dialogUnits)
 {
     Named(&control, id);
-    if (control.parentWidget() != this) control.setParent(this);
+    if (control.parentWidget() != this)
+        control.setParent(this);
     PlaceInDialogUnits(control, dialogUnits);
     m_placed.push_back({&control, control.geometry()});
     FitSize();

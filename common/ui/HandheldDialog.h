@@ -88,7 +88,6 @@ public:
     static int LabelWidth(const QLabel& label, const QRect& rect);
 
 protected:
-
     CString m_strCaption;
 
 private:

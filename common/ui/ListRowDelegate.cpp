@@ -14,7 +14,7 @@ constexpr int kMaxFitChars = 259;
 constexpr int kDropTextInset = 6;
 constexpr int kDropMarkWidth = 9;
 constexpr int kDropMarkFromRight = 23;  // the mark's left edge from the cell's right
-constexpr int kMarkGap = 4;              // between the text and the mark
+constexpr int kMarkGap = 4;             // between the text and the mark
 constexpr int kLeastDropDownWidth = 11;
 constexpr int kCheckSize = 11;
 const QString kChecked = QStringLiteral("true");
@@ -67,11 +67,15 @@ void CListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->setFont(option.font);
     const Column& column = ColumnOf(index.column());
     switch (column.kind) {
-    case Column::TEXT: PaintText(*painter, option, index, column); break;
+    case Column::TEXT:
+        PaintText(*painter, option, index, column);
+        break;
     case Column::DROP_DOWN:
         PaintDropDown(*painter, option, CString::FromQString(index.data(Qt::DisplayRole).toString()));
         break;
-    case Column::CHECK_BOX: PaintCheckBox(*painter, option, index.data(Qt::DisplayRole).toString()); break;
+    case Column::CHECK_BOX:
+        PaintCheckBox(*painter, option, index.data(Qt::DisplayRole).toString());
+        break;
     }
     painter->restore();
 }
@@ -79,7 +83,8 @@ void CListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 const CListRowDelegate::Column& CListRowDelegate::ColumnOf(int column) const
 {
     static const Column plain;
-    if (m_style.columns.empty()) return plain;
+    if (m_style.columns.empty())
+        return plain;
     return m_style.columns[std::min<size_t>(column, m_style.columns.size() - 1)];
 }
 
@@ -93,21 +98,24 @@ void CListRowDelegate::PaintText(QPainter& painter, const QStyleOptionViewItem& 
                                  const Column& column) const
 {
     const CString text = CString::FromQString(index.data(Qt::DisplayRole).toString());
-    if (text.IsEmpty()) return;
+    if (text.IsEmpty())
+        return;
     const QFontMetrics& metrics = option.fontMetrics;
     const auto measure = [&metrics](const CString& t) { return metrics.horizontalAdvance(t.ToQString()); };
     const CString shown = FitText(text, option.rect.width(), column.padding, measure, EllipsisWidth(metrics));
     Qt::Alignment alignment = Qt::AlignLeft;
     if (column.itemAlignment && shown == text)
         alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask;
-    if (!alignment) alignment = Qt::AlignLeft;
+    if (!alignment)
+        alignment = Qt::AlignLeft;
     painter.drawText(option.rect.adjusted(column.leftMargin, 0, -column.rightMargin, 0),
                      int(alignment | Qt::AlignVCenter | Qt::TextSingleLine), shown.ToQString());
 }
 
 void CListRowDelegate::PaintDropDown(QPainter& painter, const QStyleOptionViewItem& option, const CString& text) const
 {
-    if (option.rect.width() < kLeastDropDownWidth) return;
+    if (option.rect.width() < kLeastDropDownWidth)
+        return;
     const QFontMetrics& metrics = option.fontMetrics;
     const auto measure = [&metrics](const CString& t) { return metrics.horizontalAdvance(t.ToQString()); };
     const QRect textArea = RatingTextRect(option.rect);
@@ -125,7 +133,8 @@ void CListRowDelegate::PaintCheckBox(QPainter& painter, const QStyleOptionViewIt
                     kCheckSize);
     painter.setPen(option.palette.color(QPalette::Text));
     painter.drawRect(box.adjusted(0, 0, -1, -1));
-    if (text != kChecked) return;
+    if (text != kChecked)
+        return;
     painter.setPen(QPen(option.palette.color(QPalette::Text), 2));
     painter.drawLine(box.left() + 2, box.center().y(), box.center().x() - 1, box.bottom() - 3);
     painter.drawLine(box.center().x() - 1, box.bottom() - 3, box.right() - 2, box.top() + 2);
@@ -134,7 +143,8 @@ void CListRowDelegate::PaintCheckBox(QPainter& painter, const QStyleOptionViewIt
 CString CListRowDelegate::FitText(const CString& text, int width, int offset, const TextWidth& measure,
                                   int ellipsisWidth)
 {
-    if (text.IsEmpty() || measure(text) + offset <= width) return text;
+    if (text.IsEmpty() || measure(text) + offset <= width)
+        return text;
     CString shortened = text.Left(kMaxFitChars);
     while (shortened.GetLength() > 1 && measure(shortened) + offset + ellipsisWidth > width)
         shortened = shortened.Left(shortened.GetLength() - 1);

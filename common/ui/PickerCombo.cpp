@@ -51,11 +51,14 @@ bool IsEditListEntry(const QComboBox& combo, int index)
 
 int FindWholeText(const QComboBox& combo, const CString& text)
 {
-    if (text.IsEmpty()) return -1;
+    if (text.IsEmpty())
+        return -1;
     const QString wanted = text.ToQString();
     for (int index = 0; index < combo.count(); ++index) {
-        if (IsEditListEntry(combo, index)) continue;
-        if (combo.itemText(index).compare(wanted, Qt::CaseInsensitive) == 0) return index;
+        if (IsEditListEntry(combo, index))
+            continue;
+        if (combo.itemText(index).compare(wanted, Qt::CaseInsensitive) == 0)
+            return index;
     }
     return -1;
 }
@@ -63,5 +66,6 @@ int FindWholeText(const QComboBox& combo, const CString& text)
 void ShowStoredText(QComboBox& combo, const CString& text)
 {
     combo.setCurrentIndex(FindWholeText(combo, text));
-    if (combo.isEditable()) combo.setEditText(text.ToQString());
+    if (combo.isEditable())
+        combo.setEditText(text.ToQString());
 }

@@ -22,7 +22,8 @@ bool AddPicklistComment(const CString& text, const CString& rating, CCommentLink
         link.CommentID = comments.ID;
         written = link.Update();
     }
-    if (written && transaction.Commit()) return true;
+    if (written && transaction.Commit())
+        return true;
     transaction.Rollback();  // the layer below has said why
     return false;
 }
@@ -32,7 +33,8 @@ CString AskPictureTag(QWidget* parent)
     COptionsTable* options = GetOptions();
     CPictureNumberDlg dlg(parent);
     dlg.m_nNumber = std::max(options->NextPictNumber, 1);
-    if (dlg.DoModal() != IDOK) return CString();
+    if (dlg.DoModal() != IDOK)
+        return CString();
     options->NextPictNumber = dlg.m_nNumber + 1;
     options->Update();
     return L" " + GenericPictureTag(dlg.m_nNumber);

@@ -35,15 +35,25 @@ bool CPictureNumberDlg::OnInitDialog()
     return true;
 }
 
-void CPictureNumberDlg::ShowNumber() { m_number->setText(QString::number(m_nNumber)); }
+void CPictureNumberDlg::ShowNumber()
+{
+    m_number->setText(QString::number(m_nNumber));
+}
 
 bool CPictureNumberDlg::OnDialogCommand(int id)
 {
     switch (id) {
-    case IDC_PLUS: OnPlus(); return true;
-    case IDC_MINUS: OnMinus(); return true;
-    case IDC_RESET_COUNTER: OnResetCounter(); return true;
-    default: return false;
+    case IDC_PLUS:
+        OnPlus();
+        return true;
+    case IDC_MINUS:
+        OnMinus();
+        return true;
+    case IDC_RESET_COUNTER:
+        OnResetCounter();
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -61,7 +71,8 @@ void CPictureNumberDlg::OnPlus()
 
 void CPictureNumberDlg::OnMinus()
 {
-    if (m_nNumber > 1) --m_nNumber;
+    if (m_nNumber > 1)
+        --m_nNumber;
     ShowNumber();
 }
 
@@ -89,6 +100,7 @@ void CPictureNumberDlg::OnOK()
 
 bool CPictureNumberDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_number && event->type() == QEvent::FocusOut) OnKillfocusNumber();
+    if (watched == m_number && event->type() == QEvent::FocusOut)
+        OnKillfocusNumber();
     return CHandheldDialog::eventFilter(watched, event);
 }

@@ -31,7 +31,8 @@ CString ReplacePlaceholders(const CString& text, QWidget* parent, InlineLists in
         dlg.m_strComment = result;
         dlg.DoModal();
         CString value = dlg.m_strValue;
-        if (value.Right(1) == L" ") value = value.Left(value.GetLength() - 1);
+        if (value.Right(1) == L" ")
+            value = value.Left(value.GetLength() - 1);
         const int end = pair ? j + 1 : i + 1;
         result = result.Left(i) + value + result.Mid(end);
         i = result.Find(L'^', i + value.GetLength());

@@ -22,7 +22,8 @@ CString CaptionText(UINT captionId)
 
 bool IsEnterKey(const QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress) return false;
+    if (event->type() != QEvent::KeyPress)
+        return false;
     const int key = static_cast<const QKeyEvent*>(event)->key();
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
@@ -58,7 +59,8 @@ CProgressDlg::CProgressDlg(UINT captionId)
 
 CProgressDlg::~CProgressDlg()
 {
-    if (m_bCreated) DestroyWindow();
+    if (m_bCreated)
+        DestroyWindow();
 }
 
 void CProgressDlg::BuildControls()
@@ -92,7 +94,8 @@ void CProgressDlg::BuildControls()
 bool CProgressDlg::Create(QWidget* parent)
 {
     QWidget* owner = parent ? parent->window() : GetAppMainWindow();
-    if (owner) owner = owner->window();
+    if (owner)
+        owner = owner->window();
     m_pParentWnd = owner;
     if (owner && owner->isEnabled()) {
         owner->setEnabled(false);
@@ -103,9 +106,10 @@ bool CProgressDlg::Create(QWidget* parent)
     // too. The transient parent keeps it above the owner all the same.
     OnInitDialog();
     winId();
-    if (owner && owner->windowHandle() && windowHandle()) windowHandle()->setTransientParent(owner->windowHandle());
-    const QRect area = owner ? owner->frameGeometry()
-                             : (screen() ? screen()->availableGeometry() : QRect(QPoint(0, 0), size()));
+    if (owner && owner->windowHandle() && windowHandle())
+        windowHandle()->setTransientParent(owner->windowHandle());
+    const QRect area =
+        owner ? owner->frameGeometry() : (screen() ? screen()->availableGeometry() : QRect(QPoint(0, 0), size()));
     move(area.center() - rect().center());
     show();
     activateWindow();
@@ -123,7 +127,8 @@ bool CProgressDlg::OnInitDialog()
 
 bool CProgressDlg::DestroyWindow()
 {
-    if (m_bParentDisabled && m_pParentWnd) m_pParentWnd->setEnabled(true);
+    if (m_bParentDisabled && m_pParentWnd)
+        m_pParentWnd->setEnabled(true);
     m_bParentDisabled = false;
     const bool existed = m_bCreated;
     hide();
@@ -186,7 +191,8 @@ void CProgressDlg::SetWindowText(const CString& caption)
 
 bool CProgressDlg::CheckCancelButton()
 {
-    if (PumpDue()) PumpMessages();
+    if (PumpDue())
+        PumpMessages();
     const bool cancelled = m_bCancel;
     m_bCancel = false;
     return cancelled;
@@ -249,7 +255,9 @@ void CProgressDlg::OnCancel()
     m_bCancel = true;
 }
 
-void CProgressDlg::OnOK() {}
+void CProgressDlg::OnOK()
+{
+}
 
 void CProgressDlg::accept()
 {

@@ -10,8 +10,10 @@ namespace {
 
 int SortClass(wchar_t ch)
 {
-    if (std::iswdigit(static_cast<wint_t>(ch))) return 1;
-    if (std::iswalpha(static_cast<wint_t>(ch))) return 2;
+    if (std::iswdigit(static_cast<wint_t>(ch)))
+        return 1;
+    if (std::iswalpha(static_cast<wint_t>(ch)))
+        return 2;
     return 0;
 }
 
@@ -19,7 +21,8 @@ int SortClass(wchar_t ch)
 void AddSorted(QComboBox& combo, const CString& text)
 {
     int at = 0;
-    while (at < combo.count() && !ComboSortsBefore(text, CString::FromQString(combo.itemText(at)))) ++at;
+    while (at < combo.count() && !ComboSortsBefore(text, CString::FromQString(combo.itemText(at))))
+        ++at;
     combo.insertItem(at, text.ToQString());
 }
 
@@ -31,7 +34,8 @@ bool ComboSortsBefore(const CString& a, const CString& b)
     for (int i = 0; i < common; ++i) {
         const wchar_t x = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(a[i])));
         const wchar_t y = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(b[i])));
-        if (x == y) continue;
+        if (x == y)
+            continue;
         const int cx = SortClass(x);
         const int cy = SortClass(y);
         return cx != cy ? cx < cy : x < y;

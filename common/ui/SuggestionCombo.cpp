@@ -8,7 +8,8 @@
 CStringArray InlineListItems(const CString& pickerName)
 {
     CStringArray items;
-    if (pickerName.Left(1) != L"(") return items;
+    if (pickerName.Left(1) != L"(")
+        return items;
     const int close = pickerName.Find(L')', 1);
     const CString list = close < 0 ? pickerName.Mid(1) : pickerName.Mid(1, close - 1);
     int start = 0;
@@ -33,7 +34,8 @@ int FillSuggestionCombo(QComboBox& combo, const CString& pickerName)
             combo.addItem(pickers.PickerChoice.ToQString());
         }
     }
-    for (const CString& item : InlineListItems(pickerName)) combo.addItem(item.ToQString());
+    for (const CString& item : InlineListItems(pickerName))
+        combo.addItem(item.ToQString());
     combo.setCurrentIndex(-1);
     return choices;
 }

@@ -22,10 +22,8 @@ QLabel* TextLabel(const CString& text, QWidget* parent)
 }  // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent)
-    : CHandheldDialog(kTemplate, parent),
-      m_strVersion(CString(kEditionName) + L" Version " + kVersionNumber),
-      m_strLastUpdate(L"Last Update: 10/30/2006"),
-      m_strMaker(L"Built for desktop computers by the Moravel developers.")
+    : CHandheldDialog(kTemplate, parent), m_strVersion(CString(kEditionName) + L" Version " + kVersionNumber),
+      m_strLastUpdate(L"Last Update: 10/30/2006"), m_strMaker(L"Built for desktop computers by the Moravel developers.")
 {
     auto* picture = AddControl(new QLabel(this), IDC_BITMAP, QRect(4, 6, 20, 20));
     picture->setPixmap(ApplicationIcon().pixmap(32, 32));

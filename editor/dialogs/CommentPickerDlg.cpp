@@ -60,7 +60,8 @@ void CCommentPickerListCtrl::SetEntries(const CStringArray& entries)
 void CCommentPickerListCtrl::TapRow(int row, int column)
 {
     QTreeWidgetItem* item = topLevelItem(row);
-    if (!item) return;
+    if (!item)
+        return;
     const QString number = item->text(COLUMN_NUMBER);
     if (number < QStringLiteral("1")) {
         ++m_nCounter;
@@ -75,7 +76,8 @@ void CCommentPickerListCtrl::TapRow(int row, int column)
         for (int i = 0; i < topLevelItemCount(); ++i) {
             QTreeWidgetItem* other = topLevelItem(i);
             const int m = other->text(COLUMN_NUMBER).toInt();
-            if (m > n) other->setText(COLUMN_NUMBER, QString::number(m - 1));
+            if (m > n)
+                other->setText(COLUMN_NUMBER, QString::number(m - 1));
         }
         item->setText(COLUMN_SUMMARY, QString::fromWCharArray(kFalse));
         --m_nCounter;
@@ -88,7 +90,8 @@ void CCommentPickerListCtrl::mousePressEvent(QMouseEvent* event)
     QTreeWidgetItem* item = itemAt(at);
     if (item) {
         int column = header()->logicalIndexAt(at.x());
-        if (column < 0) column = COLUMN_NUMBER;  // right of every column
+        if (column < 0)
+            column = COLUMN_NUMBER;  // right of every column
         TapRow(indexOfTopLevelItem(item), column);
     }
     CRowListCtrl::mousePressEvent(event);
@@ -130,7 +133,8 @@ void CCommentPickerDlg::OnOK()
 
 bool CCommentPickerDlg::OnDialogCommand(int id)
 {
-    if (id != IDC_DELETE) return false;
+    if (id != IDC_DELETE)
+        return false;
     m_bDelete = true;
     OnOK();
     return true;
@@ -142,11 +146,13 @@ void CCommentPickerDlg::GetOrderedSelection(CStringArray& texts, CStringArray& m
         bool found = false;
         const CString number = CString::FromQString(QString::number(k));
         for (int row = 0; row < m_numbers.GetSize(); ++row) {
-            if (m_numbers[row] != number) continue;
+            if (m_numbers[row] != number)
+                continue;
             found = true;
             texts.Add(m_entries[row]);
             marks.Add(m_marks[row]);
         }
-        if (!found) return;
+        if (!found)
+            return;
     }
 }

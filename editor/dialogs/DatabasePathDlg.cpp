@@ -7,8 +7,8 @@
 
 namespace {
 
-const CHandheldDialog::Template kTemplate{CDatabasePathDlg::IDD, L"Error finding structure", QSize(129, 131),
-                                          "Arial", 9, true};
+const CHandheldDialog::Template kTemplate{
+    CDatabasePathDlg::IDD, L"Error finding structure", QSize(129, 131), "Arial", 9, true};
 
 }  // namespace
 
@@ -97,11 +97,13 @@ bool CDatabasePathDlg::BrowseDatabase(CString& path)
 void CDatabasePathDlg::OnBrowseInspection()
 {
     FromControls();
-    if (BrowseDatabase(m_strInspectionPath)) ToControls();
+    if (BrowseDatabase(m_strInspectionPath))
+        ToControls();
 }
 
 void CDatabasePathDlg::OnBrowseTemplate()
 {
     FromControls();
-    if (BrowseDatabase(m_strTemplatePath)) ToControls();
+    if (BrowseDatabase(m_strTemplatePath))
+        ToControls();
 }

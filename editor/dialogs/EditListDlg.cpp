@@ -14,7 +14,8 @@ const CHandheldDialog::Template kTemplate{CEditListDlg::IDD, L"Edit List", QSize
 
 }  // namespace
 
-CEditListDlg::CEditListDlg(QWidget* parent) : CHandheldDialog(kTemplate, parent), m_pPickers(std::make_unique<CPickersTable>())
+CEditListDlg::CEditListDlg(QWidget* parent)
+    : CHandheldDialog(kTemplate, parent), m_pPickers(std::make_unique<CPickersTable>())
 {
     m_List = AddControl(new QListWidget(this), IDC_LIST, QRect(0, 1, 100, 103));
     m_List->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -54,10 +55,17 @@ bool CEditListDlg::OnInitDialog()
 bool CEditListDlg::OnDialogCommand(int id)
 {
     switch (id) {
-    case IDC_ADD: OnAdd(); return true;
-    case IDC_DELETE: OnDelete(); return true;
-    case IDC_EDIT: OnEdit(); return true;
-    default: return false;
+    case IDC_ADD:
+        OnAdd();
+        return true;
+    case IDC_DELETE:
+        OnDelete();
+        return true;
+    case IDC_EDIT:
+        OnEdit();
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -65,13 +73,15 @@ void CEditListDlg::OnAdd()
 {
     CEditPickerChoiceDlg choice(this);
     choice.SetTexts(L"New Item", L"Enter the new text for this picker.");
-    if (choice.DoModal() == IDOK) m_List->addItem(choice.m_strValue.ToQString());
+    if (choice.DoModal() == IDOK)
+        m_List->addItem(choice.m_strValue.ToQString());
 }
 
 void CEditListDlg::OnDelete()
 {
     const int row = m_List->currentRow();
-    if (row < 0 || !m_List->item(row)->isSelected()) return;
+    if (row < 0 || !m_List->item(row)->isSelected())
+        return;
     delete m_List->takeItem(row);
     m_List->setCurrentRow(-1);
     m_List->clearSelection();
@@ -81,10 +91,12 @@ void CEditListDlg::OnDelete()
 void CEditListDlg::OnEdit()
 {
     QListWidgetItem* item = m_List->currentItem();
-    if (!item || !item->isSelected()) return;
+    if (!item || !item->isSelected())
+        return;
     CEditPickerChoiceDlg choice(this);
     choice.SetTexts(L"Edit Item", L"Edit the text for this picker item.", CString::FromQString(item->text()));
-    if (choice.DoModal() != IDOK) return;
+    if (choice.DoModal() != IDOK)
+        return;
     item->setText(choice.m_strValue.ToQString());
     m_strSelected = choice.m_strValue;
 }
@@ -103,7 +115,8 @@ void CEditListDlg::OnOK()
         return;
     }
     CString text = L"The list could not be saved and is unchanged.";
-    if (!error.IsEmpty()) text += L"\n\n" + error;
+    if (!error.IsEmpty())
+        text += L"\n\n" + error;
     Alert(text);
 }
 

@@ -21,7 +21,7 @@ public:
     // Stores the picker name and selects the picker's rows.
     void SetPicker(const CString& pickerName);
 
-    CString m_strSelected;    // the text of the selected entry
+    CString m_strSelected;  // the text of the selected entry
     CString m_strPickerName;
 
 protected:

@@ -5,7 +5,8 @@
 
 namespace {
 
-const CHandheldDialog::Template kTemplate{CEditPickerChoiceDlg::IDD, L"Edit Picker Choice", QSize(80, 80), "Arial", 14, true};
+const CHandheldDialog::Template kTemplate{
+    CEditPickerChoiceDlg::IDD, L"Edit Picker Choice", QSize(80, 80), "Arial", 14, true};
 
 }  // namespace
 

@@ -8,9 +8,10 @@
 
 namespace {
 
-const CHandheldDialog::Template kTemplate{CMaterialPickerDlg::IDD, L"Material Picker", QSize(121, 84), "Arial", 12, true};
+const CHandheldDialog::Template kTemplate{
+    CMaterialPickerDlg::IDD, L"Material Picker", QSize(121, 84), "Arial", 12, true};
 const CPromptDialog::Layout kLayout{QRect(7, 7, 105, 27), QRect(7, 38, 92, 26), CMaterialPickerDlg::kMaxTextLength,
-                                     QRect(7, 68, 88, 12)};
+                                    QRect(7, 68, 88, 12)};
 
 }  // namespace
 
@@ -43,9 +44,11 @@ void CMaterialPickerDlg::OnOK()
 
 void CMaterialPickerDlg::OnSelchangeChoiceCombo(int index)
 {
-    if (index < 0) return;
+    if (index < 0)
+        return;
     CString text = CString::FromQString(m_text->text());
-    if (!text.IsEmpty()) text += L", ";
+    if (!text.IsEmpty())
+        text += L", ";
     text += SuggestionText(*m_choices, index);
     m_text->setText(text.ToQString());
     m_strText = CString::FromQString(m_text->text());

@@ -10,17 +10,18 @@
 
 namespace {
 
-const CHandheldDialog::Template kTemplate{CNamePromptDlg::IDD, L"Duplicate Category", QSize(110, 109), "Arial", 12, true};
+const CHandheldDialog::Template kTemplate{
+    CNamePromptDlg::IDD, L"Duplicate Category", QSize(110, 109), "Arial", 12, true};
 const CPromptDialog::Layout kLayout{QRect(3, 7, 105, 28), QRect(3, 41, 102, 23), CNamePromptDlg::kMaxNameLength,
-                                     QRect(3, 70, 87, 12)};
+                                    QRect(3, 70, 87, 12)};
 
 }  // namespace
 
 CNamePromptDlg::CNamePromptDlg(QWidget* parent) : CPromptDialog(kTemplate, kLayout, parent)
 {
     // Part of the template but never shown, so the flag keeps its FALSE.
-    m_withData = AddControl(new QCheckBox(QStringLiteral("Duplicate with data?"), this), IDC_WITH_DATA,
-                            QRect(7, 84, 85, 10));
+    m_withData =
+        AddControl(new QCheckBox(QStringLiteral("Duplicate with data?"), this), IDC_WITH_DATA, QRect(7, 84, 85, 10));
     m_withData->hide();
 
     auto* howMany = AddControl(new QLabel(QStringLiteral("How Many :"), this), IDC_HOW_MANY_LABEL, QRect(2, 99, 39, 8));
@@ -44,19 +45,22 @@ bool CNamePromptDlg::OnInitDialog()
     CHandheldDialog::OnInitDialog();
     // Only a picker's own choices make suggestions here.
     const bool hasChoices = FillChoices(m_strPickerName) > 0;
-    if (!hasChoices) m_choices->clear();
+    if (!hasChoices)
+        m_choices->clear();
     m_choices->setVisible(hasChoices);
     return true;
 }
 
 void CNamePromptDlg::OnOK()
 {
-    if (DoDataExchange(true)) CHandheldDialog::OnOK();
+    if (DoDataExchange(true))
+        CHandheldDialog::OnOK();
 }
 
 void CNamePromptDlg::OnSelchangeChoiceCombo(int index)
 {
-    if (index < 0) return;
+    if (index < 0)
+        return;
     m_text->setText(SuggestionText(*m_choices, index).ToQString());
     m_strName = CString::FromQString(m_text->text());
 }

@@ -6,7 +6,8 @@
 
 namespace {
 
-const CHandheldDialog::Template kTemplate{CSelectPickerDlg::IDD, L"Select a Picker", QSize(146, 158), "MS Sans Serif", 8, false};
+const CHandheldDialog::Template kTemplate{
+    CSelectPickerDlg::IDD, L"Select a Picker", QSize(146, 158), "MS Sans Serif", 8, false};
 
 }  // namespace
 
@@ -31,7 +32,8 @@ bool CSelectPickerDlg::OnInitDialog()
     for (int row = 0; row < rows; ++row) {
         pickers.GetRow(row);
         // Names are one list whatever their letter case, as the table finds them.
-        if (row > 0 && pickers.PickerName.CompareNoCase(previous) == 0) continue;
+        if (row > 0 && pickers.PickerName.CompareNoCase(previous) == 0)
+            continue;
         m_list->addItem(pickers.PickerName.ToQString());
         previous = pickers.PickerName;
     }
@@ -42,5 +44,6 @@ bool CSelectPickerDlg::OnInitDialog()
 void CSelectPickerDlg::OnSelchangeList()
 {
     QListWidgetItem* item = m_list->currentItem();
-    if (item && item->isSelected()) m_strSelectedPicker = CString::FromQString(item->text());
+    if (item && item->isSelected())
+        m_strSelectedPicker = CString::FromQString(item->text());
 }

@@ -78,7 +78,8 @@ CCategoryForm::~CCategoryForm() = default;
 void CCategoryForm::OnActivateView(bool bActivate)
 {
     CMoravelDoc* pDoc = GetDocument();
-    if (!bActivate || !pDoc) return;
+    if (!bActivate || !pDoc)
+        return;
     if (m_bFirstActivation) {
         m_bFirstActivation = false;
         m_controls.clear();
@@ -101,7 +102,8 @@ void CCategoryForm::OnInitialUpdate()
 
 void CCategoryForm::DestroyFieldControls()
 {
-    for (QWidget* control : m_controls) delete control;
+    for (QWidget* control : m_controls)
+        delete control;
     m_controls.clear();
     m_pages.clear();
     m_nCurrentPage = -1;
@@ -201,13 +203,16 @@ void CCategoryForm::ShowPageControls(int page, bool show)
 {
     const unsigned begin = page == 0 ? 0 : m_pages[page - 1];
     for (unsigned i = begin; i < m_pages[page] && i < m_controls.size(); ++i)
-        if (m_controls[i]) m_controls[i]->setVisible(show);
+        if (m_controls[i])
+            m_controls[i]->setVisible(show);
 }
 
 void CCategoryForm::ShowPage(int page)
 {
-    if (page == m_nCurrentPage || page > GetPageCount() - 1 || page < 0) return;
-    if (m_nCurrentPage >= 0) ShowPageControls(m_nCurrentPage, false);
+    if (page == m_nCurrentPage || page > GetPageCount() - 1 || page < 0)
+        return;
+    if (m_nCurrentPage >= 0)
+        ShowPageControls(m_nCurrentPage, false);
     m_nCurrentPage = page;
     ShowPageControls(page, true);
     m_pPrev->setVisible(page > 0);
@@ -216,22 +221,26 @@ void CCategoryForm::ShowPage(int page)
 
 void CCategoryForm::OnPrevPage()
 {
-    if (m_nCurrentPage > 0) ShowPage(m_nCurrentPage - 1);
+    if (m_nCurrentPage > 0)
+        ShowPage(m_nCurrentPage - 1);
 }
 
 void CCategoryForm::OnNextPage()
 {
-    if (m_nCurrentPage < GetPageCount() - 1) ShowPage(m_nCurrentPage + 1);
+    if (m_nCurrentPage < GetPageCount() - 1)
+        ShowPage(m_nCurrentPage + 1);
 }
 
 void CCategoryForm::OnToCategories()
 {
-    if (CMainFrame* pFrame = GetParentFrame()) pFrame->OnViewCategoryList();
+    if (CMainFrame* pFrame = GetParentFrame())
+        pFrame->OnViewCategoryList();
 }
 
 void CCategoryForm::WriteField(int field, const QString& text)
 {
-    if (field < 0 || field >= m_pField->GetRecordCount()) return;
+    if (field < 0 || field >= m_pField->GetRecordCount())
+        return;
     m_pField->GetRow(field);
     m_pField->AssignedValue = CString::FromQString(text);
     m_pField->Update();
@@ -239,18 +248,21 @@ void CCategoryForm::WriteField(int field, const QString& text)
 
 void CCategoryForm::OnChangeFieldEdit(int field)
 {
-    if (auto* edit = qobject_cast<QLineEdit*>(m_controls[2 * field + 1])) WriteField(field, edit->text());
+    if (auto* edit = qobject_cast<QLineEdit*>(m_controls[2 * field + 1]))
+        WriteField(field, edit->text());
 }
 
 void CCategoryForm::OnEditchangeFieldCombo(int field)
 {
-    if (auto* combo = qobject_cast<QComboBox*>(m_controls[2 * field + 1])) WriteField(field, combo->currentText());
+    if (auto* combo = qobject_cast<QComboBox*>(m_controls[2 * field + 1]))
+        WriteField(field, combo->currentText());
 }
 
 void CCategoryForm::OnSelchangeFieldCombo(int field, int index)
 {
     auto* combo = qobject_cast<QComboBox*>(m_controls[2 * field + 1]);
-    if (!combo || index < 0) return;
+    if (!combo || index < 0)
+        return;
     m_pField->GetRow(field);
     const QString item = combo->itemText(index);
     if (item != QString::fromWCharArray(kEditList)) {
@@ -261,5 +273,6 @@ void CCategoryForm::OnSelchangeFieldCombo(int field, int index)
     const CString picker = m_pField->FieldLabel;
     CEditListDlg dlg(this);
     dlg.SetPicker(picker);
-    if (dlg.DoModal() == IDOK) FillFieldCombo(*combo, picker);
+    if (dlg.DoModal() == IDOK)
+        FillFieldCombo(*combo, picker);
 }

@@ -31,6 +31,7 @@ FieldLayout LayoutFields(int fieldCount)
         y += kFieldHeight;
     }
     const auto end = static_cast<unsigned>(2 * fieldCount);
-    if (layout.pageEnds.empty() || layout.pageEnds.back() != end) layout.pageEnds.push_back(end);
+    if (layout.pageEnds.empty() || layout.pageEnds.back() != end)
+        layout.pageEnds.push_back(end);
     return layout;
 }

@@ -15,10 +15,11 @@ CopyMajorSystem MajorSystemOfCopy(const CString& keyword, int n)
     result.majorSystem = keyword;
     const wchar_t first = keyword.GetAt(0);
     const int blank = keyword.Find(L' ');
-    if (first < L'0' || first > L'6' || blank < 0) return result;
+    if (first < L'0' || first > L'6' || blank < 0)
+        return result;
 
-    result.majorSystem = FormatString(L"%s %d%s", keyword.Left(blank).GetString(), n,
-                                      keyword.Mid(blank + 1).GetString());
+    result.majorSystem =
+        FormatString(L"%s %d%s", keyword.Left(blank).GetString(), n, keyword.Mid(blank + 1).GetString());
     if (keyword.Find(L'-') >= 0) {
         result.majorSystem.AppendFormat(L" #%d", n);
         result.numberTitle = true;
@@ -26,4 +27,7 @@ CopyMajorSystem MajorSystemOfCopy(const CString& keyword, int n)
     return result;
 }
 
-CString NumberedCopyTitle(const CString& base, int n) { return FormatString(L"%s #%d", base.GetString(), n); }
+CString NumberedCopyTitle(const CString& base, int n)
+{
+    return FormatString(L"%s #%d", base.GetString(), n);
+}

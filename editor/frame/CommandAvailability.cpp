@@ -17,8 +17,8 @@ bool IsCommandBuilt(int id)
         return IsStandardViewBuilt(VIEW_CATEGORY_LIST);
     case cmd::ViewReviewComments:
         return IsStandardViewBuilt(VIEW_REVIEW_COMMENTS);
-    case cmd::EditUndo:          // no handler of the program: the focused
-    case cmd::EditCut:           // editor keeps its own keys for these
+    case cmd::EditUndo:  // no handler of the program: the focused
+    case cmd::EditCut:   // editor keeps its own keys for these
     case cmd::EditCopy:
     case cmd::EditPaste:
         return false;

@@ -37,7 +37,8 @@ std::vector<CString> StarCommentsOfType(int docTypeID)
     comments.SelectLinked(docTypeID, CCommentsTable::LINK_INSPECTION_TYPE);
     for (int i = 0, count = comments.GetRecordCount(); i < count; ++i) {
         comments.GetRow(i);
-        if (IsStarComment(comments.Comments)) texts.push_back(StarCommentText(comments.Comments));
+        if (IsStarComment(comments.Comments))
+            texts.push_back(StarCommentText(comments.Comments));
     }
     return texts;
 }
@@ -47,7 +48,8 @@ CString FailureText(const CString& docType, const CString& why)
     CString text = FormatString(L"The categories for the document type \"%s\" could not be built; "
                                 L"the inspection keeps its earlier categories.",
                                 docType.GetString());
-    if (!why.IsEmpty()) text += L"\n\n" + why;
+    if (!why.IsEmpty())
+        text += L"\n\n" + why;
     return text;
 }
 
@@ -104,7 +106,8 @@ CDocTypeWorker::~CDocTypeWorker()
         m_bStop = true;
     }
     m_changed.notify_all();
-    if (m_pThread) m_pThread->wait();
+    if (m_pThread)
+        m_pThread->wait();
 }
 
 void CDocTypeWorker::Start(DocTypeChangeRequest request)
@@ -128,7 +131,8 @@ void CDocTypeWorker::Run()
         {
             std::unique_lock lock(m_guard);
             m_changed.wait(lock, [this] { return m_bStop || !m_queue.empty(); });
-            if (m_queue.empty()) break;
+            if (m_queue.empty())
+                break;
             request = std::move(m_queue.front());
             m_queue.pop_front();
         }
@@ -143,7 +147,8 @@ void CDocTypeWorker::Run()
             --m_nUnfinished;
         }
         m_changed.notify_all();
-        if (m_onFinished) m_onFinished();
+        if (m_onFinished)
+            m_onFinished();
     }
     CloseThreadConnections();
 }

@@ -31,7 +31,7 @@ struct DocTypeChangeResult {
     int docTypeID = -1;                 // its ID (the last of that name)
     std::vector<CString> commentTexts;  // appended to GeneralComment in order
     bool succeeded = false;
-    CString error;                      // why not, when it failed
+    CString error;  // why not, when it failed
 };
 
 // The whole change on the calling thread's own table objects: the type's ID,

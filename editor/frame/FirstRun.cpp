@@ -13,7 +13,10 @@ namespace {
 
 const char kStarterTemplate[] = "My Documents/Template_Data.cdb";
 
-CString HostText(const fs::path& path) { return CString::FromUtf8(path.string()); }
+CString HostText(const fs::path& path)
+{
+    return CString::FromUtf8(path.string());
+}
 
 bool WriteSeedRegistry()
 {
@@ -29,7 +32,8 @@ fs::path FindStarterFolder(const std::vector<fs::path>& candidates)
 {
     for (const fs::path& candidate : candidates) {
         std::error_code ec;
-        if (!candidate.empty() && fs::is_regular_file(candidate / kStarterTemplate, ec)) return candidate;
+        if (!candidate.empty() && fs::is_regular_file(candidate / kStarterTemplate, ec))
+            return candidate;
     }
     return {};
 }
@@ -49,7 +53,8 @@ bool SeedDeviceFolder(const fs::path& root, const fs::path& starter, CString& er
     fs::remove_all(building, ec);
     fs::create_directories(building.parent_path(), ec);
     fs::copy(starter, building, fs::copy_options::recursive, ec);
-    if (!ec) fs::rename(building, root, ec);
+    if (!ec)
+        fs::rename(building, root, ec);
     if (ec) {
         fs::remove_all(building, ec);
         error = L"The device folder " + HostText(root) + L" could not be made from " + HostText(starter) + L".";

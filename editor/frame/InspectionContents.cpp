@@ -27,7 +27,8 @@ bool DeleteInspectionContents(int inspectionID, CProgressDlg* pProgress)
         categories.GetRow(i);
         if (!steps.DeleteByCategory(categories.CategoryID) || !fields.DeleteByCategory(categories.CategoryID))
             return false;
-        if (pProgress) pProgress->SetPos(i);
+        if (pProgress)
+            pProgress->SetPos(i);
     }
     if (pProgress) {
         pProgress->SetStatus(L"Deleting Categories...");
@@ -55,7 +56,8 @@ bool BuildCategoriesFromTemplates(CCategoryTable& category, int inspectionID, co
             comments.GetRow(c);
             AppendStarComment(category.CategoryComments, comments.Comments);
         }
-        if (!category.Update()) return false;
+        if (!category.Update())
+            return false;
     }
     return true;
 }

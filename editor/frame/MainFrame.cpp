@@ -1,6 +1,5 @@
 #include "editor/frame/MainFrame.h"
 
-
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -85,7 +84,8 @@ CMainFrame::~CMainFrame()
 {
     SetActiveViewSource({});
     SetAppMainWindow(nullptr);
-    if (GetMainFrame() == this) SetMainFrame(nullptr);
+    if (GetMainFrame() == this)
+        SetMainFrame(nullptr);
 }
 
 QAction* CMainFrame::CommandAction(int id, const QString& text)
@@ -116,7 +116,8 @@ void CMainFrame::BuildMenu()
             }
             menu->addAction(CommandAction(item.id, QString::fromWCharArray(item.text)));
         }
-        if (popup.items.front().id == cmd::ViewInspectionList) m_pViewMenu = menu;
+        if (popup.items.front().id == cmd::ViewInspectionList)
+            m_pViewMenu = menu;
     }
     for (int item = 0; item < VIEW_ITEM_COUNT; ++item)
         m_actions[ViewItemCommand(static_cast<ViewMenuItem>(item))]->setCheckable(true);
@@ -152,8 +153,10 @@ void CMainFrame::AddAccelerators()
 
 void CMainFrame::OnCommand(int id)
 {
-    if (!IsCommandBuilt(id)) return;
-    if (CommandReadsInspection(id) && m_pDoc) m_pDoc->WaitForDocTypeChange();
+    if (!IsCommandBuilt(id))
+        return;
+    if (CommandReadsInspection(id) && m_pDoc)
+        m_pDoc->WaitForDocTypeChange();
     switch (id) {
     case cmd::ViewInspectionList:
         OnViewInspectionList();
@@ -196,12 +199,16 @@ void CMainFrame::OnCommand(int id)
     case cmd::FrameworkSave:  // the document is never modified: nothing to save
         return;
     default:
-        if (m_pDoc) m_pDoc->OnCommand(id);
+        if (m_pDoc)
+            m_pDoc->OnCommand(id);
         return;
     }
 }
 
-CMoravelViewBase* CMainFrame::GetActiveView() const { return m_pViews[m_nViewKind]; }
+CMoravelViewBase* CMainFrame::GetActiveView() const
+{
+    return m_pViews[m_nViewKind];
+}
 
 CMoravelViewBase* CMainFrame::GetView(int kind) const
 {
@@ -212,7 +219,8 @@ CMoravelViewBase* CMainFrame::ViewOfKind(int kind)
 {
     if (!m_pViews[kind] && m_factory) {
         CMoravelViewBase* pView = m_factory(kind);
-        if (!pView) return nullptr;
+        if (!pView)
+            return nullptr;
         pView->AttachDocument(m_pDoc);
         m_pStack->addWidget(pView);
         m_pViews[kind] = pView;
@@ -226,7 +234,8 @@ void CMainFrame::SwitchToView(int kind)
         UpdateViewMenu();
         return;
     }
-    if (m_pDoc) m_pDoc->WaitForDocTypeChange();
+    if (m_pDoc)
+        m_pDoc->WaitForDocTypeChange();
     CMoravelViewBase* pNew = ViewOfKind(kind);
     if (!pNew) {
         // A view this build cannot make: the shown one stays.
@@ -246,14 +255,35 @@ void CMainFrame::SwitchToView(int kind)
     UpdateViewMenu();
 }
 
-void CMainFrame::OnViewInspectionList() { SwitchToView(VIEW_INSPECTION_LIST); }
-void CMainFrame::OnViewInspectionSetup() { SwitchToView(VIEW_INSPECTION_SETUP); }
-void CMainFrame::OnViewInspectionSetup2() { SwitchToView(VIEW_INSPECTION_SETUP2); }
-void CMainFrame::OnViewReviewComments() { SwitchToView(VIEW_REVIEW_COMMENTS); }
+void CMainFrame::OnViewInspectionList()
+{
+    SwitchToView(VIEW_INSPECTION_LIST);
+}
+void CMainFrame::OnViewInspectionSetup()
+{
+    SwitchToView(VIEW_INSPECTION_SETUP);
+}
+void CMainFrame::OnViewInspectionSetup2()
+{
+    SwitchToView(VIEW_INSPECTION_SETUP2);
+}
+void CMainFrame::OnViewReviewComments()
+{
+    SwitchToView(VIEW_REVIEW_COMMENTS);
+}
 
-void CMainFrame::OnViewHtmlReport() { SwitchToView(VIEW_HTML_REPORT); }
-void CMainFrame::ShowStepList() { SwitchToView(VIEW_STEP_LIST); }
-void CMainFrame::ShowCategoryForm() { SwitchToView(VIEW_CATEGORY_FORM); }
+void CMainFrame::OnViewHtmlReport()
+{
+    SwitchToView(VIEW_HTML_REPORT);
+}
+void CMainFrame::ShowStepList()
+{
+    SwitchToView(VIEW_STEP_LIST);
+}
+void CMainFrame::ShowCategoryForm()
+{
+    SwitchToView(VIEW_CATEGORY_FORM);
+}
 
 void CMainFrame::OnViewCategoryList()
 {
@@ -266,7 +296,8 @@ void CMainFrame::OnViewCategoryList()
 
 void CMainFrame::OnPrint()
 {
-    if (!m_pDoc) return;
+    if (!m_pDoc)
+        return;
     RunPrintCommand(this, *m_pDoc->m_pInspection, *m_pDoc->m_pCategory,
                     [this](PrintOptions& options, const CString& reportStyle) {
                         return MakePrintedReport(
@@ -278,7 +309,8 @@ void CMainFrame::UpdateViewMenu()
 {
     const bool hasDocument = m_pDoc != nullptr;
     const auto state = ViewMenuFor(m_nViewKind, hasDocument, hasDocument ? m_pDoc->m_pInspection->DocType : CString());
-    if (!state) return;
+    if (!state)
+        return;
     for (int item = 0; item < VIEW_ITEM_COUNT; ++item) {
         const int id = ViewItemCommand(static_cast<ViewMenuItem>(item));
         QAction* action = m_actions[id];
@@ -289,12 +321,14 @@ void CMainFrame::UpdateViewMenu()
 
 void CMainFrame::OnComment()
 {
-    if (CMoravelViewBase* pView = GetActiveView()) pView->EditGeneralComment();
+    if (CMoravelViewBase* pView = GetActiveView())
+        pView->EditGeneralComment();
 }
 
 void CMainFrame::OnSpellCheck()
 {
-    if (m_pDoc) SpellCheckInspection(GetSpellChecker(), m_pDoc->CurrentInspectionID());
+    if (m_pDoc)
+        SpellCheckInspection(GetSpellChecker(), m_pDoc->CurrentInspectionID());
 }
 
 void CMainFrame::OnConnectToServer()
@@ -303,19 +337,27 @@ void CMainFrame::OnConnectToServer()
     // the screen; afterwards the inspections are read again and the view
     // loads anew, so what the session received is shown, not written over.
     CMoravelViewBase* pView = GetActiveView();
-    if (pView) pView->OnActivateView(false);
-    if (m_pDoc) m_pDoc->UpdateInspection();
+    if (pView)
+        pView->OnActivateView(false);
+    if (m_pDoc)
+        m_pDoc->UpdateInspection();
     CConnectToServerDlg dialog;
     dialog.DoModal();
-    if (m_pDoc) m_pDoc->ReloadInspections();
-    if (pView) pView->OnActivateView(true);
+    if (m_pDoc)
+        m_pDoc->ReloadInspections();
+    if (pView)
+        pView->OnActivateView(true);
 }
 
-void CMainFrame::OnAppAbout() { RunAboutBox(); }
+void CMainFrame::OnAppAbout()
+{
+    RunAboutBox();
+}
 
 void CMainFrame::PrepareExit()
 {
-    if (!m_pDoc) return;
+    if (!m_pDoc)
+        return;
     m_pDoc->WaitForDocTypeChange();
     if (CMoravelViewBase* pView = GetActiveView()) {
         pView->SetActiveFlag(false);

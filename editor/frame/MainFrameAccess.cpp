@@ -4,6 +4,12 @@ namespace {
 CMainFrame* g_pMainFrame = nullptr;
 }
 
-CMainFrame* GetMainFrame() { return g_pMainFrame; }
+CMainFrame* GetMainFrame()
+{
+    return g_pMainFrame;
+}
 
-void SetMainFrame(CMainFrame* pFrame) { g_pMainFrame = pFrame; }
+void SetMainFrame(CMainFrame* pFrame)
+{
+    g_pMainFrame = pFrame;
+}

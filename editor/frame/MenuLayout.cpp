@@ -39,9 +39,9 @@ const std::vector<MenuPopupEntry>& MainMenuLayout()
 const std::vector<AcceleratorEntry>& FrameAccelerators()
 {
     static const std::vector<AcceleratorEntry> accelerators = {
-        {"Ctrl+N", cmd::FrameworkNew},  {"Ctrl+O", cmd::FrameworkOpen}, {"Ctrl+S", cmd::FrameworkSave},
-        {"Ctrl+Q", cmd::AppExit},       {"Ctrl+Z", cmd::EditUndo},      {"Ctrl+X", cmd::EditCut},
-        {"Ctrl+C", cmd::EditCopy},      {"Ctrl+V", cmd::EditPaste},
+        {"Ctrl+N", cmd::FrameworkNew}, {"Ctrl+O", cmd::FrameworkOpen}, {"Ctrl+S", cmd::FrameworkSave},
+        {"Ctrl+Q", cmd::AppExit},      {"Ctrl+Z", cmd::EditUndo},      {"Ctrl+X", cmd::EditCut},
+        {"Ctrl+C", cmd::EditCopy},     {"Ctrl+V", cmd::EditPaste},
     };
     return accelerators;
 }

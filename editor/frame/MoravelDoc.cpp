@@ -38,7 +38,8 @@ bool DocTypeNameOfID(int id, CString& name)
     }
     CInspectionTypeTable types;
     types.SelectByID(id);
-    if (types.GetRecordCount() == 0) return false;
+    if (types.GetRecordCount() == 0)
+        return false;
     types.GetRow(0);
     name = types.InspectionType;
     return true;
@@ -46,7 +47,10 @@ bool DocTypeNameOfID(int id, CString& name)
 
 }  // namespace
 
-CMoravelDoc* GetMoravelDoc() { return g_pDocument; }
+CMoravelDoc* GetMoravelDoc()
+{
+    return g_pDocument;
+}
 
 CMoravelDoc::CMoravelDoc()
 {
@@ -61,7 +65,12 @@ CMoravelDoc::CMoravelDoc()
     QPointer<CMoravelDoc> self(this);
     m_pWorker = std::make_unique<CDocTypeWorker>(m_hDocTypeMutex, [self] {
         QMetaObject::invokeMethod(
-            qApp, [self] { if (self) self->OnDocTypeChangeFinished(); }, Qt::QueuedConnection);
+            qApp,
+            [self] {
+                if (self)
+                    self->OnDocTypeChangeFinished();
+            },
+            Qt::QueuedConnection);
     });
 
     m_pInspection->Open();
@@ -78,7 +87,8 @@ CMoravelDoc::CMoravelDoc()
 CMoravelDoc::~CMoravelDoc()
 {
     m_pWorker.reset();  // finishes the changes started
-    if (g_pDocument == this) g_pDocument = nullptr;
+    if (g_pDocument == this)
+        g_pDocument = nullptr;
 }
 
 bool CMoravelDoc::OnCommand(int id)
@@ -150,7 +160,8 @@ bool CMoravelDoc::MoveToInspection(int inspectionID)
     m_pInspection->Open();
     for (int i = 0, count = m_pInspection->GetRecordCount(); i < count; ++i) {
         m_pInspection->GetRow(i);
-        if (m_pInspection->InspectionID == inspectionID) return true;
+        if (m_pInspection->InspectionID == inspectionID)
+            return true;
     }
     return false;
 }
@@ -165,14 +176,16 @@ void CMoravelDoc::FillSetupViewIfShown()
 {
     CMainFrame* pFrame = GetMainFrame();
     CMoravelViewBase* pView = pFrame ? pFrame->GetActiveView() : nullptr;
-    if (pView) pView->FillSetupView(m_pInspection.get());
+    if (pView)
+        pView->FillSetupView(m_pInspection.get());
 }
 
 void CMoravelDoc::NotifyInspectionsChanged()
 {
     if (CMainFrame* pFrame = GetMainFrame())
         for (int kind = FIRST_VIEW_KIND; kind <= LAST_VIEW_KIND; ++kind)
-            if (CMoravelViewBase* pView = pFrame->GetView(kind)) pView->OnInspectionsChanged();
+            if (CMoravelViewBase* pView = pFrame->GetView(kind))
+                pView->OnInspectionsChanged();
 }
 
 void CMoravelDoc::OnFileNew()
@@ -182,11 +195,15 @@ void CMoravelDoc::OnFileNew()
     const int newID = m_pInspection->InspectionID;
     MoveToInspection(newID);
     SelectCurrentCategories();
-    if (CMainFrame* pFrame = GetMainFrame()) pFrame->OnViewInspectionSetup();
+    if (CMainFrame* pFrame = GetMainFrame())
+        pFrame->OnViewInspectionSetup();
     FillSetupViewIfShown();
 }
 
-void CMoravelDoc::UpdateInspection() { m_pInspection->Update(); }
+void CMoravelDoc::UpdateInspection()
+{
+    m_pInspection->Update();
+}
 
 void CMoravelDoc::RepositionInspection()
 {
@@ -217,7 +234,8 @@ void CMoravelDoc::SelectInspection(int i)
 
 void CMoravelDoc::SelectCategory(int i)
 {
-    if (m_pCategory->GetRecordCount() == 0) SelectCurrentCategories();
+    if (m_pCategory->GetRecordCount() == 0)
+        SelectCurrentCategories();
     if (m_pCategory->GetRecordCount() == 0) {
         Alert(L"No Category records in current selection.");
         return;
@@ -243,17 +261,20 @@ void CMoravelDoc::DeleteSelectedInspection(int selectedCount, int selectedRow)
         AfxMessageBox(L"Only one inspection can be deleted at a time.", MB_OK);
         return;
     }
-    if (selectedRow == -1) return;
+    if (selectedRow == -1)
+        return;
 
     m_pInspection->Open();
-    if (selectedRow < 0 || selectedRow >= m_pInspection->GetRecordCount()) return;
+    if (selectedRow < 0 || selectedRow >= m_pInspection->GetRecordCount())
+        return;
     m_pInspection->GetRow(selectedRow);
     CString question;
     question.Format(L"Are you sure you want to delete this inspection?\n\nClient Name: %s\nDwelling Address: %s\n"
                     L"City State Zip: %s\nDoc #: %s",
                     m_pInspection->ClientName.GetString(), m_pInspection->DwellingAddress.GetString(),
                     m_pInspection->DwellingCSZ.GetString(), m_pInspection->InspectionNum.GetString());
-    if (MessageBox(GetAppMainWindow(), question, L"Warning", MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return;
+    if (MessageBox(GetAppMainWindow(), question, L"Warning", MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+        return;
 
     CDbTransaction transaction(INSPECTION_DATABASE);
     if (!DeleteCurrentInspection(true) || !transaction.Commit()) {
@@ -284,7 +305,8 @@ void CMoravelDoc::SelectAfterDelete()
 void CMoravelDoc::OnDeleteAllInspections()
 {
     WaitForDocTypeChange();
-    if (!Caution(L"Would you like to delete all inspections.")) return;
+    if (!Caution(L"Would you like to delete all inspections."))
+        return;
 
     CDbTransaction transaction(INSPECTION_DATABASE);
     m_pInspection->Open();
@@ -308,9 +330,11 @@ void CMoravelDoc::OnDeleteAllInspections()
 bool CMoravelDoc::DeleteInspectionContents(bool bShowProgress)
 {
     CProgressDlg progress;
-    if (bShowProgress) progress.Create(GetAppMainWindow());
+    if (bShowProgress)
+        progress.Create(GetAppMainWindow());
     const bool deleted = ::DeleteInspectionContents(m_pInspection->InspectionID, bShowProgress ? &progress : nullptr);
-    if (bShowProgress) progress.DestroyWindow();
+    if (bShowProgress)
+        progress.DestroyWindow();
     return deleted;
 }
 
@@ -329,11 +353,15 @@ void CMoravelDoc::StartDocTypeChange(const CString& newDocType)
     m_pWorker->Start({m_pInspection->InspectionID, newDocType, m_pInspection->DocTypeID});
 }
 
-bool CMoravelDoc::IsDocTypeChangePending() const { return m_pWorker->HasPending(); }
+bool CMoravelDoc::IsDocTypeChangePending() const
+{
+    return m_pWorker->HasPending();
+}
 
 void CMoravelDoc::WaitForDocTypeChange()
 {
-    if (!m_pWorker->HasPending()) return;
+    if (!m_pWorker->HasPending())
+        return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_pWorker->WaitUntilIdle();
     QApplication::restoreOverrideCursor();
@@ -343,7 +371,8 @@ void CMoravelDoc::WaitForDocTypeChange()
 void CMoravelDoc::OnDocTypeChangeFinished()
 {
     ApplyFinishedChanges();
-    if (CMainFrame* pFrame = GetMainFrame()) pFrame->UpdateViewMenu();
+    if (CMainFrame* pFrame = GetMainFrame())
+        pFrame->UpdateViewMenu();
 }
 
 void CMoravelDoc::ApplyFinishedChanges()
@@ -353,7 +382,8 @@ void CMoravelDoc::ApplyFinishedChanges()
         currentChanged = ApplyChange(result) || currentChanged;
     // The first page shows the type it started last; once none runs any more,
     // it shows the one the record kept.
-    if (currentChanged && m_pSetupView && !m_pWorker->HasPending()) m_pSetupView->ShowStoredDocType(*m_pInspection);
+    if (currentChanged && m_pSetupView && !m_pWorker->HasPending())
+        m_pSetupView->ShowStoredDocType(*m_pInspection);
 }
 
 bool CMoravelDoc::ApplyChange(const DocTypeChangeResult& result)
@@ -365,7 +395,8 @@ bool CMoravelDoc::ApplyChange(const DocTypeChangeResult& result)
     if (result.inspectionID != m_pInspection->InspectionID) {
         pOther = std::make_unique<CInspectionTable>();
         pOther->SelectByID(result.inspectionID);
-        if (pOther->GetRecordCount() == 0) return false;
+        if (pOther->GetRecordCount() == 0)
+            return false;
         pOther->GetRow(0);
         pTarget = pOther.get();
     }
@@ -373,12 +404,15 @@ bool CMoravelDoc::ApplyChange(const DocTypeChangeResult& result)
     if (result.succeeded) {
         CountCategoryRebuild();
         pTarget->DocType = result.newDocType;
-        if (result.typeFound) pTarget->DocTypeID = result.docTypeID;
-        for (const CString& text : result.commentTexts) AppendStarText(pTarget->GeneralComment, text);
+        if (result.typeFound)
+            pTarget->DocTypeID = result.docTypeID;
+        for (const CString& text : result.commentTexts)
+            AppendStarText(pTarget->GeneralComment, text);
     } else {
         // The old categories stayed: so does the type they were built for.
         CString oldType;
-        if (DocTypeNameOfID(pTarget->DocTypeID, oldType)) pTarget->DocType = oldType;
+        if (DocTypeNameOfID(pTarget->DocTypeID, oldType))
+            pTarget->DocType = oldType;
         Alert(result.error);
     }
 
@@ -393,7 +427,8 @@ bool CMoravelDoc::ApplyChange(const DocTypeChangeResult& result)
 void CMoravelDoc::OnOptions()
 {
     COptionsSheet sheet;
-    if (sheet.Run() == 1) sheet.Save();
+    if (sheet.Run() == 1)
+        sheet.Save();
 }
 
 void CMoravelDoc::OnExportRTF()

@@ -19,7 +19,8 @@ int UnusedCategoryNumber(int start)
 {
     CCategoryTable probe;
     int number = start + 1;
-    while (probe.SelectByCategoryNumber(number) && probe.GetRecordCount() > 0) ++number;
+    while (probe.SelectByCategoryNumber(number) && probe.GetRecordCount() > 0)
+        ++number;
     return number;
 }
 
@@ -44,7 +45,8 @@ bool CopySourceSteps(CRatingTypeTable& ratingTypes, int sourceCategoryID, int ne
         step.StepNumber = CopyStepNumber(stepTemplate.Number, n);
         step.CategoryID = newCategoryID;
         step.ResultType = ratingTypes.GetNameByID(stepTemplate.RatingTypeID);
-        if (!step.Update()) return false;
+        if (!step.Update())
+            return false;
     }
     return true;
 }
@@ -66,7 +68,8 @@ void CMoravelDoc::CopyCategory(int iRow, const CString& name, int n, int count, 
 {
     WaitForDocTypeChange();
     m_pCategory->GetRow(iRow);
-    if (!m_pCategory->HasCurrentRow()) return;
+    if (!m_pCategory->HasCurrentRow())
+        return;
     const int sourceID = m_pCategory->CategoryID;
     const int sourceNumber = StringToLong(m_pCategory->CategoryNumber);
     const int templateID = m_pCategory->CategoryTemplateID;
@@ -102,7 +105,8 @@ void CMoravelDoc::CopyCategory(int iRow, const CString& name, int n, int count, 
     }
     if (!ok || !transaction.Commit()) {
         transaction.Rollback();
-        ReportRolledBack(L"The copies of the category could not be made.", transaction.GetError() + TakeLastDataError());
+        ReportRolledBack(L"The copies of the category could not be made.",
+                         transaction.GetError() + TakeLastDataError());
     }
     CountCategoryRebuild();
     SelectCurrentCategories();

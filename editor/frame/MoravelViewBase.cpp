@@ -2,11 +2,15 @@
 
 #include "editor/frame/MainFrameAccess.h"
 
-CMoravelViewBase::CMoravelViewBase(QWidget* parent) : QWidget(parent) {}
+CMoravelViewBase::CMoravelViewBase(QWidget* parent) : QWidget(parent)
+{
+}
 
 CMoravelViewBase::~CMoravelViewBase() = default;
 
-void CMoravelViewBase::OnActivateView(bool) {}
+void CMoravelViewBase::OnActivateView(bool)
+{
+}
 
 int CMoravelViewBase::GetSelectedInspection(int& row) const
 {
@@ -14,12 +18,23 @@ int CMoravelViewBase::GetSelectedInspection(int& row) const
     return 0;
 }
 
-void CMoravelViewBase::OnInspectionsChanged() {}
+void CMoravelViewBase::OnInspectionsChanged()
+{
+}
 
-void CMoravelViewBase::FillSetupView(CInspectionTable*) {}
+void CMoravelViewBase::FillSetupView(CInspectionTable*)
+{
+}
 
-void CMoravelViewBase::ShowStoredDocType(const CInspectionTable&) {}
+void CMoravelViewBase::ShowStoredDocType(const CInspectionTable&)
+{
+}
 
-void CMoravelViewBase::EditGeneralComment() {}
+void CMoravelViewBase::EditGeneralComment()
+{
+}
 
-CMainFrame* CMoravelViewBase::GetParentFrame() const { return GetMainFrame(); }
+CMainFrame* CMoravelViewBase::GetParentFrame() const
+{
+    return GetMainFrame();
+}

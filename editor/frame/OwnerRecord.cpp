@@ -12,7 +12,8 @@ void PutField(std::vector<BYTE>& record, size_t offset, size_t end, const CStrin
     const std::u16string units = WideToUtf16(text.str());
     size_t at = offset;
     for (char16_t unit : units) {
-        if (at + 1 >= end) break;
+        if (at + 1 >= end)
+            break;
         record[at++] = static_cast<BYTE>(unit & 0xFF);
         record[at++] = static_cast<BYTE>(unit >> 8);
     }

@@ -13,6 +13,12 @@ CRegistryNotices::CRegistryNotices()
     });
 }
 
-void CRegistryNotices::ShowWaiting() { QCoreApplication::sendPostedEvents(&m_context, QEvent::MetaCall); }
+void CRegistryNotices::ShowWaiting()
+{
+    QCoreApplication::sendPostedEvents(&m_context, QEvent::MetaCall);
+}
 
-CRegistryNotices::~CRegistryNotices() { SetRegistryReportHook(m_previous); }
+CRegistryNotices::~CRegistryNotices()
+{
+    SetRegistryReportHook(m_previous);
+}

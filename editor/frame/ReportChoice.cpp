@@ -2,7 +2,10 @@
 
 namespace {
 
-bool Contains(const CString& text, const wchar_t* part) { return text.Find(part) >= 0; }
+bool Contains(const CString& text, const wchar_t* part)
+{
+    return text.Find(part) >= 0;
+}
 
 struct FormRule {
     const wchar_t* docTypePart;
@@ -28,12 +31,14 @@ const FormRule kFormRules[] = {
 
 ReportChoice ChooseReport(int reportKind, const CString& docType, const CString& reportStyle)
 {
-    if (reportKind == PRINT_KIND_SUMMARY) return {PrintedReport::Summary, L""};
+    if (reportKind == PRINT_KIND_SUMMARY)
+        return {PrintedReport::Summary, L""};
     if (reportKind == PRINT_KIND_MAJOR_SYSTEMS)
         return {Contains(docType, L"Texas") ? PrintedReport::TexasMajorSystems : PrintedReport::MajorSystems, L""};
 
     for (const FormRule& rule : kFormRules)
-        if (Contains(docType, rule.docTypePart)) return {rule.report, rule.city};
+        if (Contains(docType, rule.docTypePart))
+            return {rule.report, rule.city};
     if (Contains(docType, L"BW Buyers Inspection") && Contains(reportStyle, L"Full Narrative"))
         return {PrintedReport::Brackwell, L""};
     return {PrintedReport::Inspection, L""};

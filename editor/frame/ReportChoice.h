@@ -5,19 +5,19 @@
 #include "platform/text/CString.h"
 
 enum class PrintedReport {
-    Summary,                // CSummaryReport
-    TexasMajorSystems,      // CTexasMajorSystemsReport
-    MajorSystems,           // CMajorSystemsReport
-    TexasInspection,        // CTexasInspectionReport
-    RatedInspection,        // CRatedInspectionReport
-    FloridaWdo,             // CFloridaWdoReport
-    Wdi,                    // CWdiReport
-    SaintPaul,              // CSaintPaulReport
-    Minneapolis,            // CMinneapolisReport
-    CityEval,               // CCityEvalReport
-    Maplewood,              // CMaplewoodReport
-    Brackwell,              // CBrackwellReport
-    Inspection,             // CInspectionReport
+    Summary,            // CSummaryReport
+    TexasMajorSystems,  // CTexasMajorSystemsReport
+    MajorSystems,       // CMajorSystemsReport
+    TexasInspection,    // CTexasInspectionReport
+    RatedInspection,    // CRatedInspectionReport
+    FloridaWdo,         // CFloridaWdoReport
+    Wdi,                // CWdiReport
+    SaintPaul,          // CSaintPaulReport
+    Minneapolis,        // CMinneapolisReport
+    CityEval,           // CCityEvalReport
+    Maplewood,          // CMaplewoodReport
+    Brackwell,          // CBrackwellReport
+    Inspection,         // CInspectionReport
 };
 
 struct ReportChoice {

@@ -74,7 +74,8 @@ BOOL CTarnwickApp::InitInstance()
 
 BOOL CTarnwickApp::OpenDatabases()
 {
-    if (!OpenMoravelKey()) return FALSE;
+    if (!OpenMoravelKey())
+        return FALSE;
     m_strTemplatePath = ReadDatabasePath(kTemplatePathValue, kDefaultTemplatePath);
     m_strInspectionPath = ReadDatabasePath(kInspectionPathValue, kDefaultInspectionPath);
 
@@ -83,7 +84,8 @@ BOOL CTarnwickApp::OpenDatabases()
     while (!UsableDataFiles()) {
         CDatabasePathDlg dialog;
         dialog.SetPaths(m_strTemplatePath, m_strInspectionPath);
-        if (dialog.DoModal() != IDOK) return FALSE;
+        if (dialog.DoModal() != IDOK)
+            return FALSE;
         dialog.GetPaths(m_strTemplatePath, m_strInspectionPath);
         WriteDatabasePath(kTemplatePathValue, m_strTemplatePath);
         WriteDatabasePath(kInspectionPathValue, m_strInspectionPath);
@@ -93,11 +95,13 @@ BOOL CTarnwickApp::OpenDatabases()
 
 bool CTarnwickApp::UsableDataFiles()
 {
-    if (!DeviceFileExists(m_strTemplatePath) || !DeviceFileExists(m_strInspectionPath)) return false;
+    if (!DeviceFileExists(m_strTemplatePath) || !DeviceFileExists(m_strInspectionPath))
+        return false;
     g_strTemplatePath = m_strTemplatePath;
     g_strInspectionPath = m_strInspectionPath;
     const CString problem = CheckDataFiles();
-    if (problem.IsEmpty()) return true;
+    if (problem.IsEmpty())
+        return true;
     CloseThreadConnections();  // a file put in its place is opened afresh
     MessageBox(nullptr, problem, GetApplicationName(), MB_OK | MB_ICONSTOP);
     return false;
@@ -106,14 +110,16 @@ bool CTarnwickApp::UsableDataFiles()
 BOOL CTarnwickApp::BringStructureUpToDate()
 {
     COptionsTable* pOptions = GetOptions();
-    if (AgeOfDataVersion(pOptions->DataVersion) == DataVersionAge::Current) return TRUE;
+    if (AgeOfDataVersion(pOptions->DataVersion) == DataVersionAge::Current)
+        return TRUE;
     if (MessageBox(nullptr, kUpdateQuestion, L"Update Required", MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK)
         return FALSE;
     {
         CStructureProgressDlg progress;
         // A failed update was reported and rolled back: the version stays
         // unrecorded and the program ends.
-        if (!UpdateStructure(&progress)) return FALSE;
+        if (!UpdateStructure(&progress))
+            return FALSE;
     }
     pOptions->DataVersion = kCurrentDataVersion;
     if (!pOptions->Update())
@@ -130,4 +136,7 @@ int CTarnwickApp::ExitInstance()
     return 0;
 }
 
-void CTarnwickApp::OnAppAbout() { RunAboutBox(); }
+void CTarnwickApp::OnAppAbout()
+{
+    RunAboutBox();
+}

@@ -25,11 +25,13 @@ int CreateStepsFromTemplates(CRatingTypeTable& ratingTypes, int categoryTemplate
             step.MajorSystem = templates.GetMajorSystem();
         } else {
             const CopyMajorSystem major = MajorSystemOfCopy(templates.Keyword, copyNumber);
-            if (major.numberTitle) step.StepTitle.AppendFormat(L" #%d", copyNumber);
+            if (major.numberTitle)
+                step.StepTitle.AppendFormat(L" #%d", copyNumber);
             step.StepNumber = CopyStepNumber(templates.Number, copyNumber);
             step.MajorSystem = major.majorSystem;
         }
-        if (!step.Update()) return -1;
+        if (!step.Update())
+            return -1;
     }
     return count;
 }

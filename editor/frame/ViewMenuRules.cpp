@@ -5,9 +5,9 @@
 
 int ViewItemCommand(ViewMenuItem item)
 {
-    static constexpr int kCommands[VIEW_ITEM_COUNT] = {cmd::ViewInspectionList, cmd::ViewInspectionSetup,
+    static constexpr int kCommands[VIEW_ITEM_COUNT] = {cmd::ViewInspectionList,   cmd::ViewInspectionSetup,
                                                        cmd::ViewInspectionSetup2, cmd::ViewCategoryList,
-                                                       cmd::ViewReviewComments, cmd::ViewHtmlReport};
+                                                       cmd::ViewReviewComments,   cmd::ViewHtmlReport};
     return kCommands[item];
 }
 
@@ -45,7 +45,8 @@ std::optional<ViewMenuState> ViewMenuFor(int viewKind, bool hasDocument, const C
         return AllEnabledWithCheck(VIEW_ITEM_CATEGORY_LIST);
     case VIEW_INSPECTION_LIST: {
         ViewMenuState state = AllEnabledWithCheck(VIEW_ITEM_INSPECTION_LIST);
-        for (ViewItemState& item : state) item.enabled = false;
+        for (ViewItemState& item : state)
+            item.enabled = false;
         state[VIEW_ITEM_INSPECTION_SETUP2].enabled = true;
         return state;
     }

@@ -26,9 +26,11 @@ namespace {
 QString ReadPage(const CString& devicePath)
 {
     std::filesystem::path host;
-    if (!MapDevicePath(devicePath, host)) return QString();
+    if (!MapDevicePath(devicePath, host))
+        return QString();
     QFile file(QString::fromStdString(host.string()));
-    if (!file.open(QIODevice::ReadOnly)) return QString();
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
     return QString::fromLatin1(file.readAll());
 }
 
@@ -49,9 +51,11 @@ CHTMLView::CHTMLView(QWidget* parent) : CMoravelViewBase(parent)
     // Contents links name "inspection.htm#<anchor>": the report scrolls there.
     // Lines break between words only: a table cell too narrow for a word
     // widens and the pane scrolls, as in a browser.
-    for (QTextBrowser* pane : {m_pContents, m_pViewer}) pane->setWordWrapMode(QTextOption::WordWrap);
+    for (QTextBrowser* pane : {m_pContents, m_pViewer})
+        pane->setWordWrapMode(QTextOption::WordWrap);
     connect(m_pContents, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
-        if (url.hasFragment()) m_pViewer->scrollToAnchor(url.fragment(QUrl::FullyDecoded));
+        if (url.hasFragment())
+            m_pViewer->scrollToAnchor(url.fragment(QUrl::FullyDecoded));
     });
 
     auto* buttons = new QHBoxLayout;
@@ -68,12 +72,14 @@ CHTMLView::CHTMLView(QWidget* parent) : CMoravelViewBase(parent)
 void CHTMLView::OnShowReport()
 {
     CMoravelDoc* doc = GetDocument();
-    if (!doc || !doc->m_pInspection) return;
+    if (!doc || !doc->m_pInspection)
+        return;
     // Every show builds the pages again and reloads both panes.
     m_pViewer->clear();
     m_pContents->clear();
     CHTMLReport report(*doc->m_pInspection, true, CString());
-    if (!report.Build()) return;
+    if (!report.Build())
+        return;
     const CString folder = report.PageFolder();
     m_pContents->setHtml(ReadPage(folder + L"\\toc.htm"));
     m_pViewer->setHtml(ReadPage(folder + L"\\inspection.htm"));
@@ -87,19 +93,20 @@ CString CHTMLView::ExportFolder(const CString& docNumber)
 void CHTMLView::OnExportReport()
 {
     CMoravelDoc* doc = GetDocument();
-    if (!doc || !doc->m_pInspection) return;
+    if (!doc || !doc->m_pInspection)
+        return;
     const CString folder = ExportFolder(doc->m_pInspection->InspectionNum);
     std::filesystem::path host;
     std::error_code error;
-    if (!MapDevicePath(folder, host) ||
-        (!std::filesystem::create_directories(host, error) && error)) {
+    if (!MapDevicePath(folder, host) || (!std::filesystem::create_directories(host, error) && error)) {
         CString message;
         message.Format(L"Unable to create the %s directory. Error#%d", folder.GetString(), error.value());
         Alert(message);
         return;
     }
     CHTMLReport report(*doc->m_pInspection, false, folder);
-    if (!report.Build()) return;
+    if (!report.Build())
+        return;
     CString writeError;
     if (!WriteFileAtomically(host / "index.htm", HtmlPageBytes(BuildFrameset(false)), &writeError))
         Alert(L"The page " + folder + L"\\index.htm could not be written: " + writeError);

@@ -22,13 +22,15 @@ int CReportBrowser::PictureRoom() const
 QVariant CReportBrowser::loadResource(int type, const QUrl& name)
 {
     const QVariant resource = QTextBrowser::loadResource(type, name);
-    if (type != QTextDocument::ImageResource) return resource;
+    if (type != QTextDocument::ImageResource)
+        return resource;
     QImage image;
     if (resource.typeId() == QMetaType::QImage)
         image = resource.value<QImage>();
     else if (resource.typeId() == QMetaType::QByteArray)
         image.loadFromData(resource.toByteArray());
     const int room = PictureRoom();
-    if (image.isNull() || room <= 0 || image.width() <= room) return resource;
+    if (image.isNull() || room <= 0 || image.width() <= room)
+        return resource;
     return image.scaledToWidth(room, Qt::SmoothTransformation);
 }

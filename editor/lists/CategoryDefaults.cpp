@@ -14,7 +14,8 @@ bool IsExcludedFromDefaults(int categoryTemplateID)
 {
     CCategoryTemplateTable categoryTemplate;
     categoryTemplate.Execute(L"SELECT * FROM CategoryTemplate WHERE ID = ?", {categoryTemplateID});
-    if (categoryTemplate.GetRecordCount() == 0) return false;
+    if (categoryTemplate.GetRecordCount() == 0)
+        return false;
     categoryTemplate.GetRow(0);
     return categoryTemplate.ExcludeFromApplyDefault != 0;
 }
@@ -25,23 +26,28 @@ void FillDefaultMaterial(CStepTable& step)
 {
     CMaterialTemplateTable materials;
     materials.SelectDefaultByStep(step.StepTemplateID);
-    if (materials.GetRecordCount() == 0) return;
+    if (materials.GetRecordCount() == 0)
+        return;
     materials.GetRow(0);
     step.Materials = materials.MaterialName + L";";
-    if (!materials.CommentsExist) return;
+    if (!materials.CommentsExist)
+        return;
     CCommentsTable comments;
     comments.SelectLinked(materials.ID, CCommentsTable::LINK_MATERIAL);
-    if (comments.GetRecordCount() == 0) return;
+    if (comments.GetRecordCount() == 0)
+        return;
     comments.GetRow(0);
     step.Comments += comments.Comments;
 }
 
 void FillDefaultRating(CStepTable& step)
 {
-    if (step.ResultType.IsEmpty()) return;
+    if (step.ResultType.IsEmpty())
+        return;
     CRatingChoicesTable choices;
     choices.SelectDefaultChoice(step.ResultType);
-    if (choices.GetRecordCount() == 0) return;
+    if (choices.GetRecordCount() == 0)
+        return;
     choices.GetRow(0);
     step.InspectResult = choices.ChoiceName;
 }
@@ -58,7 +64,8 @@ bool UpdateCompleteFlagOf(int categoryID)
 {
     CCategoryTable category;
     category.SelectByID(categoryID);
-    if (category.GetRecordCount() == 0) return true;
+    if (category.GetRecordCount() == 0)
+        return true;
     category.GetRow(0);
     return UpdateCompleteFlag(category);
 }
@@ -70,16 +77,19 @@ bool ApplyDefaultsToCategory(CCategoryTable& category)
     CStepTable steps;
     steps.SelectByCategory(category.CategoryID);
     if (steps.GetRecordCount() == 0) {
-        if (CreateStepsFromTemplates(category.CategoryTemplateID, category.CategoryID) < 0) return false;
+        if (CreateStepsFromTemplates(category.CategoryTemplateID, category.CategoryID) < 0)
+            return false;
         steps.SelectByCategory(category.CategoryID);
     }
     for (int i = 0, count = steps.GetRecordCount(); i < count; ++i) {
         steps.GetRow(i);
         if (steps.InspectResult.IsEmpty()) {
-            if (steps.Materials.IsEmpty()) FillDefaultMaterial(steps);
+            if (steps.Materials.IsEmpty())
+                FillDefaultMaterial(steps);
             FillDefaultRating(steps);
         }
-        if (!steps.Update()) return false;
+        if (!steps.Update())
+            return false;
     }
     return UpdateCompleteFlag(category);
 }
@@ -92,8 +102,10 @@ bool ApplyCategoryDefaults(int inspectionID)
     categories.SelectByInspection(inspectionID);
     for (int i = 0, count = categories.GetRecordCount(); i < count; ++i) {
         categories.GetRow(i);
-        if (IsExcludedFromDefaults(categories.CategoryTemplateID)) continue;
-        if (!ApplyDefaultsToCategory(categories)) return false;
+        if (IsExcludedFromDefaults(categories.CategoryTemplateID))
+            continue;
+        if (!ApplyDefaultsToCategory(categories))
+            return false;
     }
     return true;
 }

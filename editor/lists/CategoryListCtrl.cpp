@@ -49,7 +49,8 @@ void CCategoryListCtrl::FillRows(const std::vector<std::pair<CString, CString>>&
 
 void CCategoryListCtrl::SetStatus(int row, const CString& status)
 {
-    if (QTreeWidgetItem* item = topLevelItem(row)) item->setText(COLUMN_STATUS, status.ToQString());
+    if (QTreeWidgetItem* item = topLevelItem(row))
+        item->setText(COLUMN_STATUS, status.ToQString());
 }
 
 CString CCategoryListCtrl::GetStatus(int row) const
@@ -69,7 +70,8 @@ int CCategoryListCtrl::ColumnAt(int x) const
     int right = 0;
     for (int column = 0; column < columnCount(); ++column) {
         right += columnWidth(column);
-        if (right >= x) return column;
+        if (right >= x)
+            return column;
     }
     return COLUMN_CHECK;
 }
@@ -77,11 +79,13 @@ int CCategoryListCtrl::ColumnAt(int x) const
 void CCategoryListCtrl::TapRow(int row, int x)
 {
     QTreeWidgetItem* item = topLevelItem(row);
-    if (!item) return;
+    if (!item)
+        return;
     const int column = ColumnAt(x);
     if (column == COLUMN_TITLE || column == COLUMN_STATUS) {
         setCurrentItem(item);
-        if (m_pOwnerView) m_pOwnerView->OpenCategory(row);
+        if (m_pOwnerView)
+            m_pOwnerView->OpenCategory(row);
         return;
     }
     CheckRow(row);
@@ -90,9 +94,11 @@ void CCategoryListCtrl::TapRow(int row, int x)
 void CCategoryListCtrl::CheckRow(int row)
 {
     QTreeWidgetItem* item = topLevelItem(row);
-    if (item->text(COLUMN_CHECK) == kChecked) return;
+    if (item->text(COLUMN_CHECK) == kChecked)
+        return;
     for (int other = 0; other < topLevelItemCount(); ++other)
-        if (topLevelItem(other)->text(COLUMN_CHECK) == kChecked) topLevelItem(other)->setText(COLUMN_CHECK, kUnchecked);
+        if (topLevelItem(other)->text(COLUMN_CHECK) == kChecked)
+            topLevelItem(other)->setText(COLUMN_CHECK, kUnchecked);
     m_checkedRows.assign(1, static_cast<unsigned>(row));
     item->setText(COLUMN_CHECK, kChecked);
 }
@@ -103,9 +109,11 @@ void CCategoryListCtrl::mousePressEvent(QMouseEvent* event)
     // rows does nothing.
     const QPoint at = event->position().toPoint();
     const QModelIndex index = indexAt(QPoint(1, at.y()));
-    if (!index.isValid()) return;
+    if (!index.isValid())
+        return;
     TapRow(index.row(), at.x() + horizontalOffset());
     // A tap that opened the category: the rest of a double-click is not
     // taken for a double tap on the view that opened.
-    if (!isVisible()) EndClickHere(*event);
+    if (!isVisible())
+        EndClickHere(*event);
 }

@@ -77,7 +77,8 @@ CCategoryView::CCategoryView(QWidget* parent) : CMoravelViewBase(parent)
 
 CString CCategoryView::StatusOf(const CCategoryTable& category)
 {
-    if (category.NotPresentFlag) return kNotPresent;
+    if (category.NotPresentFlag)
+        return kNotPresent;
     return category.CompleteFlag ? L"Complete" : L"Incomplete";
 }
 
@@ -90,7 +91,8 @@ CString CCategoryView::BaseTitleOf(const CString& title)
 void CCategoryView::OnActivateView(bool bActivate)
 {
     CMoravelDoc* pDoc = GetDocument();
-    if (!bActivate || !pDoc) return;
+    if (!bActivate || !pDoc)
+        return;
     // Another inspection, or its categories rebuilt since they were loaded.
     if (pDoc->CurrentInspectionID() != m_nLoadedInspectionID ||
         pDoc->GetCategoryRebuildCount() != m_nLoadedRebuildCount) {
@@ -139,19 +141,24 @@ void CCategoryView::UpdateStatusColumn()
 void CCategoryView::OpenCategory(int row)
 {
     CMoravelDoc* pDoc = GetDocument();
-    if (!pDoc || m_pList->GetStatus(row) == kNotPresent) return;
+    if (!pDoc || m_pList->GetStatus(row) == kNotPresent)
+        return;
     pDoc->m_nCurrentCategory = m_pList->GetTopIndex();
     pDoc->SelectCategory(row);
     CMainFrame* pFrame = GetParentFrame();
-    if (!pFrame) return;
-    if (pDoc->m_pCategory->Type == 1) pFrame->ShowCategoryForm();
-    else pFrame->ShowStepList();
+    if (!pFrame)
+        return;
+    if (pDoc->m_pCategory->Type == 1)
+        pFrame->ShowCategoryForm();
+    else
+        pFrame->ShowStepList();
 }
 
 void CCategoryView::OnDuplicate()
 {
     CMoravelDoc* pDoc = GetDocument();
-    if (!pDoc || m_pList->GetCheckedRows().empty()) return;
+    if (!pDoc || m_pList->GetCheckedRows().empty())
+        return;
     const int row = static_cast<int>(m_pList->GetCheckedRows().front());
     CNamePromptDlg prompt(GetAppMainWindow());
     prompt.SetPrompt(L"Enter the name for the new duplicated category:", L"Duplicate Category");
@@ -164,16 +171,20 @@ void CCategoryView::OnDuplicate()
     const int n = sameTemplate.GetRecordCount() + 1;
     prompt.m_strName.Format(L"%s #%d", base.GetString(), n);
     prompt.m_nCount = 1;
-    if (prompt.DoModal() != IDOK) return;
-    if (prompt.m_bWithData) pDoc->DuplicateCategory(row, prompt.m_strName, n, prompt.m_nCount, base);
-    else pDoc->AddCategoryCopies(row, prompt.m_strName, n, prompt.m_nCount, base);
+    if (prompt.DoModal() != IDOK)
+        return;
+    if (prompt.m_bWithData)
+        pDoc->DuplicateCategory(row, prompt.m_strName, n, prompt.m_nCount, base);
+    else
+        pDoc->AddCategoryCopies(row, prompt.m_strName, n, prompt.m_nCount, base);
     LoadCategories();
 }
 
 void CCategoryView::OnRename()
 {
     CMoravelDoc* pDoc = GetDocument();
-    if (!pDoc || m_pList->GetCheckedRows().empty()) return;
+    if (!pDoc || m_pList->GetCheckedRows().empty())
+        return;
     const int row = static_cast<int>(m_pList->GetCheckedRows().front());
     CCategoryTable& category = *pDoc->m_pCategory;
     category.GetRow(row);
@@ -181,7 +192,8 @@ void CCategoryView::OnRename()
     prompt.SetPrompt(L"Enter the new name for " + category.CategoryTitle, L"Rename Category");
     prompt.m_strName = category.CategoryTitle;
     prompt.m_strPickerName = category.CategoryTitle;
-    if (prompt.DoModal() != IDOK) return;
+    if (prompt.DoModal() != IDOK)
+        return;
     category.GetRow(row);
     category.CategoryTitle = prompt.m_strName;
     category.Update();
@@ -191,7 +203,8 @@ void CCategoryView::OnRename()
 void CCategoryView::OnNotPresent()
 {
     CMoravelDoc* pDoc = GetDocument();
-    if (!pDoc || m_pList->GetCheckedRows().empty()) return;
+    if (!pDoc || m_pList->GetCheckedRows().empty())
+        return;
     // The button starts as "Not Present"; a tap then marks the category not present.
     const bool setPresent = CString::FromQString(m_pNotPresent->text()) == kSetPresent;
     CCategoryTable& category = *pDoc->m_pCategory;
@@ -207,8 +220,10 @@ void CCategoryView::OnNotPresent()
 void CCategoryView::OnDefaults()
 {
     CMoravelDoc* pDoc = GetDocument();
-    if (!pDoc) return;
-    if (!Caution(L"Please confirm the applying of all defaults. This action can not be undone.")) return;
+    if (!pDoc)
+        return;
+    if (!Caution(L"Please confirm the applying of all defaults. This action can not be undone."))
+        return;
     CDbTransaction transaction(INSPECTION_DATABASE);
     if (!ApplyCategoryDefaults(pDoc->CurrentInspectionID()) || !transaction.Commit()) {
         transaction.Rollback();
@@ -222,7 +237,8 @@ void CCategoryView::OnDefaults()
 void CCategoryView::EditGeneralComment()
 {
     CMoravelDoc* pDoc = GetDocument();
-    if (!pDoc) return;
+    if (!pDoc)
+        return;
     CCommentDlg dlg;
     dlg.m_nMode = CCommentDlg::GENERAL_COMMENT;
     dlg.m_pInspectionRecord = pDoc->m_pInspection.get();

@@ -31,7 +31,8 @@ struct CategoryPairs {
     int CopyOf(int sourceID, int fallback) const
     {
         for (size_t i = 0; i < sourceIDs.size(); ++i)
-            if (sourceIDs[i] == sourceID) return copyIDs[i];
+            if (sourceIDs[i] == sourceID)
+                return copyIDs[i];
         return fallback;
     }
 };
@@ -41,7 +42,8 @@ struct CategoryPairs {
 bool DuplicateInspection(const CInspectionTable& source, const CString& docNumber, CProgressDlg* pProgress)
 {
     int newID = 0;
-    if (!AddInspectionCopy(source, docNumber, newID)) return false;
+    if (!AddInspectionCopy(source, docNumber, newID))
+        return false;
 
     CCategoryTable categories;
     categories.SelectByInspection(source.InspectionID);
@@ -72,11 +74,14 @@ bool DuplicateInspection(const CInspectionTable& source, const CString& docNumbe
         categoryCopy.InspectionID = newID;
         pairs.sourceIDs.push_back(categories.CategoryID);
         pairs.copyIDs.push_back(categoryCopy.CategoryID);
-        if (!categoryCopy.Update()) return false;
-        if (pProgress) pProgress->SetPos(i);
+        if (!categoryCopy.Update())
+            return false;
+        if (pProgress)
+            pProgress->SetPos(i);
     }
 
-    if (pProgress) pProgress->SetStatus(L"Duplicating Steps...");
+    if (pProgress)
+        pProgress->SetStatus(L"Duplicating Steps...");
     CStepTable stepCopy;
     stepCopy.ReserveIDs(m);
     for (int j = 0; j < m; ++j) {
@@ -94,8 +99,10 @@ bool DuplicateInspection(const CInspectionTable& source, const CString& docNumbe
         stepCopy.MajorSystem = steps.MajorSystem;
         stepCopy.StepInfoExists = steps.StepInfoExists;
         stepCopy.StepFlag11 = 0;
-        if (!stepCopy.Update()) return false;
-        if (pProgress) pProgress->SetPos(n + j);
+        if (!stepCopy.Update())
+            return false;
+        if (pProgress)
+            pProgress->SetPos(n + j);
     }
     return true;
 }

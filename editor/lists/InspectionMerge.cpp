@@ -39,7 +39,8 @@ void CInspectionOverview::OnMerge()
         return;
     }
     const int staged = ChooseMergeSource();
-    if (staged == -1 || !GetDocument()) return;
+    if (staged == -1 || !GetDocument())
+        return;
     GetDocument()->SelectInspection(row);
     MergeInspection(GetDocument()->CurrentInspectionID(), staged);
 }
@@ -48,10 +49,12 @@ int CInspectionOverview::ChooseMergeSource()
 {
     CMergeInspectionDlg chooser(GetAppMainWindow());
     chooser.m_ChosenID = L"-1";
-    if (chooser.DoModal() != IDOK || chooser.m_ChosenID == L"-1") return -1;
+    if (chooser.DoModal() != IDOK || chooser.m_ChosenID == L"-1")
+        return -1;
     CMergeInspectionTable staged;
     staged.SelectByID(StringToLong(chooser.m_ChosenID));
-    if (staged.GetRecordCount() == 0) return -1;
+    if (staged.GetRecordCount() == 0)
+        return -1;
     staged.GetRow(0);
     return staged.InspectionID;
 }
@@ -69,7 +72,8 @@ bool CInspectionOverview::MergeInspection(int targetInspectionID, int stagedInsp
     }
     if (CMoravelDoc* pDoc = GetDocument()) {
         pDoc->CountCategoryRebuild();
-        if (pDoc->CurrentInspectionID() == targetInspectionID) pDoc->SelectCurrentCategories();
+        if (pDoc->CurrentInspectionID() == targetInspectionID)
+            pDoc->SelectCurrentCategories();
     }
     return merged;
 }
@@ -85,15 +89,18 @@ bool CInspectionOverview::MergeAllCategories(int targetInspectionID, int stagedI
     progress.SetStatus(L"Merging Categories...");
     for (int i = 0; i < n; ++i) {
         stagedCategories.GetRow(i);
-        if (!MergeCategory(targetInspectionID, stagedCategories.CategoryID)) return false;
+        if (!MergeCategory(targetInspectionID, stagedCategories.CategoryID))
+            return false;
         progress.SetPos(i + 1);
     }
-    if (!stagedCategories.DeleteByInspection(stagedInspectionID)) return false;
+    if (!stagedCategories.DeleteByInspection(stagedInspectionID))
+        return false;
     CMergeInspectionTable stagedInspection;
     stagedInspection.SelectByID(stagedInspectionID);
     if (stagedInspection.GetRecordCount() == 1) {
         stagedInspection.GetRow(0);
-        if (!stagedInspection.Delete()) return false;
+        if (!stagedInspection.Delete())
+            return false;
     }
     return true;
 }
@@ -102,7 +109,8 @@ bool CInspectionOverview::MergeCategory(int targetInspectionID, int stagedCatego
 {
     CMergeCategoryTable staged;
     staged.SelectByID(stagedCategoryID);
-    if (staged.GetRecordCount() == 0) return true;
+    if (staged.GetRecordCount() == 0)
+        return true;
     staged.GetRow(0);
     int targetID = FindCategoryByTitle(targetInspectionID, staged.CategoryTitle);
     if (targetID == -1) {
@@ -110,7 +118,8 @@ bool CInspectionOverview::MergeCategory(int targetInspectionID, int stagedCatego
         added.AddNew();
         added.CategoryTitle = staged.CategoryTitle;
         added.InspectionID = targetInspectionID;
-        if (!added.Update()) return false;
+        if (!added.Update())
+            return false;
         targetID = added.CategoryID;
     }
     return MergeCategorySteps(targetID, stagedCategoryID);
@@ -122,7 +131,8 @@ int CInspectionOverview::FindCategoryByTitle(int inspectionID, const CString& ti
     categories.SelectByInspection(inspectionID);
     for (int i = 0, count = categories.GetRecordCount(); i < count; ++i) {
         categories.GetRow(i);
-        if (categories.CategoryTitle.Compare(title) == 0) return categories.CategoryID;
+        if (categories.CategoryTitle.Compare(title) == 0)
+            return categories.CategoryID;
     }
     return -1;
 }
@@ -133,7 +143,8 @@ int CInspectionOverview::FindStepByName(int categoryID, const CString& title)
     steps.SelectByCategory(categoryID);
     for (int i = 0, count = steps.GetRecordCount(); i < count; ++i) {
         steps.GetRow(i);
-        if (steps.StepTitle.Compare(title) == 0) return steps.StepID;
+        if (steps.StepTitle.Compare(title) == 0)
+            return steps.StepID;
     }
     return -1;
 }
@@ -144,12 +155,14 @@ bool CInspectionOverview::MergeCategorySteps(int targetCategoryID, int stagedCat
     target.SelectByID(targetCategoryID);
     CMergeCategoryTable staged;
     staged.SelectByID(stagedCategoryID);
-    if (target.GetRecordCount() == 0 || staged.GetRecordCount() == 0) return true;
+    if (target.GetRecordCount() == 0 || staged.GetRecordCount() == 0)
+        return true;
     target.GetRow(0);
     staged.GetRow(0);
     if (target.CompleteFlag == 0) {
         target.CopyColumnsFrom(staged, {L"CategoryID", L"InspectionID"});
-        if (!target.Update()) return false;
+        if (!target.Update())
+            return false;
     }
 
     CMergeStepTable stagedSteps;
@@ -161,18 +174,22 @@ bool CInspectionOverview::MergeCategorySteps(int targetCategoryID, int stagedCat
             CStepTable added;
             added.AddNew();
             added.CategoryID = targetCategoryID;
-            if (!added.Update()) return false;
+            if (!added.Update())
+                return false;
             targetStepID = added.StepID;
         }
-        if (!MergeStep(targetStepID, stagedSteps.StepID)) return false;
+        if (!MergeStep(targetStepID, stagedSteps.StepID))
+            return false;
     }
-    if (!stagedSteps.DeleteByCategory(stagedCategoryID)) return false;
+    if (!stagedSteps.DeleteByCategory(stagedCategoryID))
+        return false;
 
     // The category's completeness follows the steps it has now.
     target.SelectByID(targetCategoryID);
     target.GetRow(0);
     const int complete = CompleteFlagOf(targetCategoryID);
-    if (target.CompleteFlag == complete) return true;
+    if (target.CompleteFlag == complete)
+        return true;
     target.CompleteFlag = complete;
     return target.Update();
 }
@@ -183,10 +200,12 @@ bool CInspectionOverview::MergeStep(int targetStepID, int stagedStepID)
     target.SelectByID(targetStepID);
     CMergeStepTable staged;
     staged.SelectByID(stagedStepID);
-    if (target.GetRecordCount() == 0 || staged.GetRecordCount() == 0) return true;
+    if (target.GetRecordCount() == 0 || staged.GetRecordCount() == 0)
+        return true;
     target.GetRow(0);
     staged.GetRow(0);
-    if (!target.InspectResult.IsEmpty() || !target.Comments.IsEmpty() || !target.Materials.IsEmpty()) return true;
+    if (!target.InspectResult.IsEmpty() || !target.Comments.IsEmpty() || !target.Materials.IsEmpty())
+        return true;
     target.CopyColumnsFrom(staged, {L"StepID", L"CategoryID"});
     return target.Update();
 }

@@ -49,7 +49,8 @@ CInspectionOverview::CInspectionOverview(QWidget* parent) : CMoravelViewBase(par
 
 void CInspectionOverview::OnActivateView(bool bActivate)
 {
-    if (m_bBusy || !bActivate) return;
+    if (m_bBusy || !bActivate)
+        return;
     if (m_bFirstActivation) {
         m_bFirstActivation = false;
         OnInitialUpdate();
@@ -62,7 +63,9 @@ void CInspectionOverview::OnInitialUpdate()
 {
     // The address takes the list's width that the others leave; the name,
     // the city and the document number show in full.
-    m_pList->SetColumns({{L"Client Name", 165, true}, {L"Dwelling Address", 188}, {L"City, State Zip", 188, true},
+    m_pList->SetColumns({{L"Client Name", 165, true},
+                         {L"Dwelling Address", 188},
+                         {L"City, State Zip", 188, true},
                          {L"Doc #", 98, true}},
                         1);
     FillList();
@@ -77,21 +80,28 @@ void CInspectionOverview::FillList()
     rows.reserve(count);
     for (int i = 0; i < count; ++i) {
         inspections.GetRow(i);
-        rows.push_back({{inspections.ClientName, inspections.DwellingAddress, inspections.DwellingCSZ,
-                         inspections.InspectionNum},
-                        inspections.InspectionID});
+        rows.push_back(
+            {{inspections.ClientName, inspections.DwellingAddress, inspections.DwellingCSZ, inspections.InspectionNum},
+             inspections.InspectionID});
     }
     m_pList->FillRows(rows);
 }
 
 void CInspectionOverview::RefreshList()
 {
-    if (!m_bBusy && !m_bFirstActivation) FillList();
+    if (!m_bBusy && !m_bFirstActivation)
+        FillList();
 }
 
-int CInspectionOverview::GetSelectedRow() const { return m_pList->GetSelectedRow(); }
+int CInspectionOverview::GetSelectedRow() const
+{
+    return m_pList->GetSelectedRow();
+}
 
-int CInspectionOverview::GetSelectedCount() const { return m_pList->GetSelectedCount(); }
+int CInspectionOverview::GetSelectedCount() const
+{
+    return m_pList->GetSelectedCount();
+}
 
 int CInspectionOverview::GetSelectedInspection(int& row) const
 {
@@ -101,21 +111,25 @@ int CInspectionOverview::GetSelectedInspection(int& row) const
 
 void CInspectionOverview::OnClickInspectionList(int)
 {
-    if (GetSelectedRow() >= 0 && GetDocument()) GetDocument()->SelectInspection(GetSelectedRow());
+    if (GetSelectedRow() >= 0 && GetDocument())
+        GetDocument()->SelectInspection(GetSelectedRow());
 }
 
 void CInspectionOverview::OnDblclkInspectionList(int)
 {
-    if (GetSelectedRow() < 0 || !GetDocument()) return;
+    if (GetSelectedRow() < 0 || !GetDocument())
+        return;
     GetDocument()->SelectInspection(GetSelectedRow());
-    if (CMainFrame* pFrame = GetParentFrame()) pFrame->OnViewInspectionSetup();
+    if (CMainFrame* pFrame = GetParentFrame())
+        pFrame->OnViewInspectionSetup();
 }
 
 void CInspectionOverview::OnDuplicate()
 {
     const int row = GetSelectedRow();
     CMoravelDoc* pDoc = GetDocument();
-    if (row < 0 || !pDoc) return;
+    if (row < 0 || !pDoc)
+        return;
 
     SetBusy(true);
     CNamePromptDlg prompt(GetAppMainWindow());

@@ -35,20 +35,22 @@ void CListColumnFit::Refit()
     m_bSetting = true;
     int others = 0;
     for (int column = 0; column < static_cast<int>(m_columns.size()); ++column) {
-        if (column == m_textColumn) continue;
+        if (column == m_textColumn)
+            continue;
         const int width = FittedWidth(column);
         m_list.setColumnWidth(column, width);
         others += width;
     }
     const int rest = m_pViewport->width() - others;
     m_list.setColumnWidth(m_textColumn, m_dragged[m_textColumn] ? m_dragged[m_textColumn]
-                                                                 : std::max(FittedWidth(m_textColumn), rest));
+                                                                : std::max(FittedWidth(m_textColumn), rest));
     m_bSetting = false;
 }
 
 int CListColumnFit::FittedWidth(int column) const
 {
-    if (m_dragged[column]) return m_dragged[column];
+    if (m_dragged[column])
+        return m_dragged[column];
     const Column& fit = m_columns[column];
     return fit.fitsEntries ? std::max(fit.leastWidth, EntryWidth(column)) : fit.leastWidth;
 }
@@ -65,13 +67,16 @@ int CListColumnFit::EntryWidth(int column) const
 
 void CListColumnFit::OnSectionResized(int column, int newWidth)
 {
-    if (m_bSetting || column < 0 || column >= static_cast<int>(m_dragged.size())) return;
+    if (m_bSetting || column < 0 || column >= static_cast<int>(m_dragged.size()))
+        return;
     m_dragged[column] = std::max(newWidth, 1);
-    if (column != m_textColumn) Refit();  // the text column takes what is left
+    if (column != m_textColumn)
+        Refit();  // the text column takes what is left
 }
 
 bool CListColumnFit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_pViewport && event->type() == QEvent::Resize) Refit();
+    if (watched == m_pViewport && event->type() == QEvent::Resize)
+        Refit();
     return QObject::eventFilter(watched, event);
 }

@@ -71,7 +71,8 @@ void CRowListCtrl::FillRows(const std::vector<RowListRow>& rows)
         items.append(item);
     }
     addTopLevelItems(items);
-    if (m_pColumnFit) m_pColumnFit->Refit();
+    if (m_pColumnFit)
+        m_pColumnFit->Refit();
 }
 
 void CRowListCtrl::DeleteAllItems()
@@ -80,7 +81,10 @@ void CRowListCtrl::DeleteAllItems()
     m_nSelectedRow = -1;
 }
 
-int CRowListCtrl::GetSelectedCount() const { return static_cast<int>(selectedItems().size()); }
+int CRowListCtrl::GetSelectedCount() const
+{
+    return static_cast<int>(selectedItems().size());
+}
 
 int CRowListCtrl::GetItemData(int row) const
 {
@@ -102,12 +106,14 @@ int CRowListCtrl::GetTopIndex() const
 
 void CRowListCtrl::ShowRowAtTop(int row)
 {
-    if (QTreeWidgetItem* item = topLevelItem(row)) scrollToItem(item, QAbstractItemView::PositionAtTop);
+    if (QTreeWidgetItem* item = topLevelItem(row))
+        scrollToItem(item, QAbstractItemView::PositionAtTop);
 }
 
 void CRowListCtrl::OnSelectionChanged()
 {
     // The index stays when the selection is only cleared, as the handheld's did.
     const QList<QTreeWidgetItem*> selected = selectedItems();
-    if (!selected.isEmpty()) m_nSelectedRow = indexOfTopLevelItem(selected.front());
+    if (!selected.isEmpty())
+        m_nSelectedRow = indexOfTopLevelItem(selected.front());
 }

@@ -44,7 +44,8 @@ int RatingItemIndex(const QStringList& items, const CString& rating)
 int RatingComboIndex(const QComboBox& combo, const CString& rating)
 {
     QStringList items;
-    for (int i = 0; i < combo.count(); ++i) items.append(combo.itemText(i));
+    for (int i = 0; i < combo.count(); ++i)
+        items.append(combo.itemText(i));
     return RatingItemIndex(items, rating);
 }
 
@@ -63,12 +64,14 @@ CStepListCtrl::~CStepListCtrl() = default;
 void CStepListCtrl::SetStepTable(CStepTable* pSteps)
 {
     m_pSteps = pSteps;
-    if (m_pSteps && m_pSteps->GetRecordCount() > 0) m_pSteps->GetRow(0);
+    if (m_pSteps && m_pSteps->GetRecordCount() > 0)
+        m_pSteps->GetRow(0);
 }
 
 void CStepListCtrl::DeleteAllRows()
 {
-    for (Row& row : m_rows) delete row.combo;
+    for (Row& row : m_rows)
+        delete row.combo;
     m_rows.clear();
     clear();
 }
@@ -76,7 +79,8 @@ void CStepListCtrl::DeleteAllRows()
 void CStepListCtrl::FillRows(bool showStepNumbers)
 {
     DeleteAllRows();
-    if (!m_pSteps) return;
+    if (!m_pSteps)
+        return;
     const int count = m_pSteps->GetRecordCount();
     m_rows.resize(count);
     // Each rating type's choice names, read once.
@@ -114,7 +118,8 @@ void CStepListCtrl::FillRows(bool showStepNumbers)
 QStringList CStepListCtrl::ComboItems(const CString& resultType)
 {
     CRatingChoicesTable choices;
-    if (!resultType.IsEmpty()) choices.SelectByTypeName(resultType);
+    if (!resultType.IsEmpty())
+        choices.SelectByTypeName(resultType);
     QStringList names;
     for (int i = 0, count = choices.GetRecordCount(); i < count; ++i) {
         choices.GetRow(i);
@@ -171,7 +176,8 @@ int CStepListCtrl::ColumnAt(int x) const
     int right = 0;
     for (int column = 0; column < columnCount(); ++column) {
         right += columnWidth(column);
-        if (right >= x) return column;
+        if (right >= x)
+            return column;
     }
     return -1;
 }
@@ -179,14 +185,18 @@ int CStepListCtrl::ColumnAt(int x) const
 void CStepListCtrl::TapRow(int row, int x)
 {
     QTreeWidgetItem* item = topLevelItem(row);
-    if (!item) return;
-    if (ColumnAt(x) == COLUMN_RATING) ShowCombo(row);
-    else setCurrentItem(item);
+    if (!item)
+        return;
+    if (ColumnAt(x) == COLUMN_RATING)
+        ShowCombo(row);
+    else
+        setCurrentItem(item);
 }
 
 void CStepListCtrl::DoubleTapRow(int row, int x)
 {
-    if (!topLevelItem(row) || ColumnAt(x) == COLUMN_RATING) return;
+    if (!topLevelItem(row) || ColumnAt(x) == COLUMN_RATING)
+        return;
     RunSheet(row, StartPageOf(row));
 }
 
@@ -199,7 +209,8 @@ int CStepListCtrl::StartPageOf(int row) const
 
 int CStepListCtrl::RunSheet(int row, int pageIndex)
 {
-    if (!m_runSheet) return 2;
+    if (!m_runSheet)
+        return 2;
     const int result = m_runSheet(row, pageIndex);
     RefreshAllRows();
     return result;
@@ -220,7 +231,8 @@ bool CStepListCtrl::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut) {
         auto* combo = qobject_cast<QComboBox*>(watched);
-        if (combo && !combo->view()->isVisible()) combo->hide();
+        if (combo && !combo->view()->isVisible())
+            combo->hide();
     }
     return QTreeWidget::eventFilter(watched, event);
 }
@@ -230,7 +242,8 @@ void CStepListCtrl::OnRatingChosen(int row)
     QComboBox* combo = m_rows.at(row).combo;
     combo->hidePopup();
     combo->hide();
-    if (combo->currentText() == QString::fromWCharArray(kClear)) combo->setCurrentIndex(-1);
+    if (combo->currentText() == QString::fromWCharArray(kClear))
+        combo->setCurrentIndex(-1);
     const CString rating = CString::FromQString(combo->currentText());
     m_pSteps->GetRow(row);
     m_pSteps->InspectResult = rating;
@@ -241,38 +254,48 @@ void CStepListCtrl::OnRatingChosen(int row)
         RefreshRow(row);
         return;
     }
-    if (combo->currentIndex() < 0) return;
+    if (combo->currentIndex() < 0)
+        return;
     CRatingChoicesTable choice;
     choice.SelectChoice(m_pSteps->ResultType, rating);
-    if (choice.GetRecordCount() == 0) return;
+    if (choice.GetRecordCount() == 0)
+        return;
     choice.GetRow(0);
-    if (!choice.CommentFlag) return;
+    if (!choice.CommentFlag)
+        return;
     RunSheet(row, HasMaterialsPage(row) ? PAGE_COMMENTS : PAGE_MATERIALS);
 }
 
 void CStepListCtrl::RefreshRow(int row)
 {
-    if (row < 0 || row >= static_cast<int>(m_rows.size())) return;
+    if (row < 0 || row >= static_cast<int>(m_rows.size()))
+        return;
     m_pSteps->GetRow(row);
     const CStepTable& step = *m_pSteps;
     RowStatus& status = m_rows[row].status;  // materials not yet looked up stay so
-    if (!step.Materials.IsEmpty()) status.materials = kStatusComplete;
-    else if (status.materials == kStatusComplete) status.materials = kStatusIncomplete;
+    if (!step.Materials.IsEmpty())
+        status.materials = kStatusComplete;
+    else if (status.materials == kStatusComplete)
+        status.materials = kStatusIncomplete;
     status.comments = CommentsStatusOf(step);
     status.picture = PictureStatusOf(step);
-    if (QComboBox* combo = m_rows[row].combo) combo->setCurrentIndex(RatingComboIndex(*combo, step.InspectResult));
+    if (QComboBox* combo = m_rows[row].combo)
+        combo->setCurrentIndex(RatingComboIndex(*combo, step.InspectResult));
     topLevelItem(row)->setText(COLUMN_RATING, step.InspectResult.ToQString());
 }
 
 void CStepListCtrl::RefreshAllRows()
 {
-    for (int row = 0; row < static_cast<int>(m_rows.size()); ++row) RefreshRow(row);
+    for (int row = 0; row < static_cast<int>(m_rows.size()); ++row)
+        RefreshRow(row);
 }
 
 void CStepListCtrl::ApplyDefaults()
 {
-    if (!m_pSteps) return;
-    if (!ChangeAllOrNothing(INSPECTION_DATABASE, L"The defaults could not be applied.", [this] { return WriteDefaults(); }))
+    if (!m_pSteps)
+        return;
+    if (!ChangeAllOrNothing(INSPECTION_DATABASE, L"The defaults could not be applied.",
+                            [this] { return WriteDefaults(); }))
         RefreshAllRows();
 }
 
@@ -290,11 +313,14 @@ bool CStepListCtrl::WriteDefaults()
             FillDefaultRating(*m_pSteps);
             changed = changed || m_pSteps->InspectResult != before;
         }
-        if (!changed) continue;
-        if (!m_pSteps->Update()) return false;
+        if (!changed)
+            continue;
+        if (!m_pSteps->Update())
+            return false;
         RefreshRow(row);
     }
-    if (m_pSteps->GetRecordCount() == 0) return true;
+    if (m_pSteps->GetRecordCount() == 0)
+        return true;
     m_pSteps->GetRow(0);
     return UpdateCompleteFlagOf(m_pSteps->CategoryID);
 }
@@ -302,13 +328,15 @@ bool CStepListCtrl::WriteDefaults()
 void CStepListCtrl::mousePressEvent(QMouseEvent* event)
 {
     QTreeWidgetItem* item = itemAt(event->position().toPoint());
-    if (!item) return;
+    if (!item)
+        return;
     TapRow(indexOfTopLevelItem(item), event->position().toPoint().x() + header()->offset());
 }
 
 void CStepListCtrl::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QTreeWidgetItem* item = itemAt(event->position().toPoint());
-    if (!item) return;
+    if (!item)
+        return;
     DoubleTapRow(indexOfTopLevelItem(item), event->position().toPoint().x() + header()->offset());
 }

@@ -35,9 +35,8 @@ QPushButton* AddButton(QWidget* view, int id, const wchar_t* text)
 // Steps of the category made from its templates, all or none.
 void MakeSteps(const CCategoryTable& category)
 {
-    ChangeAllOrNothing(INSPECTION_DATABASE, L"The steps could not be made.", [&] {
-        return CreateStepsFromTemplates(category.CategoryTemplateID, category.CategoryID) >= 0;
-    });
+    ChangeAllOrNothing(INSPECTION_DATABASE, L"The steps could not be made.",
+                       [&] { return CreateStepsFromTemplates(category.CategoryTemplateID, category.CategoryID) >= 0; });
 }
 
 }  // namespace
@@ -77,7 +76,8 @@ StepListCtrlView::StepListCtrlView(QWidget* parent) : CMoravelViewBase(parent)
 void StepListCtrlView::OnActivateView(bool bActivate)
 {
     CMoravelDoc* pDoc = GetDocument();
-    if (!bActivate || !pDoc) return;
+    if (!bActivate || !pDoc)
+        return;
     // Reloaded on each showing: Defaults or a copy in the category list may
     // have changed this category's steps meanwhile.
     OnInitialUpdate();
@@ -87,7 +87,8 @@ void StepListCtrlView::OnActivateView(bool bActivate)
 void StepListCtrlView::OnInitialUpdate()
 {
     CMoravelDoc* pDoc = GetDocument();
-    if (!pDoc) return;
+    if (!pDoc)
+        return;
     const CInspectionTable& inspection = *pDoc->m_pInspection;
     ShowAddressLine(*m_pAddress, inspection);
     CStepTable& steps = *pDoc->m_pStep;
@@ -102,32 +103,39 @@ void StepListCtrlView::OnInitialUpdate()
     m_pList->FillRows(GetOptions()->ShowStepNumbers != 0);
 }
 
-void StepListCtrlView::OnDefaults() { m_pList->ApplyDefaults(); }
+void StepListCtrlView::OnDefaults()
+{
+    m_pList->ApplyDefaults();
+}
 
 void StepListCtrlView::OnToCategories()
 {
-    if (CMainFrame* pFrame = GetParentFrame()) pFrame->OnViewCategoryList();
+    if (CMainFrame* pFrame = GetParentFrame())
+        pFrame->OnViewCategoryList();
 }
 
 void StepListCtrlView::OnDuplicate()
 {
     CMoravelDoc* pDoc = GetDocument();
     const int row = m_pList->SelectedRow();
-    if (!pDoc || row < 0) return;
+    if (!pDoc || row < 0)
+        return;
     CStepTable& steps = *pDoc->m_pStep;
     steps.GetRow(row);
     const CString base = CCategoryView::BaseTitleOf(steps.StepTitle);
     int m = 0;
     for (int i = 0, count = steps.GetRecordCount(); i < count; ++i) {
         steps.GetRow(i);
-        if (steps.StepTitle.Left(base.GetLength()) == base) ++m;
+        if (steps.StepTitle.Left(base.GetLength()) == base)
+            ++m;
     }
     const int n = m + 1;
     CNamePromptDlg prompt(GetAppMainWindow());
     prompt.SetPrompt(L"Enter the name for the new duplicated step:", L"Duplicate Step");
     prompt.m_strName.Format(L"%s #%d", base.GetString(), n);
     prompt.m_nCount = 1;
-    if (prompt.DoModal() != IDOK) return;
+    if (prompt.DoModal() != IDOK)
+        return;
 
     steps.GetRow(row);
     const CStepTable& source = steps;
@@ -150,10 +158,12 @@ void StepListCtrlView::OnDuplicate()
 void StepListCtrlView::EditCategoryComment()
 {
     CMoravelDoc* pDoc = GetDocument();
-    if (!pDoc) return;
+    if (!pDoc)
+        return;
     CCategoryTable category;
     category.SelectByID(pDoc->m_pCategory->CategoryID);
-    if (category.GetRecordCount() == 0) return;
+    if (category.GetRecordCount() == 0)
+        return;
     category.GetRow(0);
     CCommentDlg dlg;
     dlg.m_nMode = CCommentDlg::CATEGORY_COMMENT;
@@ -164,7 +174,8 @@ void StepListCtrlView::EditCategoryComment()
 int StepListCtrlView::OpenStepSheet(int row, int pageIndex)
 {
     CMoravelDoc* pDoc = GetDocument();
-    if (!pDoc) return CStepPropertySheet::RESULT_CANCEL;
+    if (!pDoc)
+        return CStepPropertySheet::RESULT_CANCEL;
     CStepTable& steps = *pDoc->m_pStep;
     CStepPropertySheet sheet(GetParentFrame());
     sheet.SetSteps(&steps, row, steps.GetRecordCount());
@@ -179,6 +190,7 @@ int StepListCtrlView::OpenStepSheet(int row, int pageIndex)
     // The Materials page wrote MaterialVoids through its own object: read
     // the row again, so the setup pages' next write keeps the new list.
     CInspectionTable& inspection = *pDoc->m_pInspection;
-    if (inspection.GetPosition() > 0) inspection.GetRow(inspection.GetPosition() - 1);
+    if (inspection.GetPosition() > 0)
+        inspection.GetRow(inspection.GetPosition() - 1);
     return result;
 }

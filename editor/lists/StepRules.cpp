@@ -10,8 +10,10 @@ const wchar_t kStatusNone[] = L"None";
 CString StepRowText(const CStepTable& step, bool showStepNumbers)
 {
     CString text;
-    if (showStepNumbers) text.Format(L"%s. %s", step.StepNumber.GetString(), step.StepTitle.GetString());
-    else text = step.StepTitle;
+    if (showStepNumbers)
+        text.Format(L"%s. %s", step.StepNumber.GetString(), step.StepTitle.GetString());
+    else
+        text = step.StepTitle;
     return text;
 }
 
@@ -21,7 +23,6 @@ bool TemplateHasMaterials(int stepTemplateID)
     materials.SelectByStep(stepTemplateID);
     return materials.GetRecordCount() > 0;
 }
-
 
 CString CommentsStatusOf(const CStepTable& step)
 {
@@ -38,7 +39,8 @@ CString DuplicateStepSuffix(int n)
     constexpr int kLetters = 26;
     CString suffix;
     int k = std::max(n - 2, 0);
-    for (; k >= kLetters; k -= kLetters) suffix += L'z';
+    for (; k >= kLetters; k -= kLetters)
+        suffix += L'z';
     suffix += static_cast<wchar_t>(L'a' + k);
     return suffix;
 }
@@ -46,9 +48,11 @@ CString DuplicateStepSuffix(int n)
 CString DuplicateMajorSystem(const CString& sourceMajorSystem, const CString& name)
 {
     const int dash = sourceMajorSystem.Find(L'-');
-    if (dash < 0) return sourceMajorSystem;
+    if (dash < 0)
+        return sourceMajorSystem;
     CString major = sourceMajorSystem.Left(dash) + name;
-    if (sourceMajorSystem.Find(L'*') >= 0) major += L'*';
+    if (sourceMajorSystem.Find(L'*') >= 0)
+        major += L'*';
     return major;
 }
 
@@ -56,6 +60,7 @@ int StartPageIndex(int chosenPage, bool hasMaterialsPage)
 {
     const bool known = chosenPage >= PAGE_MATERIALS && chosenPage <= PAGE_INFO;
     const int page = known ? chosenPage : 0;
-    if (hasMaterialsPage) return page;
+    if (hasMaterialsPage)
+        return page;
     return std::max(page - 1, 0);
 }

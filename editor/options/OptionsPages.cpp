@@ -53,11 +53,20 @@ QPlainTextEdit* MultiLineEdit(int id, QWidget* page)
     return edit;
 }
 
-void SetCheck(QCheckBox& box, int value) { box.setChecked(value != 0); }
-int CheckValue(const QCheckBox& box) { return box.isChecked() ? -1 : 0; }
+void SetCheck(QCheckBox& box, int value)
+{
+    box.setChecked(value != 0);
+}
+int CheckValue(const QCheckBox& box)
+{
+    return box.isChecked() ? -1 : 0;
+}
 
 // The framework's text of a double: the shortest of up to 15 digits.
-QString DoubleText(double value) { return QString::number(value, 'g', 15); }
+QString DoubleText(double value)
+{
+    return QString::number(value, 'g', 15);
+}
 
 bool ChooseOpenFile(const wchar_t* defaultExt, const wchar_t* filter, CString& path)
 {
@@ -127,9 +136,11 @@ void COptionsPage::OnInitDialog(const COptionsTable& options, const CString& tem
     m_delimiter->setText(options.MaterialsDelimiter.ToQString());
     const double stored[kColumnCount] = {options.ColumnWidth1, options.ColumnWidth2, options.ColumnWidth3,
                                          options.ColumnWidth4, options.ColumnWidth5};
-    for (int i = 0; i < kColumnCount; ++i) m_widths[i]->setText(DoubleText(stored[i]));
+    for (int i = 0; i < kColumnCount; ++i)
+        m_widths[i]->setText(DoubleText(stored[i]));
     m_defaultStepPage->clear();
-    for (const wchar_t* page : kStepPages) m_defaultStepPage->addItem(QString::fromWCharArray(page));
+    for (const wchar_t* page : kStepPages)
+        m_defaultStepPage->addItem(QString::fromWCharArray(page));
     SetDropDownListHeight(*m_defaultStepPage, kStepPageDropDownExtra);
     m_nDefaultStepPage = options.DefStepTab;
     SetCheck(*m_printCompanyInfo, options.PrintCompanyInfo);
@@ -164,7 +175,8 @@ bool COptionsPage::Validate()
 {
     for (int i = 0; i < kColumnCount; ++i) {
         double width = 0.0;
-        if (ColumnWidth(i, width)) continue;
+        if (ColumnWidth(i, width))
+            continue;
         Alert(L"Please enter a number.");
         m_widths[i]->setFocus();
         m_widths[i]->selectAll();
@@ -180,19 +192,27 @@ void COptionsPage::SaveInto(COptionsTable& options) const
     options.MaterialsDelimiter = CString::FromQString(m_delimiter->text());
     double* widths[kColumnCount] = {&options.ColumnWidth1, &options.ColumnWidth2, &options.ColumnWidth3,
                                     &options.ColumnWidth4, &options.ColumnWidth5};
-    for (int i = 0; i < kColumnCount; ++i) ColumnWidth(i, *widths[i]);
+    for (int i = 0; i < kColumnCount; ++i)
+        ColumnWidth(i, *widths[i]);
     options.ReportFontSize = StringToLong(CString::FromQString(m_fontSize->currentText()));
     options.StepSpacing = StringToLong(CString::FromQString(m_stepSpacing->currentText()));
     options.DefStepTab = m_nDefaultStepPage;
 }
 
-CString COptionsPage::GetTemplatePath() const { return CString::FromQString(m_templatePath->text()); }
-CString COptionsPage::GetInspectionPath() const { return CString::FromQString(m_inspectionPath->text()); }
+CString COptionsPage::GetTemplatePath() const
+{
+    return CString::FromQString(m_templatePath->text());
+}
+CString COptionsPage::GetInspectionPath() const
+{
+    return CString::FromQString(m_inspectionPath->text());
+}
 
 void COptionsPage::OnBrowseTemplate()
 {
     CString path = GetTemplatePath();
-    if (ChooseOpenFile(L"cdb", L"Pocket Access Files (*.cdb)|*.cdb|", path)) m_templatePath->setText(path.ToQString());
+    if (ChooseOpenFile(L"cdb", L"Pocket Access Files (*.cdb)|*.cdb|", path))
+        m_templatePath->setText(path.ToQString());
 }
 
 void COptionsPage::OnBrowseInspection()
@@ -255,7 +275,8 @@ void CFooterPage::SaveInto(COptionsTable& options) const
 void CFooterPage::OnBrowse()
 {
     CString file;
-    if (!ChooseOpenFile(L"jpg", L"Picture Files (*.jpg)|*.jpg|", file)) return;
+    if (!ChooseOpenFile(L"jpg", L"Picture Files (*.jpg)|*.jpg|", file))
+        return;
     // Every reader takes the path as a folder: the chosen file's own.
     const int separator = file.ReverseFind(L'\\');
     m_pictureCardPath->setText(file.Left(separator + 1).ToQString());

@@ -30,12 +30,14 @@ const wchar_t kQuitText[] = L"The path(s) for the data files have been changed a
 
 // The same file whatever the letter case of its path, as the device's file
 // system finds it.
-bool SamePath(const CString& a, const CString& b) { return a.CompareNoCase(b) == 0; }
+bool SamePath(const CString& a, const CString& b)
+{
+    return a.CompareNoCase(b) == 0;
+}
 
 }  // namespace
 
-COptionsSheet::COptionsSheet(QWidget* parent)
-    : QDialog(parent ? parent : GetAppMainWindow()), m_pOptions(GetOptions())
+COptionsSheet::COptionsSheet(QWidget* parent) : QDialog(parent ? parent : GetAppMainWindow()), m_pOptions(GetOptions())
 {
     setWindowTitle(QStringLiteral("Options"));
     m_tabs = new QTabWidget(this);
@@ -63,7 +65,8 @@ COptionsSheet::COptionsSheet(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs, 1);
     layout->addWidget(buttons);
-    if (QWidget* main = GetAppMainWindow()) resize(main->size());
+    if (QWidget* main = GetAppMainWindow())
+        resize(main->size());
 }
 
 COptionsSheet::~COptionsSheet() = default;
@@ -75,7 +78,8 @@ int COptionsSheet::Run()
     m_pOptions->LoadRow(0);
     m_general->OnInitDialog(*m_pOptions, g_strTemplatePath, g_strInspectionPath);
     m_footer->OnInitDialog(*m_pOptions);
-    for (CTextOptionsPage* page : m_textPages) page->OnInitDialog(*m_pOptions);
+    for (CTextOptionsPage* page : m_textPages)
+        page->OnInitDialog(*m_pOptions);
     m_tabs->blockSignals(true);
     m_tabs->setCurrentIndex(0);
     m_tabs->blockSignals(false);
@@ -94,7 +98,8 @@ void COptionsSheet::OnTabChanged(int index)
         return;
     }
     m_nShownTab = index;
-    if (index == 0) m_general->OnSetActive();
+    if (index == 0)
+        m_general->OnSetActive();
 }
 
 void COptionsSheet::accept()
@@ -110,7 +115,8 @@ void COptionsSheet::Save()
 {
     m_general->SaveInto(*m_pOptions);
     m_footer->SaveInto(*m_pOptions);
-    for (CTextOptionsPage* page : m_textPages) page->SaveInto(*m_pOptions);
+    for (CTextOptionsPage* page : m_textPages)
+        page->SaveInto(*m_pOptions);
     m_pOptions->Update();
 
     const CString templatePath = m_general->GetTemplatePath();

@@ -62,7 +62,8 @@ CReviewCommentsView::~CReviewCommentsView() = default;
 void CReviewCommentsView::OnActivateView(bool bActivate)
 {
     CMoravelDoc* pDoc = GetDocument();
-    if (!bActivate || !pDoc) return;
+    if (!bActivate || !pDoc)
+        return;
     if (m_bFirstActivation) {
         m_bFirstActivation = false;
         OnInitialUpdate();
@@ -92,7 +93,8 @@ void CReviewCommentsView::ShowAddressLine()
 
 void CReviewCommentsView::OnSelchangeRatingCombo(int index)
 {
-    if (index < 0) return;
+    if (index < 0)
+        return;
     m_strFilter = CString::FromQString(m_pRatingCombo->itemText(index));
     FillList();
 }
@@ -114,13 +116,16 @@ void CReviewCommentsView::FillList()
 {
     const int inspectionID = GetDocument()->CurrentInspectionID();
     const bool summaryOnly = m_strFilter == kSummaryOnly;
-    if (m_strFilter == kAllRatings || summaryOnly) m_pStep->SelectWithComments(inspectionID);
-    else m_pStep->SelectWithCommentsRated(inspectionID, m_strFilter);
+    if (m_strFilter == kAllRatings || summaryOnly)
+        m_pStep->SelectWithComments(inspectionID);
+    else
+        m_pStep->SelectWithCommentsRated(inspectionID, m_strFilter);
 
     std::vector<RowListRow> rows;
     for (int i = 0, count = m_pStep->GetRecordCount(); i < count; ++i) {
         m_pStep->GetRow(i);
-        if (summaryOnly && !IsSummaryChoice(m_pStep->ResultType, m_pStep->InspectResult)) continue;
+        if (summaryOnly && !IsSummaryChoice(m_pStep->ResultType, m_pStep->InspectResult))
+            continue;
         rows.push_back({{m_pStep->StepNumber, m_pStep->InspectResult, m_pStep->Comments}, m_pStep->StepID});
     }
     m_pList->FillRows(rows);
@@ -130,13 +135,15 @@ void CReviewCommentsView::FillList()
 void CReviewCommentsView::OnDblclkCommentList(int)
 {
     const int row = m_pList->GetSelectedRow();
-    if (row < 0) return;
+    if (row < 0)
+        return;
     m_nTopRow = m_pList->GetTopIndex();
     // The row's step, also while the summary filter hides some of the result.
     const int stepID = m_pList->GetItemData(row);
     for (int i = 0, count = m_pStep->GetRecordCount(); i < count; ++i) {
         m_pStep->GetRow(i);
-        if (m_pStep->StepID != stepID) continue;
+        if (m_pStep->StepID != stepID)
+            continue;
         CCommentDlg dlg;
         dlg.m_nMode = CCommentDlg::STEP_COMMENT;
         dlg.m_pStepRecord = m_pStep.get();
@@ -162,8 +169,10 @@ void CReviewCommentsView::LoadSummaryChoices()
 
 bool CReviewCommentsView::IsSummaryChoice(const CString& ratingType, const CString& choice)
 {
-    if (!m_bSummaryLoaded) LoadSummaryChoices();
+    if (!m_bSummaryLoaded)
+        LoadSummaryChoices();
     for (size_t i = 0; i < m_summaryTypes.size(); ++i)
-        if (m_summaryTypes[i].Compare(ratingType) == 0 && m_summaryChoices[i].Compare(choice) == 0) return true;
+        if (m_summaryTypes[i].Compare(ratingType) == 0 && m_summaryChoices[i].Compare(choice) == 0)
+            return true;
     return false;
 }

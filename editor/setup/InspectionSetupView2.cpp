@@ -50,12 +50,14 @@ CInspectionSetupView2::CInspectionSetupView2(QWidget* parent) : CSetupPage(L"INS
 
 void CInspectionSetupView2::LoadFromInspection(CInspectionTable* pInspection)
 {
-    if (pInspection) LoadPage(*pInspection);
+    if (pInspection)
+        LoadPage(*pInspection);
 }
 
 void CInspectionSetupView2::LoadPage(CInspectionTable& inspection)
 {
-    if (!TakeInspection(inspection)) return;
+    if (!TakeInspection(inspection))
+        return;
     m_bLoading = true;
     m_InspectionDate = inspection.InspectionDate;
     const QDate date = DateOf(m_InspectionDate);
@@ -73,7 +75,8 @@ void CInspectionSetupView2::LoadPage(CInspectionTable& inspection)
 
 void CInspectionSetupView2::SaveToInspection(CInspectionTable* pInspection)
 {
-    if (pInspection) SavePage(*pInspection);
+    if (pInspection)
+        SavePage(*pInspection);
 }
 
 void CInspectionSetupView2::SavePage(CInspectionTable& inspection)
@@ -88,7 +91,8 @@ void CInspectionSetupView2::SavePage(CInspectionTable& inspection)
 
 void CInspectionSetupView2::OnDatetimechangeInspectionDate(const QDate& date)
 {
-    if (m_bLoading || !date.isValid()) return;
+    if (m_bLoading || !date.isValid())
+        return;
     m_InspectionDate.wYear = static_cast<WORD>(date.year());
     m_InspectionDate.wMonth = static_cast<WORD>(date.month());
     m_InspectionDate.wDay = static_cast<WORD>(date.day());
@@ -98,5 +102,6 @@ void CInspectionSetupView2::OnDatetimechangeInspectionDate(const QDate& date)
 
 void CInspectionSetupView2::OnPrevPage()
 {
-    if (CMainFrame* pFrame = GetParentFrame()) pFrame->OnViewInspectionSetup();
+    if (CMainFrame* pFrame = GetParentFrame())
+        pFrame->OnViewInspectionSetup();
 }

@@ -46,12 +46,14 @@ CMoravelView::CMoravelView(QWidget* parent) : CSetupPage(L"INSPECTION SETUP (1 o
 
 void CMoravelView::FillSetupView(CInspectionTable* pInspection)
 {
-    if (pInspection) LoadPage(*pInspection);
+    if (pInspection)
+        LoadPage(*pInspection);
 }
 
 void CMoravelView::LoadPage(CInspectionTable& inspection)
 {
-    if (!TakeInspection(inspection)) return;
+    if (!TakeInspection(inspection))
+        return;
     m_bLoading = true;
     FillPickerComboOf(*m_dwellingCSZ, L"Label01", L"EvalCityStateZip", m_strDwellingPicker);
     FillPickerComboOf(*m_clientCSZ, L"Label02", L"ClientCityStateZip", m_strClientPicker);
@@ -79,7 +81,8 @@ void CMoravelView::FillDocTypeCombo()
     std::stable_sort(names.begin(), names.end(),
                      [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     m_docType->clear();
-    for (const QString& name : names) m_docType->addItem(name);
+    for (const QString& name : names)
+        m_docType->addItem(name);
     m_docType->setCurrentIndex(-1);
     SetDropDownListHeight(*m_docType, kSetupDropDownExtra);
 }
@@ -91,14 +94,16 @@ void CMoravelView::ShowDocType(const CString& docType)
 
 void CMoravelView::ShowStoredDocType(const CInspectionTable& inspection)
 {
-    if (!ShowsInspection(inspection)) return;
+    if (!ShowsInspection(inspection))
+        return;
     m_strDocType = inspection.DocType;
     ShowDocType(m_strDocType);
 }
 
 void CMoravelView::SaveSetupView(CInspectionTable* pInspection)
 {
-    if (pInspection) SavePage(*pInspection);
+    if (pInspection)
+        SavePage(*pInspection);
 }
 
 void CMoravelView::SavePage(CInspectionTable& inspection)
@@ -114,13 +119,15 @@ void CMoravelView::SavePage(CInspectionTable& inspection)
 void CMoravelView::OnSelchangeDocType(int index)
 {
     CMoravelDoc* pDoc = GetDocument();
-    if (!pDoc) return;
+    if (!pDoc)
+        return;
     // The page's type is the inspection's, also while a change still runs
     // on the worker and has not reached the record yet.
     const CString oldType = m_strDocType;
     SaveAndWriteRow();
 
-    if (index < 0) return;
+    if (index < 0)
+        return;
     const CString newType = CString::FromQString(m_docType->itemText(index));
     if (newType.CompareNoCase(oldType) == 0) {
         ShowDocType(m_strDocType);
@@ -138,13 +145,15 @@ void CMoravelView::OnSelchangeDocType(int index)
 
 void CMoravelView::OnNextPage()
 {
-    if (CMainFrame* pFrame = GetParentFrame()) pFrame->OnViewInspectionSetup2();
+    if (CMainFrame* pFrame = GetParentFrame())
+        pFrame->OnViewInspectionSetup2();
 }
 
 void CMoravelView::EditGeneralComment()
 {
     SaveAndWriteRow();
-    if (!GetDocument()) return;
+    if (!GetDocument())
+        return;
     CCommentDlg dlg;
     dlg.m_nMode = CCommentDlg::GENERAL_COMMENT;
     dlg.m_pInspectionRecord = GetDocument()->m_pInspection.get();

@@ -27,7 +27,8 @@ CString SetupLabelText(int labelId, const COptionsTable& options)
 {
     const bool custom = !options.CustomLabel1.IsEmpty();
     for (const LabelEntry& entry : kLabels) {
-        if (entry.id == labelId) return custom ? options.*entry.customLabel : CString(entry.defaultText);
+        if (entry.id == labelId)
+            return custom ? options.*entry.customLabel : CString(entry.defaultText);
     }
     return CString();
 }

@@ -36,7 +36,8 @@ void CSetupPage::OnActivateView(bool bActivate)
 {
     CMoravelDoc* pDoc = GetDocument();
     if (bActivate) {
-        if (pDoc) LoadPage(*pDoc->m_pInspection);
+        if (pDoc)
+            LoadPage(*pDoc->m_pInspection);
     } else if (pDoc && ShowsInspection(*pDoc->m_pInspection)) {
         // A page left after a command made another inspection current (New,
         // Delete All) holds the earlier one's fields, already written as
@@ -50,7 +51,8 @@ void CSetupPage::OnActivateView(bool bActivate)
 
 bool CSetupPage::TakeInspection(const CInspectionTable& inspection)
 {
-    if (ShowsInspection(inspection)) return false;
+    if (ShowsInspection(inspection))
+        return false;
     m_nShownInspectionID = inspection.InspectionID;
     return true;
 }
@@ -69,7 +71,8 @@ CInspectionTable* CSetupPage::Inspection() const
 void CSetupPage::SaveAndWriteRow()
 {
     CMoravelDoc* pDoc = GetDocument();
-    if (m_bLoading || !pDoc || !ShowsInspection(*pDoc->m_pInspection)) return;
+    if (m_bLoading || !pDoc || !ShowsInspection(*pDoc->m_pInspection))
+        return;
     SavePage(*pDoc->m_pInspection);
     pDoc->UpdateInspection();
 }
@@ -125,12 +128,14 @@ void CSetupPage::FillPickerComboOf(QComboBox& combo, const CString& firstPicker,
 void CSetupPage::OnPickerSelChange(QComboBox& combo, const CString& picker, CString CInspectionTable::*storedText)
 {
     CInspectionTable* pInspection = Inspection();
-    if (!pInspection) return;
+    if (!pInspection)
+        return;
     if (IsEditListEntry(combo, combo.currentIndex())) {
         // The entry is a command, never a value: the field keeps its text.
         CEditListDlg dialog(this);
         dialog.SetPicker(picker);
-        if (dialog.DoModal() == IDOK) RefillPickerCombo(combo, picker);
+        if (dialog.DoModal() == IDOK)
+            RefillPickerCombo(combo, picker);
         ShowStoredText(combo, pInspection->*storedText);
     }
     SaveAndWriteRow();

@@ -2,7 +2,9 @@
 
 #include <QPainter>
 
-CBitmapCtrl::CBitmapCtrl(QWidget* parent) : QWidget(parent) {}
+CBitmapCtrl::CBitmapCtrl(QWidget* parent) : QWidget(parent)
+{
+}
 
 void CBitmapCtrl::SetBitmap(const QImage& picture)
 {

@@ -20,31 +20,39 @@ std::set<int> VoidCommentIDs(int inspectionID)
 {
     CInspectionTable inspection;
     inspection.SelectByID(inspectionID);
-    if (inspection.GetRecordCount() == 0) return {};
+    if (inspection.GetRecordCount() == 0)
+        return {};
     inspection.GetRow(0);
     CStringArray materialIDs;
     SplitString(inspection.MaterialVoids, materialIDs, L";");
     std::set<int> materials;
     for (int i = 0; i < materialIDs.GetSize(); ++i)
-        if (!materialIDs[i].IsEmpty()) materials.insert(StringToLong(materialIDs[i]));
+        if (!materialIDs[i].IsEmpty())
+            materials.insert(StringToLong(materialIDs[i]));
     std::set<int> comments;
-    if (materials.empty()) return comments;
+    if (materials.empty())
+        return comments;
     CVoidCommentsTable voids;
     voids.Open();
     for (int i = 0, count = voids.GetRecordCount(); i < count; ++i) {
         voids.GetRow(i);
-        if (materials.count(voids.MaterialID)) comments.insert(voids.CommentID);
+        if (materials.count(voids.MaterialID))
+            comments.insert(voids.CommentID);
     }
     return comments;
 }
 
-bool StartsWithBracket(const CString& text) { return text.Left(1) == L"["; }
+bool StartsWithBracket(const CString& text)
+{
+    return text.Left(1) == L"[";
+}
 
 }  // namespace
 
 bool PicklistTextBefore(const CString& a, const CString& b)
 {
-    if (StartsWithBracket(a) != StartsWithBracket(b)) return StartsWithBracket(a);
+    if (StartsWithBracket(a) != StartsWithBracket(b))
+        return StartsWithBracket(a);
     return a.ToQString() < b.ToQString();  // UTF-16 code units
 }
 
@@ -57,12 +65,14 @@ std::vector<PicklistEntry> BuildCommentPicklist(int stepTemplateID, int inspecti
     CString group;
     size_t runStart = 0;
     const auto sortRun = [&entries, &runStart] {
-        std::stable_sort(entries.begin() + runStart, entries.end(),
-                         [](const PicklistEntry& a, const PicklistEntry& b) { return PicklistTextBefore(a.text, b.text); });
+        std::stable_sort(entries.begin() + runStart, entries.end(), [](const PicklistEntry& a, const PicklistEntry& b) {
+            return PicklistTextBefore(a.text, b.text);
+        });
     };
     for (int i = 0, count = comments.GetRecordCount(); i < count; ++i) {
         comments.GetRow(i);
-        if (hidden.count(comments.ID)) continue;
+        if (hidden.count(comments.ID))
+            continue;
         if (comments.GroupName != group) {
             sortRun();
             group = comments.GroupName;

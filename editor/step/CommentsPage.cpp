@@ -100,7 +100,8 @@ void CCommentsPage::ShowComment()
 {
     m_bChangingText = true;
     const QString shown = StoredToEditorText(m_strComment);
-    if (m_pEdit->toPlainText() != shown) m_pEdit->setPlainText(shown);
+    if (m_pEdit->toPlainText() != shown)
+        m_pEdit->setPlainText(shown);
     QTextCursor cursor = m_pEdit->textCursor();
     const int end = std::max(m_nSelEnd, 0);
     cursor.setPosition(StoredToEditorPosition(m_strComment, std::max(m_nSelStart, 0)));
@@ -119,8 +120,10 @@ void CCommentsPage::SetKeptSelection(int start, int end)
 
 bool CCommentsPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_pEdit && event->type() == QEvent::FocusOut) OnKillfocusCommentEdit();
-    if (watched == m_pEdit && event->type() == QEvent::FocusIn) OnSetfocusCommentEdit();
+    if (watched == m_pEdit && event->type() == QEvent::FocusOut)
+        OnKillfocusCommentEdit();
+    if (watched == m_pEdit && event->type() == QEvent::FocusIn)
+        OnSetfocusCommentEdit();
     return CStepPage::eventFilter(watched, event);
 }
 
@@ -134,7 +137,8 @@ void CCommentsPage::OnKillfocusCommentEdit()
 
 void CCommentsPage::OnSetfocusCommentEdit()
 {
-    if (m_nSelStart < 0 || m_nSelEnd < 0) return;
+    if (m_nSelStart < 0 || m_nSelEnd < 0)
+        return;
     const CString stored = EditorToStoredText(m_pEdit->toPlainText());
     QTextCursor cursor = m_pEdit->textCursor();
     cursor.setPosition(StoredToEditorPosition(stored, m_nSelStart));
@@ -152,7 +156,8 @@ void CCommentsPage::FillCommentList()
     m_shownEntries.clear();
     const std::vector<PicklistEntry>& entries = m_sheet.m_picklist;
     for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
-        if (!ShowsForRating(entries[i], m_sheet.m_strRating)) continue;
+        if (!ShowsForRating(entries[i], m_sheet.m_strRating))
+            continue;
         m_pPicklist->addItem(StoredToEditorText(entries[i].text));
         m_shownEntries.push_back(i);
     }
@@ -162,7 +167,8 @@ void CCommentsPage::FillCommentList()
 CStringArray CCommentsPage::ShownEntries() const
 {
     CStringArray texts;
-    for (int i : m_shownEntries) texts.Add(m_sheet.m_picklist.at(i).text);
+    for (int i : m_shownEntries)
+        texts.Add(m_sheet.m_picklist.at(i).text);
     return texts;
 }
 
@@ -187,7 +193,8 @@ void CCommentsPage::InsertComment(const CString& picked)
 {
     const CString separator = GetOptions()->BlankLineBetweenComments ? L"\r\n\r\n" : L"  ";
     CString text = StripBracketPrefix(picked);
-    if (text.Left(8) == g_strGroupMarker) text.Empty();
+    if (text.Left(8) == g_strGroupMarker)
+        text.Empty();
     text = ReplacePlaceholders(text, this);
     if (m_nSelStart < 1 || m_nSelEnd < 1) {
         m_strComment = text + m_strComment;
@@ -202,7 +209,8 @@ void CCommentsPage::InsertComment(const CString& picked)
 
 void CCommentsPage::OnSelchangeCommentCombo(int index)
 {
-    if (index < 0 || index >= static_cast<int>(m_shownEntries.size())) return;
+    if (index < 0 || index >= static_cast<int>(m_shownEntries.size()))
+        return;
     const CString picked = m_sheet.m_picklist.at(m_shownEntries[index]).text;
     m_pPicklist->setCurrentIndex(-1);  // the same comment can be picked again
     DoDataExchange(true);
@@ -213,19 +221,23 @@ void CCommentsPage::OnSelchangeCommentCombo(int index)
 
 void CCommentsPage::OnChangeCommentEdit()
 {
-    if (m_bChangingText) return;
+    if (m_bChangingText)
+        return;
     const QString edited = m_pEdit->toPlainText();
     const int caret = m_pEdit->textCursor().position();
     ShortcutAtCaret found;
-    if (!FindShortcutAtCaret(CString::FromQString(edited), caret, found)) return;
+    if (!FindShortcutAtCaret(CString::FromQString(edited), caret, found))
+        return;
     const CString expansion = GetExpandedTextMap().Lookup(found.word);
-    if (expansion.IsEmpty()) return;
+    if (expansion.IsEmpty())
+        return;
     m_nSelStart = EditorToStoredPosition(edited, found.wordStart);
     m_nSelEnd = EditorToStoredPosition(edited, found.replaceEnd);
     InsertAtCaret(expansion);
     // A character typed after the "@" keeps the caret after it.
     const int typedAfter = caret - found.replaceEnd;
-    if (typedAfter <= 0) return;
+    if (typedAfter <= 0)
+        return;
     m_nSelStart = m_nSelEnd = m_nSelEnd + typedAfter;
     ShowComment();
 }
@@ -257,24 +269,28 @@ void CCommentsPage::OnReplacePlaceholders()
 void CCommentsPage::OnPictureNumber()
 {
     const CString tag = AskPictureTag(this);
-    if (!tag.IsEmpty()) InsertAtCaret(tag);
+    if (!tag.IsEmpty())
+        InsertAtCaret(tag);
 }
 
 void CCommentsPage::OnAddComment()
 {
-    if (!Caution(L"Are you sure you want to add this comment to your picklist?")) return;
+    if (!Caution(L"Are you sure you want to add this comment to your picklist?"))
+        return;
     DoDataExchange(true);
     const bool selection = m_nSelStart >= 0 && m_nSelEnd > m_nSelStart;
-    const CString text =
-        selection ? m_strComment.Mid(m_nSelStart, m_nSelEnd - m_nSelStart) : m_strComment;
-    if (text.GetLength() < 2) return;
+    const CString text = selection ? m_strComment.Mid(m_nSelStart, m_nSelEnd - m_nSelStart) : m_strComment;
+    if (text.GetLength() < 2)
+        return;
     const CStringArray shown = ShownEntries();
     for (int i = 0; i < shown.GetSize(); ++i)
-        if (shown[i].CompareNoCase(text) == 0) return;
+        if (shown[i].CompareNoCase(text) == 0)
+            return;
     CStepCommentTable link;
     link.AddNew();
     link.StepID = m_nStepTemplateID;
-    if (!AddPicklistComment(text, m_sheet.m_strRating, link)) return;
+    if (!AddPicklistComment(text, m_sheet.m_strRating, link))
+        return;
     m_sheet.m_picklist.push_back({text, m_sheet.m_strRating, false});
     m_shownEntries.push_back(static_cast<int>(m_sheet.m_picklist.size()) - 1);
     m_pPicklist->addItem(StoredToEditorText(text));
@@ -286,7 +302,8 @@ void CCommentsPage::OnCommentPicker()
     CCommentPickerDlg picker(this);
     picker.SetComments(ShownEntries());
     picker.m_bHideDelete = false;
-    if (picker.DoModal() != IDOK) return;
+    if (picker.DoModal() != IDOK)
+        return;
     CStringArray texts, marks;
     picker.GetOrderedSelection(texts, marks);
     if (!picker.m_bDelete) {
@@ -298,7 +315,8 @@ void CCommentsPage::OnCommentPicker()
         DoDataExchange(true);
         return;
     }
-    if (!Caution(L"Please confirm the deleting of these comments.")) return;
+    if (!Caution(L"Please confirm the deleting of these comments."))
+        return;
     ChangeAllOrNothing(TEMPLATE_DATABASE, L"The comments could not be deleted.", [&] { return DeletePicked(texts); });
     m_sheet.m_bPicklistLoaded = false;
     FillCommentList();
@@ -311,19 +329,23 @@ bool CCommentsPage::DeletePicked(const CStringArray& picked)
         links.SelectWhere(L"StepID = ?", {m_nStepTemplateID});
         for (int i = 0, count = links.GetRecordCount(); i < count; ++i) {
             links.GetRow(i);
-            if (links.StepID != m_nStepTemplateID) continue;  // unlinked meanwhile
+            if (links.StepID != m_nStepTemplateID)
+                continue;  // unlinked meanwhile
             CCommentsTable comment;
             comment.SelectWhere(L"ID = ?", {links.CommentID});
             if (comment.GetRecordCount() > 1) {
                 Alert(L"[ERROR CODE => 999] CCommentsPage::OnCommentPicker.");
                 continue;
             }
-            if (comment.GetRecordCount() == 0) continue;
+            if (comment.GetRecordCount() == 0)
+                continue;
             comment.GetRow(0);
-            if (comment.Comments != picked[p]) continue;
+            if (comment.Comments != picked[p])
+                continue;
             // A negative StepID marks the link removed from the picklist.
             links.StepID = -links.StepID;
-            if (!links.Update()) return false;
+            if (!links.Update())
+                return false;
         }
     }
     return true;

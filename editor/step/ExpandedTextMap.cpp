@@ -31,11 +31,15 @@ CExpandedTextMap& GetExpandedTextMap()
 
 bool FindShortcutAtCaret(const CString& text, int caret, ShortcutAtCaret& found)
 {
-    if (caret <= 0 || caret > text.GetLength()) return false;
+    if (caret <= 0 || caret > text.GetLength())
+        return false;
     int at = -1;
-    if (text[caret - 1] == L'@') at = caret - 1;
-    else if (caret >= 2 && text[caret - 2] == L'@') at = caret - 2;
-    if (at < 0) return false;
+    if (text[caret - 1] == L'@')
+        at = caret - 1;
+    else if (caret >= 2 && text[caret - 2] == L'@')
+        at = caret - 2;
+    if (at < 0)
+        return false;
     const int end = at - 1;  // the word's last character
     int start = 0;
     for (int i = end - 1; i >= 0; --i) {

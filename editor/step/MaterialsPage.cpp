@@ -31,8 +31,14 @@ constexpr int kColumnGap = 10;
 constexpr int kBoxesPerColumn = 9;
 constexpr int kTextExtra = 25;
 
-bool StartsWithOther(const CString& text) { return text.Left(6) == L"Other:" || text.Left(6) == L"other:"; }
-bool EndsWithAddedMark(const CString& text) { return text.Right(2) == L":+"; }
+bool StartsWithOther(const CString& text)
+{
+    return text.Left(6) == L"Other:" || text.Left(6) == L"other:";
+}
+bool EndsWithAddedMark(const CString& text)
+{
+    return text.Right(2) == L":+";
+}
 
 const wchar_t kOtherCaption[] = L"Other Material";
 const wchar_t kOtherPrompt[] = L"Enter the new material for: \r\n";
@@ -42,11 +48,13 @@ CString PickerNamedIn(const CString& text)
 {
     for (int i = text.Find(L'^'); i >= 0;) {
         const int j = text.Find(L'^', i + 1);
-        if (j < 0) break;
+        if (j < 0)
+            break;
         const CString name = text.Mid(i + 1, j - i - 1);
         CPickersTable pickers;
         pickers.SelectByName(name);
-        if (pickers.GetRecordCount() > 0) return name;
+        if (pickers.GetRecordCount() > 0)
+            return name;
         i = j;
     }
     return CString();
@@ -114,9 +122,11 @@ void CMaterialsPage::SetBoxText(CMaterialCheckBox& box, const CString& text)
 
 void CMaterialsPage::BuildBoxes()
 {
-    if (m_nBuiltTemplateID == m_nStepTemplateID) return;
+    if (m_nBuiltTemplateID == m_nStepTemplateID)
+        return;
     m_nBuiltTemplateID = m_nStepTemplateID;
-    for (CMaterialCheckBox* box : m_boxes) delete box;
+    for (CMaterialCheckBox* box : m_boxes)
+        delete box;
     m_boxes.clear();
     CStringArray items;
     SplitString(m_strChoices, items, L";");
@@ -155,11 +165,13 @@ void CMaterialsPage::DoDataExchange(bool save)
     const CString old = m_strChosen;
     m_strChosen.Empty();
     for (int i = 0; i < BoxCount(); ++i) {
-        if (!m_boxes[i]->isChecked()) continue;
+        if (!m_boxes[i]->isChecked())
+            continue;
         const CString entry = ChosenEntryOf(CString::FromQString(m_boxes[i]->text()));
         const bool plus = m_boxes[i]->text().endsWith(u'+');
         const bool newlyChecked = FindEntryStartingWith(old, entry) < 0;
-        if (plus && newlyChecked && entry.Right(2) != L":;") AppendMaterialComment(i);
+        if (plus && newlyChecked && entry.Right(2) != L":;")
+            AppendMaterialComment(i);
         m_strChosen += entry;
     }
 }
@@ -168,7 +180,8 @@ CString CMaterialsPage::MaterialComment(int index) const
 {
     CCommentsTable comments;
     comments.SelectLinked(m_materialIDs.at(index), CCommentsTable::LINK_MATERIAL);
-    if (comments.GetRecordCount() == 0) return CString();
+    if (comments.GetRecordCount() == 0)
+        return CString();
     comments.GetRow(0);
     return comments.Comments;
 }
@@ -177,11 +190,14 @@ void CMaterialsPage::AppendMaterialComment(int index)
 {
     // A material without a linked comment adds nothing, not even a separator.
     const CString comment = MaterialComment(index);
-    if (comment.IsEmpty()) return;
+    if (comment.IsEmpty())
+        return;
     const CString filled = ReplacePlaceholders(comment, this, InlineLists::NotOffered);
     CString& comments = m_sheet.m_strComments;
-    if (!comments.IsEmpty() && comments.Right(1) == L".") comments += L"  ";
-    if (GetOptions()->BlankLineBetweenComments && !comments.IsEmpty()) comments += L"\r\n\r\n";
+    if (!comments.IsEmpty() && comments.Right(1) == L".")
+        comments += L"  ";
+    if (GetOptions()->BlankLineBetweenComments && !comments.IsEmpty())
+        comments += L"\r\n\r\n";
     comments += filled;
 }
 
@@ -191,27 +207,32 @@ bool CMaterialsPage::AskAddedText(int index, CString& added)
     dlg.m_strPickerName = PickerNamedIn(MaterialComment(index));
     dlg.SetPrompt(kOtherPrompt + m_sheet.CurrentStep().StepTitle + L"-" + CString::FromQString(m_boxes[index]->text()),
                   kOtherCaption);
-    if (dlg.DoModal() != IDOK || dlg.m_strText.IsEmpty()) return false;
+    if (dlg.DoModal() != IDOK || dlg.m_strText.IsEmpty())
+        return false;
     added = dlg.m_strText;
     return true;
 }
 
 void CMaterialsPage::OnMaterialCheck(int index)
 {
-    if (index < 0 || index >= BoxCount()) return;
+    if (index < 0 || index >= BoxCount())
+        return;
     m_sheet.m_bPicklistLoaded = false;  // the Comments page reads its picklist again
     CMaterialCheckBox& box = *m_boxes[index];
     const CString text = CString::FromQString(box.text());
     const bool checked = box.isChecked();
-    if (!checked && text.Find(L":+") >= 0) SetBoxText(box, text.Left(text.Find(L":+") + 2));
+    if (!checked && text.Find(L":+") >= 0)
+        SetBoxText(box, text.Left(text.Find(L":+") + 2));
     if (checked && StartsWithOther(text)) {
         CMaterialPickerDlg dlg(this);
         dlg.SetPrompt(kOtherPrompt + m_sheet.CurrentStep().StepTitle, kOtherCaption);
-        if (dlg.DoModal() == IDOK) SetBoxText(box, L"Other:" + dlg.m_strText);
+        if (dlg.DoModal() == IDOK)
+            SetBoxText(box, L"Other:" + dlg.m_strText);
     }
     if (checked && EndsWithAddedMark(text)) {
         CString added;
-        if (!AskAddedText(index, added)) return;  // stays checked, nothing saved
+        if (!AskAddedText(index, added))
+            return;  // stays checked, nothing saved
         SetBoxText(box, text + added);
     }
     uUpdateMaterialVoidsField(checked, index);
@@ -222,19 +243,25 @@ void CMaterialsPage::uUpdateMaterialVoidsField(bool checked, int index)
 {
     // The box's own position names its material, whatever text it shows.
     int materialID = -9999;
-    if (index >= 0 && index < static_cast<int>(m_materialIDs.size())) materialID = m_materialIDs[index];
-    else Alert(L"[ERROR] = CMaterialsPage::uUpdateMaterialVoidsField");
+    if (index >= 0 && index < static_cast<int>(m_materialIDs.size()))
+        materialID = m_materialIDs[index];
+    else
+        Alert(L"[ERROR] = CMaterialsPage::uUpdateMaterialVoidsField");
     CInspectionTable inspection;
     inspection.SelectByID(m_sheet.m_nInspectionID);
-    if (inspection.GetRecordCount() == 0) return;
+    if (inspection.GetRecordCount() == 0)
+        return;
     inspection.GetRow(0);
     CStringArray ids;
     SplitString(inspection.MaterialVoids, ids, L";");
     const CString id = IntToString(materialID);
     const int found = FindInStringArray(ids, id);
-    if (checked && found < 0) ids.Add(id);
-    else if (!checked && found >= 0) ids.RemoveAt(found);
-    else return;
+    if (checked && found < 0)
+        ids.Add(id);
+    else if (!checked && found >= 0)
+        ids.RemoveAt(found);
+    else
+        return;
     inspection.MaterialVoids = JoinStringArray(ids, L";");
     inspection.Update();
 }
@@ -243,21 +270,26 @@ void CMaterialsPage::OnPickMaterials()
 {
     CStringArray items;
     SplitString(m_strChoices, items, L";");
-    if (items.GetSize() > 0 && items[items.GetSize() - 1].IsEmpty()) items.RemoveAt(items.GetSize() - 1);
+    if (items.GetSize() > 0 && items[items.GetSize() - 1].IsEmpty())
+        items.RemoveAt(items.GetSize() - 1);
     CCommentPickerDlg picker(this);
     picker.SetComments(items);
     picker.m_bDelete = false;
     picker.m_bHideDelete = true;
-    if (picker.DoModal() != IDOK) return;
+    if (picker.DoModal() != IDOK)
+        return;
     CStringArray picked, marks;
     picker.GetOrderedSelection(picked, marks);
-    for (CMaterialCheckBox* box : m_boxes) box->setChecked(false);
+    for (CMaterialCheckBox* box : m_boxes)
+        box->setChecked(false);
     for (int p = 0; p < picked.GetSize(); ++p) {
         const int index = FindInStringArray(items, picked[p]);
-        if (index < 0 || index >= BoxCount()) continue;
+        if (index < 0 || index >= BoxCount())
+            continue;
         SetBoxText(*m_boxes[index], items[index]);
         CString added;
-        if (EndsWithAddedMark(items[index]) && AskAddedText(index, added)) SetBoxText(*m_boxes[index], items[index] + added);
+        if (EndsWithAddedMark(items[index]) && AskAddedText(index, added))
+            SetBoxText(*m_boxes[index], items[index] + added);
         m_boxes[index]->setChecked(true);
     }
     DoDataExchange(true);

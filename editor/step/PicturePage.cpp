@@ -29,8 +29,8 @@ CPicturePage::CPicturePage(CStepPropertySheet& sheet) : CStepPage(sheet, IDD, L"
     connect(AddButton(IDC_BROWSE, "Browse...", QRect(116, 1, 37, 15)), &QPushButton::clicked, this,
             &CPicturePage::OnBrowse);
     m_pPicture = Place(new CBitmapCtrl, IDC_PICTURE, QRect(0, 18, 153, 83));
-    m_pPrintBefore = Place(new QCheckBox(QStringLiteral("Print picture before step")), IDC_PRINT_BEFORE,
-                           QRect(0, 105, 98, 12));
+    m_pPrintBefore =
+        Place(new QCheckBox(QStringLiteral("Print picture before step")), IDC_PRINT_BEFORE, QRect(0, 105, 98, 12));
     connect(AddButton(IDC_CLEAR_PICTURE, "Clear Picture", QRect(99, 104, 53, 14)), &QPushButton::clicked, this,
             &CPicturePage::OnClearPicture);
     AddRatingAndStepButtons(QRect(0, 119, 99, 12));
@@ -74,14 +74,16 @@ bool CPicturePage::ShowPicture()
 {
     m_pPicture->FreeBitmap();
     m_pPicture->SetNotice(CString());
-    if (m_strPath.IsEmpty()) return true;
+    if (m_strPath.IsEmpty())
+        return true;
     if (!m_bitmap.LoadFromFile(m_strPath)) {
         // Not the picture shown before: that belongs to another step.
         m_pPicture->SetNotice(kNotFound);
         return false;
     }
     m_pPicture->SetBitmap(m_bitmap.GetImage());
-    if (!m_bitmap.IsLoaded()) m_pPicture->SetNotice(kNotAPicture);
+    if (!m_bitmap.IsLoaded())
+        m_pPicture->SetNotice(kNotAPicture);
     return true;
 }
 
@@ -99,7 +101,8 @@ void CPicturePage::OnBrowse()
     request.filter = L"Graphic Files (*.jpg;*.gif;*.bmp;*.2bp)|*.jpg; *.gif; *.bmp; *.2bp||";
     request.mustExist = true;
     FileChooserAnswer answer;
-    if (!ChooseFile(request, answer)) return;
+    if (!ChooseFile(request, answer))
+        return;
     CString path = answer.devicePath;
     if (answer.outsideDevice) {
         path = BringIntoDeviceFolder(answer.hostPath, L"\\My Documents");

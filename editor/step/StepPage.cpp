@@ -59,11 +59,17 @@ void CStepPage::OnSetActive()
     EnableStepButtons(m_nRow);
 }
 
-void CStepPage::DoDataExchange(bool /*save*/) {}
+void CStepPage::DoDataExchange(bool /*save*/)
+{
+}
 
-void CStepPage::LoadStep(const CStepTable& /*step*/) {}
+void CStepPage::LoadStep(const CStepTable& /*step*/)
+{
+}
 
-void CStepPage::SaveStep(CStepTable& /*step*/) const {}
+void CStepPage::SaveStep(CStepTable& /*step*/) const
+{
+}
 
 void CStepPage::OnOK()
 {
@@ -77,7 +83,8 @@ void CStepPage::OnCancel()
 
 void CStepPage::FillRatingCombo()
 {
-    if (!m_pRating) return;
+    if (!m_pRating)
+        return;
     m_pRating->clear();
     m_pRating->addItems(m_sheet.RatingChoices());
     m_pRating->setCurrentIndex(RatingComboIndex(*m_pRating, m_sheet.m_strRating));
@@ -85,26 +92,31 @@ void CStepPage::FillRatingCombo()
 
 void CStepPage::OnSelchangeRatingCombo(int index)
 {
-    if (m_pRating->itemText(index) == QStringLiteral("<clear>")) m_pRating->setCurrentIndex(-1);
+    if (m_pRating->itemText(index) == QStringLiteral("<clear>"))
+        m_pRating->setCurrentIndex(-1);
     m_sheet.m_strRating = CString::FromQString(m_pRating->currentText());
     OnRatingChanged();
 }
 
 void CStepPage::EnableStepButtons(int row)
 {
-    if (m_pNext) m_pNext->setEnabled(row < m_sheet.RowCount() - 1);
-    if (m_pPrev) m_pPrev->setEnabled(row > 0);
+    if (m_pNext)
+        m_pNext->setEnabled(row < m_sheet.RowCount() - 1);
+    if (m_pPrev)
+        m_pPrev->setEnabled(row > 0);
 }
 
 void CStepPage::OnNextStep()
 {
-    if (m_sheet.CurrentRow() >= m_sheet.RowCount() - 1) return;
+    if (m_sheet.CurrentRow() >= m_sheet.RowCount() - 1)
+        return;
     GoToStep(m_sheet.CurrentRow() + 1);
 }
 
 void CStepPage::OnPrevStep()
 {
-    if (m_sheet.CurrentRow() <= 0) return;
+    if (m_sheet.CurrentRow() <= 0)
+        return;
     GoToStep(m_sheet.CurrentRow() - 1);
 }
 

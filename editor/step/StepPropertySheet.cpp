@@ -22,8 +22,7 @@ CStepPropertySheet::CStepPropertySheet(QWidget* parent)
       m_pWindow(std::make_unique<CStepSheetWindow>([this] { m_pages.at(GetActivePage())->OnOK(); },
                                                    [this] { m_pages.at(GetActivePage())->OnCancel(); })),
       m_pMaterialsPage(std::make_unique<CMaterialsPage>(*this)),
-      m_pCommentsPage(std::make_unique<CCommentsPage>(*this)),
-      m_pPicturePage(std::make_unique<CPicturePage>(*this)),
+      m_pCommentsPage(std::make_unique<CCommentsPage>(*this)), m_pPicturePage(std::make_unique<CPicturePage>(*this)),
       m_pInfoPage(std::make_unique<CStepInfoPage>(*this))
 {
     QObject::connect(&m_pWindow->Tabs(), &QTabWidget::currentChanged, m_pWindow.get(),
@@ -51,7 +50,8 @@ CStepTable& CStepPropertySheet::CurrentStep() const
 
 const QStringList& CStepPropertySheet::RatingChoices()
 {
-    if (m_bRatingChoicesLoaded) return m_ratingChoices;
+    if (m_bRatingChoicesLoaded)
+        return m_ratingChoices;
     m_ratingChoices.clear();
     CRatingChoicesTable choices;
     choices.SelectByTypeName(CurrentStep().ResultType);
@@ -59,20 +59,24 @@ const QStringList& CStepPropertySheet::RatingChoices()
         choices.GetRow(i);
         m_ratingChoices.append(choices.ChoiceName.ToQString());
     }
-    if (m_ratingChoices.isEmpty()) m_ratingChoices = {QString(), QStringLiteral("<no ratings>")};
-    else m_ratingChoices.append(QStringLiteral("<clear>"));
+    if (m_ratingChoices.isEmpty())
+        m_ratingChoices = {QString(), QStringLiteral("<no ratings>")};
+    else
+        m_ratingChoices.append(QStringLiteral("<clear>"));
     m_bRatingChoicesLoaded = true;
     return m_ratingChoices;
 }
 
 void CStepPropertySheet::SaveCurrentStep()
 {
-    if (!m_pages.empty()) m_pages.at(GetActivePage())->DoDataExchange(true);
+    if (!m_pages.empty())
+        m_pages.at(GetActivePage())->DoDataExchange(true);
     m_pSteps->GetRow(m_nCurrentRow);
     m_pSteps->InspectResult = m_strRating;
     m_pSteps->Comments = m_strComments;
     m_pSteps->SummaryComment = m_strSummary;
-    for (CStepPage* page : m_pages) page->SaveStep(*m_pSteps);
+    for (CStepPage* page : m_pages)
+        page->SaveStep(*m_pSteps);
     // The step and its category's complete flag, both or neither.
     ChangeAllOrNothing(INSPECTION_DATABASE, L"The step could not be saved.",
                        [this] { return m_pSteps->Update() && UpdateCompleteFlagOf(m_pSteps->CategoryID); });
@@ -80,8 +84,10 @@ void CStepPropertySheet::SaveCurrentStep()
 
 void CStepPropertySheet::GoToStep(int row)
 {
-    if (!m_pSteps || row < 0 || row >= m_nRowCount) return;
-    if (m_nCurrentRow != -1) SaveCurrentStep();
+    if (!m_pSteps || row < 0 || row >= m_nRowCount)
+        return;
+    if (m_nCurrentRow != -1)
+        SaveCurrentStep();
     m_nCurrentRow = row;
     m_bRatingChoicesLoaded = false;
     m_bPicklistLoaded = false;
@@ -91,23 +97,28 @@ void CStepPropertySheet::GoToStep(int row)
     m_strComments = step.Comments;
     m_strSummary = step.SummaryComment;
     const bool hasMaterials = m_pMaterialsPage->LoadMaterials(step.StepTemplateID);
-    for (CStepPage* page : AllPages()) page->LoadStep(step);
+    for (CStepPage* page : AllPages())
+        page->LoadStep(step);
     ShowPagesFor(hasMaterials);
     SetTitle(step.StepNumber + L". " + step.StepTitle);
     // The page in front shows the new step.
-    if (m_bRunning && !m_pages.empty()) m_pages.at(GetActivePage())->OnSetActive();
+    if (m_bRunning && !m_pages.empty())
+        m_pages.at(GetActivePage())->OnSetActive();
 }
 
 void CStepPropertySheet::ShowPagesFor(bool hasMaterials)
 {
     std::vector<CStepPage*> wanted = {m_pCommentsPage.get(), m_pPicturePage.get(), m_pInfoPage.get()};
-    if (hasMaterials) wanted.insert(wanted.begin(), m_pMaterialsPage.get());
+    if (hasMaterials)
+        wanted.insert(wanted.begin(), m_pMaterialsPage.get());
     QTabWidget& tabs = m_pWindow->Tabs();
     const bool changed = wanted != m_pages;
     if (changed) {
         tabs.blockSignals(true);
-        while (tabs.count() > 0) tabs.removeTab(0);
-        for (CStepPage* page : wanted) tabs.addTab(page, page->TabText().ToQString());
+        while (tabs.count() > 0)
+            tabs.removeTab(0);
+        for (CStepPage* page : wanted)
+            tabs.addTab(page, page->TabText().ToQString());
         tabs.blockSignals(false);
         m_pages = wanted;
     }
@@ -128,7 +139,8 @@ std::vector<CStepPage*> CStepPropertySheet::AllPages() const
 void CStepPropertySheet::SetActivePage(int index)
 {
     m_nActivePage = std::clamp(index, 0, std::max(GetPageCount() - 1, 0));
-    if (m_bRunning) m_pWindow->Tabs().setCurrentIndex(m_nActivePage);
+    if (m_bRunning)
+        m_pWindow->Tabs().setCurrentIndex(m_nActivePage);
 }
 
 int CStepPropertySheet::GetActivePage() const
@@ -145,20 +157,25 @@ void CStepPropertySheet::SetTitle(const CString& title)
 void CStepPropertySheet::OnTabChanged(int index)
 {
     // Leaving a page takes its controls, as a property sheet does.
-    if (m_nShownTab >= 0 && m_nShownTab < GetPageCount()) m_pages.at(m_nShownTab)->DoDataExchange(true);
+    if (m_nShownTab >= 0 && m_nShownTab < GetPageCount())
+        m_pages.at(m_nShownTab)->DoDataExchange(true);
     m_nShownTab = index;
     m_nActivePage = index;
-    if (index >= 0 && index < GetPageCount()) m_pages.at(index)->OnSetActive();
+    if (index >= 0 && index < GetPageCount())
+        m_pages.at(index)->OnSetActive();
 }
 
 int CStepPropertySheet::Run()
 {
-    if (!m_pSteps || m_pages.empty()) return RESULT_CANCEL;
+    if (!m_pSteps || m_pages.empty())
+        return RESULT_CANCEL;
     m_nResult = RESULT_RUNNING;
-    if (m_pParent) m_pParent->setEnabled(false);
+    if (m_pParent)
+        m_pParent->setEnabled(false);
     const auto enableParent = qScopeGuard([this] {
         m_bRunning = false;
-        if (m_pParent) m_pParent->setEnabled(true);
+        if (m_pParent)
+            m_pParent->setEnabled(true);
     });
     CStepSheetWindow& window = *m_pWindow;
     window.adjustSize();  // as large as its pages
@@ -173,7 +190,8 @@ int CStepPropertySheet::Run()
     if (m_pParent && m_pParent->window()->windowHandle())
         window.windowHandle()->setTransientParent(m_pParent->window()->windowHandle());
     RunModalDialog(window);
-    if (m_nResult != RESULT_RUNNING) return m_nResult;
+    if (m_nResult != RESULT_RUNNING)
+        return m_nResult;
     // Never shown: nothing could end it, so it counts as cancelled.
     return window.WasShown() ? RESULT_RUNNING : RESULT_CANCEL;
 }

@@ -69,7 +69,7 @@ public:
     // choices; read once per step.
     const QStringList& RatingChoices();
 
-    CString m_strRating;    // working copies of the current step's columns
+    CString m_strRating;  // working copies of the current step's columns
     CString m_strComments;
     CString m_strSummary;
     int m_nInspectionID = 0;  // of the steps' category, set by the caller

@@ -21,7 +21,8 @@ CStepSheetWindow::CStepSheetWindow(std::function<void()> onOk, std::function<voi
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QString::number(IDOK));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QString::number(IDCANCEL));
     for (QAbstractButton* button : buttons->buttons())
-        if (auto* push = qobject_cast<QPushButton*>(button)) push->setAutoDefault(false);
+        if (auto* push = qobject_cast<QPushButton*>(button))
+            push->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::accepted, this, &CStepSheetWindow::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CStepSheetWindow::reject);
     auto* layout = new QVBoxLayout(this);
@@ -49,7 +50,8 @@ void CStepSheetWindow::Finish(int result)
 {
     m_bFinished = true;
     setResult(result);
-    if (m_pLoop) m_pLoop->quit();
+    if (m_pLoop)
+        m_pLoop->quit();
 }
 
 void CStepSheetWindow::accept()

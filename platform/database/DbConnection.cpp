@@ -19,7 +19,8 @@ std::shared_ptr<std::atomic<std::uint64_t>> ChangeCounterOf(const std::filesyste
     static std::map<std::filesystem::path, std::weak_ptr<std::atomic<std::uint64_t>>> counters;
     std::error_code ec;
     std::filesystem::path key = std::filesystem::weakly_canonical(file, ec);
-    if (ec) key = file;
+    if (ec)
+        key = file;
     std::lock_guard lock(guard);
     std::shared_ptr<std::atomic<std::uint64_t>> counter = counters[key].lock();
     if (!counter) {
@@ -41,9 +42,12 @@ std::shared_ptr<CDbConnection> CDbConnection::Open(const std::filesystem::path& 
     const CString name = CString::FromUtf8(file.string());
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
-        if (std::filesystem::is_directory(file, ec)) error = L"The path " + name + L" is a folder, not a file.";
-        else if (std::filesystem::exists(file, ec)) error = L"The path " + name + L" is not a file.";
-        else error = L"The file " + name + L" does not exist.";
+        if (std::filesystem::is_directory(file, ec))
+            error = L"The path " + name + L" is a folder, not a file.";
+        else if (std::filesystem::exists(file, ec))
+            error = L"The path " + name + L" is not a file.";
+        else
+            error = L"The file " + name + L" does not exist.";
         return nullptr;
     }
     sqlite3* db = nullptr;
@@ -97,7 +101,8 @@ CString CDbConnection::LostTransactionMessage() const
 bool CDbConnection::MayWrite()
 {
     m_bRefused = m_bLost;
-    if (m_bRefused) m_lastError = LostTransactionMessage();
+    if (m_bRefused)
+        m_lastError = LostTransactionMessage();
     return !m_bRefused;
 }
 
@@ -109,7 +114,8 @@ void CDbConnection::NoteFailedStep()
 
 void CDbConnection::CheckTransactionKept()
 {
-    if (m_depth == 0 || m_bLost || !sqlite3_get_autocommit(m_db)) return;
+    if (m_depth == 0 || m_bLost || !sqlite3_get_autocommit(m_db))
+        return;
     m_bLost = true;
     m_strLostReason = CString::FromUtf8(sqlite3_errmsg(m_db));
     m_changes->fetch_add(1, std::memory_order_acq_rel);  // what others read changed back
@@ -117,7 +123,8 @@ void CDbConnection::CheckTransactionKept()
 
 HRESULT CDbConnection::Prepare(const CString& sql, CDbStatement& statement, CString& error)
 {
-    if (!statement.Prepare(m_db, AddTextCollation(sql), error)) return ResultOfEngineError(error);
+    if (!statement.Prepare(m_db, AddTextCollation(sql), error))
+        return ResultOfEngineError(error);
     statement.CountChangesIn(m_changes.get());
     statement.ReportStepsTo(this);
     return S_OK;
@@ -132,13 +139,15 @@ CDbStatement* CDbConnection::KeptStatement(const CString& sql, HRESULT& hr)
     }
     CDbStatement statement;
     hr = Prepare(sql, statement, m_lastError);
-    if (FAILED(hr)) return nullptr;
+    if (FAILED(hr))
+        return nullptr;
     return &m_kept.emplace(sql.str(), std::move(statement)).first->second;
 }
 
 HRESULT CDbConnection::RunPrepared(CDbStatement& statement, const CDbParams& params)
 {
-    if (!statement.Bind(params, m_lastError)) return E_FAIL;
+    if (!statement.Bind(params, m_lastError))
+        return E_FAIL;
     int rc;
     while ((rc = statement.Step()) == SQLITE_ROW) {
     }
@@ -153,10 +162,12 @@ HRESULT CDbConnection::RunPrepared(CDbStatement& statement, const CDbParams& par
 HRESULT CDbConnection::FirstRow(CDbStatement& statement, const CDbParams& params, std::vector<CDbValue>& row)
 {
     row.clear();
-    if (!statement.Bind(params, m_lastError)) return E_FAIL;
+    if (!statement.Bind(params, m_lastError))
+        return E_FAIL;
     const int rc = statement.Step();
     if (rc == SQLITE_ROW)
-        for (int c = 0; c < statement.ColumnCount(); ++c) row.push_back(statement.Column(c));
+        for (int c = 0; c < statement.ColumnCount(); ++c)
+            row.push_back(statement.Column(c));
     else if (rc != SQLITE_DONE)
         m_lastError = EngineMessage();
     statement.Reset();
@@ -175,10 +186,12 @@ HRESULT CDbConnection::QueryValue(const CString& sql, const CDbParams& params, C
     value = CDbValue();
     CDbStatement statement;
     HRESULT hr = Prepare(sql, statement, m_lastError);
-    if (FAILED(hr)) return hr;
+    if (FAILED(hr))
+        return hr;
     std::vector<CDbValue> row;
     hr = FirstRow(statement, params, row);
-    if (!row.empty()) value = row.front();
+    if (!row.empty())
+        value = row.front();
     return hr;
 }
 
@@ -200,16 +213,20 @@ HRESULT CDbConnection::QueryRowKept(const CString& sql, const CDbParams& params,
 bool CDbConnection::QuickCheck(CString& problem)
 {
     CDbStatement statement;
-    if (FAILED(Prepare(L"PRAGMA quick_check(3)", statement, problem))) return false;
+    if (FAILED(Prepare(L"PRAGMA quick_check(3)", statement, problem)))
+        return false;
     problem.Empty();
     int rc;
     while ((rc = statement.Step()) == SQLITE_ROW) {
         const CString line = statement.Column(0).AsText();
-        if (line == L"ok") continue;
-        if (!problem.IsEmpty()) problem += L"\n";
+        if (line == L"ok")
+            continue;
+        if (!problem.IsEmpty())
+            problem += L"\n";
         problem += line;
     }
-    if (rc != SQLITE_DONE) problem = EngineMessage();
+    if (rc != SQLITE_DONE)
+        problem = EngineMessage();
     return problem.IsEmpty();
 }
 
@@ -245,14 +262,16 @@ bool CDbConnection::BeginTransaction()
         std::snprintf(sql, sizeof sql, "BEGIN IMMEDIATE");
     else
         std::snprintf(sql, sizeof sql, "SAVEPOINT level%d", m_depth);
-    if (!RunControl(sql)) return false;
+    if (!RunControl(sql))
+        return false;
     ++m_depth;
     return true;
 }
 
 bool CDbConnection::CommitTransaction()
 {
-    if (m_depth == 0) return false;
+    if (m_depth == 0)
+        return false;
     if (m_bLost) {
         m_lastError = LostTransactionMessage();
         RollbackTransaction();
@@ -273,10 +292,12 @@ bool CDbConnection::CommitTransaction()
 
 void CDbConnection::RollbackTransaction()
 {
-    if (m_depth == 0) return;
+    if (m_depth == 0)
+        return;
     --m_depth;
     if (m_bLost) {  // the engine rolled it all back already
-        if (m_depth == 0) m_bLost = false;
+        if (m_depth == 0)
+            m_bLost = false;
         return;
     }
     if (m_depth == 0) {

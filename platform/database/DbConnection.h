@@ -101,9 +101,9 @@ private:
     std::shared_ptr<std::atomic<std::uint64_t>> m_changes;
     CString m_lastError;
     int m_depth = 0;
-    bool m_bLost = false;      // the engine ended the open transaction
-    CString m_strLostReason;   // the error it ended it on
-    bool m_bRefused = false;   // the last write was refused for that
+    bool m_bLost = false;                         // the engine ended the open transaction
+    CString m_strLostReason;                      // the error it ended it on
+    bool m_bRefused = false;                      // the last write was refused for that
     std::map<std::wstring, CDbStatement> m_kept;  // by SQL text
 };
 

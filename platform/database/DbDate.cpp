@@ -15,7 +15,8 @@ bool ReadNumber(const std::wstring& s, size_t& pos, int digits, int& value)
 {
     value = 0;
     for (int i = 0; i < digits; ++i, ++pos) {
-        if (pos >= s.size() || s[pos] < L'0' || s[pos] > L'9') return false;
+        if (pos >= s.size() || s[pos] < L'0' || s[pos] > L'9')
+            return false;
         value = value * 10 + (s[pos] - L'0');
     }
     return true;
@@ -23,7 +24,8 @@ bool ReadNumber(const std::wstring& s, size_t& pos, int digits, int& value)
 
 bool Expect(const std::wstring& s, size_t& pos, wchar_t c)
 {
-    if (pos >= s.size() || s[pos] != c) return false;
+    if (pos >= s.size() || s[pos] != c)
+        return false;
     ++pos;
     return true;
 }
@@ -39,19 +41,26 @@ bool ParseDbDate(const CString& text, SYSTEMTIME& time)
         !Expect(s, pos, L'-') || !ReadNumber(s, pos, 2, day))
         return false;
     if (pos < s.size()) {
-        if (s[pos] != L' ' && s[pos] != L'T') return false;
+        if (s[pos] != L' ' && s[pos] != L'T')
+            return false;
         ++pos;
-        if (!ReadNumber(s, pos, 2, hour) || !Expect(s, pos, L':') || !ReadNumber(s, pos, 2, minute)) return false;
-        if (pos < s.size() && (!Expect(s, pos, L':') || !ReadNumber(s, pos, 2, second))) return false;
+        if (!ReadNumber(s, pos, 2, hour) || !Expect(s, pos, L':') || !ReadNumber(s, pos, 2, minute))
+            return false;
+        if (pos < s.size() && (!Expect(s, pos, L':') || !ReadNumber(s, pos, 2, second)))
+            return false;
         if (pos < s.size()) {
-            if (!Expect(s, pos, L'.')) return false;
+            if (!Expect(s, pos, L'.'))
+                return false;
             int scale = 100;
-            for (; pos < s.size() && s[pos] >= L'0' && s[pos] <= L'9'; ++pos, scale /= 10) millis += (s[pos] - L'0') * scale;
-            if (pos != s.size()) return false;
+            for (; pos < s.size() && s[pos] >= L'0' && s[pos] <= L'9'; ++pos, scale /= 10)
+                millis += (s[pos] - L'0') * scale;
+            if (pos != s.size())
+                return false;
         }
     }
     const QDate date(year, month, day);
-    if (!date.isValid() || hour > 23 || minute > 59 || second > 59) return false;
+    if (!date.isValid() || hour > 23 || minute > 59 || second > 59)
+        return false;
     time.wYear = static_cast<WORD>(year);
     time.wMonth = static_cast<WORD>(month);
     time.wDay = static_cast<WORD>(day);

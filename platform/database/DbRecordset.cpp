@@ -13,10 +13,14 @@ namespace {
 // first value.
 int FieldTypeOfValue(const CDbValue& value)
 {
-    if (value.IsInteger()) return DB_TYPE_INTEGER;
-    if (value.IsReal()) return DB_TYPE_DOUBLE;
-    if (value.IsText()) return DB_TYPE_TEXT;
-    if (value.IsBlob()) return DB_TYPE_LONG_BINARY;
+    if (value.IsInteger())
+        return DB_TYPE_INTEGER;
+    if (value.IsReal())
+        return DB_TYPE_DOUBLE;
+    if (value.IsText())
+        return DB_TYPE_TEXT;
+    if (value.IsBlob())
+        return DB_TYPE_LONG_BINARY;
     return DB_TYPE_VARIANT;
 }
 
@@ -29,7 +33,9 @@ CString QuoteSqlName(const CString& name)
     return L"\"" + quoted + L"\"";
 }
 
-CDbRecordset::CDbRecordset(std::shared_ptr<CDbConnection> connection) : m_connection(std::move(connection)) {}
+CDbRecordset::CDbRecordset(std::shared_ptr<CDbConnection> connection) : m_connection(std::move(connection))
+{
+}
 
 CDbRecordset::~CDbRecordset() = default;
 
@@ -66,13 +72,17 @@ HRESULT CDbRecordset::Open(const CString& sql, const CDbParams& params)
     KeysetQuery keyset;
     if (FindKeysetQuery(sql, keyset)) {
         const HRESULT hr = OpenKeyset(keyset.rowidSql, params);
-        if (hr != S_FALSE) return hr;  // S_FALSE: the table's rowid is not visible; read a snapshot
+        if (hr != S_FALSE)
+            return hr;  // S_FALSE: the table's rowid is not visible; read a snapshot
     }
     CDbStatement statement;
     const HRESULT hr = m_connection->Prepare(sql, statement, m_lastError);
-    if (FAILED(hr)) return Fail(hr);
-    if (!statement.Bind(params, m_lastError)) return Fail();
-    if (statement.ColumnCount() > 0) return OpenSnapshot(statement);
+    if (FAILED(hr))
+        return Fail(hr);
+    if (!statement.Bind(params, m_lastError))
+        return Fail();
+    if (statement.ColumnCount() > 0)
+        return OpenSnapshot(statement);
     int rc;
     while ((rc = statement.Step()) == SQLITE_ROW) {
     }
@@ -83,16 +93,20 @@ HRESULT CDbRecordset::OpenKeyset(const CString& rowidSql, const CDbParams& param
 {
     CDbStatement statement;
     CString ignored;
-    if (FAILED(m_connection->Prepare(rowidSql, statement, ignored))) return S_FALSE;
+    if (FAILED(m_connection->Prepare(rowidSql, statement, ignored)))
+        return S_FALSE;
     const CString table = statement.ColumnTable(0);
     if (table.IsEmpty() || FAILED(PrepareTable(table))) {
         Close();
         return S_FALSE;
     }
-    if (!statement.Bind(params, m_lastError)) return Fail();
+    if (!statement.Bind(params, m_lastError))
+        return Fail();
     int rc;
-    while ((rc = statement.Step()) == SQLITE_ROW) m_rowids.push_back(statement.ColumnInteger(0));
-    if (rc != SQLITE_DONE) return FailWithEngineMessage();
+    while ((rc = statement.Step()) == SQLITE_ROW)
+        m_rowids.push_back(statement.ColumnInteger(0));
+    if (rc != SQLITE_DONE)
+        return FailWithEngineMessage();
     m_mode = Mode::Keyset;
     return S_OK;
 }
@@ -100,7 +114,8 @@ HRESULT CDbRecordset::OpenKeyset(const CString& rowidSql, const CDbParams& param
 HRESULT CDbRecordset::PrepareTable(const CString& table)
 {
     const HRESULT hr = m_reader.Prepare(*m_connection, table, m_lastError);
-    if (FAILED(hr)) return hr;
+    if (FAILED(hr))
+        return hr;
     m_table = table;
     m_fields.clear();
     const CDbStatement& columns = m_reader.Columns();
@@ -115,14 +130,17 @@ HRESULT CDbRecordset::OpenSnapshot(CDbStatement& statement)
     int rc;
     while ((rc = statement.Step()) == SQLITE_ROW) {
         std::vector<CDbValue> row(static_cast<size_t>(columns));
-        for (int i = 0; i < columns; ++i) row[static_cast<size_t>(i)] = statement.Column(i);
+        for (int i = 0; i < columns; ++i)
+            row[static_cast<size_t>(i)] = statement.Column(i);
         m_rows.push_back(std::move(row));
     }
-    if (rc != SQLITE_DONE) return FailWithEngineMessage();
+    if (rc != SQLITE_DONE)
+        return FailWithEngineMessage();
     for (int i = 0; i < columns; ++i) {
         const CString declared = statement.ColumnDeclaredType(i);
         int type = FieldTypeOfDeclaredType(declared);
-        if (declared.IsEmpty() && !m_rows.empty()) type = FieldTypeOfValue(m_rows.front()[static_cast<size_t>(i)]);
+        if (declared.IsEmpty() && !m_rows.empty())
+            type = FieldTypeOfValue(m_rows.front()[static_cast<size_t>(i)]);
         m_fields.push_back(Field{statement.ColumnName(i), type});
     }
     m_mode = Mode::Snapshot;
@@ -153,15 +171,18 @@ CString CDbRecordset::GetFieldName(int field) const
 
 const std::vector<CDbValue>* CDbRecordset::ReadRow(int row)
 {
-    if (row < 0 || row >= GetRecordCount()) return nullptr;
-    if (m_mode == Mode::Snapshot) return &m_rows[static_cast<size_t>(row)];
+    if (row < 0 || row >= GetRecordCount())
+        return nullptr;
+    if (m_mode == Mode::Snapshot)
+        return &m_rows[static_cast<size_t>(row)];
     return m_reader.Read(m_rowids, row, m_lastError);
 }
 
 bool CDbRecordset::ReadRow(int row, std::vector<CDbValue>& values)
 {
     const std::vector<CDbValue>* found = ReadRow(row);
-    if (found) values = *found;
+    if (found)
+        values = *found;
     return found != nullptr;
 }
 
@@ -184,7 +205,8 @@ CString CDbRecordset::ColumnList(const std::vector<int>& fields) const
 {
     CString list;
     for (size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) list += L",";
+        if (i > 0)
+            list += L",";
         list += QuoteSqlName(m_fields[static_cast<size_t>(fields[i])].name);
     }
     return list;
@@ -205,21 +227,27 @@ bool CDbRecordset::ChangeableRow(int row)
 
 bool CDbRecordset::UpdateRow(int row, const std::vector<int>& fields, const CDbParams& values)
 {
-    if (!ChangeableRow(row)) return false;
-    if (!ValidFields(fields, values)) return false;
-    if (fields.empty()) return true;
+    if (!ChangeableRow(row))
+        return false;
+    if (!ValidFields(fields, values))
+        return false;
+    if (fields.empty())
+        return true;
     if (!m_update.IsPrepared() || m_updateFields != fields) {
         CString sql = L"UPDATE " + QuoteSqlName(m_table) + L" SET ";
         for (size_t i = 0; i < fields.size(); ++i) {
-            if (i > 0) sql += L",";
+            if (i > 0)
+                sql += L",";
             sql += QuoteSqlName(m_fields[static_cast<size_t>(fields[i])].name) + L"=?";
         }
         sql += L" WHERE rowid = ?";
         m_updateFields.clear();
-        if (FAILED(m_connection->Prepare(sql, m_update, m_lastError))) return false;
+        if (FAILED(m_connection->Prepare(sql, m_update, m_lastError)))
+            return false;
         m_updateFields = fields;
     }
-    for (size_t i = 0; i < values.size(); ++i) m_update.BindValue(static_cast<int>(i), values[i]);
+    for (size_t i = 0; i < values.size(); ++i)
+        m_update.BindValue(static_cast<int>(i), values[i]);
     m_update.BindInteger(static_cast<int>(values.size()), m_rowids[static_cast<size_t>(row)]);
     sqlite3* const db = m_connection->Handle();
     const std::uint64_t changesBefore = m_connection->GetChangeCount();
@@ -232,16 +260,19 @@ bool CDbRecordset::UpdateRow(int row, const std::vector<int>& fields, const CDbP
         m_lastError = L"the row no longer exists";
     m_update.Reset();
     // Nothing but this row changed (no trigger, no second row): the rest read ahead is still current.
-    if (written && sqlite3_total_changes64(db) == rowsChangedBefore + 1) m_reader.KeepAfterOwnWrite(row, changesBefore);
+    if (written && sqlite3_total_changes64(db) == rowsChangedBefore + 1)
+        m_reader.KeepAfterOwnWrite(row, changesBefore);
     return written;
 }
 
 bool CDbRecordset::DeleteRow(int row)
 {
-    if (!ChangeableRow(row)) return false;
+    if (!ChangeableRow(row))
+        return false;
     const std::int64_t rowid = m_rowids[static_cast<size_t>(row)];
     CDbStatement statement;
-    if (FAILED(m_connection->Prepare(L"DELETE FROM " + QuoteSqlName(m_table) + L" WHERE rowid = ?", statement, m_lastError)))
+    if (FAILED(m_connection->Prepare(L"DELETE FROM " + QuoteSqlName(m_table) + L" WHERE rowid = ?", statement,
+                                     m_lastError)))
         return false;
     statement.BindInteger(0, rowid);
     if (statement.Step() != SQLITE_DONE) {
@@ -267,31 +298,37 @@ int CDbRecordset::InsertRow(const CString& table, const std::vector<int>& fields
         }
         m_mode = Mode::Keyset;
     }
-    if (!ValidFields(fields, values)) return -1;
+    if (!ValidFields(fields, values))
+        return -1;
     if (!m_insert.IsPrepared() || m_insertFields != fields) {
         CString sql = L"INSERT INTO " + QuoteSqlName(m_table);
         if (fields.empty()) {
             sql += L" DEFAULT VALUES";
         } else {
             sql += L" (" + ColumnList(fields) + L") VALUES (";
-            for (size_t i = 0; i < fields.size(); ++i) sql += i > 0 ? L",?" : L"?";
+            for (size_t i = 0; i < fields.size(); ++i)
+                sql += i > 0 ? L",?" : L"?";
             sql += L")";
         }
         sql += L" RETURNING rowid";
         m_insertFields.clear();
-        if (FAILED(m_connection->Prepare(sql, m_insert, m_lastError))) return -1;
+        if (FAILED(m_connection->Prepare(sql, m_insert, m_lastError)))
+            return -1;
         m_insertFields = fields;
     }
-    for (size_t i = 0; i < values.size(); ++i) m_insert.BindValue(static_cast<int>(i), values[i]);
+    for (size_t i = 0; i < values.size(); ++i)
+        m_insert.BindValue(static_cast<int>(i), values[i]);
     int rc = m_insert.Step();
     std::int64_t rowid = 0;
     if (rc == SQLITE_ROW) {
         rowid = m_insert.ColumnInteger(0);
         rc = m_insert.Step();
     }
-    if (rc != SQLITE_DONE) m_lastError = m_connection->EngineMessage();
+    if (rc != SQLITE_DONE)
+        m_lastError = m_connection->EngineMessage();
     m_insert.Reset();
-    if (rc != SQLITE_DONE) return -1;
+    if (rc != SQLITE_DONE)
+        return -1;
     m_rowids.push_back(rowid);
     return static_cast<int>(m_rowids.size()) - 1;
 }

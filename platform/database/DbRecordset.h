@@ -77,10 +77,10 @@ private:
     std::shared_ptr<CDbConnection> m_connection;
     Mode m_mode = Mode::Closed;
     std::vector<Field> m_fields;
-    CString m_table;                       // keyset: the source table, as the engine names it
-    std::vector<std::int64_t> m_rowids;    // keyset rows
+    CString m_table;                            // keyset: the source table, as the engine names it
+    std::vector<std::int64_t> m_rowids;         // keyset rows
     std::vector<std::vector<CDbValue>> m_rows;  // snapshot rows
-    CKeysetReader m_reader;                // keyset: the rows' current values
+    CKeysetReader m_reader;                     // keyset: the rows' current values
     CDbStatement m_update;
     std::vector<int> m_updateFields;
     CDbStatement m_insert;

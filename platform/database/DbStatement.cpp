@@ -6,20 +6,27 @@
 
 namespace {
 
-CString TextOf(const char* utf8) { return utf8 ? CString::FromUtf8(utf8) : CString(); }
+CString TextOf(const char* utf8)
+{
+    return utf8 ? CString::FromUtf8(utf8) : CString();
+}
 
 bool OnlyBlanksAndSemicolons(const char* text)
 {
     for (; text && *text; ++text) {
         const char c = *text;
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != ';') return false;
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != ';')
+            return false;
     }
     return true;
 }
 
 }  // namespace
 
-CDbStatement::~CDbStatement() { Finalize(); }
+CDbStatement::~CDbStatement()
+{
+    Finalize();
+}
 
 CDbStatement::CDbStatement(CDbStatement&& other) noexcept
     : m_stmt(std::exchange(other.m_stmt, nullptr)), m_changes(std::exchange(other.m_changes, nullptr)),
@@ -41,8 +48,10 @@ CDbStatement& CDbStatement::operator=(CDbStatement&& other) noexcept
 
 void CDbStatement::Finalize()
 {
-    if (m_stmt) sqlite3_finalize(m_stmt);
-    if (m_bRunning) NoteChange();
+    if (m_stmt)
+        sqlite3_finalize(m_stmt);
+    if (m_bRunning)
+        NoteChange();
     m_stmt = nullptr;
     m_changes = nullptr;
     m_watch = nullptr;
@@ -56,7 +65,8 @@ void CDbStatement::CountChangesIn(std::atomic<std::uint64_t>* changes)
 void CDbStatement::NoteChange()
 {
     m_bRunning = false;
-    if (m_changes) m_changes->fetch_add(1, std::memory_order_acq_rel);
+    if (m_changes)
+        m_changes->fetch_add(1, std::memory_order_acq_rel);
 }
 
 bool CDbStatement::Prepare(sqlite3* db, const CString& sql, CString& error)
@@ -89,7 +99,8 @@ bool CDbStatement::Bind(const CDbParams& params, CString& error)
         error.Format(L"the SQL text takes %d values, %d were given", expected, static_cast<int>(params.size()));
         return false;
     }
-    for (size_t i = 0; i < params.size(); ++i) BindValue(static_cast<int>(i), params[i]);
+    for (size_t i = 0; i < params.size(); ++i)
+        BindValue(static_cast<int>(i), params[i]);
     return true;
 }
 
@@ -114,13 +125,18 @@ void CDbStatement::BindValue(int index, const CDbValue& value)
     }
 }
 
-void CDbStatement::BindInteger(int index, std::int64_t value) { sqlite3_bind_int64(m_stmt, index + 1, value); }
+void CDbStatement::BindInteger(int index, std::int64_t value)
+{
+    sqlite3_bind_int64(m_stmt, index + 1, value);
+}
 
 int CDbStatement::Step()
 {
-    if (m_watch && !m_bRunning && !IsReadOnly() && !m_watch->MayWrite()) return SQLITE_ABORT;
+    if (m_watch && !m_bRunning && !IsReadOnly() && !m_watch->MayWrite())
+        return SQLITE_ABORT;
     const int rc = sqlite3_step(m_stmt);
-    if (m_watch && rc != SQLITE_ROW && rc != SQLITE_DONE) m_watch->NoteFailedStep();
+    if (m_watch && rc != SQLITE_ROW && rc != SQLITE_DONE)
+        m_watch->NoteFailedStep();
     if (m_changes) {
         if (rc == SQLITE_ROW)
             m_bRunning = true;  // RETURNING rows: the change ends with the statement
@@ -132,13 +148,18 @@ int CDbStatement::Step()
 
 void CDbStatement::Reset()
 {
-    if (!m_stmt) return;
+    if (!m_stmt)
+        return;
     sqlite3_reset(m_stmt);
     sqlite3_clear_bindings(m_stmt);
-    if (m_bRunning) NoteChange();
+    if (m_bRunning)
+        NoteChange();
 }
 
-int CDbStatement::ColumnCount() const { return m_stmt ? sqlite3_column_count(m_stmt) : 0; }
+int CDbStatement::ColumnCount() const
+{
+    return m_stmt ? sqlite3_column_count(m_stmt) : 0;
+}
 
 CDbValue CDbStatement::Column(int column) const
 {
@@ -162,12 +183,27 @@ CDbValue CDbStatement::Column(int column) const
     }
 }
 
-std::int64_t CDbStatement::ColumnInteger(int column) const { return sqlite3_column_int64(m_stmt, column); }
+std::int64_t CDbStatement::ColumnInteger(int column) const
+{
+    return sqlite3_column_int64(m_stmt, column);
+}
 
-CString CDbStatement::ColumnName(int column) const { return TextOf(sqlite3_column_name(m_stmt, column)); }
+CString CDbStatement::ColumnName(int column) const
+{
+    return TextOf(sqlite3_column_name(m_stmt, column));
+}
 
-CString CDbStatement::ColumnDeclaredType(int column) const { return TextOf(sqlite3_column_decltype(m_stmt, column)); }
+CString CDbStatement::ColumnDeclaredType(int column) const
+{
+    return TextOf(sqlite3_column_decltype(m_stmt, column));
+}
 
-CString CDbStatement::ColumnTable(int column) const { return TextOf(sqlite3_column_table_name(m_stmt, column)); }
+CString CDbStatement::ColumnTable(int column) const
+{
+    return TextOf(sqlite3_column_table_name(m_stmt, column));
+}
 
-bool CDbStatement::IsReadOnly() const { return m_stmt && sqlite3_stmt_readonly(m_stmt) != 0; }
+bool CDbStatement::IsReadOnly() const
+{
+    return m_stmt && sqlite3_stmt_readonly(m_stmt) != 0;
+}

@@ -68,5 +68,5 @@ private:
     sqlite3_stmt* m_stmt = nullptr;
     std::atomic<std::uint64_t>* m_changes = nullptr;  // for statements that write
     CDbStepWatch* m_watch = nullptr;
-    bool m_bRunning = false;                            // a write stepped but not ended
+    bool m_bRunning = false;  // a write stepped but not ended
 };

@@ -13,17 +13,22 @@ bool ParseNumber(const CString& text, double& number)
     const wchar_t* begin = text.GetString();
     wchar_t* end = nullptr;
     number = std::wcstod(begin, &end);
-    if (end == begin) return false;
-    while (*end == L' ' || *end == L'\t') ++end;
+    if (end == begin)
+        return false;
+    while (*end == L' ' || *end == L'\t')
+        ++end;
     return *end == L'\0';
 }
 
 std::int64_t RoundToInteger(double value)
 {
-    if (std::isnan(value)) return 0;
+    if (std::isnan(value))
+        return 0;
     const double rounded = std::nearbyint(value);  // half to even, as variant conversion does
-    if (rounded >= 9.2e18) return std::numeric_limits<std::int64_t>::max();
-    if (rounded <= -9.2e18) return std::numeric_limits<std::int64_t>::min();
+    if (rounded >= 9.2e18)
+        return std::numeric_limits<std::int64_t>::max();
+    if (rounded <= -9.2e18)
+        return std::numeric_limits<std::int64_t>::min();
     return static_cast<std::int64_t>(rounded);
 }
 
@@ -31,8 +36,10 @@ std::int64_t RoundToInteger(double value)
 
 std::int64_t CDbValue::AsInteger() const
 {
-    if (const auto* v = std::get_if<std::int64_t>(&m_value)) return *v;
-    if (const auto* v = std::get_if<double>(&m_value)) return RoundToInteger(*v);
+    if (const auto* v = std::get_if<std::int64_t>(&m_value))
+        return *v;
+    if (const auto* v = std::get_if<double>(&m_value))
+        return RoundToInteger(*v);
     if (const auto* v = std::get_if<CString>(&m_value)) {
         double number = 0.0;
         return ParseNumber(*v, number) ? RoundToInteger(number) : 0;
@@ -42,8 +49,10 @@ std::int64_t CDbValue::AsInteger() const
 
 double CDbValue::AsReal() const
 {
-    if (const auto* v = std::get_if<double>(&m_value)) return *v;
-    if (const auto* v = std::get_if<std::int64_t>(&m_value)) return static_cast<double>(*v);
+    if (const auto* v = std::get_if<double>(&m_value))
+        return *v;
+    if (const auto* v = std::get_if<std::int64_t>(&m_value))
+        return static_cast<double>(*v);
     if (const auto* v = std::get_if<CString>(&m_value)) {
         double number = 0.0;
         return ParseNumber(*v, number) ? number : 0.0;
@@ -53,8 +62,10 @@ double CDbValue::AsReal() const
 
 CString CDbValue::AsText() const
 {
-    if (const auto* v = std::get_if<CString>(&m_value)) return *v;
-    if (const auto* v = std::get_if<std::int64_t>(&m_value)) return CString(std::to_wstring(*v));
+    if (const auto* v = std::get_if<CString>(&m_value))
+        return *v;
+    if (const auto* v = std::get_if<std::int64_t>(&m_value))
+        return CString(std::to_wstring(*v));
     if (const auto* v = std::get_if<double>(&m_value)) {
         char buffer[32];
         const auto result = std::to_chars(buffer, buffer + sizeof buffer, *v);
@@ -67,7 +78,8 @@ CString CDbValue::AsText() const
 
 CByteArray CDbValue::AsBlob() const
 {
-    if (const auto* v = std::get_if<CByteArray>(&m_value)) return *v;
+    if (const auto* v = std::get_if<CByteArray>(&m_value))
+        return *v;
     if (const auto* v = std::get_if<CString>(&m_value)) {
         const std::string utf8 = v->ToUtf8();
         return CByteArray(utf8.begin(), utf8.end());

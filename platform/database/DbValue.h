@@ -28,7 +28,7 @@ public:
 
     std::int64_t AsInteger() const;  // numbers and numeric text; 0 otherwise
     double AsReal() const;
-    CString AsText() const;          // numbers as text, NULL as ""
+    CString AsText() const;  // numbers as text, NULL as ""
     // The text a text value holds, without a copy; nothing for other values.
     const CString* GetText() const { return std::get_if<CString>(&m_value); }
     CByteArray AsBlob() const;

@@ -19,59 +19,140 @@ struct LayerFile {
     sqlite3_file base;
 };
 
-sqlite3_file* Real(sqlite3_file* file) { return reinterpret_cast<sqlite3_file*>(reinterpret_cast<LayerFile*>(file) + 1); }
+sqlite3_file* Real(sqlite3_file* file)
+{
+    return reinterpret_cast<sqlite3_file*>(reinterpret_cast<LayerFile*>(file) + 1);
+}
 
 int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset)
 {
-    if (g_nWrites.fetch_add(1) == g_nFailingWrite.load()) return SQLITE_FULL;
+    if (g_nWrites.fetch_add(1) == g_nFailingWrite.load())
+        return SQLITE_FULL;
     return Real(file)->pMethods->xWrite(Real(file), data, amount, offset);
 }
 
-int Close(sqlite3_file* file) { return Real(file)->pMethods->xClose(Real(file)); }
+int Close(sqlite3_file* file)
+{
+    return Real(file)->pMethods->xClose(Real(file));
+}
 int Read(sqlite3_file* file, void* data, int amount, sqlite3_int64 offset)
 {
     return Real(file)->pMethods->xRead(Real(file), data, amount, offset);
 }
-int Truncate(sqlite3_file* file, sqlite3_int64 size) { return Real(file)->pMethods->xTruncate(Real(file), size); }
-int Sync(sqlite3_file* file, int flags) { return Real(file)->pMethods->xSync(Real(file), flags); }
-int FileSize(sqlite3_file* file, sqlite3_int64* size) { return Real(file)->pMethods->xFileSize(Real(file), size); }
-int Lock(sqlite3_file* file, int level) { return Real(file)->pMethods->xLock(Real(file), level); }
-int Unlock(sqlite3_file* file, int level) { return Real(file)->pMethods->xUnlock(Real(file), level); }
-int CheckReservedLock(sqlite3_file* file, int* out) { return Real(file)->pMethods->xCheckReservedLock(Real(file), out); }
-int FileControl(sqlite3_file* file, int op, void* arg) { return Real(file)->pMethods->xFileControl(Real(file), op, arg); }
-int SectorSize(sqlite3_file* file) { return Real(file)->pMethods->xSectorSize(Real(file)); }
-int DeviceCharacteristics(sqlite3_file* file) { return Real(file)->pMethods->xDeviceCharacteristics(Real(file)); }
+int Truncate(sqlite3_file* file, sqlite3_int64 size)
+{
+    return Real(file)->pMethods->xTruncate(Real(file), size);
+}
+int Sync(sqlite3_file* file, int flags)
+{
+    return Real(file)->pMethods->xSync(Real(file), flags);
+}
+int FileSize(sqlite3_file* file, sqlite3_int64* size)
+{
+    return Real(file)->pMethods->xFileSize(Real(file), size);
+}
+int Lock(sqlite3_file* file, int level)
+{
+    return Real(file)->pMethods->xLock(Real(file), level);
+}
+int Unlock(sqlite3_file* file, int level)
+{
+    return Real(file)->pMethods->xUnlock(Real(file), level);
+}
+int CheckReservedLock(sqlite3_file* file, int* out)
+{
+    return Real(file)->pMethods->xCheckReservedLock(Real(file), out);
+}
+int FileControl(sqlite3_file* file, int op, void* arg)
+{
+    return Real(file)->pMethods->xFileControl(Real(file), op, arg);
+}
+int SectorSize(sqlite3_file* file)
+{
+    return Real(file)->pMethods->xSectorSize(Real(file));
+}
+int DeviceCharacteristics(sqlite3_file* file)
+{
+    return Real(file)->pMethods->xDeviceCharacteristics(Real(file));
+}
 
 // Version 1 methods only: the rollback journal needs no shared memory or
 // memory-mapped reads.
 const sqlite3_io_methods kMethods = {
-    1,         Close, Read,       Write,    Truncate,          Sync,      FileSize,
-    Lock,      Unlock, CheckReservedLock, FileControl, SectorSize, DeviceCharacteristics,
-    nullptr,   nullptr, nullptr,  nullptr,  nullptr,           nullptr,
+    1,
+    Close,
+    Read,
+    Write,
+    Truncate,
+    Sync,
+    FileSize,
+    Lock,
+    Unlock,
+    CheckReservedLock,
+    FileControl,
+    SectorSize,
+    DeviceCharacteristics,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
 };
 
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags)
 {
     file->pMethods = nullptr;
     const int rc = g_pReal->xOpen(g_pReal, name, Real(file), flags, outFlags);
-    if (rc == SQLITE_OK) file->pMethods = &kMethods;
+    if (rc == SQLITE_OK)
+        file->pMethods = &kMethods;
     return rc;
 }
 
-int Delete(sqlite3_vfs*, const char* name, int syncDir) { return g_pReal->xDelete(g_pReal, name, syncDir); }
-int Access(sqlite3_vfs*, const char* name, int flags, int* out) { return g_pReal->xAccess(g_pReal, name, flags, out); }
+int Delete(sqlite3_vfs*, const char* name, int syncDir)
+{
+    return g_pReal->xDelete(g_pReal, name, syncDir);
+}
+int Access(sqlite3_vfs*, const char* name, int flags, int* out)
+{
+    return g_pReal->xAccess(g_pReal, name, flags, out);
+}
 int FullPathname(sqlite3_vfs*, const char* name, int size, char* out)
 {
     return g_pReal->xFullPathname(g_pReal, name, size, out);
 }
-void* DlOpen(sqlite3_vfs*, const char* name) { return g_pReal->xDlOpen(g_pReal, name); }
-void DlError(sqlite3_vfs*, int size, char* out) { g_pReal->xDlError(g_pReal, size, out); }
-void (*DlSym(sqlite3_vfs*, void* handle, const char* symbol))(void) { return g_pReal->xDlSym(g_pReal, handle, symbol); }
-void DlClose(sqlite3_vfs*, void* handle) { g_pReal->xDlClose(g_pReal, handle); }
-int Randomness(sqlite3_vfs*, int size, char* out) { return g_pReal->xRandomness(g_pReal, size, out); }
-int Sleep(sqlite3_vfs*, int microseconds) { return g_pReal->xSleep(g_pReal, microseconds); }
-int CurrentTime(sqlite3_vfs*, double* out) { return g_pReal->xCurrentTime(g_pReal, out); }
-int GetLastError(sqlite3_vfs*, int size, char* out) { return g_pReal->xGetLastError(g_pReal, size, out); }
+void* DlOpen(sqlite3_vfs*, const char* name)
+{
+    return g_pReal->xDlOpen(g_pReal, name);
+}
+void DlError(sqlite3_vfs*, int size, char* out)
+{
+    g_pReal->xDlError(g_pReal, size, out);
+}
+void (*DlSym(sqlite3_vfs*, void* handle, const char* symbol))(void)
+{
+    return g_pReal->xDlSym(g_pReal, handle, symbol);
+}
+void DlClose(sqlite3_vfs*, void* handle)
+{
+    g_pReal->xDlClose(g_pReal, handle);
+}
+int Randomness(sqlite3_vfs*, int size, char* out)
+{
+    return g_pReal->xRandomness(g_pReal, size, out);
+}
+int Sleep(sqlite3_vfs*, int microseconds)
+{
+    return g_pReal->xSleep(g_pReal, microseconds);
+}
+int CurrentTime(sqlite3_vfs*, double* out)
+{
+    return g_pReal->xCurrentTime(g_pReal, out);
+}
+int GetLastError(sqlite3_vfs*, int size, char* out)
+{
+    return g_pReal->xGetLastError(g_pReal, size, out);
+}
 
 }  // namespace
 
@@ -110,8 +191,14 @@ void FailWrite(long n)
     g_nFailingWrite = n;
 }
 
-void Clear() { FailWrite(-1); }
+void Clear()
+{
+    FailWrite(-1);
+}
 
-long WritesCounted() { return g_nWrites.load(); }
+long WritesCounted()
+{
+    return g_nWrites.load();
+}
 
 }  // namespace DbWriteFault

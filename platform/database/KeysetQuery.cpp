@@ -15,9 +15,11 @@ bool EndsSingleSource(const SqlToken& token)
 bool FindKeysetQuery(const CString& sql, KeysetQuery& query)
 {
     const std::vector<SqlToken> t = TokenizeSql(sql);
-    if (t.size() < 4 || !t[0].IsWord(L"SELECT")) return false;
+    if (t.size() < 4 || !t[0].IsWord(L"SELECT"))
+        return false;
     if (t[1].IsSymbol(L'*') && t[2].IsWord(L"FROM") && t[3].IsName()) {
-        if (t.size() > 4 && !EndsSingleSource(t[4])) return false;
+        if (t.size() > 4 && !EndsSingleSource(t[4]))
+            return false;
         query.table = t[3].text;
     } else if (t.size() >= 5 && t[1].IsName() && t[2].IsSymbol(L'.') && t[3].IsSymbol(L'*') && t[4].IsWord(L"FROM")) {
         query.table = t[1].text;

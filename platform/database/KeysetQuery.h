@@ -7,8 +7,8 @@
 #include "platform/text/CString.h"
 
 struct KeysetQuery {
-    CString table;      // T as written
-    CString rowidSql;   // the query with T's rowid as its first column
+    CString table;     // T as written
+    CString rowidSql;  // the query with T's rowid as its first column
 };
 
 bool FindKeysetQuery(const CString& sql, KeysetQuery& query);

@@ -28,7 +28,8 @@ HRESULT CKeysetReader::Prepare(CDbConnection& connection, const CString& table, 
 
 void CKeysetReader::Close()
 {
-    for (CDbStatement& statement : m_statements) statement.Finalize();
+    for (CDbStatement& statement : m_statements)
+        statement.Finalize();
     m_range.Finalize();
     m_rows.clear();
     m_stale.clear();
@@ -45,7 +46,8 @@ namespace {
 bool StoredTogether(const std::vector<std::int64_t>& rowids, int row, int count)
 {
     for (int i = row + 1; i < row + count; ++i)
-        if (rowids[static_cast<size_t>(i)] <= rowids[static_cast<size_t>(i - 1)]) return false;
+        if (rowids[static_cast<size_t>(i)] <= rowids[static_cast<size_t>(i - 1)])
+            return false;
     return rowids[static_cast<size_t>(row + count - 1)] - rowids[static_cast<size_t>(row)] < 2 * count;
 }
 
@@ -62,15 +64,18 @@ CDbStatement* CKeysetReader::StatementFor(const std::vector<std::int64_t>& rowid
         return &m_range;
     }
     size_t k = 0;
-    while ((1 << k) < count) ++k;
+    while ((1 << k) < count)
+        ++k;
     CDbStatement& statement = m_statements[k];
     if (!statement.IsPrepared()) {
         CString marks = L"?";
-        for (int i = 1; i < (1 << k); ++i) marks += L",?";
+        for (int i = 1; i < (1 << k); ++i)
+            marks += L",?";
         if (FAILED(m_connection->Prepare(RowsWhere(m_table, L"rowid IN (" + marks + L")"), statement, error)))
             return nullptr;
     }
-    for (int i = 0; i < count; ++i) statement.BindInteger(i, rowids[static_cast<size_t>(row + i)]);
+    for (int i = 0; i < count; ++i)
+        statement.BindInteger(i, rowids[static_cast<size_t>(row + i)]);
     return &statement;
 }
 
@@ -78,7 +83,8 @@ bool CKeysetReader::Fetch(const std::vector<std::int64_t>& rowids, int row, int 
 {
     m_first = -1;
     CDbStatement* statement = StatementFor(rowids, row, count, error);
-    if (!statement) return false;
+    if (!statement)
+        return false;
     std::unordered_map<std::int64_t, int> index;
     const int columns = statement->ColumnCount();
     m_rows.clear();
@@ -86,16 +92,20 @@ bool CKeysetReader::Fetch(const std::vector<std::int64_t>& rowids, int row, int 
     while ((rc = statement->Step()) == SQLITE_ROW) {
         index[statement->ColumnInteger(0)] = static_cast<int>(m_rows.size());
         std::vector<CDbValue>& values = m_rows.emplace_back(static_cast<size_t>(columns - 1));
-        for (int c = 1; c < columns; ++c) values[static_cast<size_t>(c - 1)] = statement->Column(c);
+        for (int c = 1; c < columns; ++c)
+            values[static_cast<size_t>(c - 1)] = statement->Column(c);
     }
-    if (rc != SQLITE_DONE) error = m_connection->EngineMessage();
+    if (rc != SQLITE_DONE)
+        error = m_connection->EngineMessage();
     statement->Reset();
-    if (rc != SQLITE_DONE) return false;
+    if (rc != SQLITE_DONE)
+        return false;
     m_stale.assign(m_rows.size(), false);
     m_where.assign(static_cast<size_t>(count), -1);
     for (int i = 0; i < count; ++i) {  // a row may stand at several positions (joins)
         const auto it = index.find(rowids[static_cast<size_t>(row + i)]);
-        if (it != index.end()) m_where[static_cast<size_t>(i)] = it->second;
+        if (it != index.end())
+            m_where[static_cast<size_t>(i)] = it->second;
     }
     m_first = row;
     return true;
@@ -123,7 +133,8 @@ bool CKeysetReader::ReadAgain(std::int64_t rowid, int at, CString& error)
     const bool found = rc == SQLITE_ROW;
     if (found) {
         std::vector<CDbValue>& values = m_rows[static_cast<size_t>(at)];
-        for (int c = 1; c < statement.ColumnCount(); ++c) values[static_cast<size_t>(c - 1)] = statement.Column(c);
+        for (int c = 1; c < statement.ColumnCount(); ++c)
+            values[static_cast<size_t>(c - 1)] = statement.Column(c);
         m_stale[static_cast<size_t>(at)] = false;
     } else {
         error = rc == SQLITE_DONE ? CString(L"the row no longer exists") : m_connection->EngineMessage();
@@ -135,11 +146,14 @@ bool CKeysetReader::ReadAgain(std::int64_t rowid, int at, CString& error)
 void CKeysetReader::KeepAfterOwnWrite(int row, std::uint64_t changesBefore)
 {
     const std::uint64_t changes = m_connection->GetChangeCount();
-    if (m_first < 0 || m_changeCount != changesBefore || changes != changesBefore + 1) return;
+    if (m_first < 0 || m_changeCount != changesBefore || changes != changesBefore + 1)
+        return;
     m_changeCount = changes;
-    if (row < m_first || row >= m_first + static_cast<int>(m_where.size())) return;
+    if (row < m_first || row >= m_first + static_cast<int>(m_where.size()))
+        return;
     const int at = m_where[static_cast<size_t>(row - m_first)];
-    if (at >= 0) m_stale[static_cast<size_t>(at)] = true;
+    if (at >= 0)
+        m_stale[static_cast<size_t>(at)] = true;
 }
 
 const std::vector<CDbValue>* CKeysetReader::Read(const std::vector<std::int64_t>& rowids, int row, CString& error)
@@ -150,7 +164,8 @@ const std::vector<CDbValue>* CKeysetReader::Read(const std::vector<std::int64_t>
         int first = row, count = 1;
         WindowFor(row, static_cast<int>(rowids.size()), first, count);
         m_changeCount = changes;
-        if (!Fetch(rowids, first, count, error)) return nullptr;
+        if (!Fetch(rowids, first, count, error))
+            return nullptr;
     }
     m_lastRow = row;
     const int at = m_where[static_cast<size_t>(row - m_first)];
@@ -158,6 +173,7 @@ const std::vector<CDbValue>* CKeysetReader::Read(const std::vector<std::int64_t>
         error = L"the row no longer exists";
         return nullptr;
     }
-    if (m_stale[static_cast<size_t>(at)] && !ReadAgain(rowids[static_cast<size_t>(row)], at, error)) return nullptr;
+    if (m_stale[static_cast<size_t>(at)] && !ReadAgain(rowids[static_cast<size_t>(row)], at, error))
+        return nullptr;
     return &m_rows[static_cast<size_t>(at)];
 }

@@ -50,11 +50,11 @@ private:
     CString m_table;
     // m_statements[k]: SELECT rowid, * FROM table WHERE rowid IN (2^k placeholders)
     std::array<CDbStatement, 7> m_statements;
-    CDbStatement m_range;  // ... WHERE rowid BETWEEN ? AND ?, for rows stored close together
-    int m_first = -1;                       // position of m_where[0]; -1: nothing read ahead
-    std::vector<int> m_where;               // by position: index into m_rows, -1 for a row gone
+    CDbStatement m_range;      // ... WHERE rowid BETWEEN ? AND ?, for rows stored close together
+    int m_first = -1;          // position of m_where[0]; -1: nothing read ahead
+    std::vector<int> m_where;  // by position: index into m_rows, -1 for a row gone
     std::vector<std::vector<CDbValue>> m_rows;
-    std::vector<bool> m_stale;              // by index into m_rows: written since, read it again
+    std::vector<bool> m_stale;  // by index into m_rows: written since, read it again
     std::uint64_t m_changeCount = 0;
     int m_lastRow = -2;
     int m_batch = 1;

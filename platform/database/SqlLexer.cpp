@@ -4,7 +4,10 @@
 
 namespace {
 
-bool IsWordChar(wchar_t c) { return std::iswalnum(c) || c == L'_' || c == L'$' || c > 0x7F; }
+bool IsWordChar(wchar_t c)
+{
+    return std::iswalnum(c) || c == L'_' || c == L'$' || c > 0x7F;
+}
 
 // The end of a quoted run opened by `open` at `i`; a doubled closing
 // character stands for itself.
@@ -12,7 +15,8 @@ int QuotedEnd(const std::wstring& s, int i, wchar_t close)
 {
     const int n = static_cast<int>(s.size());
     for (int j = i + 1; j < n; ++j) {
-        if (s[j] != close) continue;
+        if (s[j] != close)
+            continue;
         if (close != L']' && j + 1 < n && s[j + 1] == close) {
             ++j;
             continue;
@@ -37,7 +41,8 @@ std::vector<SqlToken> TokenizeSql(const CString& sql)
             continue;
         }
         if (c == L'-' && i + 1 < n && s[i + 1] == L'-') {  // comment to the end of the line
-            while (i < n && s[i] != L'\n') ++i;
+            while (i < n && s[i] != L'\n')
+                ++i;
             continue;
         }
         int end = i + 1;
@@ -50,12 +55,15 @@ std::vector<SqlToken> TokenizeSql(const CString& sql)
             end = QuotedEnd(s, i, c == L'[' ? L']' : c);
         } else if (std::iswdigit(c)) {
             kind = SqlToken::Kind::Number;
-            while (end < n && (std::iswalnum(s[end]) || s[end] == L'.')) ++end;
+            while (end < n && (std::iswalnum(s[end]) || s[end] == L'.'))
+                ++end;
         } else if (IsWordChar(c)) {
             kind = SqlToken::Kind::Word;
-            while (end < n && IsWordChar(s[end])) ++end;
+            while (end < n && IsWordChar(s[end]))
+                ++end;
         }
-        tokens.push_back(SqlToken{kind, i, end - i, CString(s.substr(static_cast<size_t>(i), static_cast<size_t>(end - i)))});
+        tokens.push_back(
+            SqlToken{kind, i, end - i, CString(s.substr(static_cast<size_t>(i), static_cast<size_t>(end - i)))});
         i = end;
     }
     return tokens;

@@ -9,7 +9,7 @@
 struct SqlToken {
     enum class Kind { Word, QuotedName, Literal, Number, Symbol };
     Kind kind;
-    int start;   // index into the text
+    int start;  // index into the text
     int length;
     CString text;  // as written
 

@@ -15,14 +15,15 @@ std::string TempNameFor(const std::filesystem::path& target)
 {
     static std::atomic<unsigned> counter{0};
     static const unsigned salt = std::random_device{}();
-    return "." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-           std::to_string(salt) + "-" + std::to_string(counter++);
+    return "." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(salt) + "-" +
+           std::to_string(counter++);
 }
 
 void SyncFolder(const std::filesystem::path& folder)
 {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
+    if (fd < 0)
+        return;
     ::fsync(fd);
     ::close(fd);
 }
@@ -34,7 +35,8 @@ CAtomicFile::CAtomicFile(std::filesystem::path target) : m_target(std::move(targ
     for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
         m_temp = m_target.parent_path() / TempNameFor(m_target);
         m_fd = ::open(m_temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (m_fd < 0 && errno != EEXIST) break;
+        if (m_fd < 0 && errno != EEXIST)
+            break;
     }
     if (m_fd < 0) {
         m_temp.clear();
@@ -44,12 +46,14 @@ CAtomicFile::CAtomicFile(std::filesystem::path target) : m_target(std::move(targ
 
 CAtomicFile::~CAtomicFile()
 {
-    if (!m_committed) Discard();
+    if (!m_committed)
+        Discard();
 }
 
 void CAtomicFile::Fail(const wchar_t* what)
 {
-    if (m_failed) return;
+    if (m_failed)
+        return;
     m_failed = true;
     m_error.Format(L"Could not write \"%s\": %s (%s).", CString::FromUtf8(m_target.string()).GetString(), what,
                    CString::FromUtf8(std::strerror(errno)).GetString());
@@ -57,11 +61,13 @@ void CAtomicFile::Fail(const wchar_t* what)
 
 bool CAtomicFile::Write(const void* data, size_t size)
 {
-    if (m_failed || m_committed || m_fd < 0) return false;
+    if (m_failed || m_committed || m_fd < 0)
+        return false;
     const auto* bytes = static_cast<const char*>(data);
     while (size > 0) {
         const ssize_t written = ::write(m_fd, bytes, size);
-        if (written < 0 && errno == EINTR) continue;
+        if (written < 0 && errno == EINTR)
+            continue;
         if (written <= 0) {
             Fail(L"writing failed");
             return false;
@@ -74,8 +80,10 @@ bool CAtomicFile::Write(const void* data, size_t size)
 
 bool CAtomicFile::Commit()
 {
-    if (m_committed) return true;
-    if (m_failed || m_fd < 0) return false;
+    if (m_committed)
+        return true;
+    if (m_failed || m_fd < 0)
+        return false;
     const bool synced = ::fsync(m_fd) == 0;
     const bool closed = ::close(m_fd) == 0;
     m_fd = -1;
@@ -96,9 +104,11 @@ bool CAtomicFile::Commit()
 
 void CAtomicFile::Discard()
 {
-    if (m_fd >= 0) ::close(m_fd);
+    if (m_fd >= 0)
+        ::close(m_fd);
     m_fd = -1;
-    if (!m_temp.empty()) ::unlink(m_temp.c_str());
+    if (!m_temp.empty())
+        ::unlink(m_temp.c_str());
     m_temp.clear();
 }
 
@@ -106,6 +116,7 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view b
 {
     CAtomicFile file(target);
     const bool ok = file.Write(bytes) && file.Commit();
-    if (!ok && error) *error = file.ErrorText();
+    if (!ok && error)
+        *error = file.ErrorText();
     return ok;
 }

@@ -17,11 +17,13 @@ namespace {
 bool CopyHostFile(const fs::path& source, const fs::path& target)
 {
     CFile in;
-    if (!in.OpenHost(source, CFile::modeRead)) return false;
+    if (!in.OpenHost(source, CFile::modeRead))
+        return false;
     CAtomicFile out(target);
     char buffer[64 * 1024];
     for (UINT got; (got = in.Read(buffer, sizeof buffer)) > 0;) {
-        if (!out.Write(buffer, got)) return false;
+        if (!out.Write(buffer, got))
+            return false;
     }
     return in.GetErrorText().IsEmpty() && out.Commit();
 }
@@ -29,7 +31,8 @@ bool CopyHostFile(const fs::path& source, const fs::path& target)
 CString JoinDevicePath(const CString& folder, const CString& name)
 {
     CString path = folder;
-    if (path.IsEmpty() || (path.Right(1) != L"\\" && path.Right(1) != L"/")) path += L'\\';
+    if (path.IsEmpty() || (path.Right(1) != L"\\" && path.Right(1) != L"/"))
+        path += L'\\';
     return path + name;
 }
 
@@ -43,19 +46,23 @@ bool ListDeviceFolder(const CString& devicePattern, CStringArray& names)
     const CString pattern = devicePattern.Mid(slash + 1);
     fs::path host;
     std::error_code ec;
-    if (pattern.IsEmpty() || !MapDevicePath(folder, host) || !fs::is_directory(host, ec)) return false;
+    if (pattern.IsEmpty() || !MapDevicePath(folder, host) || !fs::is_directory(host, ec))
+        return false;
 
     std::vector<CString> found;
     for (fs::directory_iterator it(host, ec), end; !ec && it != end; it.increment(ec)) {
         const CString name = CString::FromUtf8(it->path().filename().string());
-        if (MatchesWildcard(name.str(), pattern.str())) found.push_back(name);
+        if (MatchesWildcard(name.str(), pattern.str()))
+            found.push_back(name);
     }
-    if (ec) return false;
+    if (ec)
+        return false;
     std::sort(found.begin(), found.end(), [](const CString& a, const CString& b) {
         const int order = CompareNamesNoCase(a.str(), b.str());
         return order != 0 ? order < 0 : a < b;
     });
-    for (const CString& name : found) names.Add(name);
+    for (const CString& name : found)
+        names.Add(name);
     return true;
 }
 
@@ -63,27 +70,32 @@ BOOL CopyFile(const CString& from, const CString& to, BOOL failIfExists)
 {
     fs::path source, target;
     std::error_code ec;
-    if (!MapDevicePath(from, source) || !MapDevicePath(to, target)) return FALSE;
-    if (failIfExists && fs::exists(target, ec)) return FALSE;
+    if (!MapDevicePath(from, source) || !MapDevicePath(to, target))
+        return FALSE;
+    if (failIfExists && fs::exists(target, ec))
+        return FALSE;
     return CopyHostFile(source, target) ? TRUE : FALSE;
 }
 
 BOOL CreateDirectory(const CString& devicePath)
 {
     fs::path host;
-    if (!MapDevicePath(devicePath, host)) return FALSE;
+    if (!MapDevicePath(devicePath, host))
+        return FALSE;
     return ::mkdir(host.c_str(), 0777) == 0 ? TRUE : FALSE;
 }
 
 CString BringIntoDeviceFolder(const fs::path& hostFile, const CString& deviceFolder)
 {
-    if (CString inside = HostToDevicePath(hostFile); !inside.IsEmpty()) return inside;
+    if (CString inside = HostToDevicePath(hostFile); !inside.IsEmpty())
+        return inside;
     const CString stem = CString::FromUtf8(hostFile.stem().string());
     const CString extension = CString::FromUtf8(hostFile.extension().string());
     CString devicePath = JoinDevicePath(deviceFolder, stem + extension);
     for (int n = 2; DeviceFileExists(devicePath); ++n)
         devicePath = JoinDevicePath(deviceFolder, FormatString(L"%s_%d%s", stem.GetString(), n, extension.GetString()));
     fs::path target;
-    if (!MapDevicePath(devicePath, target) || !CopyHostFile(hostFile, target)) return {};
+    if (!MapDevicePath(devicePath, target) || !CopyHostFile(hostFile, target))
+        return {};
     return devicePath;
 }

@@ -5,28 +5,39 @@
 
 namespace {
 
-QString ToQ(std::wstring_view text) { return QString::fromWCharArray(text.data(), static_cast<qsizetype>(text.size())); }
+QString ToQ(std::wstring_view text)
+{
+    return QString::fromWCharArray(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 bool SameCharNoCase(wchar_t a, wchar_t b)
 {
-    if (a == b) return true;
+    if (a == b)
+        return true;
     return FoldNameCase(std::wstring_view(&a, 1)) == FoldNameCase(std::wstring_view(&b, 1));
 }
 
 }  // namespace
 
-std::wstring FoldNameCase(std::wstring_view name) { return ToQ(name).toCaseFolded().toStdWString(); }
+std::wstring FoldNameCase(std::wstring_view name)
+{
+    return ToQ(name).toCaseFolded().toStdWString();
+}
 
 int CompareNamesNoCase(std::wstring_view a, std::wstring_view b)
 {
     return ToQ(a).compare(ToQ(b), Qt::CaseInsensitive);
 }
 
-bool SameNameNoCase(std::wstring_view a, std::wstring_view b) { return CompareNamesNoCase(a, b) == 0; }
+bool SameNameNoCase(std::wstring_view a, std::wstring_view b)
+{
+    return CompareNamesNoCase(a, b) == 0;
+}
 
 bool MatchesWildcard(std::wstring_view name, std::wstring_view pattern)
 {
-    if (pattern == L"*.*") pattern = L"*";
+    if (pattern == L"*.*")
+        pattern = L"*";
     // Greedy match with one backtrack point: the position after the last "*".
     size_t n = 0, p = 0;
     size_t starP = std::wstring_view::npos, starN = 0;
@@ -44,6 +55,7 @@ bool MatchesWildcard(std::wstring_view name, std::wstring_view pattern)
             return false;
         }
     }
-    while (p < pattern.size() && pattern[p] == L'*') ++p;
+    while (p < pattern.size() && pattern[p] == L'*')
+        ++p;
     return p == pattern.size();
 }

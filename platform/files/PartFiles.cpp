@@ -12,27 +12,33 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string PartPrefix(const fs::path& target) { return "." + target.filename().string() + ".part-"; }
+std::string PartPrefix(const fs::path& target)
+{
+    return "." + target.filename().string() + ".part-";
+}
 
 // The process id of "<pid>-<n>", both decimal; 0 for any other text.
 pid_t WriterOf(const std::string& suffix)
 {
     const size_t dash = suffix.find('-');
-    if (dash == 0 || dash == std::string::npos || dash + 1 == suffix.size() || dash > 9) return 0;
+    if (dash == 0 || dash == std::string::npos || dash + 1 == suffix.size() || dash > 9)
+        return 0;
     if (suffix.find_first_not_of("0123456789-") != std::string::npos || suffix.find('-', dash + 1) != std::string::npos)
         return 0;
     return static_cast<pid_t>(std::stol(suffix.substr(0, dash)));
 }
 
-bool IsRunning(pid_t process) { return ::kill(process, 0) == 0 || errno == EPERM; }
+bool IsRunning(pid_t process)
+{
+    return ::kill(process, 0) == 0 || errno == EPERM;
+}
 
 }  // namespace
 
 fs::path PartFileBeside(const fs::path& target)
 {
     static std::atomic<unsigned> counter{0};
-    return target.parent_path() /
-           (PartPrefix(target) + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    return target.parent_path() / (PartPrefix(target) + std::to_string(::getpid()) + "-" + std::to_string(counter++));
 }
 
 void RemoveLeftPartFiles(const fs::path& target)
@@ -41,9 +47,11 @@ void RemoveLeftPartFiles(const fs::path& target)
     std::error_code ec;
     for (fs::directory_iterator it(target.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        if (name.compare(0, prefix.size(), prefix) != 0)
+            continue;
         const pid_t writer = WriterOf(name.substr(prefix.size()));
         std::error_code ignored;
-        if (writer > 0 && !IsRunning(writer) && it->is_regular_file(ignored)) fs::remove(it->path(), ignored);
+        if (writer > 0 && !IsRunning(writer) && it->is_regular_file(ignored))
+            fs::remove(it->path(), ignored);
     }
 }

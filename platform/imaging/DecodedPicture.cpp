@@ -17,9 +17,11 @@ QImage Opaque(QImage image)
     return flat;
 }
 
-} // namespace
+}  // namespace
 
-CDecodedPicture::CDecodedPicture(QImage image) : m_image(Opaque(std::move(image))) {}
+CDecodedPicture::CDecodedPicture(QImage image) : m_image(Opaque(std::move(image)))
+{
+}
 
 void CDecodedPicture::Draw(QPainter& painter, const QRectF& target) const
 {

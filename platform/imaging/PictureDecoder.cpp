@@ -16,9 +16,12 @@ constexpr qint64 kHeadSize = 64;
 const char* QtFormatName(PictureFormat format)
 {
     switch (format) {
-    case PictureFormat::Jpeg: return "jpeg";
-    case PictureFormat::Gif: return "gif";
-    default: return "bmp";
+    case PictureFormat::Jpeg:
+        return "jpeg";
+    case PictureFormat::Gif:
+        return "gif";
+    default:
+        return "bmp";
     }
 }
 
@@ -99,7 +102,7 @@ bool MapToHost(const CString& devicePath, std::filesystem::path& host)
     return !devicePath.IsEmpty() && MapDevicePath(devicePath, host);
 }
 
-} // namespace
+}  // namespace
 
 PictureFormat DetectPictureFormat(const QByteArray& head)
 {

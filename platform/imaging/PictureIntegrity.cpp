@@ -35,11 +35,14 @@ private:
     qint64 m_size;
 };
 
-bool IsRestartOrStuffing(unsigned second) { return second == 0x00 || (second >= 0xD0 && second <= 0xD7); }
+bool IsRestartOrStuffing(unsigned second)
+{
+    return second == 0x00 || (second >= 0xD0 && second <= 0xD7);
+}
 
 bool JpegIsComplete(const ByteReader& in)
 {
-    qint64 at = 2; // after the start-of-image marker
+    qint64 at = 2;  // after the start-of-image marker
     for (;;) {
         if (!in.Has(at, 1) || in.At(at) != 0xFF)
             return false;
@@ -97,7 +100,7 @@ bool GifIsComplete(const ByteReader& in)
             if (!in.Has(at, 11))
                 return false;
             at += 10 + ColourTableSize(in.At(at + 9));
-            at = in.Has(at, 1) ? SkipSubBlocks(in, at + 1) : -1; // past the LZW code size
+            at = in.Has(at, 1) ? SkipSubBlocks(in, at + 1) : -1;  // past the LZW code size
         } else {
             return false;
         }
@@ -110,8 +113,15 @@ bool GifIsComplete(const ByteReader& in)
 bool IsBmpDepth(unsigned bitsPerPixel)
 {
     switch (bitsPerPixel) {
-    case 1: case 4: case 8: case 16: case 24: case 32: return true;
-    default: return false;
+    case 1:
+    case 4:
+    case 8:
+    case 16:
+    case 24:
+    case 32:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -152,20 +162,25 @@ bool BmpIsComplete(const ByteReader& in)
     }
     constexpr std::uint32_t kUncompressed = 0, kBitFields = 3, kAlphaBitFields = 6;
     if (compression != kUncompressed && compression != kBitFields && compression != kAlphaBitFields)
-        return true; // run-length and embedded formats are left to the reader
+        return true;  // run-length and embedded formats are left to the reader
     return BmpPixelsEnd(in.U32Le(10), width, height, bitsPerPixel) <= in.size();
 }
 
-} // namespace
+}  // namespace
 
 bool IsCompletePicture(PictureFormat format, const QByteArray& bytes)
 {
     const ByteReader in(bytes);
     switch (format) {
-    case PictureFormat::Jpeg: return JpegIsComplete(in);
-    case PictureFormat::Gif: return GifIsComplete(in);
-    case PictureFormat::Bmp: return BmpIsComplete(in);
-    case PictureFormat::TwoBit: return IsCompleteTwoBitPicture(bytes);
-    default: return true;
+    case PictureFormat::Jpeg:
+        return JpegIsComplete(in);
+    case PictureFormat::Gif:
+        return GifIsComplete(in);
+    case PictureFormat::Bmp:
+        return BmpIsComplete(in);
+    case PictureFormat::TwoBit:
+        return IsCompleteTwoBitPicture(bytes);
+    default:
+        return true;
     }
 }

@@ -28,7 +28,7 @@ std::uint16_t U16(const QByteArray& bytes, int at)
 
 struct TwoBitHeader {
     int width = 0;
-    int height = 0; // rows, always positive
+    int height = 0;  // rows, always positive
     bool topDown = false;
     std::int64_t dataOffset = 0;
     std::int64_t paletteOffset = 0;
@@ -53,9 +53,8 @@ std::optional<TwoBitHeader> ParseHeader(const QByteArray& bytes)
     header.height = std::abs(height);
     header.topDown = height < 0;
     const std::uint32_t used = U32(bytes, 46);
-    header.paletteCount = std::min<std::int64_t>(
-        {used == 0 ? kPaletteEntries : std::int64_t(used), kPaletteEntries,
-         (header.dataOffset - header.paletteOffset) / 4});
+    header.paletteCount = std::min<std::int64_t>({used == 0 ? kPaletteEntries : std::int64_t(used), kPaletteEntries,
+                                                  (header.dataOffset - header.paletteOffset) / 4});
     header.stride = (std::int64_t(width) * 2 + 31) / 32 * 4;
     return header;
 }
@@ -76,7 +75,7 @@ bool HoldsAllRows(const QByteArray& bytes, const TwoBitHeader& header)
     return header.dataOffset + header.stride * header.height <= bytes.size();
 }
 
-} // namespace
+}  // namespace
 
 bool IsTwoBitPicture(const QByteArray& head)
 {

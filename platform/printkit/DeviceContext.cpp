@@ -19,7 +19,7 @@ DeviceContext::Selection Stock(int id)
     return {handle, FindGdiObject(handle)};
 }
 
-} // namespace
+}  // namespace
 
 DeviceContext::DeviceContext(Kind kind, std::shared_ptr<PageDevice> device)
     : font(Stock(SYSTEM_FONT)), pen(Stock(BLACK_PEN)), brush(Stock(WHITE_BRUSH)), m_kind(kind),

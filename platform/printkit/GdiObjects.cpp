@@ -41,15 +41,33 @@ GdiObject StockObject(int id)
 {
     GdiObject object;
     switch (id) {
-    case WHITE_BRUSH: object = BrushObject(BS_SOLID, RGB(255, 255, 255)); break;
-    case LTGRAY_BRUSH: object = BrushObject(BS_SOLID, RGB(0xC0, 0xC0, 0xC0)); break;
-    case GRAY_BRUSH: object = BrushObject(BS_SOLID, RGB(0x80, 0x80, 0x80)); break;
-    case DKGRAY_BRUSH: object = BrushObject(BS_SOLID, RGB(0x40, 0x40, 0x40)); break;
-    case BLACK_BRUSH: object = BrushObject(BS_SOLID, RGB(0, 0, 0)); break;
-    case NULL_BRUSH: object = BrushObject(BS_NULL, 0); break;
-    case WHITE_PEN: object = PenObject(PS_SOLID, 0, RGB(255, 255, 255)); break;
-    case BLACK_PEN: object = PenObject(PS_SOLID, 0, RGB(0, 0, 0)); break;
-    case NULL_PEN: object = PenObject(PS_NULL, 0, 0); break;
+    case WHITE_BRUSH:
+        object = BrushObject(BS_SOLID, RGB(255, 255, 255));
+        break;
+    case LTGRAY_BRUSH:
+        object = BrushObject(BS_SOLID, RGB(0xC0, 0xC0, 0xC0));
+        break;
+    case GRAY_BRUSH:
+        object = BrushObject(BS_SOLID, RGB(0x80, 0x80, 0x80));
+        break;
+    case DKGRAY_BRUSH:
+        object = BrushObject(BS_SOLID, RGB(0x40, 0x40, 0x40));
+        break;
+    case BLACK_BRUSH:
+        object = BrushObject(BS_SOLID, RGB(0, 0, 0));
+        break;
+    case NULL_BRUSH:
+        object = BrushObject(BS_NULL, 0);
+        break;
+    case WHITE_PEN:
+        object = PenObject(PS_SOLID, 0, RGB(255, 255, 255));
+        break;
+    case BLACK_PEN:
+        object = PenObject(PS_SOLID, 0, RGB(0, 0, 0));
+        break;
+    case NULL_PEN:
+        object = PenObject(PS_NULL, 0, 0);
+        break;
     case SYSTEM_FONT:
         object.kind = GdiObject::Kind::Font;
         object.font = DefaultFont();
@@ -86,7 +104,7 @@ BITMAP BitmapDescription(const QImage& image)
     return description;
 }
 
-} // namespace
+}  // namespace
 
 std::shared_ptr<const GdiObject> FindGdiObject(HGDIOBJ handle)
 {
@@ -151,10 +169,14 @@ int GetObject(HGDIOBJ object, int size, void* description)
     if (!found)
         return 0;
     switch (found->kind) {
-    case GdiObject::Kind::Font: return CopyDescription(found->font, size, description);
-    case GdiObject::Kind::Pen: return CopyDescription(found->pen, size, description);
-    case GdiObject::Kind::Brush: return CopyDescription(found->brush, size, description);
-    case GdiObject::Kind::Bitmap: return CopyDescription(BitmapDescription(found->bitmap), size, description);
+    case GdiObject::Kind::Font:
+        return CopyDescription(found->font, size, description);
+    case GdiObject::Kind::Pen:
+        return CopyDescription(found->pen, size, description);
+    case GdiObject::Kind::Brush:
+        return CopyDescription(found->brush, size, description);
+    case GdiObject::Kind::Bitmap:
+        return CopyDescription(BitmapDescription(found->bitmap), size, description);
     }
     return 0;
 }

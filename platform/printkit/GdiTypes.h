@@ -38,9 +38,18 @@ constexpr COLORREF RGB(BYTE red, BYTE green, BYTE blue)
 {
     return COLORREF(red) | (COLORREF(green) << 8) | (COLORREF(blue) << 16);
 }
-constexpr BYTE GetRValue(COLORREF colour) { return BYTE(colour & 0xFF); }
-constexpr BYTE GetGValue(COLORREF colour) { return BYTE((colour >> 8) & 0xFF); }
-constexpr BYTE GetBValue(COLORREF colour) { return BYTE((colour >> 16) & 0xFF); }
+constexpr BYTE GetRValue(COLORREF colour)
+{
+    return BYTE(colour & 0xFF);
+}
+constexpr BYTE GetGValue(COLORREF colour)
+{
+    return BYTE((colour >> 8) & 0xFF);
+}
+constexpr BYTE GetBValue(COLORREF colour)
+{
+    return BYTE((colour >> 16) & 0xFF);
+}
 
 constexpr int LF_FACESIZE = 32;
 

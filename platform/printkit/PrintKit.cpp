@@ -58,7 +58,7 @@ BOOL Blit(HDC target, const RECT& to, HDC source, const QRect& from, DWORD raste
     return call.result;
 }
 
-} // namespace
+}  // namespace
 
 HDC CreatePrinterDC(std::shared_ptr<PageDevice> device)
 {
@@ -80,13 +80,20 @@ int PDC_GetDeviceCaps(HDC dc, int index)
         return 0;
     const DeviceCaps caps = context->Caps();
     switch (index) {
-    case HORZRES: return caps.horzRes;
-    case VERTRES: return caps.vertRes;
-    case LOGPIXELSX: return caps.logPixelsX;
-    case LOGPIXELSY: return caps.logPixelsY;
-    case BITSPIXEL: return caps.bitsPixel;
-    case PLANES: return 1;
-    default: return 0;
+    case HORZRES:
+        return caps.horzRes;
+    case VERTRES:
+        return caps.vertRes;
+    case LOGPIXELSX:
+        return caps.logPixelsX;
+    case LOGPIXELSY:
+        return caps.logPixelsY;
+    case BITSPIXEL:
+        return caps.bitsPixel;
+    case PLANES:
+        return 1;
+    default:
+        return 0;
     }
 }
 
@@ -200,9 +207,15 @@ HGDIOBJ PDC_SelectObject(HDC dc, HGDIOBJ object)
         return nullptr;
     DeviceContext::Selection* slot = nullptr;
     switch (found->kind) {
-    case GdiObject::Kind::Font: slot = &context->font; break;
-    case GdiObject::Kind::Pen: slot = &context->pen; break;
-    case GdiObject::Kind::Brush: slot = &context->brush; break;
+    case GdiObject::Kind::Font:
+        slot = &context->font;
+        break;
+    case GdiObject::Kind::Pen:
+        slot = &context->pen;
+        break;
+    case GdiObject::Kind::Brush:
+        slot = &context->brush;
+        break;
     case GdiObject::Kind::Bitmap:
         if (context->GetKind() != DeviceContext::Kind::Memory)
             return nullptr;
@@ -236,8 +249,8 @@ BOOL PDC_GetTextMetrics(HDC dc, TEXTMETRIC* metrics)
 HDC PDC_CreateCompatibleDC(HDC dc)
 {
     const auto context = FindDeviceContext(dc);
-    return AddDeviceContext(std::make_shared<DeviceContext>(DeviceContext::Kind::Memory,
-                                                            context ? context->SharedDevice() : nullptr));
+    return AddDeviceContext(
+        std::make_shared<DeviceContext>(DeviceContext::Kind::Memory, context ? context->SharedDevice() : nullptr));
 }
 
 BOOL PDC_StretchBlt(HDC target, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
@@ -250,6 +263,6 @@ BOOL PDC_StretchBlt(HDC target, int x, int y, int width, int height, HDC source,
 BOOL PDC_BitBlt(HDC target, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
                 DWORD rasterOperation)
 {
-    return Blit(target, {x, y, x + width, y + height}, source, QRect(sourceX, sourceY, width, height),
-                rasterOperation, KitCallKind::BitBlt);
+    return Blit(target, {x, y, x + width, y + height}, source, QRect(sourceX, sourceY, width, height), rasterOperation,
+                KitCallKind::BitBlt);
 }

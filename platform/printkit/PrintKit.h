@@ -17,7 +17,7 @@ class QWidget;
 struct PRINTDLG {
     DWORD lStructSize = 0;
     QWidget* hwndOwner = nullptr;
-    HDC hDC = nullptr; // out: the chosen printer's context
+    HDC hDC = nullptr;  // out: the chosen printer's context
     DWORD Flags = 0;
     WORD nFromPage = 0;
     WORD nToPage = 0;

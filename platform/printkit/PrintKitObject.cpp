@@ -18,12 +18,18 @@ std::optional<PrintKitObjectTestHook>& TestHook()
 double LengthsPerInch(int unit)
 {
     switch (unit) {
-    case kUnitTwips: return 1440.0;
-    case kUnitPoints: return 72.0;
-    case kUnitInches: return 1.0;
-    case kUnitMillimetres: return 25.4;
-    case kUnitCentimetres: return 2.54;
-    default: return 0.0; // pixels: no conversion
+    case kUnitTwips:
+        return 1440.0;
+    case kUnitPoints:
+        return 72.0;
+    case kUnitInches:
+        return 1.0;
+    case kUnitMillimetres:
+        return 25.4;
+    case kUnitCentimetres:
+        return 2.54;
+    default:
+        return 0.0;  // pixels: no conversion
     }
 }
 
@@ -58,7 +64,7 @@ HRESULT DrawOnSheet(const Printer& printer, KitCall& call, Draw draw)
     return call.result;
 }
 
-} // namespace
+}  // namespace
 
 double CPrintKitObject::PixelsPerUnit(int axisPixelsPerInch) const
 {

@@ -53,7 +53,7 @@ public:
 
 private:
     struct Scale {
-        double x, y; // printer pixels per length
+        double x, y;  // printer pixels per length
     };
     double PixelsPerUnit(int axisPixelsPerInch) const;
     Scale PixelScale(const DeviceCaps& caps) const;

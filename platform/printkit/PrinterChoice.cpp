@@ -38,7 +38,7 @@ void LeaveRangeAndCopiesToTheReport(QPrinter& printer)
     printer.setCopyCount(1);
 }
 
-} // namespace
+}  // namespace
 
 void SetPrintDeviceOverride(std::shared_ptr<PageDevice> device)
 {

@@ -47,7 +47,7 @@ LONG Up(qreal value)
     return LONG(std::ceil(value - 1e-6));
 }
 
-} // namespace
+}  // namespace
 
 QString ResolvedFontFamily(const std::wstring& face, BYTE pitchAndFamily)
 {

@@ -16,11 +16,21 @@ QPen PenOf(const LOGPEN& pen)
         return QPen(Qt::NoPen);
     QPen qpen(ColourOf(pen.lopnColor), std::max<LONG>(1, pen.lopnWidth));
     switch (pen.lopnStyle) {
-    case PS_DASH: qpen.setStyle(Qt::DashLine); break;
-    case PS_DOT: qpen.setStyle(Qt::DotLine); break;
-    case PS_DASHDOT: qpen.setStyle(Qt::DashDotLine); break;
-    case PS_DASHDOTDOT: qpen.setStyle(Qt::DashDotDotLine); break;
-    default: qpen.setStyle(Qt::SolidLine); break;
+    case PS_DASH:
+        qpen.setStyle(Qt::DashLine);
+        break;
+    case PS_DOT:
+        qpen.setStyle(Qt::DotLine);
+        break;
+    case PS_DASHDOT:
+        qpen.setStyle(Qt::DashDotLine);
+        break;
+    case PS_DASHDOTDOT:
+        qpen.setStyle(Qt::DashDotDotLine);
+        break;
+    default:
+        qpen.setStyle(Qt::SolidLine);
+        break;
     }
     qpen.setCapStyle(Qt::FlatCap);
     qpen.setJoinStyle(Qt::MiterJoin);
@@ -37,7 +47,7 @@ QRectF RectOf(const RECT& rect)
     return QRectF(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
 }
 
-} // namespace
+}  // namespace
 
 void PaintText(QPainter& painter, const TextDrawing& text, const QFont& font)
 {

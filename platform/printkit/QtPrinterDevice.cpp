@@ -7,11 +7,10 @@
 #include "platform/printkit/QtPagePainter.h"
 
 QtPrinterDevice::QtPrinterDevice(std::unique_ptr<QPrinter> printer)
-    : m_printer(std::move(printer)),
-      m_fonts([](const LOGFONT& font) { return std::make_unique<QtFontMeasure>(font); })
+    : m_printer(std::move(printer)), m_fonts([](const LOGFONT& font) { return std::make_unique<QtFontMeasure>(font); })
 {
-    const QSize area = PrintableAreaPixels(PdfFileName().isEmpty() ? m_printer->pageLayout()
-                                                                    : PdfPageLayout(m_printer->pageLayout()));
+    const QSize area =
+        PrintableAreaPixels(PdfFileName().isEmpty() ? m_printer->pageLayout() : PdfPageLayout(m_printer->pageLayout()));
     m_caps.horzRes = area.width();
     m_caps.vertRes = area.height();
 }
@@ -99,7 +98,7 @@ void QtPrinterDevice::Reset()
 {
     m_painter.reset();
     m_pdf.reset();
-    m_file.reset(); // an uncommitted temporary file goes with it
+    m_file.reset();  // an uncommitted temporary file goes with it
     m_firstSheet = true;
 }
 

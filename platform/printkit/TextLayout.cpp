@@ -67,7 +67,8 @@ public:
         size_t start = 0;
         for (;;) {
             const size_t tab = line.find(L'\t', start);
-            const std::wstring_view piece = line.substr(start, tab == std::wstring_view::npos ? line.npos : tab - start);
+            const std::wstring_view piece =
+                line.substr(start, tab == std::wstring_view::npos ? line.npos : tab - start);
             if (runs && !piece.empty())
                 runs->push_back({x, std::wstring(piece)});
             x += m_font.TextWidth(piece);
@@ -196,7 +197,7 @@ int LineLeft(UINT format, const RECT& rect, int lineWidth)
     return rect.left;
 }
 
-} // namespace
+}  // namespace
 
 std::wstring TextLine::Text() const
 {

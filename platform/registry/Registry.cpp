@@ -24,8 +24,10 @@ std::set<FileStamp> g_reported;
 
 void Report(const CString& text)
 {
-    if (g_report) g_report(text);
-    else std::fprintf(stderr, "%s\n", text.ToUtf8().c_str());
+    if (g_report)
+        g_report(text);
+    else
+        std::fprintf(stderr, "%s\n", text.ToUtf8().c_str());
 }
 
 void ReportOnce(const fs::path& file, const wchar_t* problem)
@@ -33,7 +35,8 @@ void ReportOnce(const fs::path& file, const wchar_t* problem)
     std::error_code ec;
     const std::uintmax_t size = fs::exists(file, ec) ? fs::file_size(file, ec) : 0;
     const auto time = fs::last_write_time(file, ec);
-    if (!g_reported.emplace(file.string(), ec ? 0 : size, ec ? 0 : time.time_since_epoch().count()).second) return;
+    if (!g_reported.emplace(file.string(), ec ? 0 : size, ec ? 0 : time.time_since_epoch().count()).second)
+        return;
     const CString text = FormatString(L"The registry file \"%s\" %s; the registry is read as empty.",
                                       CString::FromUtf8(file.string()).GetString(), problem);
     Report(text);
@@ -49,7 +52,8 @@ fs::path KeptCopyPath(const fs::path& file)
     for (int n = 1;; ++n) {
         const std::string suffix = n == 1 ? "" : "-" + std::to_string(n);
         const fs::path candidate = file.parent_path() / (file.stem().string() + ".damaged" + suffix + ".dat");
-        if (!fs::exists(fs::symlink_status(candidate, ec))) return candidate;
+        if (!fs::exists(fs::symlink_status(candidate, ec)))
+            return candidate;
     }
 }
 
@@ -69,8 +73,8 @@ void KeepDamagedFile(const fs::path& file, std::string_view text, RegistryStore&
     const bool saved = WriteFileAtomically(file, store.Serialize(), &error);
     Report(FormatString(L"The registry file \"%s\" was damaged. It was kept as \"%s\"; %d of its records could "
                         L"still be read and were kept.%s",
-                        CString::FromUtf8(file.string()), CString::FromUtf8(kept.string()),
-                        static_cast<int>(recovered), saved ? CString() : L"\n" + error));
+                        CString::FromUtf8(file.string()), CString::FromUtf8(kept.string()), static_cast<int>(recovered),
+                        saved ? CString() : L"\n" + error));
 }
 
 // The registry as the file holds it; empty (and reported) when the file is
@@ -91,8 +95,10 @@ RegistryStore Load()
     }
     std::string text(in.GetLength(), '\0');
     text.resize(in.Read(text.data(), static_cast<UINT>(text.size())));
-    if (!in.GetErrorText().IsEmpty()) ReportOnce(file, L"cannot be read");
-    else if (!store.Parse(text)) KeepDamagedFile(file, text, store);
+    if (!in.GetErrorText().IsEmpty())
+        ReportOnce(file, L"cannot be read");
+    else if (!store.Parse(text))
+        KeepDamagedFile(file, text, store);
     return store;
 }
 
@@ -105,14 +111,18 @@ bool Save(const RegistryStore& store)
         return false;
     }
     CString error;
-    if (WriteFileAtomically(file, store.Serialize(), &error)) return true;
+    if (WriteFileAtomically(file, store.Serialize(), &error))
+        return true;
     Report(error);
     return false;
 }
 
 }  // namespace
 
-fs::path RegistryFilePath() { return GetDeviceRoot() / "registry.dat"; }
+fs::path RegistryFilePath()
+{
+    return GetDeviceRoot() / "registry.dat";
+}
 
 RegistryReportHook SetRegistryReportHook(RegistryReportHook hook)
 {
@@ -126,9 +136,11 @@ bool RegistryRead(RegRoot root, const CString& key, const CString& name, Registr
     std::lock_guard lock(g_mutex);
     RegistryStore store = Load();
     const RegistryKey* found = store.Find(root, key);
-    if (!found) return false;
+    if (!found)
+        return false;
     const auto it = found->values.find(FoldNameCase(name.str()));
-    if (it == found->values.end()) return false;
+    if (it == found->values.end())
+        return false;
     out = it->second.second;
     return true;
 }
@@ -139,7 +151,8 @@ bool RegistryWrite(RegRoot root, const CString& key, const CString& name, const 
     RegistryStore store = Load();
     RegistryKey& target = store.Create(root, key);
     auto [it, added] = target.values.try_emplace(FoldNameCase(name.str()), name, value);
-    if (!added) it->second.second = value;
+    if (!added)
+        it->second.second = value;
     return Save(store);
 }
 
@@ -147,7 +160,8 @@ bool RegistryCreateKey(RegRoot root, const CString& key)
 {
     std::lock_guard lock(g_mutex);
     RegistryStore store = Load();
-    if (store.Find(root, key)) return true;
+    if (store.Find(root, key))
+        return true;
     store.Create(root, key);
     return Save(store);
 }
@@ -163,6 +177,7 @@ bool RegistryDeleteValue(RegRoot root, const CString& key, const CString& name)
     std::lock_guard lock(g_mutex);
     RegistryStore store = Load();
     RegistryKey* found = store.Find(root, key);
-    if (!found || found->values.erase(FoldNameCase(name.str())) == 0) return false;
+    if (!found || found->values.erase(FoldNameCase(name.str())) == 0)
+        return false;
     return Save(store);
 }

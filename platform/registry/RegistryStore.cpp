@@ -23,21 +23,24 @@ constexpr RootName kRoots[] = {
 std::string_view NameOf(RegRoot root)
 {
     for (const auto& r : kRoots)
-        if (r.root == root) return r.name;
+        if (r.root == root)
+            return r.name;
     return {};
 }
 
 bool RootOf(std::string_view name, RegRoot& root)
 {
     for (const auto& r : kRoots)
-        if (r.name == name) return root = r.root, true;
+        if (r.name == name)
+            return root = r.root, true;
     return false;
 }
 
 std::uint64_t Checksum(std::string_view bytes)
 {
     std::uint64_t hash = 0xcbf29ce484222325ull;  // FNV-1a
-    for (char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+    for (char c : bytes)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
     return hash;
 }
 
@@ -45,8 +48,10 @@ constexpr char kHex[] = "0123456789abcdef";
 
 int HexDigit(char c)
 {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
     return -1;
 }
 
@@ -74,9 +79,11 @@ bool Unescape(std::string_view field, CString& text)
             out += field[i];
             continue;
         }
-        if (i + 2 >= field.size()) return false;
+        if (i + 2 >= field.size())
+            return false;
         const int high = HexDigit(field[i + 1]), low = HexDigit(field[i + 2]);
-        if (high < 0 || low < 0) return false;
+        if (high < 0 || low < 0)
+            return false;
         out += static_cast<char>(high * 16 + low);
         i += 2;
     }
@@ -96,10 +103,12 @@ std::string ToHex(const std::vector<BYTE>& data)
 
 bool FromHex(std::string_view hex, std::vector<BYTE>& data)
 {
-    if (hex.size() % 2) return false;
+    if (hex.size() % 2)
+        return false;
     for (size_t i = 0; i < hex.size(); i += 2) {
         const int high = HexDigit(hex[i]), low = HexDigit(hex[i + 1]);
-        if (high < 0 || low < 0) return false;
+        if (high < 0 || low < 0)
+            return false;
         data.push_back(static_cast<BYTE>(high * 16 + low));
     }
     return true;
@@ -108,7 +117,8 @@ bool FromHex(std::string_view hex, std::vector<BYTE>& data)
 template <typename Number>
 bool ParseNumber(std::string_view field, Number& number, int base = 10)
 {
-    if (field.empty()) return false;
+    if (field.empty())
+        return false;
     const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), number, base);
     return error == std::errc() && end == field.data() + field.size();
 }
@@ -119,7 +129,8 @@ std::vector<std::string_view> SplitFields(std::string_view line)
     for (size_t start = 0;;) {
         const size_t tab = line.find('\t', start);
         fields.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
-        if (tab == std::string_view::npos) return fields;
+        if (tab == std::string_view::npos)
+            return fields;
         start = tab + 1;
     }
 }
@@ -159,13 +170,15 @@ std::string RegistryStore::Serialize() const
         ++records;
         for (const auto& [folded, entry] : key.values) {
             const auto& [name, value] = entry;
-            text += "V\t" + prefix + "\t" + Escape(name) + "\t" + std::to_string(value.type) + "\t" + ToHex(value.data) + "\n";
+            text += "V\t" + prefix + "\t" + Escape(name) + "\t" + std::to_string(value.type) + "\t" +
+                    ToHex(value.data) + "\n";
             ++records;
         }
     }
     char checksum[17];
     const std::uint64_t hash = Checksum(text);
-    for (int i = 0; i < 16; ++i) checksum[i] = kHex[(hash >> (60 - 4 * i)) & 15];
+    for (int i = 0; i < 16; ++i)
+        checksum[i] = kHex[(hash >> (60 - 4 * i)) & 15];
     checksum[16] = '\0';
     return text + "E\t" + std::to_string(records) + "\t" + checksum + "\n";
 }
@@ -174,23 +187,28 @@ bool RegistryStore::Parse(std::string_view text)
 {
     m_keys.clear();
     const size_t endLine = text.size() >= 2 ? text.rfind('\n', text.size() - 2) : std::string_view::npos;
-    if (text.empty() || text.back() != '\n' || endLine == std::string_view::npos) return false;
+    if (text.empty() || text.back() != '\n' || endLine == std::string_view::npos)
+        return false;
     const std::string_view body = text.substr(0, endLine + 1);
     const auto end = SplitFields(text.substr(endLine + 1, text.size() - endLine - 2));
     size_t records = 0;
     std::uint64_t checksum = 0;
     if (end.size() != 3 || end[0] != "E" || !ParseNumber(end[1], records) || end[2].size() != 16 ||
-        !ParseNumber(end[2], checksum, 16) || checksum != Checksum(body) || !body.starts_with(std::string(kHeader) + "\n"))
+        !ParseNumber(end[2], checksum, 16) || checksum != Checksum(body) ||
+        !body.starts_with(std::string(kHeader) + "\n"))
         return false;
 
     size_t seen = 0;
     for (size_t start = kHeader.size() + 1; start < body.size(); ++seen) {
         const size_t newline = body.find('\n', start);
-        if (!ParseRecord(body.substr(start, newline - start))) break;
+        if (!ParseRecord(body.substr(start, newline - start)))
+            break;
         start = newline + 1;
-        if (start == body.size() && seen + 1 == records) return true;
+        if (start == body.size() && seen + 1 == records)
+            return true;
     }
-    if (records == 0 && body.size() == kHeader.size() + 1) return true;
+    if (records == 0 && body.size() == kHeader.size() + 1)
+        return true;
     m_keys.clear();
     return false;
 }
@@ -200,7 +218,8 @@ size_t RegistryStore::Salvage(std::string_view text)
     m_keys.clear();
     size_t taken = 0;
     for (size_t start = 0, newline; (newline = text.find('\n', start)) != std::string_view::npos; start = newline + 1)
-        if (ParseRecord(text.substr(start, newline - start))) ++taken;
+        if (ParseRecord(text.substr(start, newline - start)))
+            ++taken;
     return taken;
 }
 
@@ -212,10 +231,13 @@ bool RegistryStore::ParseRecord(std::string_view line)
     RegRoot root{};
     CString path, name;
     RegistryValue value;
-    if ((!isKey && !isValue) || !RootOf(fields[1], root) || !Unescape(fields[2], path)) return false;
-    if (isValue && (!Unescape(fields[3], name) || !ParseNumber(fields[4], value.type) || !FromHex(fields[5], value.data)))
+    if ((!isKey && !isValue) || !RootOf(fields[1], root) || !Unescape(fields[2], path))
+        return false;
+    if (isValue &&
+        (!Unescape(fields[3], name) || !ParseNumber(fields[4], value.type) || !FromHex(fields[5], value.data)))
         return false;
     RegistryKey& key = Create(root, path);
-    if (isValue) key.values[FoldNameCase(name.str())] = {name, std::move(value)};
+    if (isValue)
+        key.values[FoldNameCase(name.str())] = {name, std::move(value)};
     return true;
 }

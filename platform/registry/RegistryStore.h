@@ -11,7 +11,7 @@
 #include "platform/registry/Registry.h"
 
 struct RegistryKey {
-    CString path;  // as first written
+    CString path;                                                      // as first written
     std::map<std::wstring, std::pair<CString, RegistryValue>> values;  // by case-folded name
 };
 

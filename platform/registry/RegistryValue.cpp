@@ -17,7 +17,8 @@ RegistryValue RegistryValue::Dword(DWORD number)
 {
     RegistryValue value;
     value.type = REG_DWORD;
-    for (int shift = 0; shift < 32; shift += 8) value.data.push_back(static_cast<BYTE>(number >> shift));
+    for (int shift = 0; shift < 32; shift += 8)
+        value.data.push_back(static_cast<BYTE>(number >> shift));
     return value;
 }
 
@@ -34,7 +35,8 @@ CString RegistryValue::AsText() const
     std::u16string units;
     for (size_t i = 0; i + 1 < data.size(); i += 2) {
         const auto unit = static_cast<char16_t>(data[i] | (data[i + 1] << 8));
-        if (unit == 0) break;
+        if (unit == 0)
+            break;
         units += unit;
     }
     return CString(Utf16ToWide(units));
@@ -42,7 +44,8 @@ CString RegistryValue::AsText() const
 
 DWORD RegistryValue::AsDword() const
 {
-    if (data.size() < 4) return 0;
+    if (data.size() < 4)
+        return 0;
     return static_cast<DWORD>(data[0]) | static_cast<DWORD>(data[1]) << 8 | static_cast<DWORD>(data[2]) << 16 |
            static_cast<DWORD>(data[3]) << 24;
 }

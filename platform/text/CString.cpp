@@ -8,45 +8,63 @@
 
 namespace {
 
-int Clamp(int value, int low, int high) { return std::max(low, std::min(value, high)); }
+int Clamp(int value, int low, int high)
+{
+    return std::max(low, std::min(value, high));
+}
 
 bool IsIn(wchar_t ch, const wchar_t* chars)
 {
     for (const wchar_t* p = chars; p && *p; ++p)
-        if (*p == ch) return true;
+        if (*p == ch)
+            return true;
     return false;
 }
 
-bool IsSpace(wchar_t ch) { return std::iswspace(static_cast<wint_t>(ch)) != 0; }
+bool IsSpace(wchar_t ch)
+{
+    return std::iswspace(static_cast<wint_t>(ch)) != 0;
+}
 
 }  // namespace
 
-CString::CString(const wchar_t* text) : m_text(text ? text : L"") {}
+CString::CString(const wchar_t* text) : m_text(text ? text : L"")
+{
+}
 
 CString::CString(const wchar_t* text, int length)
 {
-    if (text && length > 0) m_text.assign(text, static_cast<size_t>(length));
+    if (text && length > 0)
+        m_text.assign(text, static_cast<size_t>(length));
 }
 
 CString::CString(wchar_t ch, int repeat)
 {
-    if (repeat > 0) m_text.assign(static_cast<size_t>(repeat), ch);
+    if (repeat > 0)
+        m_text.assign(static_cast<size_t>(repeat), ch);
 }
 
-CString::CString(const char* utf8) : m_text(utf8 ? Utf8ToWide(utf8) : std::wstring()) {}
+CString::CString(const char* utf8) : m_text(utf8 ? Utf8ToWide(utf8) : std::wstring())
+{
+}
 
 wchar_t CString::GetAt(int index) const
 {
-    if (index < 0 || index >= GetLength()) return L'\0';
+    if (index < 0 || index >= GetLength())
+        return L'\0';
     return m_text[static_cast<size_t>(index)];
 }
 
 void CString::SetAt(int index, wchar_t ch)
 {
-    if (index >= 0 && index < GetLength()) m_text[static_cast<size_t>(index)] = ch;
+    if (index >= 0 && index < GetLength())
+        m_text[static_cast<size_t>(index)] = ch;
 }
 
-CString CString::Mid(int first) const { return Mid(first, GetLength()); }
+CString CString::Mid(int first) const
+{
+    return Mid(first, GetLength());
+}
 
 CString CString::Mid(int first, int count) const
 {
@@ -55,7 +73,10 @@ CString CString::Mid(int first, int count) const
     return CString(m_text.substr(static_cast<size_t>(first), static_cast<size_t>(count)));
 }
 
-CString CString::Left(int count) const { return Mid(0, count); }
+CString CString::Left(int count) const
+{
+    return Mid(0, count);
+}
 
 CString CString::Right(int count) const
 {
@@ -66,30 +87,37 @@ CString CString::Right(int count) const
 CString CString::SpanIncluding(const wchar_t* chars) const
 {
     int n = 0;
-    while (n < GetLength() && IsIn(m_text[static_cast<size_t>(n)], chars)) ++n;
+    while (n < GetLength() && IsIn(m_text[static_cast<size_t>(n)], chars))
+        ++n;
     return Left(n);
 }
 
 CString CString::SpanExcluding(const wchar_t* chars) const
 {
     int n = 0;
-    while (n < GetLength() && !IsIn(m_text[static_cast<size_t>(n)], chars)) ++n;
+    while (n < GetLength() && !IsIn(m_text[static_cast<size_t>(n)], chars))
+        ++n;
     return Left(n);
 }
 
 int CString::Find(wchar_t ch, int start) const
 {
-    if (start < 0) start = 0;
-    if (start >= GetLength()) return -1;
+    if (start < 0)
+        start = 0;
+    if (start >= GetLength())
+        return -1;
     const size_t at = m_text.find(ch, static_cast<size_t>(start));
     return at == std::wstring::npos ? -1 : static_cast<int>(at);
 }
 
 int CString::Find(const wchar_t* sub, int start) const
 {
-    if (!sub) return -1;
-    if (start < 0) start = 0;
-    if (start > GetLength()) return -1;
+    if (!sub)
+        return -1;
+    if (start < 0)
+        start = 0;
+    if (start > GetLength())
+        return -1;
     const size_t at = m_text.find(sub, static_cast<size_t>(start));
     return at == std::wstring::npos ? -1 : static_cast<int>(at);
 }
@@ -103,7 +131,8 @@ int CString::ReverseFind(wchar_t ch) const
 int CString::FindOneOf(const wchar_t* chars) const
 {
     for (int i = 0; i < GetLength(); ++i)
-        if (IsIn(m_text[static_cast<size_t>(i)], chars)) return i;
+        if (IsIn(m_text[static_cast<size_t>(i)], chars))
+            return i;
     return -1;
 }
 
@@ -120,7 +149,8 @@ int CString::Replace(wchar_t oldCh, wchar_t newCh)
 
 int CString::Replace(const wchar_t* oldText, const wchar_t* newText)
 {
-    if (!oldText || !*oldText) return 0;
+    if (!oldText || !*oldText)
+        return 0;
     const std::wstring from(oldText);
     const std::wstring to(newText ? newText : L"");
     int count = 0;
@@ -131,7 +161,8 @@ int CString::Replace(const wchar_t* oldText, const wchar_t* newText)
         result += to;
         ++count;
     }
-    if (count == 0) return 0;
+    if (count == 0)
+        return 0;
     result.append(m_text, pos, std::wstring::npos);
     m_text = std::move(result);
     return count;
@@ -154,13 +185,15 @@ int CString::Insert(int index, wchar_t ch)
 int CString::Insert(int index, const wchar_t* text)
 {
     index = Clamp(index, 0, GetLength());
-    if (text) m_text.insert(static_cast<size_t>(index), text);
+    if (text)
+        m_text.insert(static_cast<size_t>(index), text);
     return GetLength();
 }
 
 int CString::Delete(int index, int count)
 {
-    if (index < 0) index = 0;
+    if (index < 0)
+        index = 0;
     if (index < GetLength() && count > 0) {
         count = std::min(count, GetLength() - index);
         m_text.erase(static_cast<size_t>(index), static_cast<size_t>(count));
@@ -171,7 +204,8 @@ int CString::Delete(int index, int count)
 CString& CString::TrimLeft()
 {
     size_t n = 0;
-    while (n < m_text.size() && IsSpace(m_text[n])) ++n;
+    while (n < m_text.size() && IsSpace(m_text[n]))
+        ++n;
     m_text.erase(0, n);
     return *this;
 }
@@ -185,14 +219,16 @@ CString& CString::TrimLeft(wchar_t ch)
 CString& CString::TrimLeft(const wchar_t* chars)
 {
     size_t n = 0;
-    while (n < m_text.size() && IsIn(m_text[n], chars)) ++n;
+    while (n < m_text.size() && IsIn(m_text[n], chars))
+        ++n;
     m_text.erase(0, n);
     return *this;
 }
 
 CString& CString::TrimRight()
 {
-    while (!m_text.empty() && IsSpace(m_text.back())) m_text.pop_back();
+    while (!m_text.empty() && IsSpace(m_text.back()))
+        m_text.pop_back();
     return *this;
 }
 
@@ -204,23 +240,35 @@ CString& CString::TrimRight(wchar_t ch)
 
 CString& CString::TrimRight(const wchar_t* chars)
 {
-    while (!m_text.empty() && IsIn(m_text.back(), chars)) m_text.pop_back();
+    while (!m_text.empty() && IsIn(m_text.back(), chars))
+        m_text.pop_back();
     return *this;
 }
 
-CString& CString::Trim() { return TrimRight().TrimLeft(); }
-CString& CString::Trim(wchar_t ch) { return TrimRight(ch).TrimLeft(ch); }
-CString& CString::Trim(const wchar_t* chars) { return TrimRight(chars).TrimLeft(chars); }
+CString& CString::Trim()
+{
+    return TrimRight().TrimLeft();
+}
+CString& CString::Trim(wchar_t ch)
+{
+    return TrimRight(ch).TrimLeft(ch);
+}
+CString& CString::Trim(const wchar_t* chars)
+{
+    return TrimRight(chars).TrimLeft(chars);
+}
 
 CString& CString::MakeUpper()
 {
-    for (wchar_t& c : m_text) c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
+    for (wchar_t& c : m_text)
+        c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
     return *this;
 }
 
 CString& CString::MakeLower()
 {
-    for (wchar_t& c : m_text) c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+    for (wchar_t& c : m_text)
+        c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
     return *this;
 }
 
@@ -243,8 +291,10 @@ int CString::CompareNoCase(const wchar_t* other) const
     for (;; ++a, ++b) {
         const wint_t ca = std::towlower(static_cast<wint_t>(*a));
         const wint_t cb = std::towlower(static_cast<wint_t>(*b));
-        if (ca != cb) return ca < cb ? -1 : 1;
-        if (ca == 0) return 0;
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+        if (ca == 0)
+            return 0;
     }
 }
 
@@ -268,7 +318,8 @@ CString& CString::operator+=(const CString& other)
 
 CString& CString::operator+=(const wchar_t* text)
 {
-    if (text) m_text += text;
+    if (text)
+        m_text += text;
     return *this;
 }
 
@@ -278,8 +329,14 @@ CString& CString::operator+=(wchar_t ch)
     return *this;
 }
 
-std::string CString::ToUtf8() const { return WideToUtf8(m_text); }
-CString CString::FromUtf8(std::string_view utf8) { return CString(Utf8ToWide(utf8)); }
+std::string CString::ToUtf8() const
+{
+    return WideToUtf8(m_text);
+}
+CString CString::FromUtf8(std::string_view utf8)
+{
+    return CString(Utf8ToWide(utf8));
+}
 
 QString CString::ToQString() const
 {
@@ -289,20 +346,51 @@ QString CString::ToQString() const
     QChar* out = text.data();
     for (wchar_t letter : m_text) {
         const auto code = static_cast<char32_t>(letter);
-        if (code > 0xFFFF || (code >= 0xD800 && code < 0xE000)) return QString::fromStdWString(m_text);
+        if (code > 0xFFFF || (code >= 0xD800 && code < 0xE000))
+            return QString::fromStdWString(m_text);
         *out++ = QChar(static_cast<char16_t>(code));
     }
     return text;
 }
-CString CString::FromQString(const QString& text) { return CString(text.toStdWString()); }
+CString CString::FromQString(const QString& text)
+{
+    return CString(text.toStdWString());
+}
 
-CString operator+(const CString& a, const CString& b) { return CString(a.str() + b.str()); }
-CString operator+(const CString& a, const wchar_t* b) { return CString(a.str() + (b ? b : L"")); }
-CString operator+(const wchar_t* a, const CString& b) { return CString((a ? a : L"") + b.str()); }
-CString operator+(const CString& a, wchar_t b) { return CString(a.str() + b); }
-CString operator+(wchar_t a, const CString& b) { return CString(a + b.str()); }
+CString operator+(const CString& a, const CString& b)
+{
+    return CString(a.str() + b.str());
+}
+CString operator+(const CString& a, const wchar_t* b)
+{
+    return CString(a.str() + (b ? b : L""));
+}
+CString operator+(const wchar_t* a, const CString& b)
+{
+    return CString((a ? a : L"") + b.str());
+}
+CString operator+(const CString& a, wchar_t b)
+{
+    return CString(a.str() + b);
+}
+CString operator+(wchar_t a, const CString& b)
+{
+    return CString(a + b.str());
+}
 
-bool operator==(const CString& a, const CString& b) { return a.str() == b.str(); }
-bool operator==(const CString& a, const wchar_t* b) { return a.str() == (b ? b : L""); }
-bool operator==(const wchar_t* a, const CString& b) { return b == a; }
-bool operator<(const CString& a, const CString& b) { return a.str() < b.str(); }
+bool operator==(const CString& a, const CString& b)
+{
+    return a.str() == b.str();
+}
+bool operator==(const CString& a, const wchar_t* b)
+{
+    return a.str() == (b ? b : L"");
+}
+bool operator==(const wchar_t* a, const CString& b)
+{
+    return b == a;
+}
+bool operator<(const CString& a, const CString& b)
+{
+    return a.str() < b.str();
+}

@@ -34,12 +34,15 @@ public:
     T GetAt(int index) const { return InRange(index) ? m_items[static_cast<size_t>(index)] : T(); }
     void SetAt(int index, const T& item)
     {
-        if (InRange(index)) m_items[static_cast<size_t>(index)] = item;
+        if (InRange(index))
+            m_items[static_cast<size_t>(index)] = item;
     }
     void SetAtGrow(int index, const T& item)
     {
-        if (index < 0) return;
-        if (index >= GetSize()) SetSize(index + 1);
+        if (index < 0)
+            return;
+        if (index >= GetSize())
+            SetSize(index + 1);
         m_items[static_cast<size_t>(index)] = item;
     }
     T& ElementAt(int index) { return m_items.at(static_cast<size_t>(index)); }
@@ -49,11 +52,13 @@ public:
     void InsertAt(int index, const T& item, int count = 1)
     {
         index = std::clamp(index, 0, GetSize());
-        if (count > 0) m_items.insert(m_items.begin() + index, static_cast<size_t>(count), item);
+        if (count > 0)
+            m_items.insert(m_items.begin() + index, static_cast<size_t>(count), item);
     }
     void RemoveAt(int index, int count = 1)
     {
-        if (!InRange(index) || count <= 0) return;
+        if (!InRange(index) || count <= 0)
+            return;
         count = std::min(count, GetSize() - index);
         m_items.erase(m_items.begin() + index, m_items.begin() + index + count);
     }
@@ -86,7 +91,8 @@ public:
     BOOL Lookup(const CString& key, CString& value) const
     {
         const auto it = m_map.find(key);
-        if (it == m_map.end()) return FALSE;
+        if (it == m_map.end())
+            return FALSE;
         value = it->second;
         return TRUE;
     }

@@ -8,7 +8,9 @@
 #include "platform/text/CString.h"
 #include "platform/text/Utf8.h"
 
-FormatArg::FormatArg(const CString& s) : kind(Kind::Text), text(s.GetString()) {}
+FormatArg::FormatArg(const CString& s) : kind(Kind::Text), text(s.GetString())
+{
+}
 
 FormatArg::FormatArg(const char* utf8) : kind(Kind::Text), owned(utf8 ? Utf8ToWide(utf8) : std::wstring())
 {
@@ -18,7 +20,8 @@ FormatArg::FormatArg(const char* utf8) : kind(Kind::Text), owned(utf8 ? Utf8ToWi
 FormatArg::FormatArg(const FormatArg& other)
     : kind(other.kind), i(other.i), u(other.u), d(other.d), text(other.text), owned(other.owned), pointer(other.pointer)
 {
-    if (other.text == other.owned.c_str()) text = owned.c_str();
+    if (other.text == other.owned.c_str())
+        text = owned.c_str();
 }
 
 namespace {
@@ -34,8 +37,10 @@ std::wstring Pad(std::wstring body, const Spec& spec)
 {
     if (spec.width > static_cast<int>(body.size())) {
         const size_t fill = static_cast<size_t>(spec.width) - body.size();
-        if (spec.flags.find('-') != std::string::npos) body.append(fill, L' ');
-        else body.insert(0, fill, L' ');
+        if (spec.flags.find('-') != std::string::npos)
+            body.append(fill, L' ');
+        else
+            body.insert(0, fill, L' ');
     }
     return body;
 }
@@ -43,8 +48,10 @@ std::wstring Pad(std::wstring body, const Spec& spec)
 std::string NarrowSpec(const Spec& spec, const char* length, char conversion)
 {
     std::string f = "%" + spec.flags;
-    if (spec.width >= 0) f += std::to_string(spec.width);
-    if (spec.precision >= 0) f += "." + std::to_string(spec.precision);
+    if (spec.width >= 0)
+        f += std::to_string(spec.width);
+    if (spec.precision >= 0)
+        f += "." + std::to_string(spec.precision);
     f += length;
     f += conversion;
     return f;
@@ -55,8 +62,10 @@ std::wstring Snprintf(const std::string& format, T value)
 {
     char buffer[512];
     const int n = std::snprintf(buffer, sizeof buffer, format.c_str(), value);
-    if (n < 0) return std::wstring();
-    if (n < static_cast<int>(sizeof buffer)) return Utf8ToWide(std::string(buffer, static_cast<size_t>(n)));
+    if (n < 0)
+        return std::wstring();
+    if (n < static_cast<int>(sizeof buffer))
+        return Utf8ToWide(std::string(buffer, static_cast<size_t>(n)));
     std::string big(static_cast<size_t>(n) + 1, '\0');
     std::snprintf(big.data(), big.size(), format.c_str(), value);
     big.resize(static_cast<size_t>(n));
@@ -66,44 +75,61 @@ std::wstring Snprintf(const std::string& format, T value)
 double AsReal(const FormatArg& a)
 {
     switch (a.kind) {
-    case FormatArg::Kind::Real: return a.d;
+    case FormatArg::Kind::Real:
+        return a.d;
     case FormatArg::Kind::Signed:
-    case FormatArg::Kind::Char: return static_cast<double>(a.i);
-    case FormatArg::Kind::Unsigned: return static_cast<double>(a.u);
-    default: return 0.0;
+    case FormatArg::Kind::Char:
+        return static_cast<double>(a.i);
+    case FormatArg::Kind::Unsigned:
+        return static_cast<double>(a.u);
+    default:
+        return 0.0;
     }
 }
 
 long long AsSigned(const FormatArg& a)
 {
     switch (a.kind) {
-    case FormatArg::Kind::Real: return static_cast<long long>(a.d);
+    case FormatArg::Kind::Real:
+        return static_cast<long long>(a.d);
     case FormatArg::Kind::Signed:
-    case FormatArg::Kind::Char: return a.i;
+    case FormatArg::Kind::Char:
+        return a.i;
     case FormatArg::Kind::Unsigned:
-    case FormatArg::Kind::Pointer: return static_cast<long long>(a.u);
-    default: return 0;
+    case FormatArg::Kind::Pointer:
+        return static_cast<long long>(a.u);
+    default:
+        return 0;
     }
 }
 
 // %u and %x of a negative int print its 32-bit pattern, as on the handheld.
 unsigned long long AsUnsigned(const FormatArg& a, bool wide)
 {
-    if (a.kind == FormatArg::Kind::Signed && !wide) return static_cast<std::uint32_t>(a.i);
-    if (a.kind == FormatArg::Kind::Real) return static_cast<unsigned long long>(static_cast<long long>(a.d));
-    if (a.kind == FormatArg::Kind::Signed || a.kind == FormatArg::Kind::Char) return static_cast<unsigned long long>(a.i);
+    if (a.kind == FormatArg::Kind::Signed && !wide)
+        return static_cast<std::uint32_t>(a.i);
+    if (a.kind == FormatArg::Kind::Real)
+        return static_cast<unsigned long long>(static_cast<long long>(a.d));
+    if (a.kind == FormatArg::Kind::Signed || a.kind == FormatArg::Kind::Char)
+        return static_cast<unsigned long long>(a.i);
     return a.u;
 }
 
 std::wstring TextOf(const FormatArg& a)
 {
     switch (a.kind) {
-    case FormatArg::Kind::Text: return a.text ? std::wstring(a.text) : std::wstring(L"(null)");
-    case FormatArg::Kind::Char: return std::wstring(1, static_cast<wchar_t>(a.i));
-    case FormatArg::Kind::Signed: return std::to_wstring(a.i);
-    case FormatArg::Kind::Unsigned: return std::to_wstring(a.u);
-    case FormatArg::Kind::Real: return Snprintf("%f", a.d);
-    default: return std::wstring();
+    case FormatArg::Kind::Text:
+        return a.text ? std::wstring(a.text) : std::wstring(L"(null)");
+    case FormatArg::Kind::Char:
+        return std::wstring(1, static_cast<wchar_t>(a.i));
+    case FormatArg::Kind::Signed:
+        return std::to_wstring(a.i);
+    case FormatArg::Kind::Unsigned:
+        return std::to_wstring(a.u);
+    case FormatArg::Kind::Real:
+        return Snprintf("%f", a.d);
+    default:
+        return std::wstring();
     }
 }
 
@@ -111,7 +137,8 @@ std::wstring Convert(const Spec& spec, const FormatArg& a, bool wideLength)
 {
     switch (spec.conversion) {
     case L'd':
-    case L'i': return Snprintf(NarrowSpec(spec, "ll", 'd'), AsSigned(a));
+    case L'i':
+        return Snprintf(NarrowSpec(spec, "ll", 'd'), AsSigned(a));
     case L'u':
     case L'x':
     case L'X':
@@ -122,7 +149,8 @@ std::wstring Convert(const Spec& spec, const FormatArg& a, bool wideLength)
     case L'e':
     case L'E':
     case L'g':
-    case L'G': return Snprintf(NarrowSpec(spec, "", static_cast<char>(spec.conversion)), AsReal(a));
+    case L'G':
+        return Snprintf(NarrowSpec(spec, "", static_cast<char>(spec.conversion)), AsReal(a));
     case L'c':
     case L'C': {
         const wchar_t c = (a.kind == FormatArg::Kind::None) ? L'\0' : static_cast<wchar_t>(AsSigned(a));
@@ -135,8 +163,10 @@ std::wstring Convert(const Spec& spec, const FormatArg& a, bool wideLength)
             body.resize(static_cast<size_t>(spec.precision));
         return Pad(body, spec);
     }
-    case L'p': return Snprintf(NarrowSpec(spec, "", 'p'), a.pointer);
-    default: return std::wstring();
+    case L'p':
+        return Snprintf(NarrowSpec(spec, "", 'p'), a.pointer);
+    default:
+        return std::wstring();
     }
 }
 
@@ -145,7 +175,8 @@ std::wstring Convert(const Spec& spec, const FormatArg& a, bool wideLength)
 std::wstring FormatList(const wchar_t* format, const FormatArg* args, int count)
 {
     std::wstring out;
-    if (!format) return out;
+    if (!format)
+        return out;
     int next = 0;
     const FormatArg none;
     auto take = [&]() -> const FormatArg& { return next < count ? args[next++] : none; };
@@ -162,7 +193,8 @@ std::wstring FormatList(const wchar_t* format, const FormatArg* args, int count)
             continue;
         }
         Spec spec;
-        while (*p == L'-' || *p == L'+' || *p == L' ' || *p == L'0' || *p == L'#') spec.flags += static_cast<char>(*p++);
+        while (*p == L'-' || *p == L'+' || *p == L' ' || *p == L'0' || *p == L'#')
+            spec.flags += static_cast<char>(*p++);
         if (*p == L'*') {
             spec.width = static_cast<int>(AsSigned(take()));
             if (spec.width < 0) {
@@ -171,7 +203,8 @@ std::wstring FormatList(const wchar_t* format, const FormatArg* args, int count)
             }
             ++p;
         } else {
-            while (*p >= L'0' && *p <= L'9') spec.width = (spec.width < 0 ? 0 : spec.width) * 10 + (*p++ - L'0');
+            while (*p >= L'0' && *p <= L'9')
+                spec.width = (spec.width < 0 ? 0 : spec.width) * 10 + (*p++ - L'0');
         }
         if (*p == L'.') {
             ++p;
@@ -180,17 +213,24 @@ std::wstring FormatList(const wchar_t* format, const FormatArg* args, int count)
                 spec.precision = static_cast<int>(AsSigned(take()));
                 ++p;
             } else {
-                while (*p >= L'0' && *p <= L'9') spec.precision = spec.precision * 10 + (*p++ - L'0');
+                while (*p >= L'0' && *p <= L'9')
+                    spec.precision = spec.precision * 10 + (*p++ - L'0');
             }
         }
         spec.width = std::min(spec.width, 4096);
         spec.precision = std::min(spec.precision, 4096);
         bool wideLength = false;
         for (;;) {
-            if (*p == L'h') ++p;
-            else if (*p == L'l' || *p == L'L' || *p == L'z' || *p == L'j' || *p == L't') { wideLength = wideLength || *p == L'l'; ++p; }
-            else if (p[0] == L'I' && p[1] == L'6' && p[2] == L'4') { wideLength = true; p += 3; }
-            else break;
+            if (*p == L'h')
+                ++p;
+            else if (*p == L'l' || *p == L'L' || *p == L'z' || *p == L'j' || *p == L't') {
+                wideLength = wideLength || *p == L'l';
+                ++p;
+            } else if (p[0] == L'I' && p[1] == L'6' && p[2] == L'4') {
+                wideLength = true;
+                p += 3;
+            } else
+                break;
         }
         if (!*p) {
             out.append(start);

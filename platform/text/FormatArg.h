@@ -34,19 +34,24 @@ struct FormatArg {
     FormatArg(long double v) : kind(Kind::Real), d(static_cast<double>(v)) {}
     FormatArg(const void* p) : kind(Kind::Pointer), u(reinterpret_cast<std::uintptr_t>(p)), pointer(p) {}
 
-    template <typename T, std::enable_if_t<std::is_integral_v<T> && std::is_signed_v<T> &&
-                                               !std::is_same_v<T, char> && !std::is_same_v<T, wchar_t> &&
-                                               !std::is_same_v<T, bool>,
+    template <typename T, std::enable_if_t<std::is_integral_v<T> && std::is_signed_v<T> && !std::is_same_v<T, char> &&
+                                               !std::is_same_v<T, wchar_t> && !std::is_same_v<T, bool>,
                                            int> = 0>
-    FormatArg(T v) : kind(Kind::Signed), i(v), u(static_cast<std::uint64_t>(v)) {}
+    FormatArg(T v) : kind(Kind::Signed), i(v), u(static_cast<std::uint64_t>(v))
+    {
+    }
 
-    template <typename T, std::enable_if_t<std::is_integral_v<T> && std::is_unsigned_v<T> &&
-                                               !std::is_same_v<T, bool> && !std::is_same_v<T, wchar_t>,
+    template <typename T, std::enable_if_t<std::is_integral_v<T> && std::is_unsigned_v<T> && !std::is_same_v<T, bool> &&
+                                               !std::is_same_v<T, wchar_t>,
                                            int> = 0>
-    FormatArg(T v) : kind(Kind::Unsigned), i(static_cast<std::int64_t>(v)), u(v) {}
+    FormatArg(T v) : kind(Kind::Unsigned), i(static_cast<std::int64_t>(v)), u(v)
+    {
+    }
 
     template <typename T, std::enable_if_t<std::is_enum_v<T>, int> = 0>
-    FormatArg(T v) : FormatArg(static_cast<std::underlying_type_t<T>>(v)) {}
+    FormatArg(T v) : FormatArg(static_cast<std::underlying_type_t<T>>(v))
+    {
+    }
 
     FormatArg(const FormatArg& other);
     FormatArg& operator=(const FormatArg& other) = delete;

@@ -4,7 +4,8 @@
 
 void GetLocalTime(SYSTEMTIME* time)
 {
-    if (!time) return;
+    if (!time)
+        return;
     const QDateTime now = QDateTime::currentDateTime();
     const QDate d = now.date();
     const QTime t = now.time();

@@ -4,7 +4,10 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+bool IsSurrogate(char32_t c)
+{
+    return c >= 0xD800 && c <= 0xDFFF;
+}
 
 }  // namespace
 
@@ -17,15 +20,29 @@ std::wstring Utf8ToWide(std::string_view utf8)
         const auto b = static_cast<unsigned char>(utf8[i]);
         int extra = 0;
         char32_t c = 0;
-        if (b < 0x80) { c = b; }
-        else if ((b & 0xE0) == 0xC0) { c = b & 0x1F; extra = 1; }
-        else if ((b & 0xF0) == 0xE0) { c = b & 0x0F; extra = 2; }
-        else if ((b & 0xF8) == 0xF0) { c = b & 0x07; extra = 3; }
-        else { out += static_cast<wchar_t>(kReplacement); ++i; continue; }
+        if (b < 0x80) {
+            c = b;
+        } else if ((b & 0xE0) == 0xC0) {
+            c = b & 0x1F;
+            extra = 1;
+        } else if ((b & 0xF0) == 0xE0) {
+            c = b & 0x0F;
+            extra = 2;
+        } else if ((b & 0xF8) == 0xF0) {
+            c = b & 0x07;
+            extra = 3;
+        } else {
+            out += static_cast<wchar_t>(kReplacement);
+            ++i;
+            continue;
+        }
         bool ok = true;
         for (int k = 1; k <= extra; ++k) {
             const size_t at = i + static_cast<size_t>(k);
-            if (at >= utf8.size() || (static_cast<unsigned char>(utf8[at]) & 0xC0) != 0x80) { ok = false; break; }
+            if (at >= utf8.size() || (static_cast<unsigned char>(utf8[at]) & 0xC0) != 0x80) {
+                ok = false;
+                break;
+            }
             c = (c << 6) | (static_cast<unsigned char>(utf8[at]) & 0x3F);
         }
         static const char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
@@ -46,7 +63,8 @@ std::string WideToUtf8(std::wstring_view wide)
     out.reserve(wide.size());
     for (wchar_t w : wide) {
         auto c = static_cast<char32_t>(w);
-        if (c > 0x10FFFF || IsSurrogate(c)) c = kReplacement;
+        if (c > 0x10FFFF || IsSurrogate(c))
+            c = kReplacement;
         if (c < 0x80) {
             out += static_cast<char>(c);
         } else if (c < 0x800) {
@@ -72,7 +90,8 @@ std::u16string WideToUtf16(std::wstring_view wide)
     out.reserve(wide.size());
     for (wchar_t w : wide) {
         auto c = static_cast<char32_t>(w);
-        if (c > 0x10FFFF || IsSurrogate(c)) c = kReplacement;
+        if (c > 0x10FFFF || IsSurrogate(c))
+            c = kReplacement;
         if (c < 0x10000) {
             out += static_cast<char16_t>(c);
         } else {

@@ -62,7 +62,7 @@ MutexTable& Table()
     return table;
 }
 
-} // namespace
+}  // namespace
 
 CNamedMutex* CreateNamedMutex(const CString& name)
 {

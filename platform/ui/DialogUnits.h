@@ -13,8 +13,8 @@ class QWidget;
 QFont DialogFont();
 
 struct DialogBaseUnits {
-    int x = 0; // average character width in pixels
-    int y = 0; // character height in pixels
+    int x = 0;  // average character width in pixels
+    int y = 0;  // character height in pixels
 };
 
 // The average width is that of the 52 Latin letters, rounded to the nearest

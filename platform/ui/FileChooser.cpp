@@ -27,7 +27,8 @@ CString OutsideText(const FileChooserRequest& request, const CString& hostFile)
 
 // Sorts a hook's answer into device path and host path; refuses what the
 // caller cannot take.
-bool SortAnswer(const FileChooserRequest& request, const CString& raw, bool outsideOpenAllowed, FileChooserAnswer& answer)
+bool SortAnswer(const FileChooserRequest& request, const CString& raw, bool outsideOpenAllowed,
+                FileChooserAnswer& answer)
 {
     answer = FileChooserAnswer();
     if (IsHostAnswer(raw)) {
@@ -48,7 +49,7 @@ bool SortAnswer(const FileChooserRequest& request, const CString& raw, bool outs
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool ChooseFile(const FileChooserRequest& request, FileChooserAnswer& answer)
 {

@@ -9,18 +9,18 @@
 struct FileChooserRequest {
     bool save = false;
     CString title;
-    CString filter;      // the handheld's form: "Text (*.txt)|*.txt|"
-    CString defaultExt;  // "rtf": added when the chosen name has no extension
-    CString initialName; // proposed file name
-    CString initialDir;  // handheld path of the folder to start in; empty: the device folder
+    CString filter;       // the handheld's form: "Text (*.txt)|*.txt|"
+    CString defaultExt;   // "rtf": added when the chosen name has no extension
+    CString initialName;  // proposed file name
+    CString initialDir;   // handheld path of the folder to start in; empty: the device folder
     bool mustExist = false;
     bool overwritePrompt = false;
 };
 
 // A choice that may lie outside the device folder.
 struct FileChooserAnswer {
-    CString devicePath;             // "\My Documents\x.jpg"; empty when outsideDevice
-    std::filesystem::path hostPath; // the chosen file on this machine
+    CString devicePath;              // "\My Documents\x.jpg"; empty when outsideDevice
+    std::filesystem::path hostPath;  // the chosen file on this machine
     bool outsideDevice = false;
 };
 

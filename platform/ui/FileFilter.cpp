@@ -22,7 +22,7 @@ QStringList PatternsOf(const QString& patterns)
     return result;
 }
 
-} // namespace
+}  // namespace
 
 QStringList ToQtNameFilters(const CString& filter)
 {

@@ -10,7 +10,7 @@ std::mutex g_nameGuard;
 // The framework's caption for the program, on every box that names it.
 CString g_applicationName = L"Tarnwick";
 
-} // namespace
+}  // namespace
 
 int MessageBox(QWidget* owner, const CString& text, const CString& caption, UINT flags)
 {
@@ -37,12 +37,18 @@ CString GetApplicationName()
 std::vector<int> MessageBoxAnswers(UINT flags)
 {
     switch (flags & MB_TYPEMASK) {
-    case MB_OKCANCEL: return {IDOK, IDCANCEL};
-    case MB_ABORTRETRYIGNORE: return {IDABORT, IDRETRY, IDIGNORE};
-    case MB_YESNOCANCEL: return {IDYES, IDNO, IDCANCEL};
-    case MB_YESNO: return {IDYES, IDNO};
-    case MB_RETRYCANCEL: return {IDRETRY, IDCANCEL};
-    default: return {IDOK};
+    case MB_OKCANCEL:
+        return {IDOK, IDCANCEL};
+    case MB_ABORTRETRYIGNORE:
+        return {IDABORT, IDRETRY, IDIGNORE};
+    case MB_YESNOCANCEL:
+        return {IDYES, IDNO, IDCANCEL};
+    case MB_YESNO:
+        return {IDYES, IDNO};
+    case MB_RETRYCANCEL:
+        return {IDRETRY, IDCANCEL};
+    default:
+        return {IDOK};
     }
 }
 

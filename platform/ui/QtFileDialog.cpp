@@ -18,7 +18,7 @@ bool IsFolder(const std::filesystem::path& path)
     return std::filesystem::is_directory(path, ignored);
 }
 
-} // namespace
+}  // namespace
 
 std::filesystem::path StartFolderOf(const FileChooserRequest& request)
 {

@@ -20,7 +20,8 @@ bool HaveWidgets()
 
 int ShowMessageBox(QWidget* owner, const CString& text, const CString& caption, UINT flags)
 {
-    return AnswerOfButton(static_cast<QMessageBox::StandardButton>(BuildMessageBox(owner, text, caption, flags)->exec()));
+    return AnswerOfButton(
+        static_cast<QMessageBox::StandardButton>(BuildMessageBox(owner, text, caption, flags)->exec()));
 }
 
 // The print sheet owns the page range and the number of copies, so the
@@ -32,10 +33,10 @@ void LeaveRangeAndCopiesToTheSheet(QPrintDialog& dialog)
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
     if (auto* copies = dialog.findChild<QSpinBox*>(QStringLiteral("copies")))
-        copies->parentWidget()->hide(); // the box with the copies, collate and reverse
+        copies->parentWidget()->hide();  // the box with the copies, collate and reverse
 }
 
-} // namespace
+}  // namespace
 
 int QtUiHook::MessageBox(QWidget* owner, const CString& text, const CString& caption, UINT flags)
 {

@@ -8,7 +8,7 @@ namespace {
 
 std::atomic<UiHook*> g_hook = nullptr;
 
-} // namespace
+}  // namespace
 
 UiHook* SetUiHook(UiHook* hook)
 {

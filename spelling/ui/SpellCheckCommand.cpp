@@ -27,5 +27,6 @@ void SpellCheckInspection(CSpellChecker& speller, int inspectionID)
         steps.GetRow(row);
         stopped = speller.CheckStep(steps);
     }
-    if (!stopped) MessageBox(GetAppMainWindow(), L"Spell checking is complete.", L"Spell Check Complete", MB_OK);
+    if (!stopped)
+        MessageBox(GetAppMainWindow(), L"Spell checking is complete.", L"Spell Check Complete", MB_OK);
 }

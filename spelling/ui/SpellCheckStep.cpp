@@ -33,7 +33,8 @@ BOOL CSpellChecker::CheckStep(CStepTable& step)
     for (int i = 0; i < length && !stop; ++i) {
         if (IsSpellingWordChar(text[i])) {
             word += text[i];
-            if (i < length - 1) continue;
+            if (i < length - 1)
+                continue;
             i = length;  // the word ends with the text
         }
         if (!word.IsEmpty() && !IsWordOK(word)) {

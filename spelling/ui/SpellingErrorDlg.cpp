@@ -27,13 +27,23 @@ CString EscapeHtml(const CString& text)
     for (int i = 0; i < text.GetLength(); ++i) {
         const wchar_t ch = text[i];
         switch (ch) {
-        case L'&': escaped += L"&amp;"; break;
-        case L'<': escaped += L"&lt;"; break;
-        case L'>': escaped += L"&gt;"; break;
-        case L'"': escaped += L"&quot;"; break;
+        case L'&':
+            escaped += L"&amp;";
+            break;
+        case L'<':
+            escaped += L"&lt;";
+            break;
+        case L'>':
+            escaped += L"&gt;";
+            break;
+        case L'"':
+            escaped += L"&quot;";
+            break;
         default:
-            if (static_cast<unsigned long>(ch) < 0x80) escaped += ch;
-            else escaped += L"&#" + CString(std::to_wstring(static_cast<unsigned long>(ch))) + L";";
+            if (static_cast<unsigned long>(ch) < 0x80)
+                escaped += ch;
+            else
+                escaped += L"&#" + CString(std::to_wstring(static_cast<unsigned long>(ch))) + L";";
         }
     }
     return escaped;
@@ -51,11 +61,7 @@ bool SortsBefore(const QString& a, const QString& b)
 CSpellingErrorDlg::CSpellingErrorDlg(QWidget* parent, const CString& title, const CString& text,
                                      const CStringArray* suggestions, int wordStart, int wordEnd)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_strTitle(title),
-      m_strText(text),
-      m_pSuggestions(suggestions),
-      m_nWordStart(wordStart),
-      m_nWordEnd(wordEnd)
+      m_strTitle(title), m_strText(text), m_pSuggestions(suggestions), m_nWordStart(wordStart), m_nWordEnd(wordEnd)
 {
     setObjectName(QString::number(IDD));
     setWindowTitle(QStringLiteral("Spelling Error"));
@@ -130,7 +136,8 @@ BOOL CSpellingErrorDlg::OnInitDialog()
 
     QStringList suggestions;
     if (m_pSuggestions) {
-        for (const CString& suggestion : *m_pSuggestions) suggestions.append(suggestion.ToQString());
+        for (const CString& suggestion : *m_pSuggestions)
+            suggestions.append(suggestion.ToQString());
     }
     std::stable_sort(suggestions.begin(), suggestions.end(), SortsBefore);
     m_pList->clear();
@@ -147,15 +154,31 @@ void CSpellingErrorDlg::Answer(int action, int result)
 void CSpellingErrorDlg::OnChange()
 {
     const QList<QListWidgetItem*> selected = m_pList->selectedItems();
-    if (!selected.isEmpty()) m_strReplacement = CString::FromQString(selected.front()->text());
+    if (!selected.isEmpty())
+        m_strReplacement = CString::FromQString(selected.front()->text());
     Answer(SPELL_CHANGE, IDOK);
 }
 
-void CSpellingErrorDlg::OnIgnore() { Answer(SPELL_IGNORE, IDOK); }
-void CSpellingErrorDlg::OnIgnoreAll() { Answer(SPELL_IGNORE_ALL, IDOK); }
-void CSpellingErrorDlg::OnEdit() { Answer(SPELL_EDIT, IDOK); }
-void CSpellingErrorDlg::OnAdd() { Answer(SPELL_ADD, IDOK); }
-void CSpellingErrorDlg::OnStop() { Answer(SPELL_STOP, IDCANCEL); }
+void CSpellingErrorDlg::OnIgnore()
+{
+    Answer(SPELL_IGNORE, IDOK);
+}
+void CSpellingErrorDlg::OnIgnoreAll()
+{
+    Answer(SPELL_IGNORE_ALL, IDOK);
+}
+void CSpellingErrorDlg::OnEdit()
+{
+    Answer(SPELL_EDIT, IDOK);
+}
+void CSpellingErrorDlg::OnAdd()
+{
+    Answer(SPELL_ADD, IDOK);
+}
+void CSpellingErrorDlg::OnStop()
+{
+    Answer(SPELL_STOP, IDCANCEL);
+}
 
 void CSpellingErrorDlg::reject()
 {

@@ -26,7 +26,8 @@ TEST(FormatChoiceListTest, WorkedTableWithCommaDelimiter)
         {L"Slab", L"Sla.  "},
         {L"", L""},
     };
-    for (const auto& c : cases) EXPECT_EQ(FormatChoiceList(c.stored, L",").str(), c.printed) << c.stored;
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatChoiceList(c.stored, L",").str(), c.printed) << c.stored;
 }
 
 TEST(FormatChoiceListTest, EdgeCases)
@@ -34,19 +35,20 @@ TEST(FormatChoiceListTest, EdgeCases)
     const ChoiceCase cases[] = {
         {L";", L""},
         {L"Other:", L""},
-        {L"Brick]Wood[1];", L"BrickWood.  "},       // a "]" before the first "[" goes alone
-        {L"Brick]Wood;", L"Wood.  "},               // no "[" at all: a part from the start
+        {L"Brick]Wood[1];", L"BrickWood.  "},  // a "]" before the first "[" goes alone
+        {L"Brick]Wood;", L"Wood.  "},          // no "[" at all: a part from the start
         {L"Brick]x", L""},
         {L"]Brick;Wood;", L"Brick, Wood.  "},
-        {L"other:Stucco;", L"other:Stucco.  "},     // lower case is no marker
+        {L"other:Stucco;", L"other:Stucco.  "},  // lower case is no marker
         {L"Brick;other:Stucco;", L"Brick, other:Stucco.  "},
         {L"Brick;Other:Other:Wood;", L"Brick, Wood.  "},
-        {L" Brick ;;Wood ;", L" Brick , , Wood .  "}, // nothing is trimmed, empty entries keep their delimiter
+        {L" Brick ;;Wood ;", L" Brick , , Wood .  "},  // nothing is trimmed, empty entries keep their delimiter
         {L"[1];", L""},
         {L"Brick;[a][b];Wood;", L"Brick, Wood.  "},
         {L"Brick;[12]Wood;", L"Brick, Wood.  "},
     };
-    for (const auto& c : cases) EXPECT_EQ(FormatChoiceList(c.stored, L",").str(), c.printed) << c.stored;
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatChoiceList(c.stored, L",").str(), c.printed) << c.stored;
 }
 
 TEST(FormatChoiceListTest, DelimiterIsPrintedWithOneBlank)

@@ -15,12 +15,20 @@ struct LongCase {
 TEST(StringToLongTest, ReadsTheIntegerAtTheStart)
 {
     const LongCase cases[] = {
-        {L"abc", 0},          {L"", 0},           {L" -42x", -42},
-        {L"12;Scaling=100", 12}, {L"+7", 7},      {L"\t 9", 9},
-        {L"- 5", 0},          {L"007", 7},        {L"99999999999", std::numeric_limits<LONG>::max()},
-        {L"-2147483648", std::numeric_limits<LONG>::min()}, {L"-99999999999", std::numeric_limits<LONG>::min()},
+        {L"abc", 0},
+        {L"", 0},
+        {L" -42x", -42},
+        {L"12;Scaling=100", 12},
+        {L"+7", 7},
+        {L"\t 9", 9},
+        {L"- 5", 0},
+        {L"007", 7},
+        {L"99999999999", std::numeric_limits<LONG>::max()},
+        {L"-2147483648", std::numeric_limits<LONG>::min()},
+        {L"-99999999999", std::numeric_limits<LONG>::min()},
     };
-    for (const auto& c : cases) EXPECT_EQ(StringToLong(c.text), c.value) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(StringToLong(c.text), c.value) << c.text;
 }
 
 struct DoubleCase {
@@ -44,7 +52,8 @@ TEST(StringToDoubleTest, ReadsInSinglePrecision)
         {L"1e-50", 0.0},
         {L"0.000001e3", static_cast<double>(0.001f)},
     };
-    for (const auto& c : cases) EXPECT_EQ(StringToDouble(c.text), c.value) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(StringToDouble(c.text), c.value) << c.text;
     EXPECT_NE(StringToDouble(L"0.1"), 0.1);
 }
 

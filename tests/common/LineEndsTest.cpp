@@ -42,10 +42,10 @@ TEST(LineEndsTest, CaretPositionsMapAcrossLineEnds)
     const CaretCase cases[] = {
         {L"", 0, 0},
         {L"ab", 2, 2},
-        {L"a\r\nb", 3, 2},      // after the line end
-        {L"a\r\nb", 1, 1},      // before it
-        {L"\r\n\r\nend", 7, 5}, // two line ends before the end
-        {L"a\r\nb", 9, 3},      // past the end: the end
+        {L"a\r\nb", 3, 2},       // after the line end
+        {L"a\r\nb", 1, 1},       // before it
+        {L"\r\n\r\nend", 7, 5},  // two line ends before the end
+        {L"a\r\nb", 9, 3},       // past the end: the end
     };
     for (const CaretCase& c : cases) {
         EXPECT_EQ(StoredToEditorPosition(c.stored, c.storedPosition), c.editorPosition) << c.storedPosition;

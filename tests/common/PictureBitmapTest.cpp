@@ -13,7 +13,10 @@
 
 namespace {
 
-std::string Bytes(const QByteArray& bytes) { return std::string(bytes.constData(), bytes.size()); }
+std::string Bytes(const QByteArray& bytes)
+{
+    return std::string(bytes.constData(), bytes.size());
+}
 
 class PictureBitmapTest : public TempDeviceTest {
 protected:

@@ -12,7 +12,8 @@ class NthJpegTest : public TempDeviceTest {
 protected:
     void AddFiles(std::initializer_list<const char*> names)
     {
-        for (const char* name : names) device.WriteFile(std::string("pics/") + name, "x");
+        for (const char* name : names)
+            device.WriteFile(std::string("pics/") + name, "x");
     }
     // n files "<prefix>NNN<suffix>", numbered from 0.
     void AddNumberedFiles(const char* prefix, int count, const char* suffix)
@@ -98,11 +99,12 @@ TEST_F(NthJpegTest, PicturesOfTagsComeInFirstOrderOnceEach)
 TEST(ImageTypeTest, RecognisesTwoSpellingsAfterTheFirstCharacter)
 {
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {
-        {L"\\pics\\a.bmp", L"BMP"}, {L"\\bmp\\a.jpg", L"JPG"},    {L"bmp", L"InvalidImage"},
-        {L"\\a.Jpg", L"InvalidImage"}, {L"\\a.JPG", L"JPG"},      {L"\\a.BMP", L"BMP"},
-        {L"\\a.jpeg", L"InvalidImage"}, {L"jpg\\a.bmp", L"BMP"}, {L"", L"InvalidImage"},
+        {L"\\pics\\a.bmp", L"BMP"},     {L"\\bmp\\a.jpg", L"JPG"}, {L"bmp", L"InvalidImage"},
+        {L"\\a.Jpg", L"InvalidImage"},  {L"\\a.JPG", L"JPG"},      {L"\\a.BMP", L"BMP"},
+        {L"\\a.jpeg", L"InvalidImage"}, {L"jpg\\a.bmp", L"BMP"},   {L"", L"InvalidImage"},
     };
-    for (const auto& [path, type] : cases) EXPECT_EQ(ImageType(path).str(), type) << path;
+    for (const auto& [path, type] : cases)
+        EXPECT_EQ(ImageType(path).str(), type) << path;
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ TEST(PictureTagsTest, StripAllTagsKeepsTheTextAround)
         {L"x ***Path=\\p.jpg;Scaling=50***y *** z", L"x y *** z"},
         {L"", L""},
     };
-    for (const auto& [text, stripped] : cases) EXPECT_EQ(StripAllTags(text).str(), stripped) << text;
+    for (const auto& [text, stripped] : cases)
+        EXPECT_EQ(StripAllTags(text).str(), stripped) << text;
 }
 
 TEST(PictureTagsTest, KindAndScaling)

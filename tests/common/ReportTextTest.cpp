@@ -12,7 +12,8 @@ std::vector<std::wstring> Pieces(const CString& text, const CString& delimiter)
     CStringArray pieces;
     SplitAtDelimiter(text, pieces, delimiter);
     std::vector<std::wstring> out;
-    for (const CString& piece : pieces) out.push_back(piece.str());
+    for (const CString& piece : pieces)
+        out.push_back(piece.str());
     return out;
 }
 
@@ -33,7 +34,8 @@ TEST(SplitAtDelimiterTest, CutsAtEverySemicolon)
         {L"a;;b", {L"a", L"", L"b"}},
         {L"label: value;x", {L"label: value", L"x"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(Pieces(c.text, L";"), c.pieces) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(Pieces(c.text, L";"), c.pieces) << c.text;
 }
 
 TEST(SplitAtDelimiterTest, FieldSeparatorTreatsSemicolonAsText)
@@ -106,7 +108,8 @@ TEST(GetTextAfterDashesTest, TakesTheTextAfterTheFirstMarker)
         {L"", L""},
         {L"----x", L"-x"},
     };
-    for (const auto& c : cases) EXPECT_EQ(GetTextAfterDashes(c.text).str(), c.after) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(GetTextAfterDashes(c.text).str(), c.after) << c.text;
 }
 
 }  // namespace

@@ -14,4 +14,4 @@ TEST(TakenTitlesTest, ATitleIsTakenAtItsFirstWantedRowOnly)
     EXPECT_TRUE(titles.TakeFirst(L"Exterior", true));
 }
 
-} // namespace
+}  // namespace

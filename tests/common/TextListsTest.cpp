@@ -11,7 +11,8 @@ namespace {
 CStringArray ArrayOf(const std::vector<std::wstring>& items)
 {
     CStringArray list;
-    for (const auto& item : items) list.Add(CString(item));
+    for (const auto& item : items)
+        list.Add(CString(item));
     return list;
 }
 
@@ -20,7 +21,8 @@ std::vector<std::wstring> Split(const CString& text, const CString& separator)
     CStringArray list = ArrayOf({L"left over"});
     SplitString(text, list, separator);
     std::vector<std::wstring> out;
-    for (const CString& piece : list) out.push_back(piece.str());
+    for (const CString& piece : list)
+        out.push_back(piece.str());
     return out;
 }
 
@@ -55,10 +57,15 @@ TEST(FindInStringArrayTest, FirstExactMatch)
 TEST(StripBracketPrefixTest, RemovesALeadingBracketPart)
 {
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {
-        {L"[3] Roof", L" Roof"}, {L"Roof [3]", L"Roof [3]"}, {L"[3 Roof", L"[3 Roof"},
-        {L"[a]b]c", L"b]c"},     {L"[]", L""},               {L"", L""},
+        {L"[3] Roof", L" Roof"},
+        {L"Roof [3]", L"Roof [3]"},
+        {L"[3 Roof", L"[3 Roof"},
+        {L"[a]b]c", L"b]c"},
+        {L"[]", L""},
+        {L"", L""},
     };
-    for (const auto& [text, stripped] : cases) EXPECT_EQ(StripBracketPrefix(text).str(), stripped) << text;
+    for (const auto& [text, stripped] : cases)
+        EXPECT_EQ(StripBracketPrefix(text).str(), stripped) << text;
 }
 
 struct DateCase {
@@ -70,14 +77,10 @@ struct DateCase {
 TEST(ParseDateTest, MonthDayYearOnlyForDateOnly)
 {
     const DateCase cases[] = {
-        {L"Date Only", L"3/7/2004", 2004, 3, 7},
-        {L"Date Only", L"12/25", 1066, 12, 10},
-        {L"Date Only", L"2004", 1066, 7, 10},
-        {L"Date Only", L"1/2/3/4", 3, 1, 2},
-        {L"Date Only", L"x/y/z", 0, 0, 0},
-        {L"Date Only", L"1/2/70000", static_cast<WORD>(70000), 1, 2},
-        {L"date only", L"3/7/2004", 1066, 7, 10},
-        {L"Date And Time", L"3/7/2004", 1066, 7, 10},
+        {L"Date Only", L"3/7/2004", 2004, 3, 7},  {L"Date Only", L"12/25", 1066, 12, 10},
+        {L"Date Only", L"2004", 1066, 7, 10},     {L"Date Only", L"1/2/3/4", 3, 1, 2},
+        {L"Date Only", L"x/y/z", 0, 0, 0},        {L"Date Only", L"1/2/70000", static_cast<WORD>(70000), 1, 2},
+        {L"date only", L"3/7/2004", 1066, 7, 10}, {L"Date And Time", L"3/7/2004", 1066, 7, 10},
     };
     for (const auto& c : cases) {
         SYSTEMTIME date;

@@ -79,8 +79,10 @@ std::string DataStoreTest::OlderSchemaTable(int database, const std::string& tab
             continue;
         }
         std::string column = line.substr(0, line.find("--"));
-        while (!column.empty() && (column.back() == ' ' || column.back() == ',')) column.pop_back();
-        if (column.find(')') == 0) break;
+        while (!column.empty() && (column.back() == ' ' || column.back() == ','))
+            column.pop_back();
+        if (column.find(')') == 0)
+            break;
         sql += (taken++ ? "," : "") + column;
     }
     EXPECT_EQ(taken, columns) << table;

@@ -67,7 +67,8 @@ TEST_F(InspectionTablesTest, InspectionRowsGiveDateAndTimeTextsWithoutLeadingZer
 
 TEST_F(InspectionTablesTest, AllInspectionsComeInTheOrderTheyWereAdded)
 {
-    for (int id : {1005, 1001, 1009}) Inspection(id);
+    for (int id : {1005, 1001, 1009})
+        Inspection(id);
     CInspectionTable inspections;
     ASSERT_TRUE(inspections.Open());
     EXPECT_EQ(Numbers(inspections, &CInspectionTable::InspectionID), (Ints{1005, 1001, 1009}));
@@ -123,7 +124,8 @@ TEST_F(InspectionTablesTest, CategoryWithContentComesOncePerStepWithContent)
     Category(2, 100, "1", "One rated");
     Category(3, 100, "2", "Blank only");
     Category(4, 200, "0", "Other inspection");
-    for (int id : {10, 11, 12}) Step(id, 1, "1", "'Good'");
+    for (int id : {10, 11, 12})
+        Step(id, 1, "1", "'Good'");
     Step(20, 2, "1", "'Poor'");
     Step(21, 2, "2");
     Step(30, 3, "1", "' '", "' '", "NULL");
@@ -216,9 +218,8 @@ TEST_F(InspectionTablesTest, StepsOfAWholeInspectionByMajorSystem)
 
 TEST_F(InspectionTablesTest, FormFieldsComeInSequenceAndCountUnderTheirOwnKey)
 {
-    RunSql(INSPECTION_DATABASE,
-           "INSERT INTO Field (ID, CategoryID, SequenceNumber, FieldLabel) VALUES "
-           "(1, 5, 2, 'Second'), (2, 5, 1, 'First'), (3, 6, 0, 'Other category')");
+    RunSql(INSPECTION_DATABASE, "INSERT INTO Field (ID, CategoryID, SequenceNumber, FieldLabel) VALUES "
+                                "(1, 5, 2, 'Second'), (2, 5, 1, 'First'), (3, 6, 0, 'Other category')");
     CFieldTable fields;
     ASSERT_TRUE(fields.SelectByCategory(5));
     EXPECT_EQ(Texts(fields, &CFieldTable::FieldLabel), (Strings{"First", "Second"}));

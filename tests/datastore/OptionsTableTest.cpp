@@ -14,12 +14,13 @@ protected:
 
     void StoreOptions(const std::string& assignments)
     {
-        RunSql(TEMPLATE_DATABASE, "INSERT INTO Options (DataVersion) VALUES ('5.0'); UPDATE Options SET " + assignments);
+        RunSql(TEMPLATE_DATABASE,
+               "INSERT INTO Options (DataVersion) VALUES ('5.0'); UPDATE Options SET " + assignments);
     }
     void AddInspectionType(const std::string& style)
     {
-        RunSql(TEMPLATE_DATABASE, "INSERT INTO InspectionType (ID, InspectionType, ReportStyle) VALUES (1, 'Home', '" +
-                                      style + "')");
+        RunSql(TEMPLATE_DATABASE,
+               "INSERT INTO InspectionType (ID, InspectionType, ReportStyle) VALUES (1, 'Home', '" + style + "')");
     }
 };
 
@@ -68,7 +69,8 @@ class ColumnWidthTest : public OptionsTableTest, public ::testing::WithParamInte
 TEST_P(ColumnWidthTest, AllZeroWidthsFollowTheFirstInspectionTypesStyle)
 {
     StoreOptions("ColumnWidth1 = 0, ColumnWidth2 = 0, ColumnWidth3 = 0, ColumnWidth4 = 0, ColumnWidth5 = 0");
-    if (*GetParam().style) AddInspectionType(GetParam().style);
+    if (*GetParam().style)
+        AddInspectionType(GetParam().style);
     RunSql(TEMPLATE_DATABASE, "INSERT INTO InspectionType (ID, ReportStyle) VALUES (2, '4 Column')");  // not the first
     COptionsTable options;
     const std::vector<double> loaded = {options.ColumnWidth1, options.ColumnWidth2, options.ColumnWidth3,
@@ -83,8 +85,7 @@ TEST_P(ColumnWidthTest, AllZeroWidthsFollowTheFirstInspectionTypesStyle)
 INSTANTIATE_TEST_SUITE_P(Styles, ColumnWidthTest,
                          ::testing::Values(WidthCase{"4 Column", {0.6, 1.28, 1.12, 1.0, 1.75}},
                                            WidthCase{"4 COLUMN", {0.6, 1.28, 1.12, 1.0, 1.75}},
-                                           WidthCase{"Narrative", {0.73, 1.23, 4.19, 0.0, 0.0}},
-                                           WidthCase{"", {}}),
+                                           WidthCase{"Narrative", {0.73, 1.23, 4.19, 0.0, 0.0}}, WidthCase{"", {}}),
                          [](const auto& info) { return CaseName(info.param.style); });
 
 TEST_F(OptionsTableTest, OneWidthSetKeepsEveryWidth)

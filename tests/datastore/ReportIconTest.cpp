@@ -58,7 +58,8 @@ CByteArray MakeIcon(int width, int height, int bits, const std::function<std::ui
                 const size_t bit = static_cast<size_t>(x) * bits;
                 row[bit / 8] |= static_cast<BYTE>(v << (8 - bits - bit % 8));
             } else {
-                for (int k = 0; k < bits / 8; ++k) row[x * (bits / 8) + k] = static_cast<BYTE>(v >> (8 * k));
+                for (int k = 0; k < bits / 8; ++k)
+                    row[x * (bits / 8) + k] = static_cast<BYTE>(v >> (8 * k));
             }
         }
     }
@@ -90,8 +91,8 @@ TEST_P(ReportIconBitsTest, DecodesEveryUncompressedDepth)
 INSTANTIATE_TEST_SUITE_P(Depths, ReportIconBitsTest,
                          ::testing::Values(BitsCase{1, 1, qRgb(255, 255, 255)}, BitsCase{4, 15, qRgb(255, 255, 255)},
                                            BitsCase{4, 5, qRgb(85, 85, 85)}, BitsCase{8, 255, qRgb(255, 255, 255)},
-                                           BitsCase{16, 0x7C00, qRgb(255, 0, 0)},        // 5-5-5 red
-                                           BitsCase{24, 0x0000FF, qRgb(0, 0, 255)},      // stored blue, green, red
+                                           BitsCase{16, 0x7C00, qRgb(255, 0, 0)},    // 5-5-5 red
+                                           BitsCase{24, 0x0000FF, qRgb(0, 0, 255)},  // stored blue, green, red
                                            BitsCase{32, 0x00FF0000, qRgb(255, 0, 0)}),
                          [](const auto& info) { return CaseName(info.param.bits, "bits corner", info.param.corner); });
 
@@ -136,10 +137,12 @@ TEST_P(ReportIconCorruptTest, AFieldThatDisagreesGivesNoIcon)
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, ReportIconCorruptTest,
-    ::testing::Values(CorruptCase{"not BM", FILE_HEADER, 2, 0x4142}, CorruptCase{"file size past the array", FILE_HEADER + 2, 4, 100000},
+    ::testing::Values(CorruptCase{"not BM", FILE_HEADER, 2, 0x4142},
+                      CorruptCase{"file size past the array", FILE_HEADER + 2, 4, 100000},
                       CorruptCase{"pixels past the file size", FILE_HEADER + 10, 4, 5000},
                       CorruptCase{"pixels inside the palette", FILE_HEADER + 10, 4, 100},
-                      CorruptCase{"short info header", INFO, 4, 12}, CorruptCase{"info header past the array", INFO, 4, 90000},
+                      CorruptCase{"short info header", INFO, 4, 12},
+                      CorruptCase{"info header past the array", INFO, 4, 90000},
                       CorruptCase{"no width", INFO + 4, 4, 0}, CorruptCase{"huge width", INFO + 4, 4, 0x7FFFFFFF},
                       CorruptCase{"no height", INFO + 8, 4, 0}, CorruptCase{"two planes", INFO + 12, 2, 2},
                       CorruptCase{"two bits", INFO + 14, 2, 2}, CorruptCase{"run-length coded", INFO + 16, 4, 1},

@@ -22,18 +22,18 @@ void CopyColumns(const CTableRecordset& from, CTableRecordset& to)
     for (CColumnBinding* target = to.m_pFirstBinding->m_pNext; source && target;
          source = source->m_pNext, target = target->m_pNext) {
         switch (source->m_vt) {
-            case VT_I4:
-            case VT_BOOL:
-                *static_cast<int*>(target->m_pMember) = *static_cast<const int*>(source->m_pMember);
-                break;
-            case VT_BSTR:
-                *static_cast<CString*>(target->m_pMember) = *static_cast<const CString*>(source->m_pMember);
-                break;
-            case VT_DATE:
-                *static_cast<SYSTEMTIME*>(target->m_pMember) = *static_cast<const SYSTEMTIME*>(source->m_pMember);
-                break;
-            default:
-                FAIL() << "unexpected column type " << source->m_vt;
+        case VT_I4:
+        case VT_BOOL:
+            *static_cast<int*>(target->m_pMember) = *static_cast<const int*>(source->m_pMember);
+            break;
+        case VT_BSTR:
+            *static_cast<CString*>(target->m_pMember) = *static_cast<const CString*>(source->m_pMember);
+            break;
+        case VT_DATE:
+            *static_cast<SYSTEMTIME*>(target->m_pMember) = *static_cast<const SYSTEMTIME*>(source->m_pMember);
+            break;
+        default:
+            FAIL() << "unexpected column type " << source->m_vt;
         }
     }
 }
@@ -112,7 +112,8 @@ protected:
                 ASSERT_TRUE(liveStep.Update());
             }
         }
-        for (int id : stagedCategoryIDs) ASSERT_TRUE(stagedSteps.DeleteByCategory(id));
+        for (int id : stagedCategoryIDs)
+            ASSERT_TRUE(stagedSteps.DeleteByCategory(id));
         ASSERT_TRUE(stagedCategories.DeleteByInspection(stagedID));
         ASSERT_TRUE(staged.SelectByID(stagedID));
         staged.GetRow(0);

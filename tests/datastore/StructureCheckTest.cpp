@@ -13,8 +13,9 @@ protected:
     // "name type" of each column, in position order.
     std::string Columns(const std::string& table)
     {
-        return QueryText(INSPECTION_DATABASE, "SELECT group_concat(name || ' ' || lower(type), ',') FROM pragma_table_info('" +
-                                                  table + "')");
+        return QueryText(INSPECTION_DATABASE,
+                         "SELECT group_concat(name || ' ' || lower(type), ',') FROM pragma_table_info('" + table +
+                             "')");
     }
 };
 
@@ -40,7 +41,8 @@ TEST_F(StructureCheckTest, CreatesAMissingTableWithTextColumnsWithoutCase)
 
 TEST_F(StructureCheckTest, AddsMissingTrailingColumnsInOrder)
 {
-    RunSql(INSPECTION_DATABASE, "CREATE TABLE Sample (Number integer, Width double); INSERT INTO Sample VALUES (3, 1.5)");
+    RunSql(INSPECTION_DATABASE,
+           "CREATE TABLE Sample (Number integer, Width double); INSERT INTO Sample VALUES (3, 1.5)");
     CSampleTable table(false);
     EXPECT_TRUE(table.OpenOrCreate());
     EXPECT_EQ(Columns("Sample"),
@@ -57,7 +59,8 @@ TEST_F(StructureCheckTest, AddsMissingTrailingColumnsInOrder)
 TEST_F(StructureCheckTest, AColumnThatCannotBeAddedIsReported)
 {
     // A view opens like a table, but no column can be added to it.
-    RunSql(INSPECTION_DATABASE, "CREATE TABLE Base (Number integer, Width double); CREATE VIEW Sample AS SELECT * FROM Base");
+    RunSql(INSPECTION_DATABASE,
+           "CREATE TABLE Base (Number integer, Width double); CREATE VIEW Sample AS SELECT * FROM Base");
     ScriptedUi ui;
     CSampleTable table;
     EXPECT_FALSE(table.OpenOrCreate());

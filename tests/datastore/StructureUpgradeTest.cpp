@@ -37,12 +37,28 @@ TEST_F(StructureUpgradeTest, ShowsEveryTableInOrderAndEndsAtTheLastStep)
     RecordedProgress progress;
     EXPECT_TRUE(UpdateStructure(&progress));
     EXPECT_EQ(progress.steps, STRUCTURE_UPDATE_STEPS);
-    const std::vector<std::string> expected = {
-        "Inspection",     "Category",          "Step",          "Field",           "CategoryComment",
-        "CategoryStep",   "CategoryTemplate",  "Comments",      "InspectionType",  "InspectionTypeCategory",
-        "InspectionTypeComment", "MaterialComment", "MaterialTemplate", "Pickers", "RatingChoices",
-        "RatingType",     "StepComment",       "StepTemplate",  "FieldTemplate",   "UniqueID",
-        "UniqueID",       "ExpandedText"};
+    const std::vector<std::string> expected = {"Inspection",
+                                               "Category",
+                                               "Step",
+                                               "Field",
+                                               "CategoryComment",
+                                               "CategoryStep",
+                                               "CategoryTemplate",
+                                               "Comments",
+                                               "InspectionType",
+                                               "InspectionTypeCategory",
+                                               "InspectionTypeComment",
+                                               "MaterialComment",
+                                               "MaterialTemplate",
+                                               "Pickers",
+                                               "RatingChoices",
+                                               "RatingType",
+                                               "StepComment",
+                                               "StepTemplate",
+                                               "FieldTemplate",
+                                               "UniqueID",
+                                               "UniqueID",
+                                               "ExpandedText"};
     EXPECT_EQ(progress.statuses, expected);
 }
 
@@ -109,21 +125,26 @@ TEST_F(StructureUpgradeTest, OnAFullDiskTheUpdateIsWholeOrLeavesBothFilesAsTheyW
     ScriptedUi ui;
     long rolledBack = 0;
     BOOL updated = FALSE;
-    SweepFailingWrites([&] { updated = UpdateStructure(); }, [&](bool failed) {
-        if (!failed) return false;
-        const std::string after = DumpDatabase(HostFile(INSPECTION_DATABASE)) + DumpDatabase(HostFile(TEMPLATE_DATABASE));
-        if (after != before) {
-            // Only a failed commit of the template file, after the inspection file's, keeps a part.
-            EXPECT_NE(ui.Messages().back().text.Find(L"the inspection data file was brought up to date"), -1)
+    SweepFailingWrites(
+        [&] { updated = UpdateStructure(); },
+        [&](bool failed) {
+            if (!failed)
+                return false;
+            const std::string after =
+                DumpDatabase(HostFile(INSPECTION_DATABASE)) + DumpDatabase(HostFile(TEMPLATE_DATABASE));
+            if (after != before) {
+                // Only a failed commit of the template file, after the inspection file's, keeps a part.
+                EXPECT_NE(ui.Messages().back().text.Find(L"the inspection data file was brought up to date"), -1)
+                    << ui.Messages().back().text.ToUtf8();
+                return false;
+            }
+            ++rolledBack;
+            EXPECT_FALSE(updated);
+            EXPECT_EQ(ui.Messages().size(), static_cast<size_t>(rolledBack));  // one message a run
+            EXPECT_NE(ui.Messages().back().text.Find(L"Nothing was changed."), -1)
                 << ui.Messages().back().text.ToUtf8();
-            return false;
-        }
-        ++rolledBack;
-        EXPECT_FALSE(updated);
-        EXPECT_EQ(ui.Messages().size(), static_cast<size_t>(rolledBack));  // one message a run
-        EXPECT_NE(ui.Messages().back().text.Find(L"Nothing was changed."), -1) << ui.Messages().back().text.ToUtf8();
-        return true;
-    });
+            return true;
+        });
     EXPECT_GT(rolledBack, 0);
     if (updated) {
         EXPECT_EQ(Columns(INSPECTION_DATABASE, "Step", 12),

@@ -23,7 +23,8 @@ std::vector<CString*> TextMembers(CTableRecordset& table)
 {
     std::vector<CString*> members;
     for (CColumnBinding* b = table.m_pFirstBinding; b; b = b->m_pNext)
-        if (b->m_vt == VT_BSTR) members.push_back(static_cast<CString*>(b->m_pMember));
+        if (b->m_vt == VT_BSTR)
+            members.push_back(static_cast<CString*>(b->m_pMember));
     return members;
 }
 
@@ -32,7 +33,8 @@ TEST_P(TableClassTest, EveryTextColumnKeepsAwkwardTextExactly)
     std::unique_ptr<CTableRecordset> writer = GetParam().make();
     writer->AddNew();
     std::vector<CString*> written = TextMembers(*writer);
-    for (size_t i = 0; i < written.size(); ++i) *written[i] = AwkwardText(static_cast<int>(i));
+    for (size_t i = 0; i < written.size(); ++i)
+        *written[i] = AwkwardText(static_cast<int>(i));
     ASSERT_TRUE(writer->Update());
 
     std::unique_ptr<CTableRecordset> reader = GetParam().make();
@@ -89,7 +91,8 @@ TEST_F(StarterDatabasesTest, EveryTableClassFindsItsWholeStructure)
         EXPECT_EQ(ColumnsOf(*table), table->m_nBindings) << tableClass.name << ": the check had to change the table";
         // Columns of one type in the wrong order pass the type check; their names do not.
         for (const CColumnBinding* b = table->m_pFirstBinding; b; b = b->m_pNext) {
-            if (b->m_strName.IsEmpty()) continue;
+            if (b->m_strName.IsEmpty())
+                continue;
             EXPECT_EQ(ColumnName(*table, b->m_nOrdinal), b->m_strName.ToUtf8())
                 << tableClass.name << " " << b->m_nOrdinal;
         }

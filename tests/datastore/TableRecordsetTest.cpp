@@ -10,7 +10,10 @@ namespace {
 class TableRecordsetTest : public DataStoreTest {
 protected:
     void SetUp() override { RunSql(INSPECTION_DATABASE, std::string("CREATE TABLE Sample (") + SAMPLE_COLUMNS + ")"); }
-    void Insert(const std::string& values) { RunSql(INSPECTION_DATABASE, "INSERT INTO Sample VALUES (" + values + ")"); }
+    void Insert(const std::string& values)
+    {
+        RunSql(INSPECTION_DATABASE, "INSERT INTO Sample VALUES (" + values + ")");
+    }
     long long Count() { return QueryInteger(INSPECTION_DATABASE, "SELECT COUNT(*) FROM Sample"); }
 };
 
@@ -146,7 +149,8 @@ TEST_F(TableRecordsetTest, AWriteByOneObjectIsSeenByAnotherObjectsOpenResult)
 
 TEST_F(TableRecordsetTest, ExecuteLeavesTheObjectsOwnTextForOpen)
 {
-    for (int i = 1; i <= 3; ++i) Insert(std::to_string(i) + ", 0, NULL, 't', 0, NULL");
+    for (int i = 1; i <= 3; ++i)
+        Insert(std::to_string(i) + ", 0, NULL, 't', 0, NULL");
     CSampleTable table;
     ASSERT_TRUE(table.Execute(L"SELECT * FROM Sample WHERE Number > ?", {1}));
     EXPECT_EQ(table.GetRecordCount(), 2);

@@ -57,7 +57,8 @@ TEST_P(FirstIDTest, ANewKeyStartsAtTheDatabasesFirstIdentifier)
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, FirstIDTest,
-                         ::testing::Values(FirstIDCase{INSPECTION_DATABASE, 1000}, FirstIDCase{TEMPLATE_DATABASE, 25000}),
+                         ::testing::Values(FirstIDCase{INSPECTION_DATABASE, 1000},
+                                           FirstIDCase{TEMPLATE_DATABASE, 25000}),
                          [](const auto& info) { return CaseName("first", info.param.first); });
 
 TEST_F(UniqueIDTableTest, ATemplateCounterBelowZeroRestarts)
@@ -146,10 +147,12 @@ TEST_F(UniqueIDTableTest, TwoThreadsNeverShareAnIdentifier)
     constexpr int perThread = 150;
     std::vector<int> worker;
     std::thread other([&] {
-        for (int i = 0; i < perThread; ++i) worker.push_back(GetNextIDOf(INSPECTION_DATABASE, L"Step"));
+        for (int i = 0; i < perThread; ++i)
+            worker.push_back(GetNextIDOf(INSPECTION_DATABASE, L"Step"));
     });
     std::vector<int> mine;
-    for (int i = 0; i < perThread; ++i) mine.push_back(GetNextIDOf(INSPECTION_DATABASE, L"Step"));
+    for (int i = 0; i < perThread; ++i)
+        mine.push_back(GetNextIDOf(INSPECTION_DATABASE, L"Step"));
     other.join();
     std::set<int> all(mine.begin(), mine.end());
     all.insert(worker.begin(), worker.end());
@@ -163,8 +166,9 @@ class CounterCreationTest : public DataStoreTest {};
 
 TEST_F(CounterCreationTest, CopiesTheTemplateCountersAndRaisesThemToIdentifiersInUse)
 {
-    RunSql(TEMPLATE_DATABASE, std::string(COUNTERS) +
-                                  "INSERT INTO UniqueID VALUES ('Step', 2000), ('Inspection', 1200), ('Comments', 25100);");
+    RunSql(TEMPLATE_DATABASE,
+           std::string(COUNTERS) +
+               "INSERT INTO UniqueID VALUES ('Step', 2000), ('Inspection', 1200), ('Comments', 25100);");
     RunSql(INSPECTION_DATABASE,
            "CREATE TABLE Inspection (InspectionID integer); INSERT INTO Inspection VALUES (1100), (1150);"
            "CREATE TABLE MERGE_Inspection (InspectionID integer); INSERT INTO MERGE_Inspection VALUES (1300);"
@@ -198,7 +202,8 @@ TEST_F(CounterCreationTest, WithoutTemplateCountersTheNewTableHoldsOnlyIdentifie
 
 TEST_F(CounterCreationTest, CreateTableRunsTheDeclaredText)
 {
-    EXPECT_EQ(CUniqueIDTable().GetCreateTableSQL().ToUtf8(), "CREATE TABLE UniqueID (TableName varchar(50),NextID integer);");
+    EXPECT_EQ(CUniqueIDTable().GetCreateTableSQL().ToUtf8(),
+              "CREATE TABLE UniqueID (TableName varchar(50),NextID integer);");
 }
 
 }  // namespace

@@ -9,7 +9,8 @@ namespace {
 
 QLineEdit* LineEditOf(QWidget& root, int id)
 {
-    if (auto* combo = FindControl<QComboBox>(root, id)) return combo->lineEdit();
+    if (auto* combo = FindControl<QComboBox>(root, id))
+        return combo->lineEdit();
     return FindControl<QLineEdit>(root, id);
 }
 
@@ -19,16 +20,19 @@ std::vector<std::string> ComboItems(QWidget& root, int id)
 {
     std::vector<std::string> items;
     auto* combo = FindControl<QComboBox>(root, id);
-    for (int i = 0; combo && i < combo->count(); ++i) items.push_back(combo->itemText(i).toStdString());
+    for (int i = 0; combo && i < combo->count(); ++i)
+        items.push_back(combo->itemText(i).toStdString());
     return items;
 }
 
 bool ChooseEntry(QWidget& root, int id, const QString& text)
 {
     auto* combo = FindControl<QComboBox>(root, id);
-    if (!combo) return false;
+    if (!combo)
+        return false;
     const int index = combo->findText(text, Qt::MatchExactly);
-    if (index < 0) return false;
+    if (index < 0)
+        return false;
     combo->setCurrentIndex(index);
     emit combo->activated(index);
     return true;
@@ -37,7 +41,8 @@ bool ChooseEntry(QWidget& root, int id, const QString& text)
 bool TypeCharacters(QWidget& root, int id, const QString& characters)
 {
     QLineEdit* line = LineEditOf(root, id);
-    if (!line) return false;
+    if (!line)
+        return false;
     for (const QChar ch : characters) {
         line->end(false);
         line->insert(QString(ch));
@@ -48,7 +53,8 @@ bool TypeCharacters(QWidget& root, int id, const QString& characters)
 bool ReplaceText(QWidget& root, int id, const QString& text)
 {
     QLineEdit* line = LineEditOf(root, id);
-    if (!line) return false;
+    if (!line)
+        return false;
     line->selectAll();
     line->insert(text);
     return true;

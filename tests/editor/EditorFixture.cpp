@@ -22,12 +22,14 @@ void EditorTest::RunSql(int database, const std::string& sql)
     size_t start = 0;
     while (start < sql.size()) {
         size_t end = sql.find(';', start);
-        if (end == std::string::npos) end = sql.size();
+        if (end == std::string::npos)
+            end = sql.size();
         const std::string statement = sql.substr(start, end - start);
         start = end + 1;
-        if (statement.find_first_not_of(" \n\t") == std::string::npos) continue;
-        ASSERT_EQ(connection->Run(CString::FromUtf8(statement)), S_OK)
-            << connection->GetLastError().ToUtf8() << "\n" << statement;
+        if (statement.find_first_not_of(" \n\t") == std::string::npos)
+            continue;
+        ASSERT_EQ(connection->Run(CString::FromUtf8(statement)), S_OK) << connection->GetLastError().ToUtf8() << "\n"
+                                                                       << statement;
     }
 }
 

@@ -126,9 +126,12 @@ void ExpectCarried(const Table& original, const Table& staged, std::initializer_
                    std::initializer_list<int Table::*> flags, std::initializer_list<int Table::*> numbers)
 {
     int column = 0;
-    for (CString Table::*text : texts) EXPECT_EQ(staged.*text, Carried(original.*text)) << "text " << column++;
-    for (int Table::*flag : flags) EXPECT_EQ(staged.*flag, original.*flag != 0 ? -1 : 0) << "flag " << column++;
-    for (int Table::*number : numbers) EXPECT_EQ(staged.*number, original.*number) << "number " << column++;
+    for (CString Table::*text : texts)
+        EXPECT_EQ(staged.*text, Carried(original.*text)) << "text " << column++;
+    for (int Table::*flag : flags)
+        EXPECT_EQ(staged.*flag, original.*flag != 0 ? -1 : 0) << "flag " << column++;
+    for (int Table::*number : numbers)
+        EXPECT_EQ(staged.*number, original.*number) << "number " << column++;
 }
 
 TEST_F(ExportRoundTripTest, EveryExportedColumnComesBackInTheStagedRows)
@@ -176,8 +179,8 @@ TEST_F(ExportRoundTripTest, EveryExportedColumnComesBackInTheStagedRows)
             stagedSteps.GetRow(j);
             ExpectCarried<S>(steps, stagedSteps,
                              {&S::StepNumber, &S::StepTitle, &S::InspectResult, &S::Comments, &S::Materials,
-                              &S::ResultType, &S::StepField8, &S::MaterialChoices, &S::MajorSystem,
-                              &S::SummaryComment, &S::BitmapPath},
+                              &S::ResultType, &S::StepField8, &S::MaterialChoices, &S::MajorSystem, &S::SummaryComment,
+                              &S::BitmapPath},
                              {&S::StepFlag11, &S::PictureBefore}, {&S::StepTemplateID, &S::StepInfoExists});
         }
     }

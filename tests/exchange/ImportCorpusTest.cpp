@@ -22,7 +22,8 @@ std::vector<fs::path> Seeds()
     std::vector<fs::path> seeds;
     if (fs::is_directory(MORAVEL_IMPORT_CORPUS_DIR)) {
         for (const fs::directory_entry& entry : fs::directory_iterator(MORAVEL_IMPORT_CORPUS_DIR))
-            if (entry.is_regular_file()) seeds.push_back(entry.path());
+            if (entry.is_regular_file())
+                seeds.push_back(entry.path());
     }
     std::sort(seeds.begin(), seeds.end());
     return seeds;

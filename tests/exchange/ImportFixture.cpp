@@ -19,14 +19,16 @@ ImportTest::~ImportTest()
 std::string ImportTest::Record(std::initializer_list<std::wstring> kindAndFields)
 {
     std::string bytes;
-    for (const std::wstring& piece : kindAndFields) bytes += WideToAnsi(piece) + '\xA4';
+    for (const std::wstring& piece : kindAndFields)
+        bytes += WideToAnsi(piece) + '\xA4';
     return bytes + '\xA7';
 }
 
 std::string ImportTest::NumberedRecord(const std::wstring& kind, int fields, const std::wstring& prefix)
 {
     std::string bytes = WideToAnsi(kind) + '\xA4';
-    for (int i = 1; i <= fields; ++i) bytes += WideToAnsi(prefix + std::to_wstring(i)) + '\xA4';
+    for (int i = 1; i <= fields; ++i)
+        bytes += WideToAnsi(prefix + std::to_wstring(i)) + '\xA4';
     return bytes + '\xA7';
 }
 

@@ -10,7 +10,6 @@ TEST_F(ImportTest, OnAFullDiskAnInspectionIsStagedWholeOrNotAtAll)
     const std::string file = Banner() + Company() + Inspection() + Category() + Step() + Category() + Step() + Step();
     ExpectAllOrNothing(
         device.HostPath("My Documents/Inspection_Data.cdb"), ui, 0, [&] { ImportFile(file); },
-        L"The inspection could not be imported. Nothing was changed.", [&] {
-            return Count("MERGE_Inspection") == 1 && Count("MERGE_Category") == 2 && Count("MERGE_Step") == 3;
-        });
+        L"The inspection could not be imported. Nothing was changed.",
+        [&] { return Count("MERGE_Inspection") == 1 && Count("MERGE_Category") == 2 && Count("MERGE_Step") == 3; });
 }

@@ -26,10 +26,12 @@ std::string Mutated(std::mt19937& random, std::string bytes)
         const size_t at = bytes.empty() ? 0 : random() % bytes.size();
         switch (random() % 5) {
         case 0:
-            if (!bytes.empty()) bytes[at] = static_cast<char>(random());
+            if (!bytes.empty())
+                bytes[at] = static_cast<char>(random());
             break;
         case 1:
-            if (!bytes.empty()) bytes.erase(at, 1 + random() % 8);
+            if (!bytes.empty())
+                bytes.erase(at, 1 + random() % 8);
             break;
         case 2:
             bytes.insert(at, 1, kSpecial[random() % sizeof kSpecial]);

@@ -20,14 +20,13 @@ TEST_F(ImportTest, EachRecordGoesIntoItsColumnsUnderNewIdentifiers)
 {
     RunSql("INSERT INTO Inspection (InspectionID) VALUES (900)");
     RunSql("UPDATE UniqueID SET NextID = 900 WHERE TableName = 'Inspection'");
-    const std::string inspection =
-        Record({L"INSPECTION", L"12 Elm", L"Client", L"Agent", L"f4", L"General", L"3/5/2006", L"9:7", L"Home",
-                L"TRUE", L"True", L"-12", L"G-7", L"f12", L"Town", L"4 Oak", L"City", L"17x", L"Realty", L"Jo#1"});
-    const std::string category =
-        Record({L"CATEGORY", L"ROOF", L"10", L"f3", L"Notes", L"FALSE", L"TRUE", L"-3", L"1"});
-    const std::string step = Record({L"STEP", L"2", L"Flashing", L"Marginal", L"Loose", L"Metal;", L"Condition",
-                                     L"f8", L"Metal;Slate;", L"44", L"TRUE", L"Roofing", L"-1", L"Sum",
-                                     L"\\My Documents\\f.jpg", L"TRUE"});
+    const std::string inspection = Record(
+        {L"INSPECTION", L"12 Elm", L"Client", L"Agent", L"f4",   L"General", L"3/5/2006", L"9:7", L"Home",   L"TRUE",
+         L"True",       L"-12",    L"G-7",    L"f12",   L"Town", L"4 Oak",   L"City",     L"17x", L"Realty", L"Jo#1"});
+    const std::string category = Record({L"CATEGORY", L"ROOF", L"10", L"f3", L"Notes", L"FALSE", L"TRUE", L"-3", L"1"});
+    const std::string step =
+        Record({L"STEP", L"2", L"Flashing", L"Marginal", L"Loose", L"Metal;", L"Condition", L"f8", L"Metal;Slate;",
+                L"44", L"TRUE", L"Roofing", L"-1", L"Sum", L"\\My Documents\\f.jpg", L"TRUE"});
     ImportFile(Banner() + Company() + inspection + category + step);
     EXPECT_TRUE(ui.Messages().empty());
 
@@ -44,7 +43,8 @@ TEST_F(ImportTest, EachRecordGoesIntoItsColumnsUnderNewIdentifiers)
     EXPECT_EQ(Count("MERGE_Inspection", "InspectionDate LIKE '2006-%'"), 0);
     EXPECT_EQ(Text("SELECT CategoryTitle || '|' || CategoryNumber || '|' || CategoryField3 || '|' ||"
                    " CategoryComments || '|' || CompleteFlag || '|' || NotPresentFlag || '|' || CategoryTemplateID ||"
-                   " '|' || Type || '|' || (InspectionID = " + std::to_string(id) + ") FROM MERGE_Category"),
+                   " '|' || Type || '|' || (InspectionID = " +
+                   std::to_string(id) + ") FROM MERGE_Category"),
               "ROOF|10|f3|Notes|0|-1|-3|1|1");
     EXPECT_EQ(Text("SELECT StepNumber || '|' || StepTitle || '|' || InspectResult || '|' || Comments || '|' ||"
                    " Materials || '|' || ResultType || '|' || StepField8 || '|' || MaterialChoices || '|' ||"
@@ -77,12 +77,10 @@ TEST_F(ImportTest, OdditiesAreTaken)
     const std::string body = Inspection() + Category() + Step();
     const std::vector<AcceptedCase> cases = {
         {"no categories", Banner() + Company() + Inspection(), 1, 0, 0},
-        {"a category without steps", Banner() + Company() + Inspection() + Category() + Category() + Step(), 1, 2,
-         1},
+        {"a category without steps", Banner() + Company() + Inspection() + Category() + Category() + Step(), 1, 2, 1},
         {"no company record", Banner() + body, 1, 1, 1},
-        {"an unknown kind between the records", Banner() + Company() + Inspection() +
-                                                    Record({L"NOTE", L"anything"}) + Category() + Step(),
-         1, 1, 1},
+        {"an unknown kind between the records",
+         Banner() + Company() + Inspection() + Record({L"NOTE", L"anything"}) + Category() + Step(), 1, 1, 1},
         {"a record without any field end", Banner() + body + "stray" + "\xA7", 1, 1, 1},
         {"an empty record", Banner() + Company() + Inspection() + "\xA7" + Category() + Step(), 1, 1, 1},
         {"blanks and line ends after the last record", Banner() + body + " \r\n\r\n", 1, 1, 1},
@@ -110,8 +108,8 @@ TEST_F(ImportTest, OdditiesAreTaken)
 TEST_F(ImportTest, AZeroByteInAValueIsStagedAsAQuestionMark)
 {
     const std::wstring zero(L"a\0b", 3);
-    ImportFile(Banner() + Record({L"INSPECTION", L"", zero, L"", L"", L"", L"", L"", L"", L"", L"", L"", L"", L"", L"",
-                                  L"", L"", L"", L"", L""}) +
+    ImportFile(Banner() + Record({L"INSPECTION", L"", zero, L"", L"", L"", L"", L"", L"", L"",
+                                  L"",           L"", L"",  L"", L"", L"", L"", L"", L"", L""}) +
                Record({L"CATEGORY", zero, L"", L"", L"", L"", L"", L"", L""}) +
                Record({L"STEP", L"", L"", L"", zero + zero, L"", L"", L"", L"", L"", L"", L"", L"", L"", L"", L""}));
     EXPECT_TRUE(ui.Messages().empty());
@@ -122,13 +120,12 @@ TEST_F(ImportTest, AZeroByteInAValueIsStagedAsAQuestionMark)
 
 TEST_F(ImportTest, FlagsAreTrueOnlyForTheExactWord)
 {
-    const std::pair<const wchar_t*, int> flags[] = {{L"TRUE", -1}, {L"True", 0}, {L"true", 0}, {L"-1", 0},
-                                                    {L"TRUE ", 0}, {L"", 0}};
+    const std::pair<const wchar_t*, int> flags[] = {{L"TRUE", -1}, {L"True", 0},  {L"true", 0},
+                                                    {L"-1", 0},    {L"TRUE ", 0}, {L"", 0}};
     for (const auto& [text, stored] : flags) {
         RunSql("DELETE FROM MERGE_Category");
         ImportFile(Banner() + Inspection() + Record({L"CATEGORY", L"T", L"1", L"", L"", text, L"", L"", L""}));
-        EXPECT_EQ(Text("SELECT CompleteFlag FROM MERGE_Category"), std::to_string(stored))
-            << CString(text).ToUtf8();
+        EXPECT_EQ(Text("SELECT CompleteFlag FROM MERGE_Category"), std::to_string(stored)) << CString(text).ToUtf8();
     }
 }
 
@@ -146,8 +143,7 @@ TEST_F(ImportTest, DamagedFilesAreRefusedWithNothingStaged)
     const std::vector<RefusedCase> cases = {
         {"an empty file", "", "Invalid Import File."},
         {"an RTF report", "{\\rtf1\\ansi Report}", "Invalid Import File."},
-        {"the banner in other letter case", Record({L"Velmora export file"}) + Inspection(),
-         "Invalid Import File."},
+        {"the banner in other letter case", Record({L"Velmora export file"}) + Inspection(), "Invalid Import File."},
         {"the banner without its field end", "Velmora Export File\xA7" + Inspection(), "Invalid Import File."},
         {"a step before any category", Banner() + Company() + Inspection() + Step(),
          "Record 4 (STEP) comes before any CATEGORY record of its inspection."},
@@ -182,8 +178,7 @@ TEST_F(ImportTest, AStagingTableThatCannotBeOpenedIsNamed)
     RunSql("DROP TABLE MERGE_Step");
     ImportFile(Banner() + Inspection());
     ASSERT_EQ(ui.Messages().size(), 1u);
-    EXPECT_EQ(ui.Messages()[0].text.ToUtf8(),
-              "The following tables failed to open:\r\r* MERGE_Category\r* MERGE_Step");
+    EXPECT_EQ(ui.Messages()[0].text.ToUtf8(), "The following tables failed to open:\r\r* MERGE_Category\r* MERGE_Step");
     EXPECT_EQ(Count("MERGE_Inspection"), 0);
 }
 
@@ -191,8 +186,8 @@ TEST_F(ImportTest, AFailedWriteStagesNothingAndSaysSo)
 {
     RunSql("CREATE TRIGGER refuse BEFORE INSERT ON MERGE_Step WHEN NEW.StepTitle = 'v2'"
            " BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    ImportFile(Banner() + Inspection() + Category() + Record({L"STEP", L"1", L"ok", L"", L"", L"", L"", L"", L"",
-                                                                L"", L"", L"", L"", L"", L"", L""}) +
+    ImportFile(Banner() + Inspection() + Category() +
+               Record({L"STEP", L"1", L"ok", L"", L"", L"", L"", L"", L"", L"", L"", L"", L"", L"", L"", L""}) +
                Step());
     EXPECT_EQ(Count("MERGE_Inspection") + Count("MERGE_Category") + Count("MERGE_Step"), 0);
     ASSERT_FALSE(ui.Messages().empty());

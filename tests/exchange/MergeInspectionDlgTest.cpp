@@ -46,7 +46,8 @@ protected:
 std::vector<std::string> Lines(const QListWidget& list)
 {
     std::vector<std::string> lines;
-    for (int i = 0; i < list.count(); ++i) lines.push_back(list.item(i)->text().toStdString());
+    for (int i = 0; i < list.count(); ++i)
+        lines.push_back(list.item(i)->text().toStdString());
     return lines;
 }
 
@@ -62,8 +63,8 @@ TEST_F(MergeInspectionDlgTest, LinesStandInTheTextOrderOfTheirIdentifiers)
         list.setCurrentRow(0);  // 1000: the client name's own tab does not disturb the ID
         return PressOk(shown);
     });
-    EXPECT_EQ(lines, (std::vector<std::string>{"1000\tJones\tJr\t2 Oak Ave\tEdina, MN\t2024-2",
-                                               "25\tBrown\t\t\t", "999\tSmith\t1 Elm St\tHopkins, MN\t2024-1"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"1000\tJones\tJr\t2 Oak Ave\tEdina, MN\t2024-2", "25\tBrown\t\t\t",
+                                               "999\tSmith\t1 Elm St\tHopkins, MN\t2024-1"}));
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(dlg.m_ChosenID, CString(L"1000"));
     EXPECT_EQ(ui.DialogTitles(), std::vector<CString>{L"Dialog"});
@@ -77,10 +78,11 @@ TEST_F(MergeInspectionDlgTest, OkWithoutAChoiceAndCancelAfterOneHandBackNothing)
     EXPECT_EQ(untouched.m_ChosenID, CString(L"-1"));
 
     CMergeInspectionDlg cancelled;
-    EXPECT_EQ(Run(cancelled, [](QDialog& shown, QListWidget& list) {
-                  list.setCurrentRow(0);
-                  return PressCancel(shown);
-              }),
+    EXPECT_EQ(Run(cancelled,
+                  [](QDialog& shown, QListWidget& list) {
+                      list.setCurrentRow(0);
+                      return PressCancel(shown);
+                  }),
               IDCANCEL);
 }
 

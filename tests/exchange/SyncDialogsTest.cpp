@@ -160,7 +160,8 @@ TEST_F(SyncDialogsTest, EveryInspectionIsListedAndATapMarksOrUnmarksIt)
         Tap(list, 1);
         EXPECT_TRUE(list.GetItemText(1, 0).IsEmpty());
         SetCheck(dialog, CConnectToServerDlg::IDC_RECEIVE_INSPECTIONS, false);
-        for (int id : {1084, 1085, 1086}) EXPECT_FALSE(FindControl(dialog, id)->isEnabled()) << id;
+        for (int id : {1084, 1085, 1086})
+            EXPECT_FALSE(FindControl(dialog, id)->isEnabled()) << id;
         return PressCancel(dialog);
     });
 }

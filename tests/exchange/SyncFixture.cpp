@@ -25,8 +25,7 @@ void SyncTest::SplitReplies(SyncScript& script, int splitAt)
     CSyncSession::SetDefaultTimeouts({kFakeServerConnectMs, kFakeServerReplyMs, kSplitReplyEndMs});
 }
 
-void SyncTest::UseSettings(std::uint16_t port, const CString& userName, const CString& password,
-                           const CString& address)
+void SyncTest::UseSettings(std::uint16_t port, const CString& userName, const CString& password, const CString& address)
 {
     SyncSettings settings;
     settings.userName = userName;
@@ -40,7 +39,8 @@ BOOL SyncTest::RunSession(int period, std::vector<std::int32_t> toSend, bool* su
 {
     CSyncSession session(period, std::move(toSend));
     const BOOL result = session.Run();
-    if (succeeded) *succeeded = session.Succeeded();
+    if (succeeded)
+        *succeeded = session.Succeeded();
     return result;
 }
 
@@ -76,6 +76,7 @@ bool SyncTest::LoadInspection(const CString& number, CInspectionTable& row)
 std::vector<CString> SyncTest::MessageTexts() const
 {
     std::vector<CString> texts;
-    for (const RecordedMessage& message : ui.Messages()) texts.push_back(message.text);
+    for (const RecordedMessage& message : ui.Messages())
+        texts.push_back(message.text);
     return texts;
 }

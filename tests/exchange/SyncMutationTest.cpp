@@ -33,7 +33,8 @@ std::string Mangled(std::mt19937& random, const std::string& hoped)
         return reply;
     case 1:  // random bytes, up to a little more than one reply
         reply.assign(random() % 2100, '\0');
-        for (char& byte : reply) byte = static_cast<char>(random());
+        for (char& byte : reply)
+            byte = static_cast<char>(random());
         return reply.empty() ? "\x04" : reply;
     case 2:
         return "\x04";
@@ -42,10 +43,12 @@ std::string Mangled(std::mt19937& random, const std::string& hoped)
             const size_t at = reply.empty() ? 0 : random() % reply.size();
             switch (random() % 3) {
             case 0:
-                if (!reply.empty()) reply[at] = static_cast<char>(random());
+                if (!reply.empty())
+                    reply[at] = static_cast<char>(random());
                 break;
             case 1:
-                if (reply.size() > 1) reply.erase(at, 1);
+                if (reply.size() > 1)
+                    reply.erase(at, 1);
                 break;
             default:
                 reply.insert(at, 1, static_cast<char>(random()));
@@ -59,15 +62,18 @@ std::string Hoped(std::mt19937& random, const std::string& request, int& field)
 {
     if (request.starts_with("USER ") || request.starts_with("PASS ") || request.starts_with("SEND "))
         return "CNFM\r";
-    if (request.starts_with("RECV ")) return "CONT " + std::to_string(random() % 4) + "\r";
+    if (request.starts_with("RECV "))
+        return "CONT " + std::to_string(random() % 4) + "\r";
     if (request == "INSP\r") {
         field = 0;
         return "M-" + std::to_string(random() % 5);
     }
     if (request == "FELD\r") {
         ++field;
-        if (field == 10) return std::string("\x05\x00\x00\x00", 4);
-        if (field == 12) return std::to_string(1 + random() % 13) + "/" + std::to_string(random() % 32) + "/2024";
+        if (field == 10)
+            return std::string("\x05\x00\x00\x00", 4);
+        if (field == 12)
+            return std::to_string(1 + random() % 13) + "/" + std::to_string(random() % 32) + "/2024";
         return "value " + std::to_string(field);
     }
     return "OK\r";
@@ -79,12 +85,13 @@ protected:
     static CString InspectionRows()
     {
         CDbValue rows;
-        EXPECT_EQ(GetConnection(INSPECTION_DATABASE)->QueryValue(
-                      L"SELECT group_concat(quote(InspectionID) || quote(InspectionNum) || quote(ClientName) ||"
-                      L" quote(GeneralComment) || quote(DocTypeID) || quote(InspectionDate), ';') FROM"
-                      L" (SELECT * FROM Inspection ORDER BY InspectionID)",
-                      {}, rows),
-                  S_OK);
+        EXPECT_EQ(
+            GetConnection(INSPECTION_DATABASE)
+                ->QueryValue(L"SELECT group_concat(quote(InspectionID) || quote(InspectionNum) || quote(ClientName) ||"
+                             L" quote(GeneralComment) || quote(DocTypeID) || quote(InspectionDate), ';') FROM"
+                             L" (SELECT * FROM Inspection ORDER BY InspectionID)",
+                             {}, rows),
+            S_OK);
         return rows.AsText();
     }
 };
@@ -103,8 +110,10 @@ TEST_F(SyncMutationTest, MangledRepliesNeverBreakTheSessionOrTheTable)
             std::string request;
             int field = 0;
             for (int n = 0; n < 400 && connection.ReadUntil("\r\x04", request, 3000); ++n) {
-                if (request == "QUIT\r") return;
-                if (own() % 50 == 0) return;  // the line drops
+                if (request == "QUIT\r")
+                    return;
+                if (own() % 50 == 0)
+                    return;  // the line drops
                 const std::string hoped = Hoped(own, request, field);
                 const std::string reply = own() % 12 == 0 ? Mangled(own, hoped) : hoped;
                 // Mostly one write; else in pieces a short pause apart, now
@@ -124,8 +133,10 @@ TEST_F(SyncMutationTest, MangledRepliesNeverBreakTheSessionOrTheTable)
         const CString before = InspectionRows();
         const size_t messages = ui.Messages().size();
         std::vector<std::int32_t> toSend;
-        if (random() % 2) toSend.push_back(901);
-        if (random() % 4 == 0) toSend.push_back(12345);  // no longer there
+        if (random() % 2)
+            toSend.push_back(901);
+        if (random() % 4 == 0)
+            toSend.push_back(12345);  // no longer there
         CSyncSession session(static_cast<int>(random() % 4), toSend);
         session.SetTimeouts({2000, 300, 60});
         EXPECT_TRUE(session.Run()) << "round " << round;
@@ -149,7 +160,8 @@ TEST(SyncProtocolMutationTest, ReadersTakeAnyBytes)
     std::mt19937 random(7);
     for (int i = 0; i < 20000; ++i) {
         std::string bytes(random() % 40, '\0');
-        for (char& byte : bytes) byte = static_cast<char>(random() % 3 ? "0123456789/CONT \r\x04-+"[random() % 21] : random());
+        for (char& byte : bytes)
+            byte = static_cast<char>(random() % 3 ? "0123456789/CONT \r\x04-+"[random() % 21] : random());
         const CString text = syncwire::ReplyText(bytes);
         EXPECT_GE(syncwire::InspectionCount(text), 0);
         SYSTEMTIME date{};

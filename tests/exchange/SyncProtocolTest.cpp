@@ -14,16 +14,18 @@ TEST(SyncProtocolTest, RepliesAreTakenAsTheyCame)
     EXPECT_EQ(ReplyText("caf\xe9"), CString(L"caf\u00e9"));
     EXPECT_EQ(ReplyText(std::string_view("a\0b", 3)), CString(L"a?b"));
     EXPECT_TRUE(IsConfirmation(L"CNFM\r"));
-    for (const wchar_t* other : {L"CNFM", L"CNFM\r\n", L"cnfm\r", L" CNFM\r", L""}) EXPECT_FALSE(IsConfirmation(other));
+    for (const wchar_t* other : {L"CNFM", L"CNFM\r\n", L"cnfm\r", L" CNFM\r", L""})
+        EXPECT_FALSE(IsConfirmation(other));
 }
 
 TEST(SyncProtocolTest, TheCountFollowsCONTAndOneSeparator)
 {
-    const std::pair<const wchar_t*, int> cases[] = {{L"CONT 3\r", 3},   {L"CONT:12", 12}, {L"CONT  7", 7},
-                                                    {L"CONT 0\r", 0},   {L"CONT -2", 0},  {L"CONT", 0},
-                                                    {L"CONT x9", 0},    {L"CONTINUE", 0}, {L"cont 3", 0},
-                                                    {L"NOPE 3", 0},     {L"", 0},         {L"CONT 99999999999", 2147483647}};
-    for (const auto& [reply, count] : cases) EXPECT_EQ(InspectionCount(reply), count) << CString(reply).ToUtf8();
+    const std::pair<const wchar_t*, int> cases[] = {
+        {L"CONT 3\r", 3}, {L"CONT:12", 12}, {L"CONT  7", 7}, {L"CONT 0\r", 0},
+        {L"CONT -2", 0},  {L"CONT", 0},     {L"CONT x9", 0}, {L"CONTINUE", 0},
+        {L"cont 3", 0},   {L"NOPE 3", 0},   {L"", 0},        {L"CONT 99999999999", 2147483647}};
+    for (const auto& [reply, count] : cases)
+        EXPECT_EQ(InspectionCount(reply), count) << CString(reply).ToUtf8();
 }
 
 TEST(SyncProtocolTest, TheTypeIdIsALittleEndianSignedInteger)
@@ -37,10 +39,14 @@ TEST(SyncProtocolTest, TheTypeIdIsALittleEndianSignedInteger)
 TEST(SyncProtocolTest, RequestsAndValuesEndTheirOwnWay)
 {
     EXPECT_EQ(ToWire(Request(L"INSP")), "INSP\r");
-    EXPECT_EQ(ToWire(Value(L"a\x04" L"b\r\n")), "a?b\r\n\x04");
+    EXPECT_EQ(ToWire(Value(L"a\x04"
+                           L"b\r\n")),
+              "a?b\r\n\x04");
     EXPECT_EQ(ToWire(Value(L"")), "\x04");
     EXPECT_EQ(ToWire(L"\u20ac\u4e2d"), "\x80?");
-    EXPECT_EQ(LoginText(L"\r\na\x04" L"b\r"), CString(L"ab"));
+    EXPECT_EQ(LoginText(L"\r\na\x04"
+                        L"b\r"),
+              CString(L"ab"));
     EXPECT_EQ(PeriodName(0), CString(L"today"));
     EXPECT_TRUE(PeriodName(3).IsEmpty());
 }

@@ -32,12 +32,14 @@ public:
     PieceServer(std::vector<Piece> pieces, bool closeAfter)
         : m_server([pieces = std::move(pieces), closeAfter](LoopbackConnection& connection) {
               std::string request;
-              if (!connection.ReadUntil("\r", request)) return;
+              if (!connection.ReadUntil("\r", request))
+                  return;
               for (const Piece& piece : pieces) {
                   std::this_thread::sleep_for(std::chrono::milliseconds(piece.pauseBeforeMs));
                   connection.Write(piece.bytes);
               }
-              if (!closeAfter) connection.WaitForClose();
+              if (!closeAfter)
+                  connection.WaitForClose();
           }),
           m_socket(socket())
     {
@@ -67,16 +69,36 @@ TEST(SyncReplyReaderTest, AReplyEndsWhenTheServerStopsSending)
     const ReplyCase cases[] = {
         {"one piece", {{"CNFM\r"}}, false, 2048, SyncReplyStatus::Whole, "CNFM\r"},
         {"two pieces within the quiet time", {{"CN"}, {"FM\r", 30}}, false, 2048, SyncReplyStatus::Whole, "CNFM\r"},
-        {"a piece a byte", {{"C"}, {"N", 20}, {"F", 20}, {"M", 20}, {"\r", 20}}, false, 2048,
-         SyncReplyStatus::Whole, "CNFM\r"},
-        {"as long as a reply may be, in three", {{full.substr(0, 1000)}, {full.substr(1000, 1000), 20},
-                                                 {full.substr(2000), 20}},
-         false, 2048, SyncReplyStatus::Whole, full},
+        {"a piece a byte",
+         {{"C"}, {"N", 20}, {"F", 20}, {"M", 20}, {"\r", 20}},
+         false,
+         2048,
+         SyncReplyStatus::Whole,
+         "CNFM\r"},
+        {"as long as a reply may be, in three",
+         {{full.substr(0, 1000)}, {full.substr(1000, 1000), 20}, {full.substr(2000), 20}},
+         false,
+         2048,
+         SyncReplyStatus::Whole,
+         full},
         {"a byte too long", {{full}, {"y", 20}}, false, 2048, SyncReplyStatus::TooLong, full + "y"},
-        {"far too long in one", {{std::string(5000, 'A')}}, false, 2048, SyncReplyStatus::TooLong,
+        {"far too long in one",
+         {{std::string(5000, 'A')}},
+         false,
+         2048,
+         SyncReplyStatus::TooLong,
          std::string(2049, 'A')},
-        {"an integer", {{std::string("\x05\0\0\0", 4)}}, false, 4, SyncReplyStatus::Whole, std::string("\x05\0\0\0", 4)},
-        {"an integer and more", {{std::string("\x05\0\0\0", 4)}, {"x", 20}}, false, 4, SyncReplyStatus::TooLong,
+        {"an integer",
+         {{std::string("\x05\0\0\0", 4)}},
+         false,
+         4,
+         SyncReplyStatus::Whole,
+         std::string("\x05\0\0\0", 4)},
+        {"an integer and more",
+         {{std::string("\x05\0\0\0", 4)}, {"x", 20}},
+         false,
+         4,
+         SyncReplyStatus::TooLong,
          std::string("\x05\0\0\0x", 5)},
         {"nothing", {}, false, 2048, SyncReplyStatus::NoAnswer, ""},
         {"closed before replying", {}, true, 2048, SyncReplyStatus::Closed, ""},
@@ -138,7 +160,8 @@ TEST(SyncReplyReaderTest, RepliesInRandomPiecesAreTakenWholeOrRefused)
     for (int round = 0, rounds = Rounds(); round < rounds; ++round) {
         SCOPED_TRACE(round);
         std::string reply(1 + random() % 3000, '\0');
-        for (char& byte : reply) byte = static_cast<char>(random());
+        for (char& byte : reply)
+            byte = static_cast<char>(random());
         std::vector<Piece> pieces;
         for (size_t at = 0; at < reply.size();) {
             const size_t length = std::min(reply.size() - at, size_t{1} + random() % 700);

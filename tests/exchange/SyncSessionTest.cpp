@@ -50,7 +50,8 @@ TEST_F(SyncSessionTest, ThePeriodNamesWhatIsAskedForAndAnyOtherAsksForNothing)
         UseSettings(server.Port());
         EXPECT_TRUE(RunSession(period));
         Transcript expected = {"USER inspector\r", "PASS s3cret\r"};
-        if (request) expected.push_back(request);
+        if (request)
+            expected.push_back(request);
         expected.push_back("QUIT\r");
         EXPECT_EQ(server.Transcript(), expected) << period;
     }
@@ -123,7 +124,8 @@ TEST_F(SyncSessionTest, ThreeInspectionsAreAskedForFieldByField)
     expected.push_back("QUIT\r");
     EXPECT_EQ(server.Transcript(), expected);
     EXPECT_EQ(expected.size() - 4, 39u);
-    for (const wchar_t* number : {L"N-1", L"N-2", L"N-3"}) EXPECT_EQ(CountInspections(number), 1) << number;
+    for (const wchar_t* number : {L"N-1", L"N-2", L"N-3"})
+        EXPECT_EQ(CountInspections(number), 1) << number;
 }
 
 TEST_F(SyncSessionTest, AReceivedNumberUpdatesItsRowAndANewOneAddsARow)
@@ -186,7 +188,7 @@ TEST_F(SyncSessionTest, AReceivedDateIsTakenOnlyWhenItIsARealMonthDayYear)
     existing.id = 510;
     existing.date = L"2023-06-07 15:45:00";
     const std::pair<const char*, const wchar_t*> cases[] = {
-        {"12/31/1999", L"12/31/1999 0:0"}, {"2/29/2024", L"2/29/2024 0:0"}, {"20240101", L"6/7/2023 15:45"},
+        {"12/31/1999", L"12/31/1999 0:0"}, {"2/29/2024", L"2/29/2024 0:0"},  {"20240101", L"6/7/2023 15:45"},
         {"13/1/2024", L"6/7/2023 15:45"},  {"2/30/2024", L"6/7/2023 15:45"}, {"\x04", L"6/7/2023 15:45"},
         {"1/2", L"6/7/2023 15:45"}};
     int n = 0;
@@ -227,13 +229,24 @@ TEST_F(SyncSessionTest, MarkedInspectionsAreSentValueByValue)
 
     auto values = [](const InspectionRow& row, const std::string& comment) -> Transcript {
         auto text = [](const std::wstring& value) { return CString(value).ToUtf8() + "\x04"; };
-        return {text(row.number), text(row.dwellingAddress), text(row.clientName), text(row.clientsAgent),
-                "\x04", comment + "\x04", text(row.docType), text(row.dwellingCSZ), text(row.clientAddress),
-                text(row.clientCSZ), text(row.realEstateCompany), "DONE\x04"};
+        return {text(row.number),
+                text(row.dwellingAddress),
+                text(row.clientName),
+                text(row.clientsAgent),
+                "\x04",
+                comment + "\x04",
+                text(row.docType),
+                text(row.dwellingCSZ),
+                text(row.clientAddress),
+                text(row.clientCSZ),
+                text(row.realEstateCompany),
+                "DONE\x04"};
     };
     Transcript expected = {"USER inspector\r", "PASS s3cret\r", "SEND 2\r"};
-    for (const std::string& value : values(second, "")) expected.push_back(value);
-    for (const std::string& value : values(first, std::string(3000, 'c') + "\r\nend?")) expected.push_back(value);
+    for (const std::string& value : values(second, ""))
+        expected.push_back(value);
+    for (const std::string& value : values(first, std::string(3000, 'c') + "\r\nend?"))
+        expected.push_back(value);
     expected.push_back("QUIT\r");
     EXPECT_EQ(server.Transcript(), expected);
 }
@@ -256,17 +269,20 @@ TEST_F(SyncSessionTest, TheProgressWindowFollowsTheSessionAndIsGoneAtTheEnd)
     QObject::connect(&watcher, &QTimer::timeout, [&seen] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             auto* progress = qobject_cast<CProgressDlg*>(window);
-            if (!progress || !progress->isVisible()) continue;
+            if (!progress || !progress->isVisible())
+                continue;
             const std::string shown = progress->windowTitle().toStdString() + ": " +
                                       FindControl<QLabel>(*progress, CProgressDlg::IDC_STATUS)->text().toStdString();
-            if (seen.empty() || seen.back() != shown) seen.push_back(shown);
+            if (seen.empty() || seen.back() != shown)
+                seen.push_back(shown);
         }
     });
     watcher.start();
     EXPECT_TRUE(RunSession(0, {650}));
     watcher.stop();
-    EXPECT_THAT(seen, ElementsAre("Connection to Server: Logging in...", "Connection to Server: Receiving Inspections...",
-                                  "Connection to Server: Sending Inspections...", "Connection to Server: Logging Out..."));
+    EXPECT_THAT(seen,
+                ElementsAre("Connection to Server: Logging in...", "Connection to Server: Receiving Inspections...",
+                            "Connection to Server: Sending Inspections...", "Connection to Server: Logging Out..."));
     for (QWidget* window : QApplication::topLevelWidgets())
         EXPECT_FALSE(qobject_cast<CProgressDlg*>(window) && window->isVisible());
 }
@@ -303,8 +319,7 @@ TEST_F(SyncSessionTest, AReceivePhaseThatDoesNotEndCleanlyStoresNothingOfIt)
         {"the line drops after a request", [](SyncScript& s) { s.closeAfter = kSecondInspection + 5; }, kLost, false},
         {"a reply is cut half-way", [](SyncScript& s) { s.cutAfter = kSecondInspection + 5; }, kLost, false},
         {"the server stops answering", [](SyncScript& s) { s.silentAfter = kSecondInspection + 3; }, kLost, true},
-        {"a reply of 5,000 bytes", [](SyncScript& s) { s.inspections[1][5] = std::string(5000, 'A'); }, kTooLong,
-         true},
+        {"a reply of 5,000 bytes", [](SyncScript& s) { s.inspections[1][5] = std::string(5000, 'A'); }, kTooLong, true},
         {"an integer of five bytes", [](SyncScript& s) { s.inspections[1][10] = IntegerBytes(3) + "x"; }, kOutOfStep,
          true},
         {"an integer of three bytes", [](SyncScript& s) { s.inspections[1][10] = IntegerBytes(3).substr(0, 3); },

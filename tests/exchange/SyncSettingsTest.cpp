@@ -70,7 +70,8 @@ TEST_F(SyncSettingsTest, ASessionNeedsAPortAUserAnAddressAndAReadablePassword)
     noUser.userName.Empty();
     noAddress.address.Empty();
     lost.passwordReadable = false;
-    for (const SyncSettings& settings : {noPort, noUser, noAddress, lost}) EXPECT_FALSE(SyncSettingsComplete(settings));
+    for (const SyncSettings& settings : {noPort, noUser, noAddress, lost})
+        EXPECT_FALSE(SyncSettingsComplete(settings));
 }
 
 }  // namespace

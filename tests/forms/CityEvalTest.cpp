@@ -58,9 +58,9 @@ TEST_P(CityEvalCityTest, TheStarterTypeHasTheCategoriesAndStepsTheFormReads)
     EXPECT_EQ(StarterStepCounts(GetParam().docTypeID), GetParam().steps);
     auto connection = GetConnection(TEMPLATE_DATABASE);
     CDbValue name;
-    ASSERT_EQ(connection->QueryValue(L"SELECT InspectionType FROM InspectionType WHERE ID = ?",
-                                     {GetParam().docTypeID}, name),
-              S_OK);
+    ASSERT_EQ(
+        connection->QueryValue(L"SELECT InspectionType FROM InspectionType WHERE ID = ?", {GetParam().docTypeID}, name),
+        S_OK);
     EXPECT_EQ(name.AsText().str(), GetParam().docType);
 }
 
@@ -90,8 +90,8 @@ TEST_P(CityEvalCityTest, ItemFifteenShowsStepFourteenAsTheServiceSizeAndStepFift
     const KitCall size = Drawn(Mark(L"R", 1, 14));
     const KitCall item15 = Drawn(Mark(L"R", 1, 15));
     // On the label's blank: where it begins with these fonts (its x on the printed form's).
-    const std::wstring label =
-        city.docTypeID == 40 ? L" 15. Electrical Service. Service size at panel: ____ AMPS" : L" 15. Electrical service size at panel: ______ AMPS";
+    const std::wstring label = city.docTypeID == 40 ? L" 15. Electrical Service. Service size at panel: ____ AMPS"
+                                                    : L" 15. Electrical service size at panel: ______ AMPS";
     EXPECT_EQ(size.rect.left, Drawn(label).rect.left + int(label.find(L'_')) * kNinePointWidth);
     EXPECT_NEAR(Inches(item14.rect.left), 3.76, 0.005);
     EXPECT_NEAR(Inches(item15.rect.left), 3.76, 0.005);
@@ -120,8 +120,10 @@ TEST_P(CityEvalCityTest, AnInspectionWithTooFewCategoriesAndStepsLeavesTheirCell
     const City& city = GetParam();
     PrintForm(city, AddCity(city, {1, 5, 12}));
     ASSERT_EQ(recorder->SheetCount(), 2);
-    for (int k = 0; k < 5; ++k) EXPECT_EQ(TimesDrawnWithin(Mark(L"R", 1, k)), 1);
-    for (int k = 0; k < 12; ++k) EXPECT_EQ(TimesDrawnWithin(Mark(L"R", 2, k)), 1) << k;  // never in column 2
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(TimesDrawnWithin(Mark(L"R", 1, k)), 1);
+    for (int k = 0; k < 12; ++k)
+        EXPECT_EQ(TimesDrawnWithin(Mark(L"R", 2, k)), 1) << k;  // never in column 2
     EXPECT_EQ(TimesDrawnWithin(Mark(L"R", 0, 0)), 1);
     EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{L"Finished Printing"});
 }
@@ -131,12 +133,14 @@ TEST_P(CityEvalCityTest, CommentsStopAboveTheDisplayNoticeAndNameTheFirstItemLef
     const City& city = GetParam();
     const int id = AddCity(city);
     const std::wstring longText(180, L'x');
-    for (int k = 0; k < 19; ++k) SetStep(id, 1, k, L"M - Meets reqs", Mark(L"C", 1, k) + L" " + longText);
+    for (int k = 0; k < 19; ++k)
+        SetStep(id, 1, k, L"M - Meets reqs", Mark(L"C", 1, k) + L" " + longText);
     PrintForm(city, id, 1, 1);
     const KitCall notice = Drawn(BloomingtonTexts().displayNotice);
     int printed = 0;
     for (const KitCall& call : recorder->DrawnTexts()) {
-        if (call.text.find(longText) == std::wstring::npos) continue;
+        if (call.text.find(longText) == std::wstring::npos)
+            continue;
         ++printed;
         EXPECT_LE(call.resultRect.bottom, notice.rect.top + 1) << CString(call.text.c_str()).ToUtf8();
     }
@@ -146,7 +150,7 @@ TEST_P(CityEvalCityTest, CommentsStopAboveTheDisplayNoticeAndNameTheFirstItemLef
     const std::vector<std::wstring> messages = MessageTexts();
     ASSERT_EQ(messages.size(), 3u);
     EXPECT_EQ(messages[0], NoRoomMessage(L"15.").str());
-    const std::vector<std::wstring> labels = {L"1.", L"2.", L"3.", L"4.", L"5.", L"6.", L"7.", L"8.", L"9.",
+    const std::vector<std::wstring> labels = {L"1.",  L"2.",  L"3.",  L"4.",  L"5.",  L"6.",  L"7.",  L"8.",  L"9.",
                                               L"10.", L"11.", L"12.", L"13.", L"14.", L"15.", L"16.", L"17.", L"18."};
     EXPECT_EQ(messages[1], L"The comments from item " + labels[size_t(printed)] +
                                L" on do not fit on the form; print them on an extra comment sheet and attach it.");
@@ -173,17 +177,16 @@ TEST_P(CityEvalHazardTest, TheHazardAnswerComesFromEveryCodeCellWhateverTheRange
     EXPECT_EQ(TimesDrawn(L"      Circle one.       YES      (NO)"), c.yes ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CityEvalHazardTest,
-    ::testing::Values(HazardCase{"PageOneItemAlone", 1, 0, L"H - Hazardous", 2, true},
-                      HazardCase{"PageOneItemBothPages", 1, 0, L"H - Hazardous", 1, true},
-                      HazardCase{"LevelTwoColumn", 3, 11, L" H - Hazardous", 2, true},
-                      HazardCase{"ItemFiftySix", 8, 4, L"H", 2, true},
-                      HazardCase{"LowerCaseIsNoHazard", 5, 0, L"h", 2, false},
-                      HazardCase{"HeaderFieldIsNoHazard", 0, 0, L"H", 2, false},
-                      HazardCase{"ServiceSizeIsNoHazard", 1, 14, L"H", 2, false},
-                      HazardCase{"ItemFiftySevenIsNoHazard", 8, 5, L"H", 2, false}),
-    [](const ::testing::TestParamInfo<HazardCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CityEvalHazardTest,
+                         ::testing::Values(HazardCase{"PageOneItemAlone", 1, 0, L"H - Hazardous", 2, true},
+                                           HazardCase{"PageOneItemBothPages", 1, 0, L"H - Hazardous", 1, true},
+                                           HazardCase{"LevelTwoColumn", 3, 11, L" H - Hazardous", 2, true},
+                                           HazardCase{"ItemFiftySix", 8, 4, L"H", 2, true},
+                                           HazardCase{"LowerCaseIsNoHazard", 5, 0, L"h", 2, false},
+                                           HazardCase{"HeaderFieldIsNoHazard", 0, 0, L"H", 2, false},
+                                           HazardCase{"ServiceSizeIsNoHazard", 1, 14, L"H", 2, false},
+                                           HazardCase{"ItemFiftySevenIsNoHazard", 8, 5, L"H", 2, false}),
+                         [](const ::testing::TestParamInfo<HazardCase>& info) { return std::string(info.param.name); });
 
 TEST_P(CityEvalCityTest, TheCityVariantNamesTheJobAndPrintsItsOwnTexts)
 {
@@ -247,11 +250,14 @@ TEST(CityEvalTextsTest, TheWordingKeepsTheFormsLineCountsAndLengths)
         ASSERT_EQ(texts->rightNotices.size(), 4u);
         const std::vector<size_t> leftLines = {7, 7};
         const std::vector<size_t> rightLines = {1, 4, 2, bloomington ? 7u : 4u};
-        for (size_t i = 0; i < 2; ++i) EXPECT_EQ(texts->leftNotices[i].size(), leftLines[i]);
-        for (size_t i = 0; i < 4; ++i) EXPECT_EQ(texts->rightNotices[i].size(), rightLines[i]);
+        for (size_t i = 0; i < 2; ++i)
+            EXPECT_EQ(texts->leftNotices[i].size(), leftLines[i]);
+        for (size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(texts->rightNotices[i].size(), rightLines[i]);
         for (const auto* notices : {&texts->leftNotices, &texts->rightNotices})
             for (const auto& notice : *notices)
-                for (const wchar_t* line : notice) EXPECT_LE(std::wcslen(line), 68u) << CString(line).ToUtf8();
+                for (const wchar_t* line : notice)
+                    EXPECT_LE(std::wcslen(line), 68u) << CString(line).ToUtf8();
         const wchar_t* city = bloomington ? L"City of Bloomington" : L"City of South St. Paul";
         EXPECT_NE(std::wstring(texts->leftNotices[0][5]).find(city), std::wstring::npos);
         EXPECT_NE(std::wstring(texts->leftNotices[1][5]).find(city), std::wstring::npos);
@@ -259,7 +265,8 @@ TEST(CityEvalTextsTest, TheWordingKeepsTheFormsLineCountsAndLengths)
         EXPECT_EQ(texts->codesRight.size(), 4u);
         EXPECT_EQ(std::wcslen(texts->displayNotice), 117u);
         ASSERT_EQ(texts->hazard.size(), 4u);
-        for (const wchar_t* line : texts->hazard) EXPECT_LE(std::wcslen(line), 91u);
+        for (const wchar_t* line : texts->hazard)
+            EXPECT_LE(std::wcslen(line), 91u);
         ASSERT_EQ(texts->certification.size(), 2u);
         EXPECT_EQ(std::wcslen(texts->certification[0]), 115u);
         EXPECT_EQ(std::wcslen(texts->certification[1]), bloomington ? 56u : 59u);

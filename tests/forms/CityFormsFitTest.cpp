@@ -26,7 +26,10 @@ struct CityForm {
     std::function<void(PrintOptions&)> print;
 };
 
-void PrintTo(const CityForm& form, std::ostream* out) { *out << form.name; }
+void PrintTo(const CityForm& form, std::ostream* out)
+{
+    *out << form.name;
+}
 
 template <typename Form>
 std::function<void(PrintOptions&)> Printing()
@@ -59,7 +62,8 @@ const CityForm kForms[] = {
 std::wstring LongComment()
 {
     std::wstring text;
-    while (text.size() < 400) text += L"Corroded fitting at the north wall ";
+    while (text.size() < 400)
+        text += L"Corroded fitting at the north wall ";
     return text.substr(0, 400);
 }
 
@@ -107,7 +111,8 @@ protected:
     {
         int cut = 0;
         for (const std::wstring& text : MessageTexts())
-            if (text.find(L"print them on an extra comment sheet") != std::wstring::npos) ++cut;
+            if (text.find(L"print them on an extra comment sheet") != std::wstring::npos)
+                ++cut;
         return cut;
     }
     // The values' message and each comment block's once at most: no message twice.
@@ -216,7 +221,8 @@ TEST_P(AmpsMarkTest, TheXStandsInsideTheChosenValuesBlank)
     QtFontMeasure font(label.font);
     const std::wstring text = c.label;
     size_t start = 0;
-    for (int n = 0; n <= c.blank; ++n) start = text.find(L'_', n == 0 ? 0 : text.find_first_not_of(L'_', start));
+    for (int n = 0; n <= c.blank; ++n)
+        start = text.find(L'_', n == 0 ? 0 : text.find_first_not_of(L'_', start));
     const size_t end = text.find_first_not_of(L'_', start);
     const int blankLeft = label.rect.left + font.TextWidth(text.substr(0, start));
     const int blankRight = label.rect.left + font.TextWidth(text.substr(0, end));
@@ -228,21 +234,21 @@ TEST_P(AmpsMarkTest, TheXStandsInsideTheChosenValuesBlank)
 const CityForm& kMaplewoodForm = kForms[4];
 const CityForm& kSaintPaulForm = kForms[5];
 
-INSTANTIATE_TEST_SUITE_P(
-    Marks, AmpsMarkTest,
-    ::testing::Values(AmpsCase{"Maplewood30", &kMaplewoodForm, 1, L"30", kAmps, 0},
-                      AmpsCase{"Maplewood60", &kMaplewoodForm, 1, L"60", kAmps, 1},
-                      AmpsCase{"Maplewood100", &kMaplewoodForm, 1, L"100", kAmps, 2},
-                      AmpsCase{"Maplewood150", &kMaplewoodForm, 1, L"150", kAmps, 3},
-                      AmpsCase{"Maplewood115", &kMaplewoodForm, 2, L"115", L"Volts: 115 _______ 115/230 ________", 0},
-                      AmpsCase{"Maplewood115And230", &kMaplewoodForm, 2, L"115/230",
-                               L"Volts: 115 _______ 115/230 ________", 1},
-                      AmpsCase{"SaintPaul30", &kSaintPaulForm, 1, L"30", kAmps, 0},
-                      AmpsCase{"SaintPaul60", &kSaintPaulForm, 1, L"60", kAmps, 1},
-                      AmpsCase{"SaintPaul100", &kSaintPaulForm, 1, L"100", kAmps, 2},
-                      AmpsCase{"SaintPaul150", &kSaintPaulForm, 1, L"150", kAmps, 3},
-                      AmpsCase{"SaintPaul115And220", &kSaintPaulForm, 2, L"115/220",
-                               L"Volts: 115 _______ 115/220 ________", 1}),
-    [](const ::testing::TestParamInfo<AmpsCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Marks, AmpsMarkTest,
+                         ::testing::Values(AmpsCase{"Maplewood30", &kMaplewoodForm, 1, L"30", kAmps, 0},
+                                           AmpsCase{"Maplewood60", &kMaplewoodForm, 1, L"60", kAmps, 1},
+                                           AmpsCase{"Maplewood100", &kMaplewoodForm, 1, L"100", kAmps, 2},
+                                           AmpsCase{"Maplewood150", &kMaplewoodForm, 1, L"150", kAmps, 3},
+                                           AmpsCase{"Maplewood115", &kMaplewoodForm, 2, L"115",
+                                                    L"Volts: 115 _______ 115/230 ________", 0},
+                                           AmpsCase{"Maplewood115And230", &kMaplewoodForm, 2, L"115/230",
+                                                    L"Volts: 115 _______ 115/230 ________", 1},
+                                           AmpsCase{"SaintPaul30", &kSaintPaulForm, 1, L"30", kAmps, 0},
+                                           AmpsCase{"SaintPaul60", &kSaintPaulForm, 1, L"60", kAmps, 1},
+                                           AmpsCase{"SaintPaul100", &kSaintPaulForm, 1, L"100", kAmps, 2},
+                                           AmpsCase{"SaintPaul150", &kSaintPaulForm, 1, L"150", kAmps, 3},
+                                           AmpsCase{"SaintPaul115And220", &kSaintPaulForm, 2, L"115/220",
+                                                    L"Volts: 115 _______ 115/220 ________", 1}),
+                         [](const ::testing::TestParamInfo<AmpsCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -11,7 +11,8 @@
 inline RECT DrawnExtent(const KitCall& call)
 {
     RECT extent{call.rect.left, call.rect.top, call.rect.left, call.rect.top + call.result};
-    if (!call.lines.empty()) extent.left = call.lines.front().left;
+    if (!call.lines.empty())
+        extent.left = call.lines.front().left;
     for (const TextLine& line : call.lines) {
         extent.left = std::min(extent.left, line.left);
         extent.right = std::max(extent.right, line.left + line.width);

@@ -27,7 +27,10 @@ struct Segment {
     POINT to;
 };
 
-bool Blank(wchar_t c) { return c == L' ' || c == L'\t'; }
+bool Blank(wchar_t c)
+{
+    return c == L' ' || c == L'\t';
+}
 
 // Whether a letter of the text reaches below the baseline.
 bool ReachesBelowBaseline(const std::wstring& text)
@@ -59,7 +62,8 @@ std::vector<InkedLine> InkedLines(RecordingDevice& device, const std::vector<Kit
             for (const TextRun& run : line.runs) {
                 const std::wstring& text = run.text;
                 const auto first = std::find_if_not(text.begin(), text.end(), Blank);
-                if (first == text.end()) continue;
+                if (first == text.end())
+                    continue;
                 const auto last = std::find_if_not(text.rbegin(), text.rend(), Blank).base();
                 InkedLine ink;
                 ink.text = text;
@@ -85,8 +89,10 @@ bool WrittenOnBlank(const InkedLine& a, const InkedLine& b)
     for (size_t i = 0; i < text.size(); ++i) {
         const int from = b.textLeft + b.font->TextWidth(text.substr(0, i));
         const int to = b.textLeft + b.font->TextWidth(text.substr(0, i + 1));
-        if (to <= a.left || from >= a.right) continue;
-        if (text[i] != L'_' && !Blank(text[i])) return false;
+        if (to <= a.left || from >= a.right)
+            continue;
+        if (text[i] != L'_' && !Blank(text[i]))
+            return false;
     }
     return true;
 }
@@ -102,9 +108,11 @@ std::vector<Segment> Rules(const RecordingDevice& device, int sheet)
 {
     std::vector<Segment> rules;
     for (const KitCall& call : device.Calls()) {
-        if (call.sheet != sheet) continue;
+        if (call.sheet != sheet)
+            continue;
         if (call.kind == KitCallKind::Polyline) {
-            for (size_t i = 1; i < call.points.size(); ++i) rules.push_back({call.points[i - 1], call.points[i]});
+            for (size_t i = 1; i < call.points.size(); ++i)
+                rules.push_back({call.points[i - 1], call.points[i]});
         } else if (call.kind == KitCallKind::Rectangle) {
             const RECT& r = call.rect;
             rules.push_back({{r.left, r.top}, {r.right, r.top}});
@@ -124,8 +132,10 @@ bool Crosses(const Segment& rule, const InkedLine& ink)
     const int right = std::max(rule.from.x, rule.to.x);
     const int top = std::min(rule.from.y, rule.to.y);
     const int bottom = std::max(rule.from.y, rule.to.y);
-    if (top == bottom) return top > ink.top && top < ink.baseline && left < ink.right && right > ink.left;
-    if (left == right) return left > ink.left && left < ink.right && top < ink.bottom && bottom > ink.top;
+    if (top == bottom)
+        return top > ink.top && top < ink.baseline && left < ink.right && right > ink.left;
+    if (left == right)
+        return left > ink.left && left < ink.right && top < ink.bottom && bottom > ink.top;
     return false;  // the forms draw no slanted rules
 }
 
@@ -135,8 +145,10 @@ void AddOverlaps(const std::vector<InkedLine>& lines, std::vector<std::string>& 
         for (size_t j = i + 1; j < lines.size(); ++j) {
             const InkedLine& a = lines[i];
             const InkedLine& b = lines[j];
-            if (a.call == b.call || !Overlap(a, b)) continue;
-            if (WrittenOnBlank(a, b) || WrittenOnBlank(b, a)) continue;
+            if (a.call == b.call || !Overlap(a, b))
+                continue;
+            if (WrittenOnBlank(a, b) || WrittenOnBlank(b, a))
+                continue;
             faults.push_back(Quoted(a.text) + " overlaps " + Quoted(b.text) + " at (" +
                              std::to_string(std::max(a.left, b.left)) + ", " + std::to_string(std::max(a.top, b.top)) +
                              ")");
@@ -149,15 +161,15 @@ void AddCrossings(const std::vector<InkedLine>& lines, const std::vector<Segment
     for (const InkedLine& line : lines)
         for (const Segment& rule : rules)
             if (Crosses(rule, line)) {
-                faults.push_back(Quoted(line.text) + " crosses the rule from (" + std::to_string(rule.from.x) +
-                                 ", " + std::to_string(rule.from.y) + ") to (" + std::to_string(rule.to.x) + ", " +
+                faults.push_back(Quoted(line.text) + " crosses the rule from (" + std::to_string(rule.from.x) + ", " +
+                                 std::to_string(rule.from.y) + ") to (" + std::to_string(rule.to.x) + ", " +
                                  std::to_string(rule.to.y) + ")");
                 break;
             }
 }
 
-void AddPastEdges(const RecordingDevice& device, const std::vector<InkedLine>& lines,
-                  const std::vector<Segment>& rules, std::vector<std::string>& faults)
+void AddPastEdges(const RecordingDevice& device, const std::vector<InkedLine>& lines, const std::vector<Segment>& rules,
+                  std::vector<std::string>& faults)
 {
     const DeviceCaps caps = device.Caps();
     for (const InkedLine& line : lines)
@@ -176,7 +188,8 @@ void AddPastEdges(const RecordingDevice& device, const std::vector<InkedLine>& l
 void AddClipped(RecordingDevice& device, const std::vector<KitCall>& texts, std::vector<std::string>& faults)
 {
     for (const KitCall& call : texts) {
-        if (call.flags & DT_NOCLIP) continue;
+        if (call.flags & DT_NOCLIP)
+            continue;
         const int height = device.MeasureFont(call.font).Metrics().tmHeight;
         for (const TextLine& line : call.lines)
             if (line.top + height > call.rect.bottom || line.left + line.width > call.rect.right) {

@@ -62,14 +62,16 @@ protected:
     {
         std::vector<double> marks;
         for (const KitCall& call : recorder->DrawnTexts())
-            if (call.text == L"X") marks.push_back(Inches(call.rect.left));
+            if (call.text == L"X")
+                marks.push_back(Inches(call.rect.left));
         return marks;
     }
     static bool Near(double a, double b) { return std::abs(a - b) < 0.005; }
     static int CountNear(const std::vector<double>& xs, double x)
     {
         int n = 0;
-        for (double at : xs) n += Near(at, x) ? 1 : 0;
+        for (double at : xs)
+            n += Near(at, x) ? 1 : 0;
         return n;
     }
 };
@@ -123,9 +125,12 @@ TEST_P(FloridaAnswerTest, OnlyTheExactAnswerMarksItsBox)
     double no = 0;
     double yes = 0;
     for (const KitCall& call : recorder->DrawnTexts()) {
-        if (call.rect.top != line) continue;
-        if (call.text == L"No") no = Inches(call.rect.left);
-        if (call.text == L"Yes") yes = Inches(call.rect.left);
+        if (call.rect.top != line)
+            continue;
+        if (call.text == L"No")
+            no = Inches(call.rect.left);
+        if (call.text == L"Yes")
+            yes = Inches(call.rect.left);
     }
     ASSERT_GE(no, 3.4);
     EXPECT_NEAR(yes - no, 0.5, 0.005);
@@ -137,8 +142,7 @@ TEST_P(FloridaAnswerTest, OnlyTheExactAnswerMarksItsBox)
 INSTANTIATE_TEST_SUITE_P(Cases, FloridaAnswerTest,
                          ::testing::Values(AnswerCase{"Yes", L"Yes", 0, 1}, AnswerCase{"No", L"No", 1, 0},
                                            AnswerCase{"LowerCase", L"yes", 0, 0},
-                                           AnswerCase{"TrailingBlank", L"No ", 0, 0},
-                                           AnswerCase{"Empty", L"", 0, 0}),
+                                           AnswerCase{"TrailingBlank", L"No ", 0, 0}, AnswerCase{"Empty", L"", 0, 0}),
                          [](const ::testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FloridaWdoTest, TheStepTextIsTheFormattedMaterialsFollowedByTheComments)
@@ -165,7 +169,8 @@ TEST_P(FloridaFallbackTest, EmptySetupFieldsGiveTheOwnersCompanyAndAddress)
     WriteOwner(L"Pat Inspector", L"Gulf Pest Control", L"9 Bay Road\r\nTampa, FL 33601", GetParam().phone);
     const int id = AddFlorida();
     RunSql(INSPECTION_DATABASE,
-           L"UPDATE Inspection SET InspectionNum = '', ClientAddress = '', ClientCSZ = '' WHERE InspectionID = ?", {id});
+           L"UPDATE Inspection SET InspectionNum = '', ClientAddress = '', ClientCSZ = '' WHERE InspectionID = ?",
+           {id});
     PrintForm(id);
     const KitCall label = Drawn(L"Licensee Name:");
     const KitCall licensee = Drawn(L"Gulf Pest Control");
@@ -208,13 +213,12 @@ TEST_P(FloridaNoticeTest, TheNoticeBoxesAnswerFromTheNoticeStepsMaterials)
     EXPECT_EQ(CountNear(marks, 2.77), GetParam().treatment ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FloridaNoticeTest,
-    ::testing::Values(NoticeCase{"Both", L"Notice of inspection;Notice of treatment;", true, true},
-                      NoticeCase{"InspectionWithACapital", L"Notice of Inspection;", false, false},
-                      NoticeCase{"CapitalAndTreatment", L"Inspection and treatment;", false, true},
-                      NoticeCase{"None", L"", false, false}),
-    [](const ::testing::TestParamInfo<NoticeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FloridaNoticeTest,
+                         ::testing::Values(NoticeCase{"Both", L"Notice of inspection;Notice of treatment;", true, true},
+                                           NoticeCase{"InspectionWithACapital", L"Notice of Inspection;", false, false},
+                                           NoticeCase{"CapitalAndTreatment", L"Inspection and treatment;", false, true},
+                                           NoticeCase{"None", L"", false, false}),
+                         [](const ::testing::TestParamInfo<NoticeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FloridaWdoTest, AMissingStepPrintsNothingOfAnotherStep)
 {
@@ -228,9 +232,12 @@ TEST_F(FloridaWdoTest, LongTextsOverlapNoOtherTextAndStayOnThePage)
 {
     const int id = AddFlorida();
     std::wstring words;
-    for (int i = 0; i < 30; ++i) words += L"termite damage ";
-    for (int k : {0, 1, 2, 3}) SetStep(id, 0, k, L"", words);
-    for (int k : {1, 3, 5, 6, 8, 9, 11, 12, 15, 16}) SetStep(id, 1, k, L"Yes", words);
+    for (int i = 0; i < 30; ++i)
+        words += L"termite damage ";
+    for (int k : {0, 1, 2, 3})
+        SetStep(id, 0, k, L"", words);
+    for (int k : {1, 3, 5, 6, 8, 9, 11, 12, 15, 16})
+        SetStep(id, 1, k, L"Yes", words);
     PrintForm(id);
     ASSERT_EQ(recorder->SheetCount(), 1);
     const std::vector<KitCall> texts = recorder->DrawnTexts();
@@ -251,11 +258,13 @@ bool RuleThrough(const std::vector<KitCall>& rules, const KitCall& text)
 {
     const RECT extent = DrawnExtent(text);
     for (const KitCall& rule : rules) {
-        if (rule.points.size() != 2 || rule.points[0].y != rule.points[1].y) continue;
+        if (rule.points.size() != 2 || rule.points[0].y != rule.points[1].y)
+            continue;
         const int y = rule.points[0].y;
         const int left = std::min(rule.points[0].x, rule.points[1].x);
         const int right = std::max(rule.points[0].x, rule.points[1].x);
-        if (y > extent.top && y < extent.bottom && left < extent.right && right > extent.left) return true;
+        if (y > extent.top && y < extent.bottom && left < extent.right && right > extent.left)
+            return true;
     }
     return false;
 }
@@ -280,15 +289,18 @@ TEST_P(FloridaEmptyFieldTest, EachRuleStandsBelowItsRowWhateverIsEmpty)
         EXPECT_FALSE(RuleThrough(rules, Drawn(label))) << CString(label.c_str()).ToUtf8();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FloridaEmptyFieldTest,
-    ::testing::Values(EmptyFieldCase{"LicenceNumber", L"ClientsAgent",
-                                     {L"Licensee Name:", L"A-77", L"License Number:"}},
-                      EmptyFieldCase{"IdentificationCard", L"RealEstateCompany",
-                                     {L"Inspector:", L"Pat Inspector", L"Inspection Date:", L"3/5/2024",
-                                      L"Identification Card No.:"}},
-                      EmptyFieldCase{"Requester", L"ClientName", {L"Requested By:"}}),
-    [](const ::testing::TestParamInfo<EmptyFieldCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FloridaEmptyFieldTest,
+                         ::testing::Values(EmptyFieldCase{"LicenceNumber",
+                                                          L"ClientsAgent",
+                                                          {L"Licensee Name:", L"A-77", L"License Number:"}},
+                                           EmptyFieldCase{"IdentificationCard",
+                                                          L"RealEstateCompany",
+                                                          {L"Inspector:", L"Pat Inspector", L"Inspection Date:",
+                                                           L"3/5/2024", L"Identification Card No.:"}},
+                                           EmptyFieldCase{"Requester", L"ClientName", {L"Requested By:"}}),
+                         [](const ::testing::TestParamInfo<EmptyFieldCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(FloridaWdoTest, LongSetupFieldsStayBeforeTheLabelsThatFollowThem)
 {
@@ -310,8 +322,10 @@ TEST_F(FloridaWdoTest, RowFoursRuleStandsBelowItsLabelWhenItsTextIsLeftOut)
 {
     const int id = AddFlorida();
     std::wstring words;
-    for (int i = 0; i < 90; ++i) words += L"termite damage ";
-    for (int k : {0, 1, 2, 3}) SetStep(id, 0, k, L"", words);
+    for (int i = 0; i < 90; ++i)
+        words += L"termite damage ";
+    for (int k : {0, 1, 2, 3})
+        SetStep(id, 0, k, L"", words);
     PrintForm(id);
     const std::vector<KitCall> rules = recorder->CallsOf(KitCallKind::Polyline);
     for (const wchar_t* label : {L"Specific Structures Inspected:", L"Structures on Property NOT Inspected:",
@@ -323,7 +337,8 @@ TEST_F(FloridaWdoTest, ATextTooLongForThePageIsCutAtAWordWithOneMessageAndTheFor
 {
     const int id = AddFlorida();
     std::wstring words;
-    for (int i = 0; i < 400; ++i) words += L"termite damage ";
+    for (int i = 0; i < 400; ++i)
+        words += L"termite damage ";
     SetStep(id, 1, 15, L"", words);
     SetStep(id, 1, 16, L"", L"Title Company");
     PrintForm(id, 2);
@@ -331,27 +346,30 @@ TEST_F(FloridaWdoTest, ATextTooLongForThePageIsCutAtAWordWithOneMessageAndTheFor
     // Each copy prints what fits of the comments, cut at a word.
     ASSERT_EQ(TimesDrawnWithin(L"termite damage"), 2);
     for (const KitCall& call : recorder->DrawnTexts()) {
-        if (call.text.find(L"termite damage") == std::wstring::npos) continue;
+        if (call.text.find(L"termite damage") == std::wstring::npos)
+            continue;
         EXPECT_LT(call.text.size(), words.size());
         EXPECT_EQ(words.compare(0, call.text.size() + 1, call.text + L" "), 0) << "cut at a word";
     }
     EXPECT_EQ(TimesDrawn(L"Title Company"), 2);
     EXPECT_EQ(TimesDrawn(L"DACS 13645, Rev. 02-04 (Obsoletes Previous Editions)"), 2);
     EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{NoRoomMessage(L"COMMENTS").str()});
-    for (const KitCall& call : recorder->DrawnTexts()) EXPECT_LE(Inches(DrawnExtent(call).bottom), 11.0);
+    for (const KitCall& call : recorder->DrawnTexts())
+        EXPECT_LE(Inches(DrawnExtent(call).bottom), 11.0);
 }
 
 TEST(FloridaWdoTexts, EachLineHasTheFormsLength)
 {
     const FloridaWdoTexts& t = FloridaTexts();
     const std::vector<std::pair<const wchar_t*, size_t>> lines = {
-        {t.definition.at(0), 146}, {t.definition.at(1), 50},  {t.visibilityOpening, 93}, {t.visibilityFragment, 30},
-        {t.visibility.at(0), 161}, {t.visibility.at(1), 115}, {t.damageSentence, 39},    {t.damageFragment, 99},
-        {t.damageLine, 141},       {t.warningFragment, 17},   {t.warning.at(0), 117},    {t.warning.at(1), 100},
-        {t.fungiFragment, 13},     {t.fungi.at(0), 141},      {t.fungi.at(1), 140},      {t.fungi.at(2), 135},
+        {t.definition.at(0), 146}, {t.definition.at(1), 50},   {t.visibilityOpening, 93}, {t.visibilityFragment, 30},
+        {t.visibility.at(0), 161}, {t.visibility.at(1), 115},  {t.damageSentence, 39},    {t.damageFragment, 99},
+        {t.damageLine, 141},       {t.warningFragment, 17},    {t.warning.at(0), 117},    {t.warning.at(1), 100},
+        {t.fungiFragment, 13},     {t.fungi.at(0), 141},       {t.fungi.at(1), 140},      {t.fungi.at(2), 135},
         {t.fungi.at(3), 134},      {t.noGuarantee.at(0), 114}, {t.noGuarantee.at(1), 93}, {t.noInterest.at(0), 143},
         {t.noInterest.at(1), 64}};
-    for (const auto& [line, length] : lines) EXPECT_EQ(std::wcslen(line), length) << CString(line).ToUtf8();
+    for (const auto& [line, length] : lines)
+        EXPECT_EQ(std::wcslen(line), length) << CString(line).ToUtf8();
     EXPECT_EQ(t.definition.size() + t.visibility.size() + t.warning.size() + t.fungi.size() + t.noGuarantee.size() +
                   t.noInterest.size(),
               14u);

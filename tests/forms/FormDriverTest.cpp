@@ -49,12 +49,14 @@ TEST_P(FormDriverTest, PrintsThePagesOfTheClippedRange)
     PrintOptions& options = Options(AddFormInspection(L"Test", 1, {}));
     options.fromPage = c.from;
     options.toPage = c.to;
-    if (c.failStart) recorder->FailNextDocument();
+    if (c.failStart)
+        recorder->FailNextDocument();
     ThreePageForm form(options, c.cancelAtPoll);
     form.Print();
 
     std::vector<std::wstring> pages;
-    for (const KitCall& call : recorder->DrawnTexts()) pages.push_back(call.text);
+    for (const KitCall& call : recorder->DrawnTexts())
+        pages.push_back(call.text);
     EXPECT_EQ(pages, c.pages);
     EXPECT_EQ(recorder->DocumentsPrinted(), c.printed);
     EXPECT_EQ(recorder->DocumentsDiscarded(), c.discarded);
@@ -79,7 +81,14 @@ INSTANTIATE_TEST_SUITE_P(
         DriverCase{"FromAfterTo", 3, 2, false, 0, {}, 0, 0, {}},
         DriverCase{"CancelAfterTheFirstPage", ALL_PAGES, ALL_PAGES, false, 1, {L"page 1"}, 0, 1, {}},
         DriverCase{"CancelAfterTheLastPage", 1, 2, false, 2, {L"page 1", L"page 2"}, 0, 1, {}},
-        DriverCase{"ThePrinterRefusesTheJob", ALL_PAGES, ALL_PAGES, true, 0, {}, 0, 0,
+        DriverCase{"ThePrinterRefusesTheJob",
+                   ALL_PAGES,
+                   ALL_PAGES,
+                   true,
+                   0,
+                   {},
+                   0,
+                   0,
                    {L"The printer did not take the form; nothing was printed."}}),
     [](const ::testing::TestParamInfo<DriverCase>& info) { return std::string(info.param.name); });
 

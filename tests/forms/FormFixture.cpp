@@ -69,7 +69,8 @@ void FormTest::ExpectEachPageAloneAsInAFullRun(const std::function<void(int from
 {
     print(ALL_PAGES, ALL_PAGES);
     std::vector<std::vector<KitCall>> full;
-    for (int sheet = 1; sheet <= pages; ++sheet) full.push_back(recorder->DrawnTexts(sheet));
+    for (int sheet = 1; sheet <= pages; ++sheet)
+        full.push_back(recorder->DrawnTexts(sheet));
     // Last page first, so no page can rely on what an earlier one selected.
     for (int page = pages; page >= 1; --page) {
         recorder->ClearCalls();
@@ -89,7 +90,8 @@ int FormTest::TimesDrawn(const std::wstring& text) const
 {
     int times = 0;
     for (const KitCall& call : recorder->DrawnTexts())
-        if (call.text == text) ++times;
+        if (call.text == text)
+            ++times;
     return times;
 }
 
@@ -97,14 +99,16 @@ int FormTest::TimesDrawnWithin(const std::wstring& part) const
 {
     int times = 0;
     for (const KitCall& call : recorder->DrawnTexts())
-        if (call.text.find(part) != std::wstring::npos) ++times;
+        if (call.text.find(part) != std::wstring::npos)
+            ++times;
     return times;
 }
 
 KitCall FormTest::Drawn(const std::wstring& text) const
 {
     for (const KitCall& call : recorder->DrawnTexts())
-        if (call.text == text) return call;
+        if (call.text == text)
+            return call;
     ADD_FAILURE() << "not drawn: " << CString(text.c_str()).ToUtf8();
     return KitCall();
 }
@@ -113,7 +117,8 @@ std::vector<double> FormTest::MarksOn(int sheet) const
 {
     std::vector<double> xs;
     for (const KitCall& call : recorder->DrawnTexts(sheet))
-        if (call.text == L"X") xs.push_back(std::round(Inches(call.rect.left) * 100) / 100);
+        if (call.text == L"X")
+            xs.push_back(std::round(Inches(call.rect.left) * 100) / 100);
     return xs;
 }
 
@@ -129,14 +134,16 @@ std::vector<KitCall> FormTest::DrawnAt(int sheet, const std::wstring& text) cons
 {
     std::vector<KitCall> calls;
     for (const KitCall& call : recorder->DrawnTexts(sheet))
-        if (call.text == text) calls.push_back(call);
+        if (call.text == text)
+            calls.push_back(call);
     return calls;
 }
 
 std::vector<std::wstring> FormTest::MessageTexts() const
 {
     std::vector<std::wstring> texts;
-    for (const RecordedMessage& message : ui.Messages()) texts.push_back(message.text.str());
+    for (const RecordedMessage& message : ui.Messages())
+        texts.push_back(message.text.str());
     return texts;
 }
 
@@ -144,17 +151,18 @@ std::vector<int> FormTest::StarterStepCounts(int docTypeID) const
 {
     auto connection = GetConnection(TEMPLATE_DATABASE);
     CDbValue counts;
-    EXPECT_EQ(connection->QueryValue(
-                  L"SELECT group_concat(n, ',') FROM (SELECT (SELECT count(*) FROM CategoryStep s "
-                  L"WHERE s.CategoryID = c.ID) AS n FROM InspectionTypeCategory t JOIN CategoryTemplate c "
-                  L"ON c.ID = t.CategoryID WHERE t.InspectionTypeID = ? ORDER BY c.Number)",
-                  {docTypeID}, counts),
-              S_OK);
+    EXPECT_EQ(
+        connection->QueryValue(L"SELECT group_concat(n, ',') FROM (SELECT (SELECT count(*) FROM CategoryStep s "
+                               L"WHERE s.CategoryID = c.ID) AS n FROM InspectionTypeCategory t JOIN CategoryTemplate c "
+                               L"ON c.ID = t.CategoryID WHERE t.InspectionTypeID = ? ORDER BY c.Number)",
+                               {docTypeID}, counts),
+        S_OK);
     std::vector<int> steps;
     const std::wstring text = counts.AsText().str();
     for (size_t start = 0; start < text.size();) {
         size_t end = text.find(L',', start);
-        if (end == std::wstring::npos) end = text.size();
+        if (end == std::wstring::npos)
+            end = text.size();
         steps.push_back(std::stoi(text.substr(start, end - start)));
         start = end + 1;
     }
@@ -199,7 +207,8 @@ int FormTest::AddStarterInspection(const InspectionRow& setup, const std::wstrin
     int categoryID = 0;
     for (const std::wstring& row : Split(rows.AsText().str(), L'\x1e')) {
         const std::vector<std::wstring> field = Split(row, L'\x1f');
-        if (field.size() != 7) continue;
+        if (field.size() != 7)
+            continue;
         if (field[0] != category) {
             category = field[0];
             CategoryRow row;

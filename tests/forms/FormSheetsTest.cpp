@@ -67,7 +67,8 @@ const FormCase kForms[] = {
 std::wstring Words(size_t length)
 {
     std::wstring text;
-    while (text.size() < length) text += L"The flashing at the chimney is loose and lets water in. ";
+    while (text.size() < length)
+        text += L"The flashing at the chimney is loose and lets water in. ";
     text.resize(length);
     return text;
 }
@@ -93,9 +94,9 @@ InspectionRow SetupFields(const FormCase& form, const AnswerCase& answers)
     setup.docType = form.docType;
     setup.docTypeID = form.docTypeID;
     if (answers.longAnswers) {
-        for (std::wstring* field : {&setup.number, &setup.generalComment, &setup.dwellingAddress, &setup.dwellingCSZ,
-                                    &setup.clientName, &setup.clientAddress, &setup.clientCSZ, &setup.clientsAgent,
-                                    &setup.realEstateCompany})
+        for (std::wstring* field :
+             {&setup.number, &setup.generalComment, &setup.dwellingAddress, &setup.dwellingCSZ, &setup.clientName,
+              &setup.clientAddress, &setup.clientCSZ, &setup.clientsAgent, &setup.realEstateCompany})
             field->clear();
     }
     return setup;
@@ -106,8 +107,14 @@ bool SaysNoRoom(const std::wstring& message)
     return message.find(L"do not fit on the form") != std::wstring::npos;
 }
 
-void PrintTo(const FormCase& form, std::ostream* out) { *out << form.name; }
-void PrintTo(const AnswerCase& answers, std::ostream* out) { *out << answers.name; }
+void PrintTo(const FormCase& form, std::ostream* out)
+{
+    *out << form.name;
+}
+void PrintTo(const AnswerCase& answers, std::ostream* out)
+{
+    *out << answers.name;
+}
 
 class FormSheetsTest : public FormTest, public ::testing::WithParamInterface<std::tuple<FormCase, AnswerCase>> {};
 
@@ -123,7 +130,8 @@ TEST_P(FormSheetsTest, NoTextCoversAnotherOrCrossesARuleOrThePrintableEdge)
     std::vector<std::wstring> messages = MessageTexts();
     std::sort(messages.begin(), messages.end());
     EXPECT_EQ(std::adjacent_find(messages.begin(), messages.end()), messages.end()) << "a message said twice";
-    if (form.commentBlocks) return;  // as many messages as blocks that leave comments out
+    if (form.commentBlocks)
+        return;  // as many messages as blocks that leave comments out
     const auto noRoom = std::count_if(messages.begin(), messages.end(), SaysNoRoom);
     if (!answers.longAnswers || form.pages)
         EXPECT_EQ(noRoom, 0) << "nothing is cut";
@@ -136,7 +144,8 @@ TEST_P(FormSheetsTest, NoTextCoversAnotherOrCrossesARuleOrThePrintableEdge)
 TEST_P(FormSheetsTest, ShortAnswersAreNeitherCutNorSmaller)
 {
     const auto& [form, answers] = GetParam();
-    if (answers.longAnswers) GTEST_SKIP() << "long answers may be cut or set smaller";
+    if (answers.longAnswers)
+        GTEST_SKIP() << "long answers may be cut or set smaller";
     const std::wstring letter = L"x";
     const auto drawnWith = [&](const std::wstring& comment) {
         recorder->ClearCalls();
@@ -185,10 +194,10 @@ TEST_P(Npma33OnLetterTest, PageOneEndsAboveThePrintableEdge)
 INSTANTIATE_TEST_SUITE_P(Answers, Npma33OnLetterTest, ::testing::ValuesIn(kAnswers),
                          [](const ::testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
 
-INSTANTIATE_TEST_SUITE_P(
-    Forms, FormSheetsTest, ::testing::Combine(::testing::ValuesIn(kForms), ::testing::ValuesIn(kAnswers)),
-    [](const ::testing::TestParamInfo<std::tuple<FormCase, AnswerCase>>& info) {
-        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-    });
+INSTANTIATE_TEST_SUITE_P(Forms, FormSheetsTest,
+                         ::testing::Combine(::testing::ValuesIn(kForms), ::testing::ValuesIn(kAnswers)),
+                         [](const ::testing::TestParamInfo<std::tuple<FormCase, AnswerCase>>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
 
 }  // namespace

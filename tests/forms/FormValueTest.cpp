@@ -35,7 +35,8 @@ protected:
 std::wstring Words(int n)
 {
     std::wstring text;
-    while (int(text.size()) < n) text += text.size() % 5 == 4 ? L' ' : L'w';
+    while (int(text.size()) < n)
+        text += text.size() % 5 == 4 ? L' ' : L'w';
     return text.back() == L' ' ? text.substr(0, text.size() - 1) : text;
 }
 
@@ -62,31 +63,32 @@ TEST_P(FitCaseTest, SetsTheValueInItsRoom)
     EXPECT_NEAR(fit.bottom, c.bottom > 0 ? 1.0 + Drawn().back().result * kPixel : 1.0 + 37 * kPixel, 1e-9);
     for (const KitCall& drawn : Drawn()) {
         EXPECT_LE(drawn.resultRect.right, 900) << "past the room's right";
-        for (const TextLine& line : drawn.lines) EXPECT_LE(line.left + line.width, 900);
+        for (const TextLine& line : drawn.lines)
+            EXPECT_LE(line.left + line.width, 900);
         if (c.bottom > 0) {
             EXPECT_LE(drawn.rect.top + drawn.result, 375) << "below the box";
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, FitCaseTest,
-    ::testing::Values(
-        // 5 x 18 pixels.
-        FitCase{"ShortStaysAsItIs", 0, L"Short", 9, false, L""},
-        // 19 characters: 342 at 9 points, 304 at 8, 266 at 7.
-        FitCase{"LongerIsSetSmaller", 0, Words(20), 7, false, L""},
-        // 29 characters: 348 at the 6-point floor; cut after the fifth word (24 characters).
-        FitCase{"TooLongForALineIsCutAtAWord", 0, Words(30), 6, true, Words(24)},
-        // Line breaks read as blanks on one line: 13 characters, 234 pixels.
-        FitCase{"LinesOfOneLineRoomReadOn", 0, L"one\r\ntwo\r\nthree", 9, false, L"one two three"},
-        // One word of 40 characters: 25 of 12 pixels fit at the floor.
-        FitCase{"AnUnbrokenWordIsCutInside", 0, std::wstring(40, L'x'), 6, true, std::wstring(25, L'x')},
-        // A box 75 pixels tall: 39 characters need three lines at 9 and 8 points, two of 29 at 7.
-        FitCase{"ABoxTakesMoreLines", 1.25, Words(40), 7, false, L""},
-        // Two lines of 20 in the box: 7 points, as the breaks give them.
-        FitCase{"ABoxKeepsTheLineBreaks", 1.25, Words(19) + L"\r\n" + Words(19), 7, false, L""}),
-    [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, FitCaseTest,
+                         ::testing::Values(
+                             // 5 x 18 pixels.
+                             FitCase{"ShortStaysAsItIs", 0, L"Short", 9, false, L""},
+                             // 19 characters: 342 at 9 points, 304 at 8, 266 at 7.
+                             FitCase{"LongerIsSetSmaller", 0, Words(20), 7, false, L""},
+                             // 29 characters: 348 at the 6-point floor; cut after the fifth word (24 characters).
+                             FitCase{"TooLongForALineIsCutAtAWord", 0, Words(30), 6, true, Words(24)},
+                             // Line breaks read as blanks on one line: 13 characters, 234 pixels.
+                             FitCase{"LinesOfOneLineRoomReadOn", 0, L"one\r\ntwo\r\nthree", 9, false, L"one two three"},
+                             // One word of 40 characters: 25 of 12 pixels fit at the floor.
+                             FitCase{"AnUnbrokenWordIsCutInside", 0, std::wstring(40, L'x'), 6, true,
+                                     std::wstring(25, L'x')},
+                             // A box 75 pixels tall: 39 characters need three lines at 9 and 8 points, two of 29 at 7.
+                             FitCase{"ABoxTakesMoreLines", 1.25, Words(40), 7, false, L""},
+                             // Two lines of 20 in the box: 7 points, as the breaks give them.
+                             FitCase{"ABoxKeepsTheLineBreaks", 1.25, Words(19) + L"\r\n" + Words(19), 7, false, L""}),
+                         [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FormValueTest, ASmallerValueStaysOnItsLine)
 {
@@ -103,7 +105,8 @@ TEST_F(FormValueTest, TheRoomEndsAtThePrintableEdge)
     PrintValue(page, {1.0, edge - 1.0, 7.75 + 1.0, 0.0}, PT_PLAIN, 9, Words(60));
     const std::vector<KitCall> drawn = Drawn();
     ASSERT_THAT(drawn, SizeIs(1));
-    for (const TextLine& line : drawn[0].lines) EXPECT_LE(line.left + line.width, 2400 - 36);
+    for (const TextLine& line : drawn[0].lines)
+        EXPECT_LE(line.left + line.width, 2400 - 36);
 }
 
 TEST_F(FormValueTest, TheFirstCutOfARunIsSaidOnceNamingItsItem)

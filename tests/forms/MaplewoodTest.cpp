@@ -43,14 +43,20 @@ struct RatingPlace {
 
 RatingPlace PlaceOf(int c, int k)
 {
-    if (c == 0 || (c == 2 && k == 2)) return {0, 0.0};  // the type of dwelling and the voltage: marks only
-    if (c == 2 && k <= 1) return {2, 3.75};            // the service count, an amperage no choice holds
+    if (c == 0 || (c == 2 && k == 2))
+        return {0, 0.0};  // the type of dwelling and the voltage: marks only
+    if (c == 2 && k <= 1)
+        return {2, 3.75};  // the service count, an amperage no choice holds
     // Where the form's x falls on the label's text with the recording printer's
     // 18-pixel letters, the value starts at its blank instead.
-    if (c == 4 && (k == 1 || k == 2)) return {2, k == 1 ? 2.22 : 3.2};
-    if (c == 4 && (k == 6 || k == 7)) return {2, k == 6 ? 2.82 : 3.84};
-    if (c == 8 && k <= 1) return {3, k == 0 ? 2.5 : 3.5};
-    if (c == 9 && k == 0) return {3, 2.7};
+    if (c == 4 && (k == 1 || k == 2))
+        return {2, k == 1 ? 2.22 : 3.2};
+    if (c == 4 && (k == 6 || k == 7))
+        return {2, k == 6 ? 2.82 : 3.84};
+    if (c == 8 && k <= 1)
+        return {3, k == 0 ? 2.5 : 3.5};
+    if (c == 9 && k == 0)
+        return {3, 2.7};
     if (c == 14) {
         const double cells[] = {2.3, 3.0, 4.5, 5.3};
         return {4, k < 16 ? cells[k % 4] : 2.3};
@@ -61,8 +67,10 @@ RatingPlace PlaceOf(int c, int k)
 // Whether the step's comment has an entry in the comment column.
 bool HasCommentEntry(int c, int k)
 {
-    if (c < 1 || c > 13) return false;
-    if ((c == 2 || c == 4 || c == 9) && k == 0) return false;  // the counts
+    if (c < 1 || c > 13)
+        return false;
+    if ((c == 2 || c == 4 || c == 9) && k == 0)
+        return false;  // the counts
     return !(c == 8 && k <= 1);
 }
 
@@ -101,7 +109,8 @@ TEST_F(MaplewoodTest, EveryStepPrintsOnceInItsPlaceAndEveryCommentUnderItsItem)
     const auto holding = [&drawn](const std::wstring& part) {
         std::vector<KitCall> calls;
         for (const KitCall& call : drawn)
-            if (call.text.find(part) != std::wstring::npos) calls.push_back(call);
+            if (call.text.find(part) != std::wstring::npos)
+                calls.push_back(call);
         return calls;
     };
     for (size_t c = 0; c < kMaplewoodSteps.size(); ++c) {
@@ -125,10 +134,10 @@ TEST_F(MaplewoodTest, EveryStepPrintsOnceInItsPlaceAndEveryCommentUnderItsItem)
         }
     }
     // The labels the entries take, and where the column runs.
-    for (const wchar_t* entry : {L"1. <C1.0>", L"7 Amps. <C2.1>", L"7 Volts. <C2.2>", L"17 Type. <C4.1>",
-                                 L"17 Fuel. <C4.2>", L"18 c. <C4.10>", L"39.(Properly located). <C7.6>",
-                                 L"39.(Hard-Wired). <C7.7>", L"40. <C8.2>", L"48. <C9.1>", L"61. <C11.3>",
-                                 L"63. <C12.0>"}) {
+    for (const wchar_t* entry :
+         {L"1. <C1.0>", L"7 Amps. <C2.1>", L"7 Volts. <C2.2>", L"17 Type. <C4.1>", L"17 Fuel. <C4.2>", L"18 c. <C4.10>",
+          L"39.(Properly located). <C7.6>", L"39.(Hard-Wired). <C7.7>", L"40. <C8.2>", L"48. <C9.1>", L"61. <C11.3>",
+          L"63. <C12.0>"}) {
         const KitCall call = Drawn(entry);
         EXPECT_NEAR(Inches(call.rect.left), 4.4, 0.005) << CString(entry).ToUtf8();
         EXPECT_NEAR(Inches(call.rect.right), 7.6, 0.005) << CString(entry).ToUtf8();
@@ -168,18 +177,14 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, MaplewoodValueTest,
     ::testing::Values(
         ValueCase{"SingleFamily", 0, 0, L"Single Family", 1, L"X", 3.0},
-        ValueCase{"Duplex", 0, 0, L"Duplex", 1, L"X", 4.1},
-        ValueCase{"Townhouse", 0, 0, L"Townhouse", 1, L"X", 5.5},
-        ValueCase{"Condo", 0, 0, L"Condo", 1, L"X", 6.5},
-        ValueCase{"OtherDwelling", 0, 0, L"Other", 1, L"X", 7.5},
+        ValueCase{"Duplex", 0, 0, L"Duplex", 1, L"X", 4.1}, ValueCase{"Townhouse", 0, 0, L"Townhouse", 1, L"X", 5.5},
+        ValueCase{"Condo", 0, 0, L"Condo", 1, L"X", 6.5}, ValueCase{"OtherDwelling", 0, 0, L"Other", 1, L"X", 7.5},
         ValueCase{"CondoAsPrintedMarksNothing", 0, 0, L"Condo*", 1, nullptr, 0},
         ValueCase{"LowerCaseMarksNothing", 0, 0, L"condo", 1, nullptr, 0},
         ValueCase{"NoDwellingTypeMarksNothing", 0, 0, L"", 1, nullptr, 0},
         // An X in the middle of its value's blank (18-pixel letters from 0.6 in.).
-        ValueCase{"Amps30", 2, 1, L"30", 2, L"X", 1.26},
-        ValueCase{"Amps60", 2, 1, L"60", 2, L"X", 1.8},
-        ValueCase{"Amps100", 2, 1, L"100", 2, L"X", 2.4},
-        ValueCase{"Amps150", 2, 1, L"150", 2, L"X", 2.97},
+        ValueCase{"Amps30", 2, 1, L"30", 2, L"X", 1.26}, ValueCase{"Amps60", 2, 1, L"60", 2, L"X", 1.8},
+        ValueCase{"Amps100", 2, 1, L"100", 2, L"X", 2.4}, ValueCase{"Amps150", 2, 1, L"150", 2, L"X", 2.97},
         ValueCase{"Amps200InTheOtherBlank", 2, 1, L"200", 2, L"200", 3.75},
         ValueCase{"AmpsWithATrailingBlankInTheOtherBlank", 2, 1, L"100 ", 2, L"100 ", 3.75},
         ValueCase{"Volts115", 2, 2, L"115", 2, L"X", 1.44},
@@ -209,9 +214,11 @@ TEST_F(MaplewoodTest, NoRuleOfPageFourRunsPastItsBoxes)
     PrintForm(AddMaplewood(), 4, 4);
     int rules = 0;
     for (const KitCall& call : recorder->CallsOf(KitCallKind::Polyline)) {
-        if (call.points.size() != 2) continue;
+        if (call.points.size() != 2)
+            continue;
         ++rules;
-        for (const POINT& point : call.points) EXPECT_LE(Inches(point.x), 7.8 + 0.005);
+        for (const POINT& point : call.points)
+            EXPECT_LE(Inches(point.x), 7.8 + 0.005);
     }
     EXPECT_GT(rules, 20);
 }
@@ -283,7 +290,8 @@ TEST_P(MaplewoodLimitTest, CommentsStopAtTheirPageLimitAndNameTheFirstItemLeftOu
     const double limit = p.page == 4 ? Inches(Drawn(MaplewoodFormTexts().certification[0]).rect.top) : 9.55;
     int printed = 0;
     for (const KitCall& call : recorder->DrawnTexts()) {
-        if (call.text.find(longText) == std::wstring::npos) continue;
+        if (call.text.find(longText) == std::wstring::npos)
+            continue;
         ++printed;
         EXPECT_LE(Inches(call.resultRect.bottom), limit + 0.004) << CString(call.text.substr(0, 12).c_str()).ToUtf8();
     }

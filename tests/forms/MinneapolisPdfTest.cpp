@@ -35,9 +35,19 @@ TEST_F(MinneapolisPdfTest, BothCitiesPrintTheirReadablePages)
         const char* file;
         int pages;
         QString title;
-    } cities[] = {{L"Minneapolis - Truth in Sale", 70, L"Minneapolis", {11, 35, 9, 7, 8, 8, 8, 5, 6, 12, 5, 5, 3, 7},
-                   "minneapolis.pdf", 6, "MINNEAPOLIS TRUTH-IN-SALE OF HOUSING DISCLOSURE REPORT"},
-                  {L"Hopkins Truth in Sale", 71, L"Hopkins", {7, 34, 9, 7, 8, 8, 8, 5, 6, 12, 5, 5, 3, 7}, "hopkins.pdf", 4,
+    } cities[] = {{L"Minneapolis - Truth in Sale",
+                   70,
+                   L"Minneapolis",
+                   {11, 35, 9, 7, 8, 8, 8, 5, 6, 12, 5, 5, 3, 7},
+                   "minneapolis.pdf",
+                   6,
+                   "MINNEAPOLIS TRUTH-IN-SALE OF HOUSING DISCLOSURE REPORT"},
+                  {L"Hopkins Truth in Sale",
+                   71,
+                   L"Hopkins",
+                   {7, 34, 9, 7, 8, 8, 8, 5, 6, 12, 5, 5, 3, 7},
+                   "hopkins.pdf",
+                   4,
                    "HOPKINS TRUTH-IN-SALE OF HOUSING DISCLOSURE REPORT"}};
     for (const auto& city : cities) {
         const std::filesystem::path pdf = device.Root() / city.file;
@@ -50,12 +60,15 @@ TEST_F(MinneapolisPdfTest, BothCitiesPrintTheirReadablePages)
         EXPECT_THAT(WordsOutsideThePrintableArea(pdf), ::testing::IsEmpty());
 
         const QString info = RunTool("pdfinfo", {QString::fromStdString(pdf.string())});
-        EXPECT_TRUE(info.contains(QRegularExpression(QString("Pages:\\s+%1\\b").arg(city.pages)))) << info.toStdString();
+        EXPECT_TRUE(info.contains(QRegularExpression(QString("Pages:\\s+%1\\b").arg(city.pages))))
+            << info.toStdString();
         const QString text = RunTool("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"}).simplified();
-        QStringList expected = {city.title, "12 Elm Street", "Dana Client", "EVALUATION CODES:", "Item List",
-                                "1. Loose handrail at the basement stairs.", "KITCHEN", "ATTIC SPACE",
-                                "LICENSED CONTRACTOR REQUIRED"};
-        if (city.pages == 6) expected << "SUPPLEMENTAL CONSUMER INFORMATION" << "Information for Sellers";
+        QStringList expected = {city.title,          "12 Elm Street", "Dana Client",
+                                "EVALUATION CODES:", "Item List",     "1. Loose handrail at the basement stairs.",
+                                "KITCHEN",           "ATTIC SPACE",   "LICENSED CONTRACTOR REQUIRED"};
+        if (city.pages == 6)
+            expected << "SUPPLEMENTAL CONSUMER INFORMATION"
+                     << "Information for Sellers";
         for (const QString& line : expected)
             EXPECT_TRUE(text.contains(line)) << city.file << ": " << line.toStdString();
     }

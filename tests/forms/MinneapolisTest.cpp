@@ -32,8 +32,8 @@ struct City {
     std::vector<int> steps;
 };
 
-const City kMinneapolis{"Minneapolis", L"Minneapolis - Truth in Sale", 70, L"Minneapolis",
-                        {11, 35, 9, 7, 8, 8, 8, 5, 6, 12, 5, 5, 3, 7}};
+const City kMinneapolis{
+    "Minneapolis", L"Minneapolis - Truth in Sale", 70, L"Minneapolis", {11, 35, 9, 7, 8, 8, 8, 5, 6, 12, 5, 5, 3, 7}};
 const City kHopkins{"Hopkins", L"Hopkins Truth in Sale", 71, L"Hopkins", {7, 34, 9, 7, 8, 8, 8, 5, 6, 12, 5, 5, 3, 7}};
 
 constexpr double kTolerance = 0.005;
@@ -66,13 +66,15 @@ protected:
     {
         std::vector<KitCall> calls;
         for (const KitCall& call : recorder->DrawnTexts())
-            if (call.text == text) calls.push_back(call);
+            if (call.text == text)
+                calls.push_back(call);
         return calls;
     }
     KitCall DrawnWithin(const std::wstring& part) const
     {
         for (const KitCall& call : recorder->DrawnTexts())
-            if (call.text.find(part) != std::wstring::npos) return call;
+            if (call.text.find(part) != std::wstring::npos)
+                return call;
         ADD_FAILURE() << "not drawn: " << CString(part.c_str()).ToUtf8();
         return KitCall();
     }
@@ -85,9 +87,9 @@ TEST_P(MinneapolisCityTest, TheStarterTypeHasTheCategoriesAndStepsTheFormReads)
     EXPECT_EQ(StarterStepCounts(GetParam().docTypeID), GetParam().steps);
     auto connection = GetConnection(TEMPLATE_DATABASE);
     CDbValue name;
-    ASSERT_EQ(connection->QueryValue(L"SELECT InspectionType FROM InspectionType WHERE ID = ?",
-                                     {GetParam().docTypeID}, name),
-              S_OK);
+    ASSERT_EQ(
+        connection->QueryValue(L"SELECT InspectionType FROM InspectionType WHERE ID = ?", {GetParam().docTypeID}, name),
+        S_OK);
     EXPECT_EQ(name.AsText().str(), GetParam().docType);
     // The starter codes are short enough for the code cell.
     CDbValue longest;
@@ -136,7 +138,8 @@ TEST_P(MinneapolisCityTest, TheWholeFormPrintsTheCitysPagesWithItsJobNameAndPage
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts[0].text, minneapolis ? L"Print Mpls Truth Report" : L"Print Hopkins Report");
     const std::wstring count = minneapolis ? L"5" : L"4";
-    for (int sheet = 1; sheet <= 4; ++sheet) EXPECT_TRUE(SheetHasText(sheet, count)) << sheet;
+    for (int sheet = 1; sheet <= 4; ++sheet)
+        EXPECT_TRUE(SheetHasText(sheet, count)) << sheet;
     EXPECT_TRUE(SheetHasText(1, minneapolis ? L"MINNEAPOLIS TRUTH-IN-SALE OF HOUSING DISCLOSURE REPORT"
                                             : L"HOPKINS TRUTH-IN-SALE OF HOUSING DISCLOSURE REPORT"));
     EXPECT_EQ(TimesDrawn(L"      e) Incinerator (if existing)"), minneapolis ? 1 : 0);
@@ -179,10 +182,11 @@ TEST_P(MinneapolisCityTest, AnInspectionWithTooFewCategoriesAndStepsPrintsEmptyC
     SetStep(id, 0, 1, L"", Mark(L"C", 0, 1));  // a roof age that fits its blank
     PrintForm(city, id);
     EXPECT_EQ(recorder->SheetCount(), city.docTypeID == 70 ? 6 : 4);
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(TimesDrawn(Mark(L"R", 1, k)), 1);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(TimesDrawn(Mark(L"R", 1, k)), 1);
     EXPECT_EQ(TimesDrawnWithin(L"^1"), 3);
     EXPECT_EQ(TimesDrawnWithin(L"<C0.1>"), city.docTypeID == 70 ? 1 : 0);  // the roof's age, or Hopkins' units
-    EXPECT_EQ(TimesDrawn(L"16"), 2);  // both rules keep their item numbers
+    EXPECT_EQ(TimesDrawn(L"16"), 2);                                       // both rules keep their item numbers
     EXPECT_TRUE(MessageTexts().empty());
 }
 
@@ -217,7 +221,8 @@ TEST_P(MinneapolisCodeTest, TheCodeCellShowsTheRatingCutBeforeTheMarkerAndTheReq
     int marks = 0;
     for (const KitCall& call : recorder->DrawnTexts()) {
         // On the number's line foot: a code too long for its cell is set smaller, then cut.
-        if (call.rect.top + call.result != numbers[0].rect.top + numbers[0].result) continue;
+        if (call.rect.top + call.result != numbers[0].rect.top + numbers[0].result)
+            continue;
         if (std::abs(Inches(call.rect.left) - 3.5) < kTolerance) {
             ++codes;
             EXPECT_EQ(call.text, c.shown ? c.shown : c.code);
@@ -261,7 +266,8 @@ TEST_P(MinneapolisYesNoTest, TheHeatingSystemBoxesMarkAnExactYesOrNo)
     const KitCall label = Drawn(L"Heating system:");
     std::vector<KitCall> marks;
     for (const KitCall& call : AllDrawn(L"X"))
-        if (call.rect.top < label.resultRect.bottom && call.rect.left < 2.5 * 300) marks.push_back(call);
+        if (call.rect.top < label.resultRect.bottom && call.rect.left < 2.5 * 300)
+            marks.push_back(call);
     if (c.markX == 0) {
         EXPECT_TRUE(marks.empty());
         return;
@@ -283,8 +289,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, MinneapolisYesNoTest,
 
 TEST_F(MinneapolisTest, TheOtherContractorMarksYesOnlyForTheRatingYes)
 {
-    for (const auto& [rating, materials, marked] : {std::tuple{L"Yes", L"", true}, std::tuple{L"yes", L"", false},
-                                                    std::tuple{L"", L"Yes;", false}}) {
+    for (const auto& [rating, materials, marked] :
+         {std::tuple{L"Yes", L"", true}, std::tuple{L"yes", L"", false}, std::tuple{L"", L"Yes;", false}}) {
         recorder->ClearCalls();
         const int id = AddCity(kMinneapolis, OnlyStep(13, 5));
         SetStep(id, 13, 5, rating, L"Roofer", materials);
@@ -347,7 +353,8 @@ TEST_P(MinneapolisRepairTest, PageAAnswersTheRepairQuestionFromTheListedStepsOnl
     const KitCall question = Drawn(L"THERE ARE REQUIRED REPAIR/REPLACE ITEMS NOTED IN THIS REPORT:");
     std::vector<KitCall> marks;
     for (const KitCall& call : AllDrawn(L"X"))
-        if (call.rect.top == question.rect.top) marks.push_back(call);
+        if (call.rect.top == question.rect.top)
+            marks.push_back(call);
     ASSERT_EQ(marks.size(), 1u);
     EXPECT_NEAR(Inches(marks[0].rect.left), c.yes ? 6.38 : 7.33, kTolerance);
 }
@@ -374,7 +381,8 @@ TEST_F(MinneapolisTest, HopkinsMarksNoneOnlyForAnEmptyDeclarationComment)
         const KitCall none = Drawn(L"NONE");
         std::vector<KitCall> marks;
         for (const KitCall& call : AllDrawn(L"X"))
-            if (call.rect.top == none.rect.top) marks.push_back(call);
+            if (call.rect.top == none.rect.top)
+                marks.push_back(call);
         ASSERT_EQ(marks.size(), 1u);
         EXPECT_NEAR(Inches(marks[0].rect.left), x, kTolerance) << CString(comment).ToUtf8();
     }
@@ -445,33 +453,37 @@ TEST_P(MinneapolisRangeTest, ARangePrintsOnlyTheCitysOwnPages)
 
 INSTANTIATE_TEST_SUITE_P(
     Ranges, MinneapolisRangeTest,
-    ::testing::Values(RangeCase{"HopkinsOneToNinetyNine", &kHopkins, 1, 99, {L"A", L"B", L"C", L"D"}},
-                      RangeCase{"HopkinsFiveToSix", &kHopkins, 5, 6, {}},
-                      RangeCase{"HopkinsThreeToSeven", &kHopkins, 3, 7, {L"C", L"D"}},
-                      RangeCase{"MinneapolisOneToNinetyNine", &kMinneapolis, 1, 99, {L"A", L"B", L"C", L"D", L"E", kSellersTitle}},
-                      RangeCase{"MinneapolisFiveToSix", &kMinneapolis, 5, 6, {L"E", kSellersTitle}}),
+    ::testing::Values(
+        RangeCase{"HopkinsOneToNinetyNine", &kHopkins, 1, 99, {L"A", L"B", L"C", L"D"}},
+        RangeCase{"HopkinsFiveToSix", &kHopkins, 5, 6, {}},
+        RangeCase{"HopkinsThreeToSeven", &kHopkins, 3, 7, {L"C", L"D"}},
+        RangeCase{"MinneapolisOneToNinetyNine", &kMinneapolis, 1, 99, {L"A", L"B", L"C", L"D", L"E", kSellersTitle}},
+        RangeCase{"MinneapolisFiveToSix", &kMinneapolis, 5, 6, {L"E", kSellersTitle}}),
     [](const ::testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MinneapolisTest, CommentsStopAtTheRequiredBoxAndNameTheFirstItemLeftOut)
 {
     const int id = AddCity(kMinneapolis);
     const std::wstring longText(200, L'x');
-    for (int k = 0; k <= 16; ++k) SetStep(id, 1, k, L"M", Mark(L"C", 1, k) + L" " + longText);
+    for (int k = 0; k <= 16; ++k)
+        SetStep(id, 1, k, L"M", Mark(L"C", 1, k) + L" " + longText);
     PrintForm(kMinneapolis, id, 2, 2);
     const KitCall evaluator = Drawn(L"Evaluator :(print)");
     int printed = 0;
     for (const KitCall& call : recorder->DrawnTexts()) {
-        if (call.text.find(longText) == std::wstring::npos) continue;
+        if (call.text.find(longText) == std::wstring::npos)
+            continue;
         ++printed;
         EXPECT_LE(call.resultRect.bottom, evaluator.rect.top) << CString(call.text.c_str()).ToUtf8();
     }
     EXPECT_GT(printed, 1);
     EXPECT_LT(printed, 17);
-    const std::vector<std::wstring> labels = {L"1.", L"2.", L"3.", L"4a.", L"4b.", L"5.", L"6.", L"7.", L"8.",
+    const std::vector<std::wstring> labels = {L"1.", L"2.",  L"3.",  L"4a.", L"4b.", L"5.",  L"6.",  L"7.", L"8.",
                                               L"9.", L"10.", L"11.", L"12.", L"13.", L"14.", L"15.", L"16."};
     ASSERT_EQ(MessageTexts().size(), 1u);
-    EXPECT_EQ(MessageTexts()[0], L"The comments from item " + labels[size_t(printed)] +
-                                     L" on do not fit on the form; print them on an extra comment sheet and attach it.");
+    EXPECT_EQ(MessageTexts()[0],
+              L"The comments from item " + labels[size_t(printed)] +
+                  L" on do not fit on the form; print them on an extra comment sheet and attach it.");
 }
 
 // Every line of the form's own wording, as a blank inspection prints it with
@@ -491,7 +503,8 @@ TEST_P(MinneapolisCityTest, EveryLineOfTheWordingFitsItsBox)
     constexpr double kBoxRight = 7.7;
     int lines = 0;
     for (const KitCall& call : recorder->DrawnTexts()) {
-        if (call.lines.empty() || (call.flags & (DT_CENTER | DT_RIGHT))) continue;
+        if (call.lines.empty() || (call.flags & (DT_CENTER | DT_RIGHT)))
+            continue;
         const int size = int(std::lround(std::abs(call.font.lfHeight) * 72.0 / 300.0));
         const int flags = (call.font.lfWeight >= FW_BOLD ? PT_BOLD : PT_PLAIN) | (call.font.lfItalic ? PT_ITALIC : 0) |
                           (call.font.lfUnderline ? PT_UNDERLINE : 0);

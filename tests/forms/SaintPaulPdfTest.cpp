@@ -20,7 +20,8 @@ TEST_F(SaintPaulPdfTest, PrintsFourReadablePages)
         GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
     const std::filesystem::path pdf = device.Root() / "saintpaul.pdf";
     ASSERT_TRUE(ChoosePdfPrinter(pdf));
-    const int id = AddFormInspection(L"St Paul - Truth in Sale", 60, {5, 6, 5, 7, 11, 8, 6, 8, 8, 6, 4, 4, 12, 6, 3, 12});
+    const int id =
+        AddFormInspection(L"St Paul - Truth in Sale", 60, {5, 6, 5, 7, 11, 8, 6, 8, 8, 6, 4, 4, 12, 6, 3, 12});
     SetStep(id, 0, 0, L"Townhouse", L"");
     SetStep(id, 1, 0, L"B - Below reqs", L"Loose handrail at the basement stairs.");
     SetStep(id, 2, 1, L"100", L"");

@@ -47,14 +47,20 @@ struct RatingPlace {
 
 RatingPlace PlaceOf(int c, int k)
 {
-    if (c == 0 || (c == 2 && k == 2)) return {{}, 0.0};  // the dwelling, the restrictions, the voltage: marks only
-    if (c == 2 && k == 0) return {{2}, 3.7};           // the number of services
-    if (c == 2 && k == 1) return {{2}, 3.75};          // an amperage no choice holds
+    if (c == 0 || (c == 2 && k == 2))
+        return {{}, 0.0};  // the dwelling, the restrictions, the voltage: marks only
+    if (c == 2 && k == 0)
+        return {{2}, 3.7};  // the number of services
+    if (c == 2 && k == 1)
+        return {{2}, 3.75};  // an amperage no choice holds
     // Where the form's x falls on the label's text with the recording printer's
     // 18-pixel letters, the value starts at its blank instead.
-    if (c == 4 && (k == 1 || k == 2)) return {{2}, k == 1 ? 2.22 : 3.3};
-    if (c == 4 && (k == 6 || k == 7)) return {{2}, k == 6 ? 2.82 : 3.84};
-    if (c == 7 && k >= 5) return {{1, 3}, 3.75};  // the smoke detectors: page 1 too, at 1.8
+    if (c == 4 && (k == 1 || k == 2))
+        return {{2}, k == 1 ? 2.22 : 3.3};
+    if (c == 4 && (k == 6 || k == 7))
+        return {{2}, k == 6 ? 2.82 : 3.84};
+    if (c == 7 && k >= 5)
+        return {{1, 3}, 3.75};  // the smoke detectors: page 1 too, at 1.8
     if (c == 15) {
         const double cells[] = {2.3, 3.0, 4.5};
         return {{4}, cells[k % 3]};
@@ -78,7 +84,8 @@ TEST_F(SaintPaulTest, PageOneShowsTheSmokeDetectorCodesOfCategorySevenStepsFiveT
     const KitCall first = Drawn(L"M");
     const KitCall second = Drawn(L"H");
     const KitCall third = Drawn(Mark(L"R", 7, 7));
-    for (const KitCall& code : {first, second, third}) EXPECT_NEAR(Inches(code.rect.left), 1.8, 0.005);
+    for (const KitCall& code : {first, second, third})
+        EXPECT_NEAR(Inches(code.rect.left), 1.8, 0.005);
     EXPECT_LT(first.rect.top, second.rect.top);
     EXPECT_LT(second.rect.top, third.rect.top);
     EXPECT_NEAR(Inches(Drawn(L"Properly located").rect.top) + 0.02, Inches(second.rect.top), 0.005);
@@ -102,7 +109,8 @@ protected:
     {
         std::vector<int> tops;
         for (const KitCall& call : recorder->DrawnTexts())
-            if (call.text == L"IS" || call.text == L"HAS") tops.push_back(call.rect.top);
+            if (call.text == L"IS" || call.text == L"HAS")
+                tops.push_back(call.rect.top);
         EXPECT_EQ(tops.size(), 4u);
         return row >= 1 && row <= static_cast<int>(tops.size()) ? tops[row - 1] : 0;
     }
@@ -112,7 +120,8 @@ TEST_P(SaintPaulMarkTest, OnlyTheExactChoiceTextMarksItsBox)
 {
     const MarkCase& c = GetParam();
     const int id = AddSaintPaul();
-    for (int k = 0; k <= 4; ++k) SetStep(id, 0, k, k == c.step ? c.rating : L"", L"");
+    for (int k = 0; k <= 4; ++k)
+        SetStep(id, 0, k, k == c.step ? c.rating : L"", L"");
     PrintForm(id, 1, 1);
 
     if (!c.marked) {
@@ -130,22 +139,21 @@ TEST_P(SaintPaulMarkTest, OnlyTheExactChoiceTextMarksItsBox)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SaintPaulMarkTest,
-    ::testing::Values(MarkCase{"SingleFamily", 0, L"Single Family", true, L"Single Family", 1.92},
-                      MarkCase{"Townhouse", 0, L"Townhouse", true, L"Townhouse", 3.12},
-                      MarkCase{"Condo", 0, L"Condo", true, L"Condo*", 4.27},
-                      MarkCase{"Duplex", 0, L"Duplex", true, L"Duplex", 1.92},
-                      MarkCase{"CondoLabelIsNoChoice", 0, L"Condo*", false, nullptr, 0},
-                      MarkCase{"LowerCaseCondo", 0, L"condo", false, nullptr, 0},
-                      MarkCase{"HeritageIs", 1, L"Is", true, nullptr, 0.75},
-                      MarkCase{"VacantIs", 2, L"Is", true, nullptr, 0.75},
-                      MarkCase{"PermitsHas", 3, L"Has", true, nullptr, 0.75},
-                      MarkCase{"PermitsIsIsNoChoice", 3, L"Is", false, nullptr, 0},
-                      MarkCase{"DuplexRowIs", 4, L"Is", true, nullptr, 0.75},
-                      MarkCase{"UpperCaseIs", 1, L"IS", false, nullptr, 0},
-                      MarkCase{"LowerCaseIs", 2, L"is", false, nullptr, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SaintPaulMarkTest,
+                         ::testing::Values(MarkCase{"SingleFamily", 0, L"Single Family", true, L"Single Family", 1.92},
+                                           MarkCase{"Townhouse", 0, L"Townhouse", true, L"Townhouse", 3.12},
+                                           MarkCase{"Condo", 0, L"Condo", true, L"Condo*", 4.27},
+                                           MarkCase{"Duplex", 0, L"Duplex", true, L"Duplex", 1.92},
+                                           MarkCase{"CondoLabelIsNoChoice", 0, L"Condo*", false, nullptr, 0},
+                                           MarkCase{"LowerCaseCondo", 0, L"condo", false, nullptr, 0},
+                                           MarkCase{"HeritageIs", 1, L"Is", true, nullptr, 0.75},
+                                           MarkCase{"VacantIs", 2, L"Is", true, nullptr, 0.75},
+                                           MarkCase{"PermitsHas", 3, L"Has", true, nullptr, 0.75},
+                                           MarkCase{"PermitsIsIsNoChoice", 3, L"Is", false, nullptr, 0},
+                                           MarkCase{"DuplexRowIs", 4, L"Is", true, nullptr, 0.75},
+                                           MarkCase{"UpperCaseIs", 1, L"IS", false, nullptr, 0},
+                                           MarkCase{"LowerCaseIs", 2, L"is", false, nullptr, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaintPaulTest, AnInspectionWithTooFewCategoriesShowsNoOtherCategorysValues)
 {
@@ -210,7 +218,8 @@ TEST_F(SaintPaulTest, EveryStepPrintsInItsPlaceAndEveryCommentOnceUnderItsItem)
     const auto holding = [&drawn](const std::wstring& part) {
         std::vector<KitCall> calls;
         for (const KitCall& call : drawn)
-            if (call.text.find(part) != std::wstring::npos) calls.push_back(call);
+            if (call.text.find(part) != std::wstring::npos)
+                calls.push_back(call);
         return calls;
     };
     for (size_t c = 0; c < kSaintPaulSteps.size(); ++c) {
@@ -234,9 +243,9 @@ TEST_F(SaintPaulTest, EveryStepPrintsInItsPlaceAndEveryCommentOnceUnderItsItem)
                 EXPECT_EQ(times, HasCommentEntry(int(c), k) ? 1u : 0u) << CString(comment.c_str()).ToUtf8();
         }
     }
-    for (const wchar_t* entry : {L"1. <C1.0>", L"7 Amps. <C2.1>", L"7 Volts. <C2.2>", L"17 Type. <C4.1>",
-                                 L"18 c. <C4.10>", L"39 Properly located. <C7.6>", L"39 Hard-Wired. <C7.7>",
-                                 L"61. <C11.3>", L"63. <C12.0>", L"80. <C13.5>"}) {
+    for (const wchar_t* entry :
+         {L"1. <C1.0>", L"7 Amps. <C2.1>", L"7 Volts. <C2.2>", L"17 Type. <C4.1>", L"18 c. <C4.10>",
+          L"39 Properly located. <C7.6>", L"39 Hard-Wired. <C7.7>", L"61. <C11.3>", L"63. <C12.0>", L"80. <C13.5>"}) {
         const KitCall call = Drawn(entry);
         EXPECT_NEAR(Inches(call.rect.left), 4.4, 0.005) << CString(entry).ToUtf8();
         EXPECT_NEAR(Inches(call.rect.right), 7.6, 0.005) << CString(entry).ToUtf8();
@@ -279,28 +288,27 @@ TEST_P(SaintPaulValueTest, MarksAChoiceOrPrintsTheValueInItsBlank)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SaintPaulValueTest,
-    ::testing::Values(// An X in the middle of its value's blank (18-pixel letters from 0.6 in.).
-                      ValueCase{"Amps30", 2, 1, L"30", 2, L"X", 1.26},
-                      ValueCase{"Amps60", 2, 1, L"60", 2, L"X", 1.8},
-                      ValueCase{"Amps100", 2, 1, L"100", 2, L"X", 2.4},
-                      ValueCase{"Amps150", 2, 1, L"150", 2, L"X", 2.97},
-                      ValueCase{"Amps200InTheOtherBlank", 2, 1, L"200", 2, L"200", 3.75},
-                      ValueCase{"AmpsWithATrailingBlankInTheOtherBlank", 2, 1, L"100 ", 2, L"100 ", 3.75},
-                      ValueCase{"Volts115", 2, 2, L"115", 2, L"X", 1.44},
-                      ValueCase{"Volts115And220", 2, 2, L"115/220", 2, L"X", 2.43},
-                      ValueCase{"Volts120MarksNothing", 2, 2, L"120", 2, nullptr, 0},
-                      ValueCase{"Volts115And230MarksNothing", 2, 2, L"115/230", 2, nullptr, 0},
-                      ValueCase{"ElectricalCountAsStored", 2, 0, L"Yes", 2, L"Yes", 3.7},
-                      ValueCase{"HeatingCountAsACode", 4, 0, L"Yes", 2, L"Y", 3.75},
-                      ValueCase{"HeatingCountNumber", 4, 0, L"2", 2, L"2", 3.75},
-                      ValueCase{"HeatingPlantTypeAsStored", 4, 1, L"Gas", 2, L"Gas", 2.22},
-                      ValueCase{"AdditionalUnitFuelAsStored", 4, 7, L"Gas", 2, L"Gas", 3.84},
-                      ValueCase{"InsulationYesNoAsACode", 15, 3, L"NV - Not Visible/Viewed", 4, L"NV", 2.3},
-                      ValueCase{"InsulationTypeAsStored", 15, 4, L"Yes", 4, L"Yes", 3.0},
-                      ValueCase{"InsulationDepthAsStored", 15, 11, L"No", 4, L"No", 4.5}),
-    [](const ::testing::TestParamInfo<ValueCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SaintPaulValueTest,
+                         ::testing::Values(  // An X in the middle of its value's blank (18-pixel letters from 0.6 in.).
+                             ValueCase{"Amps30", 2, 1, L"30", 2, L"X", 1.26},
+                             ValueCase{"Amps60", 2, 1, L"60", 2, L"X", 1.8},
+                             ValueCase{"Amps100", 2, 1, L"100", 2, L"X", 2.4},
+                             ValueCase{"Amps150", 2, 1, L"150", 2, L"X", 2.97},
+                             ValueCase{"Amps200InTheOtherBlank", 2, 1, L"200", 2, L"200", 3.75},
+                             ValueCase{"AmpsWithATrailingBlankInTheOtherBlank", 2, 1, L"100 ", 2, L"100 ", 3.75},
+                             ValueCase{"Volts115", 2, 2, L"115", 2, L"X", 1.44},
+                             ValueCase{"Volts115And220", 2, 2, L"115/220", 2, L"X", 2.43},
+                             ValueCase{"Volts120MarksNothing", 2, 2, L"120", 2, nullptr, 0},
+                             ValueCase{"Volts115And230MarksNothing", 2, 2, L"115/230", 2, nullptr, 0},
+                             ValueCase{"ElectricalCountAsStored", 2, 0, L"Yes", 2, L"Yes", 3.7},
+                             ValueCase{"HeatingCountAsACode", 4, 0, L"Yes", 2, L"Y", 3.75},
+                             ValueCase{"HeatingCountNumber", 4, 0, L"2", 2, L"2", 3.75},
+                             ValueCase{"HeatingPlantTypeAsStored", 4, 1, L"Gas", 2, L"Gas", 2.22},
+                             ValueCase{"AdditionalUnitFuelAsStored", 4, 7, L"Gas", 2, L"Gas", 3.84},
+                             ValueCase{"InsulationYesNoAsACode", 15, 3, L"NV - Not Visible/Viewed", 4, L"NV", 2.3},
+                             ValueCase{"InsulationTypeAsStored", 15, 4, L"Yes", 4, L"Yes", 3.0},
+                             ValueCase{"InsulationDepthAsStored", 15, 11, L"No", 4, L"No", 4.5}),
+                         [](const ::testing::TestParamInfo<ValueCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SaintPaulTest, APagePrintedAloneIsThatPageOfAFullRun)
 {
@@ -399,7 +407,8 @@ TEST_P(SaintPaulLimitTest, CommentsStopAtTheirPageLimitAndNameTheFirstItemLeftOu
     const double limit = p.page == 4 ? Inches(Drawn(separator).rect.top) : 9.55;
     int printed = 0;
     for (const KitCall& call : recorder->DrawnTexts()) {
-        if (call.text.find(longText) == std::wstring::npos) continue;
+        if (call.text.find(longText) == std::wstring::npos)
+            continue;
         ++printed;
         EXPECT_LE(Inches(call.resultRect.bottom), limit + 0.004) << CString(call.text.substr(0, 12).c_str()).ToUtf8();
     }
@@ -438,7 +447,8 @@ TEST_F(SaintPaulTest, TheItemPagesOfAnInspectionWithTooFewCategoriesShowTheirRul
     const KitCall rimJoist = Drawn(L"88. Rim Joist Insulation");
     int insulationRules = 0;
     for (const KitCall& call : recorder->CallsOf(KitCallKind::Polyline)) {
-        if (call.sheet != 4 || call.points.size() != 2) continue;
+        if (call.sheet != 4 || call.points.size() != 2)
+            continue;
         const double y = Inches(call.points[0].y);
         const double x = Inches(call.points[0].x);
         const bool cellRule = std::abs(x - 2.2) < 0.01 || std::abs(x - 2.9) < 0.01 || std::abs(x - 4.4) < 0.01;
@@ -504,17 +514,19 @@ TEST(SaintPaulTextsTest, TheWordingKeepsTheFormsLineCountsAndLengths)
     const struct {
         const wchar_t* text;
         size_t length;
-    } single[] = {{texts.addressHint, 100},       {texts.ownerAddressHint, 73}, {texts.condoNote, 188},
-                  {texts.printoutPointer, 82},    {texts.sourceLine, 113},      {texts.restrictions[0], 444},
-                  {texts.restrictions[1], 350},   {texts.restrictions[2], 134}, {texts.restrictions[3], 213},
-                  {texts.statement2, 73},         {texts.statement3, 149},      {texts.statement4Start, 65},
-                  {texts.statement5, 127},        {texts.statement6, 92},       {texts.questions, 70},
-                  {texts.roomsInstruction, 112},  {texts.smokeDetectorNote, 76}};
+    } single[] = {{texts.addressHint, 100},      {texts.ownerAddressHint, 73}, {texts.condoNote, 188},
+                  {texts.printoutPointer, 82},   {texts.sourceLine, 113},      {texts.restrictions[0], 444},
+                  {texts.restrictions[1], 350},  {texts.restrictions[2], 134}, {texts.restrictions[3], 213},
+                  {texts.statement2, 73},        {texts.statement3, 149},      {texts.statement4Start, 65},
+                  {texts.statement5, 127},       {texts.statement6, 92},       {texts.questions, 70},
+                  {texts.roomsInstruction, 112}, {texts.smokeDetectorNote, 76}};
     for (const auto& passage : single)
         EXPECT_EQ(std::wcslen(passage.text), passage.length) << CString(passage.text).Left(30).ToUtf8();
     // The key's entries begin with their codes; the fourth line goes on with C.
-    const std::pair<size_t, const wchar_t*> codes[] = {{0, L"\"M\" = "}, {1, L"\"B\" = "}, {2, L"\"C\" = "}, {4, L"\"H\" = "}};
-    for (const auto& [line, code] : codes) EXPECT_EQ(std::wstring(texts.keyLines[line]).rfind(code, 0), 0u) << line;
+    const std::pair<size_t, const wchar_t*> codes[] = {
+        {0, L"\"M\" = "}, {1, L"\"B\" = "}, {2, L"\"C\" = "}, {4, L"\"H\" = "}};
+    for (const auto& [line, code] : codes)
+        EXPECT_EQ(std::wstring(texts.keyLines[line]).rfind(code, 0), 0u) << line;
 }
 
 }  // namespace

@@ -43,10 +43,13 @@ struct TermiteKind {
     std::wstring (*pageMark)(int page);
 };
 
-const TermiteKind kFlorida = {L"FL Termite", 80, L"Print Florida Termite Report", 1, PrintWith<CFloridaWdoReport>,
-                              [](int) { return std::wstring(L"WOOD DESTROYING ORGANISMS INSPECTION REPORT"); }};
-const TermiteKind kNpma = {L"Termite", 81, L"Print Termite Report", 2, PrintWith<CWdiReport>,
-                           [](int page) { return L"Page " + std::to_wstring(page) + L" of 2"; }};
+const TermiteKind kFlorida = {
+    L"FL Termite", 80, L"Print Florida Termite Report", 1, PrintWith<CFloridaWdoReport>, [](int) {
+        return std::wstring(L"WOOD DESTROYING ORGANISMS INSPECTION REPORT");
+    }};
+const TermiteKind kNpma = {L"Termite", 81, L"Print Termite Report", 2, PrintWith<CWdiReport>, [](int page) {
+                               return L"Page " + std::to_wstring(page) + L" of 2";
+                           }};
 
 const std::vector<int> kFloridaSteps = {4, 17};
 const std::vector<int> kNpmaSteps = {5, 1, 1, 9, 2};
@@ -94,21 +97,21 @@ TEST_P(TermiteDriverTest, PrintsTheFormsPagesForTheOptions)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TermiteDriverTest,
-    ::testing::Values(
-        DriverCase{"FloridaThreeCopies", &kFlorida, kFloridaSteps, 3, ALL_PAGES, ALL_PAGES, false, 3, {}},
-        DriverCase{"FloridaOneCopy", &kFlorida, kFloridaSteps, 1, ALL_PAGES, ALL_PAGES, false, 1, {}},
-        DriverCase{"FloridaARangeWithoutPageOne", &kFlorida, kFloridaSteps, 1, 3, 3, false, 1, {}},
-        DriverCase{"FloridaCancelDoesNotStopTheCopies", &kFlorida, kFloridaSteps, 2, 1, 1, true, 2, {}},
-        DriverCase{"FloridaNoCopy", &kFlorida, kFloridaSteps, 0, ALL_PAGES, ALL_PAGES, false, 0, {}},
-        DriverCase{"FloridaOneCategory", &kFlorida, {4}, 3, ALL_PAGES, ALL_PAGES, false, 0, {kStructure}},
-        DriverCase{"FloridaNoCategory", &kFlorida, {}, 1, ALL_PAGES, ALL_PAGES, false, 0, {kStructure}},
-        DriverCase{"FloridaTwoEmptyCategories", &kFlorida, {0, 0}, 1, ALL_PAGES, ALL_PAGES, false, 1, {}},
-        DriverCase{"NpmaAllPages", &kNpma, kNpmaSteps, 1, ALL_PAGES, ALL_PAGES, false, 2, {}},
-        DriverCase{"NpmaThreeCopiesAndPageThree", &kNpma, kNpmaSteps, 3, 3, 3, false, 2, {}},
-        DriverCase{"NpmaPageTwoOnly", &kNpma, kNpmaSteps, 1, 2, 2, false, 2, {}},
-        DriverCase{"NpmaCancelDoesNotStopIt", &kNpma, kNpmaSteps, 1, ALL_PAGES, ALL_PAGES, true, 2, {}},
-        DriverCase{"NpmaEmptyCategories", &kNpma, {0, 0, 0, 0, 0}, 1, ALL_PAGES, ALL_PAGES, false, 2, {}},
-        DriverCase{"NpmaFourCategories", &kNpma, {5, 1, 1, 9}, 1, ALL_PAGES, ALL_PAGES, false, 0, {kStructure}}),
+    ::testing::Values(DriverCase{"FloridaThreeCopies", &kFlorida, kFloridaSteps, 3, ALL_PAGES, ALL_PAGES, false, 3, {}},
+                      DriverCase{"FloridaOneCopy", &kFlorida, kFloridaSteps, 1, ALL_PAGES, ALL_PAGES, false, 1, {}},
+                      DriverCase{"FloridaARangeWithoutPageOne", &kFlorida, kFloridaSteps, 1, 3, 3, false, 1, {}},
+                      DriverCase{"FloridaCancelDoesNotStopTheCopies", &kFlorida, kFloridaSteps, 2, 1, 1, true, 2, {}},
+                      DriverCase{"FloridaNoCopy", &kFlorida, kFloridaSteps, 0, ALL_PAGES, ALL_PAGES, false, 0, {}},
+                      DriverCase{"FloridaOneCategory", &kFlorida, {4}, 3, ALL_PAGES, ALL_PAGES, false, 0, {kStructure}},
+                      DriverCase{"FloridaNoCategory", &kFlorida, {}, 1, ALL_PAGES, ALL_PAGES, false, 0, {kStructure}},
+                      DriverCase{"FloridaTwoEmptyCategories", &kFlorida, {0, 0}, 1, ALL_PAGES, ALL_PAGES, false, 1, {}},
+                      DriverCase{"NpmaAllPages", &kNpma, kNpmaSteps, 1, ALL_PAGES, ALL_PAGES, false, 2, {}},
+                      DriverCase{"NpmaThreeCopiesAndPageThree", &kNpma, kNpmaSteps, 3, 3, 3, false, 2, {}},
+                      DriverCase{"NpmaPageTwoOnly", &kNpma, kNpmaSteps, 1, 2, 2, false, 2, {}},
+                      DriverCase{"NpmaCancelDoesNotStopIt", &kNpma, kNpmaSteps, 1, ALL_PAGES, ALL_PAGES, true, 2, {}},
+                      DriverCase{"NpmaEmptyCategories", &kNpma, {0, 0, 0, 0, 0}, 1, ALL_PAGES, ALL_PAGES, false, 2, {}},
+                      DriverCase{
+                          "NpmaFourCategories", &kNpma, {5, 1, 1, 9}, 1, ALL_PAGES, ALL_PAGES, false, 0, {kStructure}}),
     [](const ::testing::TestParamInfo<DriverCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

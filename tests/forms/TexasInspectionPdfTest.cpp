@@ -25,8 +25,9 @@ TEST_F(TexasInspectionPdfTest, CoverStepsCommentsAndAPictureAreReadable)
     WritePicture("My Documents/roof.jpg", 1200, 900);
     const int id = AddInspection(3, L"Weather: sunny, 80 degrees.");
     const int roof = AddCategory(id, L"1", L"Roof", L"Viewed from the ground with binoculars.");
-    AddStep(roof, StepRow(L"01", L"Covering", L"R Repair", L"Worn shingles at the ridge. "
-                                                          L"***Path=\\My Documents\\roof.jpg;Scaling=100***"));
+    AddStep(roof, StepRow(L"01", L"Covering", L"R Repair",
+                          L"Worn shingles at the ridge. "
+                          L"***Path=\\My Documents\\roof.jpg;Scaling=100***"));
     AddStep(roof, StepRow(L"02", L"Flashing", L"I Inspected", L"Sealed."));
     const int attic = AddCategory(id, L"2", L"Attic");
     AddStep(attic, StepRow(L"01", L"Insulation", L"NI Not inspected", L"No access."));
@@ -42,11 +43,10 @@ TEST_F(TexasInspectionPdfTest, CoverStepsCommentsAndAPictureAreReadable)
          {QString("PROPERTY INSPECTION REPORT"), QString("Dana Client"), QString("Weather: sunny, 80 degrees."),
           QString("Page 1 of ___"), QString("REI 7A-0"), QString("Report Identification"), QString("Roof"),
           QString("Viewed from the ground with binoculars."), QString("Covering"),
-          QString("Worn shingles at the ridge."),
-          QString("Attic"), QString("No access."), QString("Page 2"), QString("Page 3"),
-          QString("100% of the visible items")})
+          QString("Worn shingles at the ridge."), QString("Attic"), QString("No access."), QString("Page 2"),
+          QString("Page 3"), QString("100% of the visible items")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
     EXPECT_FALSE(text.contains("***")) << "picture tags are not printed";
 }
 
-} // namespace
+}  // namespace

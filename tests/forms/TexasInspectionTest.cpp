@@ -26,8 +26,8 @@ std::vector<StepRow> Rated(int count, const std::wstring& comments = L"Noted.")
 {
     std::vector<StepRow> steps;
     for (int k = 1; k <= count; ++k)
-        steps.emplace_back((k < 10 ? L"0" : L"") + std::to_wstring(k), L"Item " + std::to_wstring(k),
-                           L"I Inspected", comments);
+        steps.emplace_back((k < 10 ? L"0" : L"") + std::to_wstring(k), L"Item " + std::to_wstring(k), L"I Inspected",
+                           comments);
     return steps;
 }
 
@@ -92,7 +92,6 @@ protected:
         }
         return layout;
     }
-
 
     // The pictures drawn on a sheet.
     std::vector<KitCall> PicturesOn(int sheet) const
@@ -333,9 +332,8 @@ TEST_F(TexasInspectionTest, AMissingPictureIsSaidWhenBuildingAndWhenPrinting)
 
 TEST_F(TexasInspectionTest, ARangeIsClippedAndAPageWithoutItemsIsBlank)
 {
-    const int id = AddTexasInspection({{L"Roof", L"", Rated(1)},
-                                       {L"Attic", L"", {Step(L"01", L"Omit", L"Skipped.")}},
-                                       {L"Garage", L"", Rated(1)}});
+    const int id = AddTexasInspection(
+        {{L"Roof", L"", Rated(1)}, {L"Attic", L"", {Step(L"01", L"Omit", L"Skipped.")}}, {L"Garage", L"", Rated(1)}});
     PrintOptions& options = Options(id);
     options.fromPage = 3;
     options.toPage = 99;
@@ -378,4 +376,4 @@ TEST_F(TexasInspectionTest, AJobThePrinterRefusesPrintsNothing)
     EXPECT_EQ(starts[0].text, L"Print Inspection");
 }
 
-} // namespace
+}  // namespace

@@ -42,4 +42,4 @@ TEST_F(TexasMajorSystemsPdfTest, CoverAndTwoSectionPagesAreReadable)
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
 }
 
-} // namespace
+}  // namespace

@@ -52,7 +52,6 @@ protected:
             result.codes.push_back(static_cast<CTexasSystemItem*>(item)->ItemCode().GetString());
         return result;
     }
-
 };
 
 TEST_F(TexasMajorSystemsTest, StepsOfOneCodeMakeOneItemAndEachSectionStartsAPage)
@@ -136,7 +135,8 @@ TEST_F(TexasMajorSystemsTest, AnItemsTextStartsBelowItsInstructionsAndTheHeading
         // The section heading stands below the box around the column header.
         int boxBottom = 0;
         for (const KitCall& box : recorder->CallsOf(KitCallKind::Rectangle))
-            if (box.sheet == 2 && box.rect.right - box.rect.left > 1500) boxBottom = box.rect.bottom;
+            if (box.sheet == 2 && box.rect.right - box.rect.left > 1500)
+                boxBottom = box.rect.bottom;
         ASSERT_GT(boxBottom, 0);
         const KitCall heading = DrawnAt(2, TrecSectionHeading(CString(code).Left(1)).str()).at(0);
         EXPECT_GE(heading.rect.top, boxBottom) << CString(code).ToUtf8();
@@ -145,8 +145,8 @@ TEST_F(TexasMajorSystemsTest, AnItemsTextStartsBelowItsInstructionsAndTheHeading
 
 TEST_F(TexasMajorSystemsTest, UnknownCodesAndSectionsPrintErrorsAndOmittedSectionsNoHeading)
 {
-    const int id = AddTexasInspection({TexasStep(L"1A", L"Slab", L"Omit", L"Not looked at."),
-                                       TexasStep(L"Other", L"Shed", L"I Inspected", L"Old.")});
+    const int id = AddTexasInspection(
+        {TexasStep(L"1A", L"Slab", L"Omit", L"Not looked at."), TexasStep(L"Other", L"Shed", L"I Inspected", L"Old.")});
     const Result result = Run(Options(id));
     ASSERT_EQ(result.headings.size(), 2u);
     EXPECT_EQ(result.headings[0], L"");
@@ -218,4 +218,4 @@ TEST_F(TexasMajorSystemsTest, ARangePrintsTheCoverAndTheBodyPagesAsked)
     EXPECT_EQ(TimesDrawnWithin(L"Cracks."), 0);
 }
 
-} // namespace
+}  // namespace

@@ -51,10 +51,9 @@ TEST_P(TexasSetupFieldsTest, LongSetupFieldsKeepToTheirPlaces)
 
 INSTANTIATE_TEST_SUITE_P(
     Reports, TexasSetupFieldsTest,
-    ::testing::Values(TexasReportCase{"PropertyInspection",
-                                      [](PrintOptions& options) { CTexasInspectionReport(options).Print(); }},
-                      TexasReportCase{"MajorSystems",
-                                      [](PrintOptions& options) { CTexasMajorSystemsReport(options).Print(); }}),
+    ::testing::Values(
+        TexasReportCase{"PropertyInspection", [](PrintOptions& options) { CTexasInspectionReport(options).Print(); }},
+        TexasReportCase{"MajorSystems", [](PrintOptions& options) { CTexasMajorSystemsReport(options).Print(); }}),
     [](const ::testing::TestParamInfo<TexasReportCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -35,7 +35,8 @@ protected:
     {
         std::vector<Mark> marks;
         for (const KitCall& call : recorder->DrawnTexts())
-            if (call.text == L"X") marks.push_back({Inches(call.rect.top), Inches(call.rect.left), call.font.lfHeight});
+            if (call.text == L"X")
+                marks.push_back({Inches(call.rect.top), Inches(call.rect.left), call.font.lfHeight});
         return marks;
     }
     // The marks at that left edge in the box on the line at top (a mark
@@ -43,7 +44,8 @@ protected:
     int MarksAt(double top, double left) const
     {
         int n = 0;
-        for (const Mark& mark : Marks()) n += std::abs(mark.top - top) < 0.04 && std::abs(mark.left - left) < 0.005;
+        for (const Mark& mark : Marks())
+            n += std::abs(mark.top - top) < 0.04 && std::abs(mark.left - left) < 0.005;
         return n;
     }
     double TopOf(const std::wstring& text) const { return Inches(Drawn(text).rect.top); }
@@ -110,13 +112,14 @@ TEST_P(WdiRecommendationTest, TheRatingChoosesTheBoxAndWhereTheCommentsGo)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WdiRecommendationTest,
-    ::testing::Values(RecommendationCase{"No", L"No", true, false, 0.75},
-                      RecommendationCase{"Yes", L"Yes", false, true, 1.75},
-                      RecommendationCase{"Other", L"Maybe", false, false, 0},
-                      RecommendationCase{"TrailingBlank", L"Yes ", false, false, 0}),
-    [](const ::testing::TestParamInfo<RecommendationCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, WdiRecommendationTest,
+                         ::testing::Values(RecommendationCase{"No", L"No", true, false, 0.75},
+                                           RecommendationCase{"Yes", L"Yes", false, true, 1.75},
+                                           RecommendationCase{"Other", L"Maybe", false, false, 0},
+                                           RecommendationCase{"TrailingBlank", L"Yes ", false, false, 0}),
+                         [](const ::testing::TestParamInfo<RecommendationCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(WdiTest, ObstructedAreasAreMarkedAndTheirMaterialsPrintedWithoutTheComments)
 {
@@ -136,8 +139,10 @@ TEST_F(WdiTest, ObstructedAreasAreMarkedAndTheirMaterialsPrintedWithoutTheCommen
     int porchHeight = 0;
     int crawlHeight = 0;
     for (const Mark& mark : Marks()) {
-        if (std::abs(mark.top - TopOf(L"Porch")) < 0.04) porchHeight = mark.height;
-        if (std::abs(mark.top - TopOf(L"Crawl Space")) < 0.04) crawlHeight = mark.height;
+        if (std::abs(mark.top - TopOf(L"Porch")) < 0.04)
+            porchHeight = mark.height;
+        if (std::abs(mark.top - TopOf(L"Crawl Space")) < 0.04)
+            crawlHeight = mark.height;
     }
     EXPECT_NE(porchHeight, 0);
     EXPECT_EQ(porchHeight, crawlHeight);
@@ -175,10 +180,13 @@ TEST_F(WdiTest, LongCommentsOverlapNoTextAndTheFooterStaysOnPageOne)
 {
     const int id = AddWdi();
     std::wstring words;
-    for (int i = 0; i < 40; ++i) words += L"termite damage ";
-    for (int k = 0; k < 5; ++k) SetStep(id, 0, k, k == 0 ? L"Visible" : L"Yes", words);
+    for (int i = 0; i < 40; ++i)
+        words += L"termite damage ";
+    for (int k = 0; k < 5; ++k)
+        SetStep(id, 0, k, k == 0 ? L"Visible" : L"Yes", words);
     SetStep(id, 1, 0, L"Yes", words);
-    for (int k = 0; k < 9; ++k) SetStep(id, 3, k, L"Obstructed", L"", L"Stored items;Floor covering;");
+    for (int k = 0; k < 9; ++k)
+        SetStep(id, 3, k, L"Obstructed", L"", L"Stored items;Floor covering;");
     SetStep(id, 4, 0, L"", words + words + words);
     SetStep(id, 4, 1, L"", words);
     PrintForm(id);
@@ -201,13 +209,15 @@ TEST_F(WdiTest, CommentsTooLongForPageOneAreCutAtAWordWithOneMessageNamingTheIte
 {
     const int id = AddWdi();
     std::wstring words;
-    for (int i = 0; i < 400; ++i) words += L"termite damage ";
+    for (int i = 0; i < 400; ++i)
+        words += L"termite damage ";
     SetStep(id, 4, 0, L"", words);
     SetStep(id, 4, 1, L"", L"Diagram of the crawl space");
     PrintForm(id);
     ASSERT_EQ(TimesDrawnWithin(L"termite damage"), 1);
     for (const KitCall& call : recorder->DrawnTexts()) {
-        if (call.text.find(L"termite damage") == std::wstring::npos) continue;
+        if (call.text.find(L"termite damage") == std::wstring::npos)
+            continue;
         EXPECT_LT(call.text.size(), words.size());
         EXPECT_EQ(words.compare(0, call.text.size() + 1, call.text + L" "), 0) << "cut at a word";
     }
@@ -243,21 +253,46 @@ TEST_F(WdiTest, AMissingStepPrintsNothingOfAnotherStep)
 TEST(WdiTexts, EachTextHasTheFormsLength)
 {
     const WdiTexts& t = NpmaTexts();
-    const std::vector<std::pair<const wchar_t*, size_t>> lines = {
-        {t.titleNotice, 61},           {t.findingsStatement.at(0), 123}, {t.findingsStatement.at(1), 100},
-        {t.leadIn.at(0), 43},          {t.leadIn.at(1), 55},             {t.deadInsectsLabel, 101},
-        {t.damageLabel, 92},           {t.noStructuralNote, 45},         {t.damageNote.at(0), 78},
-        {t.damageNote.at(1), 40},      {t.professionalNote.at(0), 105},  {t.professionalNote.at(1), 110},
-        {t.previousTreatmentLabel, 136}, {t.otherCompanies, 241},        {t.sellerAcknowledgement.at(0), 34},
-        {t.sellerAcknowledgement.at(1), 71}, {t.sellerAcknowledgement.at(2), 62}, {t.footerNotice, 141},
-        {t.obsoleteNote, 39},          {t.introduction, 337},            {t.item1First, 95},
-        {t.item1, 774},                {t.insectScope.at(0), 110},       {t.insectScope.at(1), 118},
-        {t.validity.at(0), 113},       {t.validity.at(1), 64},           {t.warrantyNote, 49},
-        {t.noWarrantyFragment, 22},    {t.noWarranty.at(0), 96},         {t.noWarranty.at(1), 50},
-        {t.item2First, 33},            {t.item2, 632},                   {t.item3First, 75},
-        {t.item3, 919},                {t.heading4, 111},                {t.item4, 773},
-        {t.statement5.at(0), 104},     {t.statement5.at(1), 22}};
-    for (const auto& [line, length] : lines) EXPECT_EQ(std::wcslen(line), length) << CString(line).ToUtf8();
+    const std::vector<std::pair<const wchar_t*, size_t>> lines = {{t.titleNotice, 61},
+                                                                  {t.findingsStatement.at(0), 123},
+                                                                  {t.findingsStatement.at(1), 100},
+                                                                  {t.leadIn.at(0), 43},
+                                                                  {t.leadIn.at(1), 55},
+                                                                  {t.deadInsectsLabel, 101},
+                                                                  {t.damageLabel, 92},
+                                                                  {t.noStructuralNote, 45},
+                                                                  {t.damageNote.at(0), 78},
+                                                                  {t.damageNote.at(1), 40},
+                                                                  {t.professionalNote.at(0), 105},
+                                                                  {t.professionalNote.at(1), 110},
+                                                                  {t.previousTreatmentLabel, 136},
+                                                                  {t.otherCompanies, 241},
+                                                                  {t.sellerAcknowledgement.at(0), 34},
+                                                                  {t.sellerAcknowledgement.at(1), 71},
+                                                                  {t.sellerAcknowledgement.at(2), 62},
+                                                                  {t.footerNotice, 141},
+                                                                  {t.obsoleteNote, 39},
+                                                                  {t.introduction, 337},
+                                                                  {t.item1First, 95},
+                                                                  {t.item1, 774},
+                                                                  {t.insectScope.at(0), 110},
+                                                                  {t.insectScope.at(1), 118},
+                                                                  {t.validity.at(0), 113},
+                                                                  {t.validity.at(1), 64},
+                                                                  {t.warrantyNote, 49},
+                                                                  {t.noWarrantyFragment, 22},
+                                                                  {t.noWarranty.at(0), 96},
+                                                                  {t.noWarranty.at(1), 50},
+                                                                  {t.item2First, 33},
+                                                                  {t.item2, 632},
+                                                                  {t.item3First, 75},
+                                                                  {t.item3, 919},
+                                                                  {t.heading4, 111},
+                                                                  {t.item4, 773},
+                                                                  {t.statement5.at(0), 104},
+                                                                  {t.statement5.at(1), 22}};
+    for (const auto& [line, length] : lines)
+        EXPECT_EQ(std::wcslen(line), length) << CString(line).ToUtf8();
     EXPECT_EQ(std::wstring(t.statement5.at(1)).rfind(L"   ", 0), 0u);  // it begins with three blanks
 }
 

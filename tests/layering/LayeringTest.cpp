@@ -16,7 +16,8 @@ bool IsQtWidgetsHeader(const std::string& header)
     std::stringstream folders(MORAVEL_QT_WIDGETS_INCLUDES);
     std::string folder;
     while (std::getline(folders, folder, '|')) {
-        if (folder.find("QtWidgets") != std::string::npos && std::filesystem::exists(std::filesystem::path(folder) / header))
+        if (folder.find("QtWidgets") != std::string::npos &&
+            std::filesystem::exists(std::filesystem::path(folder) / header))
             return true;
     }
     return false;

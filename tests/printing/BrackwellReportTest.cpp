@@ -27,8 +27,7 @@ class BrackwellReportTest : public PrintedReportTest {
 protected:
     BrackwellReportTest()
     {
-        StoreOwnerRecord(L"Jo Smith #1234", L"Smith Inspections", L"1 Main St\r\nSuite 2\r\nSpringfield",
-                         L"555-0100");
+        StoreOwnerRecord(L"Jo Smith #1234", L"Smith Inspections", L"1 Main St\r\nSuite 2\r\nSpringfield", L"555-0100");
         SetOption(L"String6", CString(L"Terms."));
     }
 
@@ -147,8 +146,8 @@ TEST_F(BrackwellReportTest, EachChosenPresentTitlePrintsOnceWithItsStepsComments
     EXPECT_TRUE(SheetHasText(2, L"Roof"));
     EXPECT_TRUE(SheetHasText(2, L"First.  Third."));
     EXPECT_TRUE(SheetHasText(2, L"Electrical"));
-    for (const wchar_t* absent : {L"Second roof.", L"Exterior", L"Walls.", L"Garage", L"Stuck.", L"Satisfactory",
-                                  L"Aluminium", L"Marginal"})
+    for (const wchar_t* absent :
+         {L"Second roof.", L"Exterior", L"Walls.", L"Garage", L"Stuck.", L"Satisfactory", L"Aluminium", L"Marginal"})
         EXPECT_EQ(SheetOf(absent), 0) << absent;
     EXPECT_TRUE(ui.Messages().empty());
 }
@@ -329,7 +328,10 @@ TEST_F(BrackwellReportTest, CopiesRangesAndTheStartPageNumber)
         int from, to, start, copies;
         std::vector<std::wstring> pages;
     } cases[] = {
-        {ALL_PAGES, ALL_PAGES, 1, 2,
+        {ALL_PAGES,
+         ALL_PAGES,
+         1,
+         2,
          {L"Page: 1 of 4", L"Page: 2 of 4", L"Page: 3 of 4", L"Page: 4 of 4", L"Page: 1 of 4", L"Page: 2 of 4",
           L"Page: 3 of 4", L"Page: 4 of 4"}},
         {ALL_PAGES, ALL_PAGES, 3, 1, {L"Page: 3 of 6", L"Page: 4 of 6", L"Page: 5 of 6", L"Page: 6 of 6"}},
@@ -370,12 +372,30 @@ TEST_F(BrackwellReportTest, TheCoverShowsTheParticularsUnderTheFranchiseHeader)
 {
     const int id = Categories(1);
     CBrackwellReport(Options(id)).Print();
-    for (const wchar_t* text :
-         {L"Page: 1 of 2", L"Brackwell", L"1 Main St", L"Springfield", L"555-0100", L"Smith Inspections",
-          L"Suite 2", L"Doc #:", L"A-77", L"Inspector:", L"Jo Smith #1234", L"Date:", L"3/5/2024",
-          L"Dwelling Address:", L"12 Elm Street", L"Springfield, IL 62701", L"Client Name:", L"Dana Client",
-          L"4 Oak Road", L"Shelbyville, IL 62565", L"Client's Agent:", L"Sam Agent", L"Real Estate Company:",
-          L"Main Street Realty"})
+    for (const wchar_t* text : {L"Page: 1 of 2",
+                                L"Brackwell",
+                                L"1 Main St",
+                                L"Springfield",
+                                L"555-0100",
+                                L"Smith Inspections",
+                                L"Suite 2",
+                                L"Doc #:",
+                                L"A-77",
+                                L"Inspector:",
+                                L"Jo Smith #1234",
+                                L"Date:",
+                                L"3/5/2024",
+                                L"Dwelling Address:",
+                                L"12 Elm Street",
+                                L"Springfield, IL 62701",
+                                L"Client Name:",
+                                L"Dana Client",
+                                L"4 Oak Road",
+                                L"Shelbyville, IL 62565",
+                                L"Client's Agent:",
+                                L"Sam Agent",
+                                L"Real Estate Company:",
+                                L"Main Street Realty"})
         EXPECT_TRUE(SheetHasText(1, text)) << text;
     EXPECT_EQ(Drawn(L"Brackwell").font.lfHeight, -54);  // 13 point
     const KitCall name = Drawn(L"Dana Client");
@@ -417,7 +437,8 @@ TEST_F(BrackwellReportTest, CustomLabelsReplaceTheDefaultsOnlyWithTheFirstOneSet
     const int id = Categories(1);
     // The custom labels are columns String25 to String32.
     for (int i = 2; i <= 8; ++i)
-        SetOption(L"String" + std::to_wstring(24 + i), CString(i == 5 ? L"" : (L"Label " + std::to_wstring(i)).c_str()));
+        SetOption(L"String" + std::to_wstring(24 + i),
+                  CString(i == 5 ? L"" : (L"Label " + std::to_wstring(i)).c_str()));
     CBrackwellReport(Options(id)).Print();
     EXPECT_TRUE(SheetHasText(1, L"Doc #:"));
     EXPECT_EQ(SheetOf(L"Label 6:"), 0);
@@ -427,8 +448,8 @@ TEST_F(BrackwellReportTest, CustomLabelsReplaceTheDefaultsOnlyWithTheFirstOneSet
     CBrackwellReport(Options(id)).Print();
     for (const wchar_t* text : {L"Label 6:", L"Label 8:", L"Label 1:", L"Label 7:", L"Label 3:", L":"})
         EXPECT_TRUE(SheetHasText(1, text)) << text;
-    for (const wchar_t* text : {L"Doc #:", L"Date:", L"Dwelling Address:", L"Client Name:", L"Client's Agent:",
-                                L"Real Estate Company:"})
+    for (const wchar_t* text :
+         {L"Doc #:", L"Date:", L"Dwelling Address:", L"Client Name:", L"Client's Agent:", L"Real Estate Company:"})
         EXPECT_FALSE(SheetHasText(1, text)) << text;
 }
 
@@ -515,4 +536,4 @@ TEST_F(BrackwellReportTest, ACancelWhileBuildingOrPrintingLeavesNoDocument)
     EXPECT_EQ(recorder->DocumentsPrinted(), 1);
 }
 
-} // namespace
+}  // namespace

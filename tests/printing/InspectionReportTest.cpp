@@ -65,9 +65,8 @@ TEST_F(InspectionReportTest, NoCategoryChosenGivesTheCoverAndTheFirstBodyPage)
     EXPECT_EQ(recorder->DocumentsPrinted(), 1);
     EXPECT_EQ(recorder->SheetCount(), 2);
     for (const wchar_t* text : {L"Page: 1 of 2 ", L"Doc #:", L"A-77", L"Inspector:", L"Date:", L"3/5/2024",
-                                L"Client Address:", L"4 Oak Road", L"Client Name:", L"Dana Client",
-                                L"Client's Agent:", L"Dwelling Address:", L"12 Elm Street",
-                                L"Real Estate Company:", L"Main Street Realty"})
+                                L"Client Address:", L"4 Oak Road", L"Client Name:", L"Dana Client", L"Client's Agent:",
+                                L"Dwelling Address:", L"12 Elm Street", L"Real Estate Company:", L"Main Street Realty"})
         EXPECT_TRUE(SheetHasText(1, text)) << text;
     EXPECT_FALSE(SheetHasText(1, L"Doc Type:"));
     const CString footer = GetOptions()->FooterText;
@@ -257,7 +256,7 @@ TEST_F(InspectionReportTest, BordersRunFromEachPagesTopToTheFooterRule)
         PrintOptions& options = Options(id);
         options.printBorders = borders;
         CInspectionReport(options).Print();
-        std::vector<std::pair<int, int>> sides; // sheet, top in pixels
+        std::vector<std::pair<int, int>> sides;  // sheet, top in pixels
         for (const KitCall& line : recorder->CallsOf(KitCallKind::ObjectLine)) {
             if (line.rect.left == line.rect.right) {
                 EXPECT_EQ(line.rect.bottom, 3300 - 375);
@@ -392,4 +391,4 @@ TEST_F(InspectionReportTest, PicturesBesideTitlesAndTheLogoKeepToTheirRoom)
     }
 }
 
-} // namespace
+}  // namespace

@@ -63,9 +63,9 @@ protected:
         InspectionRow row;
         row.generalComment = generalComment;
         row.docTypeID = docTypeID;
-        row.docType = report == Report::Rated ? L"RatingType" : report == Report::Franchise
-                                                                    ? L"BW Buyers Inspection"
-                                                                    : L"Residential";
+        row.docType = report == Report::Rated       ? L"RatingType"
+                      : report == Report::Franchise ? L"BW Buyers Inspection"
+                                                    : L"Residential";
         return builder.AddInspection(row);
     }
 
@@ -74,11 +74,21 @@ protected:
         recorder->ClearCalls();
         options.ratingFilter = kAllRatings;
         switch (report) {
-        case Report::General: CInspectionReport(options).Print(); break;
-        case Report::Franchise: CBrackwellReport(options).Print(); break;
-        case Report::Rated: CRatedInspectionReport(options).Print(); break;
-        case Report::Summary: CSummaryReport(options).Print(); break;
-        case Report::MajorSystems: CMajorSystemsReport(options).Print(); break;
+        case Report::General:
+            CInspectionReport(options).Print();
+            break;
+        case Report::Franchise:
+            CBrackwellReport(options).Print();
+            break;
+        case Report::Rated:
+            CRatedInspectionReport(options).Print();
+            break;
+        case Report::Summary:
+            CSummaryReport(options).Print();
+            break;
+        case Report::MajorSystems:
+            CMajorSystemsReport(options).Print();
+            break;
         }
     }
 
@@ -105,17 +115,20 @@ protected:
                 break;
             case KitCallKind::StretchBlt:
             case KitCallKind::BitBlt:
-            case KitCallKind::ObjectPicture: drawn.push_back({L"picture", call.rect}); break;
+            case KitCallKind::ObjectPicture:
+                drawn.push_back({L"picture", call.rect});
+                break;
             case KitCallKind::ObjectLine:
                 if (call.rect.top == call.rect.bottom)
                     drawn.push_back({L"rule", call.rect});
                 break;
             case KitCallKind::Polyline:
                 if (call.points.size() == 2 && call.points[0].y == call.points[1].y)
-                    drawn.push_back({L"rule", {call.points[0].x, call.points[0].y, call.points[1].x,
-                                               call.points[1].y}});
+                    drawn.push_back(
+                        {L"rule", {call.points[0].x, call.points[0].y, call.points[1].x, call.points[1].y}});
                 break;
-            default: break;
+            default:
+                break;
             }
         }
         return drawn;
@@ -221,8 +234,7 @@ TEST_F(LongRowsTest, ATextBlockLongerThanAPagePrintsWholeAndStaysClearOfTheFoote
     for (const auto& c : cases) {
         const std::wstring text = LongComment(c.sentences);
         SetOption(L"String6", CString(c.text == LongText::Definitions ? text.c_str() : L"Terms in short."));
-        const int id =
-            AddInspectionOf(c.report, c.docTypeID, c.text == LongText::GeneralComment ? text : L"In short.");
+        const int id = AddInspectionOf(c.report, c.docTypeID, c.text == LongText::GeneralComment ? text : L"In short.");
         const int first = AddCategory(id, L"1", L"Roof", c.text == LongText::CategoryComment ? text : L"");
         AddStep(first, StepRow(L"01", L"Covering", L"Poor", L"Worn."));
         const int second = AddCategory(id, L"2", L"Attic");
@@ -233,8 +245,8 @@ TEST_F(LongRowsTest, ATextBlockLongerThanAPagePrintsWholeAndStaysClearOfTheFoote
             for (const bool continuous : {false, true}) {
                 options.continuous = continuous;
                 Run(c.report, options);
-                const std::string name = c.name + std::string(continuous ? " continuous " : " ") +
-                                         std::to_string(height);
+                const std::string name =
+                    c.name + std::string(continuous ? " continuous " : " ") + std::to_string(height);
                 EXPECT_TRUE(LastSentenceDrawn(c.sentences)) << name;
                 EXPECT_TRUE(DrawnWithin(L"Sound.")) << name;
                 ExpectBodiesClearOfTheFooter(name.c_str(), c.firstBodySheet);
@@ -243,4 +255,4 @@ TEST_F(LongRowsTest, ATextBlockLongerThanAPagePrintsWholeAndStaysClearOfTheFoote
     }
 }
 
-} // namespace
+}  // namespace

@@ -92,10 +92,10 @@ TEST_F(MajorSystemsReportTest, SummaryStepsOfEveryCategoryGatherUnderTheirMajorS
     // The disclaimer, two headings and three rows, without gaps.
     EXPECT_EQ(Run(options), std::vector<int>({6}));
     EXPECT_EQ(recorder->SheetCount(), 1);
-    const std::vector<std::wstring> texts = {L"Exterior", L"01. Siding", L"02. Gutters", L"Roof", L"01. Covering",
-                                             L"03. Trim", L"04. Vent", L"Heating", L"01. Furnace"};
-    EXPECT_EQ(DrawnAmong(texts), (std::vector<std::wstring>{L"Exterior", L"01. Siding", L"02. Gutters", L"Roof",
-                                                            L"01. Covering"}));
+    const std::vector<std::wstring> texts = {L"Exterior", L"01. Siding", L"02. Gutters", L"Roof",       L"01. Covering",
+                                             L"03. Trim", L"04. Vent",   L"Heating",     L"01. Furnace"};
+    EXPECT_EQ(DrawnAmong(texts),
+              (std::vector<std::wstring>{L"Exterior", L"01. Siding", L"02. Gutters", L"Roof", L"01. Covering"}));
 }
 
 TEST_F(MajorSystemsReportTest, ARowJoinsTheRatingTheMaterialsAndTheComments)
@@ -246,4 +246,4 @@ TEST_F(MajorSystemsReportTest, ALongOwnerAddressPushesTheRuleAndTheBodyDown)
     }
 }
 
-} // namespace
+}  // namespace

@@ -67,12 +67,23 @@ protected:
         std::string calls;
         for (const KitCall& call : recorder->Calls()) {
             switch (call.kind) {
-            case KitCallKind::StartDoc: calls += 'D'; break;
-            case KitCallKind::StartPage: calls += '['; break;
-            case KitCallKind::EndPage: calls += ']'; break;
-            case KitCallKind::EndDoc: calls += 'E'; break;
-            case KitCallKind::AbortDoc: calls += 'A'; break;
-            default: break;
+            case KitCallKind::StartDoc:
+                calls += 'D';
+                break;
+            case KitCallKind::StartPage:
+                calls += '[';
+                break;
+            case KitCallKind::EndPage:
+                calls += ']';
+                break;
+            case KitCallKind::EndDoc:
+                calls += 'E';
+                break;
+            case KitCallKind::AbortDoc:
+                calls += 'A';
+                break;
+            default:
+                break;
             }
         }
         return calls;
@@ -164,4 +175,4 @@ TEST_F(PagedReportTest, ADocumentThatCannotStartBuildsAndPrintsNothing)
     PDC_DeleteDC(options.printerDC);
 }
 
-} // namespace
+}  // namespace

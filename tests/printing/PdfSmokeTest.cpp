@@ -69,11 +69,9 @@ TEST_F(PdfSmokeTest, EachLayoutPrintsAReadablePdf)
         const QString text = Run("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"}).simplified();
         for (const QString& expected :
              {QString("Dwelling"), QString("12 Elm Street"), QString("Client Name:"), QString("Dana Client"),
-              QString("Doc #:"),
-              QString("DEFINITION OF TERMS"), QString("Roof Covering"), QString("Poor"),
+              QString("Doc #:"), QString("DEFINITION OF TERMS"), QString("Roof Covering"), QString("Poor"),
               QString("Several shingles are missing"), QString("Heating (Continued)"), QString(layout.header),
-              QString("Page: 1 of %1").arg(report.GetPageCount()),
-              GetOptions()->FooterText.ToQString()})
+              QString("Page: 1 of %1").arg(report.GetPageCount()), GetOptions()->FooterText.ToQString()})
             EXPECT_TRUE(text.contains(expected)) << layout.file << ": " << expected.toStdString();
     }
 }
@@ -175,8 +173,7 @@ TEST_F(PdfSmokeTest, TheRatedReportPrintsItsFrontPagesAndGridToAReadablePdf)
     AddStep(conditions, description);
     AddStep(conditions, StepRow(L"01.06", L"Weather/ Conditions", L"", L"Clear and dry"));
     const int roof = AddCategory(id, L"2", L"ROOF", L"Viewed from the eaves with a ladder.");
-    const wchar_t* const ratings[] = {L"Satisfactory", L"Fair", L"Poor/Defective", L"Not Applicable",
-                                      L"Not Inspected"};
+    const wchar_t* const ratings[] = {L"Satisfactory", L"Fair", L"Poor/Defective", L"Not Applicable", L"Not Inspected"};
     for (int i = 0; i < 5; ++i) {
         StepRow step(L"02.0" + std::to_wstring(i + 1), L"Roof element " + std::to_wstring(i + 1), ratings[i],
                      L"Several shingles are lifting along the north eaves and should be fastened.");
@@ -209,7 +206,8 @@ TEST_F(PdfSmokeTest, TheRatedReportPrintsItsFrontPagesAndGridToAReadablePdf)
           QString("REPORT TERMINOLOGY"), QString("GENERAL INSPECTION LIMITATIONS"), QString("ADDITIONAL COMMENTS"),
           QString("Report ID# R-17"), QString("ROOF"), QString("Roof element 3"), QString("S F P NA NI"),
           QString("S=Satisfactory, F=Fair"), QString("Ask the seller about the age of the roof."),
-          QString("EXTERIOR (Continued)"), QString("ROOF: 2.1"), QString("EXTERIOR: 4.1"), QString::fromWCharArray(L"\u2022")})
+          QString("EXTERIOR (Continued)"), QString("ROOF: 2.1"), QString("EXTERIOR: 4.1"),
+          QString::fromWCharArray(L"\u2022")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
 }
 
@@ -242,4 +240,4 @@ TEST_F(PdfSmokeTest, ACancelledJobLeavesNoFile)
         EXPECT_NE(entry.path().filename().string().rfind("cancelled", 0), 0u) << entry.path();
 }
 
-} // namespace
+}  // namespace

@@ -65,7 +65,7 @@ TEST_F(PrintCommandTest, CancellingTheSheetOrThePrinterPrintsNothing)
     ui.QueuePrintCancel();
     RunPrintCommand(nullptr, inspection, categories, Maker());
     EXPECT_EQ(made, 0);
-    EXPECT_EQ(ui.PrintDialogsShown(), 2); // the fixture's choice and the cancelled one
+    EXPECT_EQ(ui.PrintDialogsShown(), 2);  // the fixture's choice and the cancelled one
     EXPECT_EQ(recorder->DocumentsPrinted(), 0);
     EXPECT_TRUE(ui.Messages().empty());
 }
@@ -82,4 +82,4 @@ TEST_F(PrintCommandTest, ANameTypedOnTheSheetTitlesTheReport)
     EXPECT_TRUE(SheetHasText(2, L"Pre-listing Inspection"));
 }
 
-} // namespace
+}  // namespace

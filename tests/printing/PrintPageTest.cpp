@@ -208,4 +208,4 @@ TEST_F(PrintPageTest, FramesOutsideThePageAreRefused)
     EXPECT_EQ(Drawn().back().rect.right, 900);
 }
 
-} // namespace
+}  // namespace

@@ -41,12 +41,13 @@ TEST_F(PrintPropertyDlgTest, OkWithAllPagesStoresMinusOneInBothPageFields)
     const int id = AddInspection(1);
     PrintOptions options;
     options.SetReportName(L"Residential 4 Column");
-    EXPECT_EQ(RunSheet(id, options, [](QDialog& dialog) {
-                  EXPECT_EQ(FindControl<QLineEdit>(dialog, Page::IDC_FROM_PAGE)->text(), "1");
-                  EXPECT_EQ(FindControl<QLineEdit>(dialog, Page::IDC_TO_PAGE)->text(), "99");
-                  SetEditText(dialog, Page::IDC_FROM_PAGE, L"3");
-                  return PressOk(dialog);
-              }),
+    EXPECT_EQ(RunSheet(id, options,
+                       [](QDialog& dialog) {
+                           EXPECT_EQ(FindControl<QLineEdit>(dialog, Page::IDC_FROM_PAGE)->text(), "1");
+                           EXPECT_EQ(FindControl<QLineEdit>(dialog, Page::IDC_TO_PAGE)->text(), "99");
+                           SetEditText(dialog, Page::IDC_FROM_PAGE, L"3");
+                           return PressOk(dialog);
+                       }),
               IDOK);
     EXPECT_EQ(options.fromPage, ALL_PAGES);
     EXPECT_EQ(options.toPage, ALL_PAGES);
@@ -95,11 +96,12 @@ TEST_F(PrintPropertyDlgTest, CancelLeavesTheOptionsAsTheyWere)
 {
     const int id = AddInspection(1);
     PrintOptions options;
-    EXPECT_EQ(RunSheet(id, options, [](QDialog& dialog) {
-                  SetCheck(dialog, Page::IDC_PRINT_MAJOR_SYSTEMS, true);
-                  SetEditText(dialog, Page::IDC_COPIES, L"7");
-                  return PressCancel(dialog);
-              }),
+    EXPECT_EQ(RunSheet(id, options,
+                       [](QDialog& dialog) {
+                           SetCheck(dialog, Page::IDC_PRINT_MAJOR_SYSTEMS, true);
+                           SetEditText(dialog, Page::IDC_COPIES, L"7");
+                           return PressCancel(dialog);
+                       }),
               IDCANCEL);
     EXPECT_EQ(options.reportKind, 0);
     EXPECT_EQ(options.copies, 1);
@@ -148,9 +150,9 @@ TEST_F(PrintPropertyDlgTest, TappingARowChoosesOrDropsOneEntryOfItsName)
         FindControl<QTabWidget>(dialog, CPrintPropertyDlg::IDC_PAGES)->setCurrentIndex(1);
         auto* list = FindControl<CCategoryCheckListCtrl>(dialog, CSelectCategoriesPage::IDC_CATEGORY_LIST);
         EXPECT_EQ(list->topLevelItemCount(), 3);
-        list->ToggleRow(1); // the first "Bedroom"
-        list->ToggleRow(0); // "Roof" off
-        list->ToggleRow(0); // and on again
+        list->ToggleRow(1);  // the first "Bedroom"
+        list->ToggleRow(0);  // "Roof" off
+        list->ToggleRow(0);  // and on again
         for (int row = 0; row < 3; ++row)
             checks.push_back(list->IsRowChecked(row));
         return PressOk(dialog);
@@ -212,4 +214,4 @@ TEST_F(PrintPropertyDlgTest, LongNamesAreShortenedWithThreeDots)
     EXPECT_EQ(FitWithEllipsis("Roof", metrics, 100), "Roof");
 }
 
-} // namespace
+}  // namespace

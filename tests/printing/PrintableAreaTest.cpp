@@ -54,8 +54,10 @@ RECT Reach(const KitCall& call)
 
 bool Draws(const KitCall& call)
 {
-    if (call.sheet == 0) return false;
-    if (call.kind == KitCallKind::DrawText) return !call.lines.empty();
+    if (call.sheet == 0)
+        return false;
+    if (call.kind == KitCallKind::DrawText)
+        return !call.lines.empty();
     return call.kind != KitCallKind::StartDoc && call.kind != KitCallKind::StartPage &&
            call.kind != KitCallKind::EndPage && call.kind != KitCallKind::EndDoc && call.kind != KitCallKind::AbortDoc;
 }
@@ -65,7 +67,8 @@ std::vector<std::string> OutsideTheArea(const RecordingDevice& device)
     const DeviceCaps caps = device.Caps();
     std::vector<std::string> outside;
     for (const KitCall& call : device.Calls()) {
-        if (!Draws(call)) continue;
+        if (!Draws(call))
+            continue;
         const RECT reach = Reach(call);
         if (reach.left >= 0 && reach.top >= 0 && reach.right <= caps.horzRes && reach.bottom <= caps.vertRes)
             continue;

@@ -51,8 +51,11 @@ void PrintedReportTest::RunSql(int database, const std::wstring& sql, const CDbP
 
 int PrintedReportTest::AddInspection(int docTypeID, const std::wstring& generalComment)
 {
-    static const wchar_t* const kTypeNames[] = {L"", L"Residential 4 Column", L"Residential 3 Column",
-                                                L"Residential 2 Column", L"Residential French",
+    static const wchar_t* const kTypeNames[] = {L"",
+                                                L"Residential 4 Column",
+                                                L"Residential 3 Column",
+                                                L"Residential 2 Column",
+                                                L"Residential French",
                                                 L"Residential Narrative"};
     InspectionRow row;
     row.docTypeID = docTypeID;

@@ -100,8 +100,8 @@ TEST_F(PrinterCETest, APictureIsMeasuredOrDrawnFromItsAnchor)
     WritePicture("My Documents/p.jpg", 300, 150);
     auto page = OpenReportCanvas();
     // The kit reports 1 x 0.5 in.; at 200 percent 2 x 1 in.
-    EXPECT_NEAR(uPPC_PrintJPEG(InspectionReportUnit(), *page, picture, 1.0, 2.0, L"UpperLeft", 200, L"CalcHeight"),
-                3.0, 1e-6);
+    EXPECT_NEAR(uPPC_PrintJPEG(InspectionReportUnit(), *page, picture, 1.0, 2.0, L"UpperLeft", 200, L"CalcHeight"), 3.0,
+                1e-6);
     EXPECT_TRUE(DrawnPictures().empty());
     EXPECT_NEAR(uPPC_PrintJPEG(InspectionReportUnit(), *page, picture, 1.0, 2.0, L"LowerLeft", 200, L"Print"), 2.0,
                 1e-6);
@@ -159,4 +159,4 @@ TEST_F(PrinterCETest, ABoxHasNoFill)
     EXPECT_EQ(boxes[0].rect.bottom, 600);
 }
 
-} // namespace
+}  // namespace

@@ -77,9 +77,9 @@ TEST_F(RatedFrontPagesTest, TheCoverNamesTheClientThePropertyAndTheInspector)
 TEST_F(RatedFrontPagesTest, TheIntroductionPrintsTheGeneralConditionsOrTheirDefaults)
 {
     StoreOwnerRecord(L"Jo Smith", L"QTL of Springfield", L"1 Main St\r\nSpringfield, IL 62701", L"555-0100");
-    const std::vector<std::wstring> defaults = {L"Description: *Description", L"Reported/Estimated Age: *Age",
+    const std::vector<std::wstring> defaults = {L"Description: *Description",      L"Reported/Estimated Age: *Age",
                                                 L"People Present: *PeoplePresent", L"Status: *Status",
-                                                L"Approx. Temperature: *Temp", L"Weather/Conditions.: *Weather"};
+                                                L"Approx. Temperature: *Temp",     L"Weather/Conditions.: *Weather"};
     // Without the category every value keeps its default.
     const int bare = AddRatedInspection();
     AddStep(AddCategory(bare, L"2", L"ROOF"), StepRow(L"01", L"Status", L"Fair", L"Not this one."));
@@ -100,10 +100,9 @@ TEST_F(RatedFrontPagesTest, TheIntroductionPrintsTheGeneralConditionsOrTheirDefa
     for (const StepRow& step : {description, age, status, laterStatus, weather, temperature})
         AddStep(conditions, step);
     Print(id);
-    for (const wchar_t* text :
-         {L"Description: Single family;Two story; on a slab.", L"Reported/Estimated Age: About 30 years.",
-          L"People Present: *PeoplePresent", L"Status: Vacant.", L"Approx. Temperature: *Temp",
-          L"Weather/Conditions.: Dry."})
+    for (const wchar_t* text : {L"Description: Single family;Two story; on a slab.",
+                                L"Reported/Estimated Age: About 30 years.", L"People Present: *PeoplePresent",
+                                L"Status: Vacant.", L"Approx. Temperature: *Temp", L"Weather/Conditions.: Dry."})
         EXPECT_TRUE(SheetHasText(kIntroduction, text)) << text;
     // An owner name without "#" has no licence.
     EXPECT_TRUE(SheetHasText(kIntroduction, L"Inspector: Jo Smith"));
@@ -150,8 +149,7 @@ TEST_F(RatedFrontPagesTest, EachFrontPageKeepsToItsSheetAboveTheFooterAndShowsNo
     // A description long enough to make the property column the longer one.
     const std::wstring description = L"Description: Two-storey single family house on a slab, with an attached "
                                      L"garage and a finished basement";
-    AddStep(AddCategory(id, L"1", L"GENERAL CONDITIONS"),
-            StepRow(L"01", L"Description", L"", description.substr(13)));
+    AddStep(AddCategory(id, L"1", L"GENERAL CONDITIONS"), StepRow(L"01", L"Description", L"", description.substr(13)));
     Print(id);
     ASSERT_EQ(recorder->SheetCount(), 3);
     const int footerTop = 3300 + 5 - 225;
@@ -198,4 +196,4 @@ TEST_F(RatedFrontPagesTest, EachFrontPageKeepsToItsSheetAboveTheFooterAndShowsNo
     EXPECT_TRUE(SheetHasText(kIntroduction, L"Tel.: 555-0100   Lic. No.: #4411"));
 }
 
-} // namespace
+}  // namespace

@@ -125,8 +125,8 @@ TEST_F(RatedInspectionReportTest, ContinuousCategoriesShareAPageUnderACentredTit
     // item), letters, row, letters, legend, note.
     EXPECT_EQ(run.counts, std::vector<int>{12});
     const auto titles = recorder->DrawnTexts(4);
-    const auto exterior = std::find_if(titles.begin(), titles.end(),
-                                       [](const KitCall& call) { return call.text == L"EXTERIOR"; });
+    const auto exterior =
+        std::find_if(titles.begin(), titles.end(), [](const KitCall& call) { return call.text == L"EXTERIOR"; });
     ASSERT_NE(exterior, titles.end());
     EXPECT_EQ(exterior->flags & DT_CENTER, UINT(DT_CENTER));
     EXPECT_EQ(exterior->font.lfHeight, -58);
@@ -271,4 +271,4 @@ TEST_F(RatedInspectionReportTest, TheHeaderPrintsBothLogosAndTheReportNumberBelo
     }
 }
 
-} // namespace
+}  // namespace

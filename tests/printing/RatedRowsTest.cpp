@@ -46,10 +46,12 @@ TEST_F(RatedRowsTest, ARatingMarksTheFirstColumnWhoseTextItBeginsWith)
         const wchar_t* rating;
         int column;
     } cases[] = {
-        {L"Satisfactory", 0}, {L"R Replaced", 0},      {L"C Cleaned", 0},      {L"Fair", 1},
-        {L"Fair, aging", 1},  {L"Poor/Defective", 2},  {L"Not Applicable", 3}, {L"Not Inspected", 4},
-        {L"", -1},            {L"fair", -1},           {L"Very Fair", -1},     {L"R", -1},
-        {L"Poor", -1},        {L"Not Inspected?", 4},  {L"Satisfactor", -1},   {L"Omit", -1},
+        {L"Satisfactory", 0},   {L"R Replaced", 0},     {L"C Cleaned", 0},
+        {L"Fair", 1},           {L"Fair, aging", 1},    {L"Poor/Defective", 2},
+        {L"Not Applicable", 3}, {L"Not Inspected", 4},  {L"", -1},
+        {L"fair", -1},          {L"Very Fair", -1},     {L"R", -1},
+        {L"Poor", -1},          {L"Not Inspected?", 4}, {L"Satisfactor", -1},
+        {L"Omit", -1},
     };
     const double bulletX[] = {0.56, 0.72, 0.88, 1.04, 1.20};
     for (const auto& c : cases) {
@@ -209,4 +211,4 @@ TEST_F(RatedRowsTest, TheLinesAroundTheRowsStoreTheHeightTheyPrint)
     EXPECT_EQ(drawn[6].flags & DT_CENTER, UINT(DT_CENTER));
 }
 
-} // namespace
+}  // namespace

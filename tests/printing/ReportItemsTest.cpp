@@ -91,10 +91,13 @@ TEST_F(ReportItemsTest, APictureFileIsMeasuredOrDrawnAtItsScaling)
 {
     WritePicture("My Documents/logo.jpg", 300, 150);
     const CString path = L"\\My Documents\\logo.jpg";
-    EXPECT_NEAR(PrintPictureFile(InspectionReportUnit(), *page, path, 1.0, 2.0, L"UpperLeft", 200, L"CalcHeight"), 3.0, 1e-6);
-    EXPECT_NEAR(PrintPictureFile(InspectionReportUnit(), *page, path, 1.0, 2.0, L"LowerLeft", 100, L"Print"), 2.0, 1e-6);
-    EXPECT_NEAR(PrintPictureFile(InspectionReportUnit(), *page, L"\\My Documents\\none.jpg", 1.0, 2.0, L"UpperLeft", 100, L"Print"), 2.0,
-                1e-9);
+    EXPECT_NEAR(PrintPictureFile(InspectionReportUnit(), *page, path, 1.0, 2.0, L"UpperLeft", 200, L"CalcHeight"), 3.0,
+                1e-6);
+    EXPECT_NEAR(PrintPictureFile(InspectionReportUnit(), *page, path, 1.0, 2.0, L"LowerLeft", 100, L"Print"), 2.0,
+                1e-6);
+    EXPECT_NEAR(PrintPictureFile(InspectionReportUnit(), *page, L"\\My Documents\\none.jpg", 1.0, 2.0, L"UpperLeft",
+                                 100, L"Print"),
+                2.0, 1e-9);
     std::vector<KitCall> drawn;
     for (const KitCall& call : recorder->CallsOf(KitCallKind::ObjectPicture))
         if (call.sheet > 0)
@@ -104,4 +107,4 @@ TEST_F(ReportItemsTest, APictureFileIsMeasuredOrDrawnAtItsScaling)
     EXPECT_EQ(drawn[0].rect.bottom, 600);
 }
 
-} // namespace
+}  // namespace

@@ -52,8 +52,8 @@ void ExpectColumns(const std::vector<DrawnColumn>& drawn, const std::vector<Draw
 TEST_F(StepRowsTest, FourColumnsPrintNumberAndTitleMaterialsRatingAndRemarks)
 {
     const double c1 = 0.5 + 0.6 + 1.4, c2 = c1 + 1.2, c3 = c2 + 1.0;
-    CFourColumnStepRow row(L"3.", L"Roof covering", L"Asphalt shingles.  ", L"Poor", L"Worn edges.", L"", false,
-                           true, true, widths);
+    CFourColumnStepRow row(L"3.", L"Roof covering", L"Asphalt shingles.  ", L"Poor", L"Worn edges.", L"", false, true,
+                           true, widths);
     row.CalcHeight(*page, 0);
     row.Print(*page, 1.0);
     ExpectColumns(Drawn(), {{L"3. Roof covering", 150, FW_BOLD, 0},
@@ -77,8 +77,7 @@ TEST_F(StepRowsTest, ThreeColumnsPrintPictureTagsAsWritten)
 TEST_F(StepRowsTest, TwoColumnsPrintTheParagraphInTheRatingsWeightAndColour)
 {
     const double c1 = 0.5 + 0.6;
-    CTwoColumnStepRow row(L"3.", L"Roof covering", L"Poor. Worn edges. ***Other***", L"", false, true, true,
-                          widths);
+    CTwoColumnStepRow row(L"3.", L"Roof covering", L"Poor. Worn edges. ***Other***", L"", false, true, true, widths);
     row.CalcHeight(*page, 0);
     row.Print(*page, 1.0);
     ExpectColumns(Drawn(), {{L"3.", 150, FW_NORMAL, 0},
@@ -154,8 +153,8 @@ TEST_F(StepRowsTest, ASmallStepPictureIsDrawnAtItsOwnSize)
     EXPECT_EQ(blits[0].rect.bottom, int((1.0 + row.height) * 300 - 100) + 100);
     // Drawn before the texts, as the row asks.
     const auto& calls = recorder->Calls();
-    const auto blit = std::find_if(calls.begin(), calls.end(),
-                                   [](const KitCall& call) { return call.kind == KitCallKind::BitBlt; });
+    const auto blit =
+        std::find_if(calls.begin(), calls.end(), [](const KitCall& call) { return call.kind == KitCallKind::BitBlt; });
     const auto text = std::find_if(calls.begin(), calls.end(), [](const KitCall& call) {
         return call.kind == KitCallKind::DrawText && call.sheet > 0;
     });
@@ -193,8 +192,8 @@ TEST_F(StepRowsTest, TaggedPicturesStandBelowTheTextsOncePerTag)
 {
     WritePicture("Storage Card/a.jpg", 600, 300);
     const CString tag = L"***Picture-1;Scaling=100***";
-    CTwoColumnStepRow row(L"3.", L"Roof", CString(L"See ") + tag + L" and again " + tag, L"", false, false,
-                          false, widths);
+    CTwoColumnStepRow row(L"3.", L"Roof", CString(L"See ") + tag + L" and again " + tag, L"", false, false, false,
+                          widths);
     EXPECT_NEAR(row.CalcHeight(*page, 0), 49 * kPixel + 1.0, 1e-6);
     row.Print(*page, 1.0);
     std::vector<KitCall> drawn;
@@ -208,4 +207,4 @@ TEST_F(StepRowsTest, TaggedPicturesStandBelowTheTextsOncePerTag)
     EXPECT_EQ(recorder->DrawnTexts().back().text, L"See  and again ");
 }
 
-} // namespace
+}  // namespace

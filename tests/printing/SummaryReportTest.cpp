@@ -145,8 +145,8 @@ TEST_F(SummaryReportTest, NothingToSummariseSaysSoOnTheOnlyPage)
     AddStep(AddCategory(id, L"1", L"Roof"), StepRow(L"01", L"Covering", L"Satisfactory", L"Fine."));
     EXPECT_EQ(Run(SummaryOptions(id)), std::vector<int>({2}));
     EXPECT_EQ(recorder->SheetCount(), 1);
-    for (const wchar_t* text : {L"Page: 1 of 1", L"SUMMARY REPORT", L"Doc #: A-77", L"Only the main items.",
-                                L"NO SUMMARY ITEMS WERE FOUND"})
+    for (const wchar_t* text :
+         {L"Page: 1 of 1", L"SUMMARY REPORT", L"Doc #: A-77", L"Only the main items.", L"NO SUMMARY ITEMS WERE FOUND"})
         EXPECT_TRUE(SheetHasText(1, text)) << text;
     EXPECT_FALSE(SheetHasText(1, L"Roof"));
     EXPECT_TRUE(ui.Messages().empty());
@@ -270,9 +270,9 @@ TEST_F(SummaryReportTest, TheClientBlockTakesTheCustomLabelsAndTheFrenchInspecto
     SetOption(L"String30", L"File");
     SetOption(L"String31", L"Customer");
     Run(SummaryOptions(Rows(1)));
-    for (const wchar_t* text : {L"File: A-77", L"Customer: Dana Client", L"Property: 12 Elm Street",
-                                L"Inspector: Jo Smith"})
+    for (const wchar_t* text :
+         {L"File: A-77", L"Customer: Dana Client", L"Property: 12 Elm Street", L"Inspector: Jo Smith"})
         EXPECT_TRUE(SheetHasText(1, text)) << text;
 }
 
-} // namespace
+}  // namespace

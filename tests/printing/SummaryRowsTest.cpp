@@ -116,4 +116,4 @@ TEST_F(SummaryRowsTest, AStepSpacingOfTwoAddsATenthReadAtEachCall)
     EXPECT_NEAR(row.height, line, 1e-9);
 }
 
-} // namespace
+}  // namespace

@@ -26,42 +26,84 @@ void EveryLayoutTest::AddLayoutInspections()
 
 const std::vector<LayoutFile>& EveryLayoutTest::EveryLayout()
 {
-    static const std::vector<std::string> relocationTexts = {
-        "Relocation Home Inspection Report", "Contact: A{B}", "<HOMEOWNER NAME>", "STATUS DEFINITIONS",
-        "STRUCTURE (S)", "Foundation", "K05P00", "Cracked {beam}", "(C5)-02", "$1,200.00", "Total Estimated Cost",
-        "$1200.00", "FINAL COMMENTS", "K18P00"};
+    static const std::vector<std::string> relocationTexts = {"Relocation Home Inspection Report",
+                                                             "Contact: A{B}",
+                                                             "<HOMEOWNER NAME>",
+                                                             "STATUS DEFINITIONS",
+                                                             "STRUCTURE (S)",
+                                                             "Foundation",
+                                                             "K05P00",
+                                                             "Cracked {beam}",
+                                                             "(C5)-02",
+                                                             "$1,200.00",
+                                                             "Total Estimated Cost",
+                                                             "$1200.00",
+                                                             "FINAL COMMENTS",
+                                                             "K18P00"};
     // Short texts: a narrow cell wraps longer ones.
-    static const std::vector<std::string> rowTexts = {"Worn {edge}", "C:\\", "second line", "lone line", "Jo {Client}",
-                                                      "Asphalt,", "Legal text", "Footer text", "Covering"};
+    static const std::vector<std::string> rowTexts = {"Worn {edge}", "C:\\",        "second line",
+                                                      "lone line",   "Jo {Client}", "Asphalt,",
+                                                      "Legal text",  "Footer text", "Covering"};
     static const std::vector<LayoutFile> files = {
         {"four", STYLE_4_COLUMN, RTF_KIND_INSPECTION, rowTexts, 2},
         {"three", STYLE_3_COLUMN, RTF_KIND_INSPECTION, rowTexts, 2},
         {"two", STYLE_2_COLUMN, RTF_KIND_INSPECTION, rowTexts, 2},
-        {"french", STYLE_2_COLUMN_FRENCH, RTF_KIND_INSPECTION, {"CONDITIONS GENERALES", "Inspecteur", "Worn {edge}"}, 2},
+        {"french",
+         STYLE_2_COLUMN_FRENCH,
+         RTF_KIND_INSPECTION,
+         {"CONDITIONS GENERALES", "Inspecteur", "Worn {edge}"},
+         2},
         {"narrative", STYLE_NARRATIVE, RTF_KIND_INSPECTION, rowTexts, 2},
-        {"full", STYLE_FULL_NARRATIVE, RTF_KIND_INSPECTION, {"Worn {edge} near C:\\temp\\new", "OMITTED TEXT", "Legal text"}, 0},
-        {"summary", STYLE_4_COLUMN, RTF_KIND_SUMMARY, {"SUMMARY REPORT", "Worn {edge}", "see photo", "Summary disclaimer"}, 0},
-        {"major", STYLE_4_COLUMN, RTF_KIND_MAJOR_SYSTEMS,
-         {"MAJOR SYSTEMS REPORT", "Worn {edge}", "Loose panel --- see photo", "Summary disclaimer"}, 0,
+        {"full",
+         STYLE_FULL_NARRATIVE,
+         RTF_KIND_INSPECTION,
+         {"Worn {edge} near C:\\temp\\new", "OMITTED TEXT", "Legal text"},
+         0},
+        {"summary",
+         STYLE_4_COLUMN,
+         RTF_KIND_SUMMARY,
+         {"SUMMARY REPORT", "Worn {edge}", "see photo", "Summary disclaimer"},
+         0},
+        {"major",
+         STYLE_4_COLUMN,
+         RTF_KIND_MAJOR_SYSTEMS,
+         {"MAJOR SYSTEMS REPORT", "Worn {edge}", "Loose panel --- see photo", "Summary disclaimer"},
+         0,
          RtfWriter::MajorSystems},
         {"relocation4", STYLE_4_COLUMN, RTF_KIND_INSPECTION, relocationTexts, 0, RtfWriter::Relocation, kInspection},
         {"relocation2", STYLE_2_COLUMN, RTF_KIND_INSPECTION, relocationTexts, 0, RtfWriter::Relocation, kInspection},
-        {"brackwell", STYLE_FULL_NARRATIVE, RTF_KIND_INSPECTION, {"Brackwell", "Worn shingles", "Legal text"}, 2,
-         RtfWriter::FullNarrative, 44},
-        {"texas", STYLE_4_COLUMN, RTF_KIND_INSPECTION,
-         {"PROPERTY INSPECTION REPORT", "Prepared For:", "Worn {edge}", "Legal text", "REI 7A-0", "Footer text"}, 2,
+        {"brackwell",
+         STYLE_FULL_NARRATIVE,
+         RTF_KIND_INSPECTION,
+         {"Brackwell", "Worn shingles", "Legal text"},
+         2,
+         RtfWriter::FullNarrative,
+         44},
+        {"texas",
+         STYLE_4_COLUMN,
+         RTF_KIND_INSPECTION,
+         {"PROPERTY INSPECTION REPORT", "Prepared For:", "Worn {edge}", "Legal text", "REI 7A-0", "Footer text"},
+         2,
          RtfWriter::TexasInspection},
-        {"texasitems", STYLE_4_COLUMN, RTF_KIND_MAJOR_SYSTEMS,
-         {"PROPERTY INSPECTION REPORT", "Prepared For:", "Covering -", "Worn {edge}", "Footer text"}, 0,
+        {"texasitems",
+         STYLE_4_COLUMN,
+         RTF_KIND_MAJOR_SYSTEMS,
+         {"PROPERTY INSPECTION REPORT", "Prepared For:", "Covering -", "Worn {edge}", "Footer text"},
+         0,
          RtfWriter::TexasMajorSystems},
         // LibreOffice starts the last section on a new page, with its own
         // footer, only when a section break ends the file; a break there
         // leaves an empty last page in other word processors, so the file
         // ends without one and LibreOffice shows the section before's footer.
-        {"franchise", STYLE_2_COLUMN, RTF_KIND_INSPECTION,
+        {"franchise",
+         STYLE_2_COLUMN,
+         RTF_KIND_INSPECTION,
          {"PROPERTY INFORMATION", "Brick home", "REPORT TERMINOLOGY", "INTRODUCTION: 1.1", "ROOF: 2.1", "Roof Covering",
           "Gable", "roofer@example.com", "LIMITATIONS:", "Roof Certification", "Radon Test", "EXTERIOR: 3.1", "ATTIC"},
-         12, RtfWriter::Franchise, 43, true},
+         12,
+         RtfWriter::Franchise,
+         43,
+         true},
     };
     return files;
 }
@@ -75,8 +117,10 @@ std::string EveryLayoutTest::Write(const LayoutFile& file)
     }
     RunSql(INSPECTION_DATABASE, "UPDATE Inspection SET DocTypeID = " + std::to_string(file.style) +
                                     " WHERE InspectionID = " + std::to_string(file.inspection));
-    if (file.writer == RtfWriter::Standard) return RunStandard(file.inspection, file.kind, file.name + ".rtf");
+    if (file.writer == RtfWriter::Standard)
+        return RunStandard(file.inspection, file.kind, file.name + ".rtf");
     const std::unique_ptr<CReportRTFFile> writer = CreateRtfWriter(file.writer);
-    if (auto* texas = dynamic_cast<CTexasInspectionRTFFile*>(writer.get())) texas->SetIncludePictures(TRUE);
+    if (auto* texas = dynamic_cast<CTexasInspectionRTFFile*>(writer.get()))
+        texas->SetIncludePictures(TRUE);
     return RunWriter(*writer, file.inspection, file.kind, file.name + ".rtf");
 }

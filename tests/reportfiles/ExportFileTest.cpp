@@ -96,9 +96,10 @@ TEST_F(ExportFileTest, AnEmptyOwnerGivesEmptyCompanyValuesButTheEmail)
 {
     StoreOwnerRecord(L"", L"", L"", L"");
     const std::string file = Export();
-    EXPECT_NE(file.find("INSPECTIONCOMPANY\xA4<InspectionCompany Name= \"\" ContactName= \"\" Address= \"\" CSZ= \"\""
-                        " Phone_Work= \"\" Phone_Fax= \"\" Email= \"Not currently supported.\" />\xA4\xA7INSPECTION\xA4"),
-              std::string::npos);
+    EXPECT_NE(
+        file.find("INSPECTIONCOMPANY\xA4<InspectionCompany Name= \"\" ContactName= \"\" Address= \"\" CSZ= \"\""
+                  " Phone_Work= \"\" Phone_Fax= \"\" Email= \"Not currently supported.\" />\xA4\xA7INSPECTION\xA4"),
+        std::string::npos);
 }
 
 TEST_F(ExportFileTest, AFailedWriteLeavesTheEarlierFileAsItWas)

@@ -35,18 +35,21 @@ protected:
     }
     static void Check(CExportRTFDlg& dialog, std::initializer_list<int> ids)
     {
-        for (int id : ids) EXPECT_TRUE(SetCheck(dialog, id, true)) << id;
+        for (int id : ids)
+            EXPECT_TRUE(SetCheck(dialog, id, true)) << id;
     }
     Names ProposedNames() const
     {
         Names names;
-        for (const FileChooserRequest& request : ui.FileRequests()) names.push_back(request.initialName.ToUtf8());
+        for (const FileChooserRequest& request : ui.FileRequests())
+            names.push_back(request.initialName.ToUtf8());
         return names;
     }
     Names MessageTexts() const
     {
         Names texts;
-        for (const RecordedMessage& message : ui.Messages()) texts.push_back(message.text.ToUtf8());
+        for (const RecordedMessage& message : ui.Messages())
+            texts.push_back(message.text.ToUtf8());
         return texts;
     }
     void Export(int current)
@@ -58,25 +61,26 @@ protected:
 
 TEST_F(ExportRTFTest, TheDialogListsEachSummaryRatingOnce)
 {
-    RunSql(TEMPLATE_DATABASE,
-           "INSERT INTO RatingType (ID, RatingType) VALUES (2, 'Other');"
-           "INSERT INTO RatingChoices (RatingTypeID, ChoiceName, SummaryFlag) VALUES "
-           "(2, 'marginal', -1), (2, 'Repair', -1), (2, '1 Urgent', -1), (2, 'Fine', 0)");
+    RunSql(TEMPLATE_DATABASE, "INSERT INTO RatingType (ID, RatingType) VALUES (2, 'Other');"
+                              "INSERT INTO RatingChoices (RatingTypeID, ChoiceName, SummaryFlag) VALUES "
+                              "(2, 'marginal', -1), (2, 'Repair', -1), (2, '1 Urgent', -1), (2, 'Fine', 0)");
     CExportRTFDlg dialog;
     dialog.m_strReportName = L"Home Type";
     ui.QueueDialog([](QDialog& shown) {
         EXPECT_EQ(shown.windowTitle(), QStringLiteral("Export RTF"));
-        const std::vector<std::pair<int, const char*>> boxes = {
-            {1119, "Export Inspection Report"},   {1104, "Include Pictures"},
-            {1120, "Export Summary Report"},      {1121, "Export Major Systems (Texas)"},
-            {1110, "Export ALL inspections at once"}};
+        const std::vector<std::pair<int, const char*>> boxes = {{1119, "Export Inspection Report"},
+                                                                {1104, "Include Pictures"},
+                                                                {1120, "Export Summary Report"},
+                                                                {1121, "Export Major Systems (Texas)"},
+                                                                {1110, "Export ALL inspections at once"}};
         for (const auto& [id, text] : boxes) {
             auto* box = FindControl<QCheckBox>(shown, id);
             EXPECT_TRUE(box && box->text() == QString::fromUtf8(text) && !box->isChecked()) << id;
         }
         auto* combo = FindControl<QComboBox>(shown, 1103);
         QStringList items;
-        for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
         EXPECT_EQ(items, QStringList({"<All Ratings>", "1 Urgent", "Hazardous", "Marginal", "Repair"}));
         EXPECT_EQ(combo->currentText(), QStringLiteral("<All Ratings>"));
         EXPECT_EQ(FindControl<QLineEdit>(shown, 1109)->text(), QStringLiteral("Home Type"));
@@ -127,10 +131,9 @@ TEST_P(ComboSortTest, SignsDigitsLettersAndNoCase)
 
 INSTANTIATE_TEST_SUITE_P(Cases, ComboSortTest,
                          ::testing::Values(SortCase{L"<All Ratings>", L"1 Urgent", true},
-                                           SortCase{L"1 Urgent", L"<All Ratings>", false},
-                                           SortCase{L"9", L"a", true}, SortCase{L"apple", L"Banana", true},
-                                           SortCase{L"Banana", L"apple", false}, SortCase{L"Mar", L"Marginal", true},
-                                           SortCase{L"Same", L"same", false}),
+                                           SortCase{L"1 Urgent", L"<All Ratings>", false}, SortCase{L"9", L"a", true},
+                                           SortCase{L"apple", L"Banana", true}, SortCase{L"Banana", L"apple", false},
+                                           SortCase{L"Mar", L"Marginal", true}, SortCase{L"Same", L"same", false}),
                          [](const auto& info) { return CaseName(info.param.a, "and", info.param.b); });
 
 TEST_F(ExportRTFTest, EveryPartOfTheCurrentInspectionAsksForItsOwnFile)
@@ -206,8 +209,10 @@ TEST_F(ExportRTFTest, APartGoesAnywhereWritableAndIsAskedForAgainUntilWritten)
     ui.QueueFile(L"\\My Documents\\report.rtf");
     Export(42);
 
-    EXPECT_EQ(ProposedNames(), (Names{"Summary_A42.rtf", "Summary_A42.rtf", "Inspection_A42.rtf", "Inspection_A42.rtf"}));
-    for (const FileChooserRequest& request : ui.FileRequests()) EXPECT_EQ(request.initialDir, CString(L"\\My Documents"));
+    EXPECT_EQ(ProposedNames(),
+              (Names{"Summary_A42.rtf", "Summary_A42.rtf", "Inspection_A42.rtf", "Inspection_A42.rtf"}));
+    for (const FileChooserRequest& request : ui.FileRequests())
+        EXPECT_EQ(request.initialDir, CString(L"\\My Documents"));
     std::ifstream file(outside / "summary.rtf", std::ios::binary);
     const RtfCheck summary = CheckRtf(std::string(std::istreambuf_iterator<char>(file), {}));
     EXPECT_TRUE(summary.HasText(L"SUMMARY REPORT")) << summary.problem;
@@ -217,7 +222,8 @@ TEST_F(ExportRTFTest, APartGoesAnywhereWritableAndIsAskedForAgainUntilWritten)
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_NE(texts[0].find(noFolder.ToUtf8()), std::string::npos) << texts[0];
     EXPECT_NE(texts[1].find("taken.rtf"), std::string::npos) << texts[1];
-    for (const std::string& text : texts) EXPECT_EQ(text.find("outside the device folder"), std::string::npos);
+    for (const std::string& text : texts)
+        EXPECT_EQ(text.find("outside the device folder"), std::string::npos);
     std::filesystem::remove_all(outside);
 }
 
@@ -284,9 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"Inspection_A42.rtf", "Summary_A42.rtf", "Inspection_B43.rtf", "Summary_B43.rtf"},
                 {}},
         AllCase{"Relocation", {"Relocation1.rtf", "Summary_A42.rtf", "Relocation1.rtf", "Summary_B43.rtf"}, {}},
-        AllCase{"Texas X",
-                {"TexasInspection1.rtf", "Summary_A42.rtf", "TexasInspection1.rtf", "Summary_B43.rtf"},
-                {}}),
+        AllCase{"Texas X", {"TexasInspection1.rtf", "Summary_A42.rtf", "TexasInspection1.rtf", "Summary_B43.rtf"}, {}}),
     [](const auto& info) {
         std::string name = info.param.currentType;
         name.erase(std::remove(name.begin(), name.end(), ' '), name.end());

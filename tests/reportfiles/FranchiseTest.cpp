@@ -42,7 +42,8 @@ protected:
     static std::string MarkedCells(int column)
     {
         std::string cells = "{";
-        for (int i = 0; i < 5; ++i) cells += i == column ? "\\fs36 " + kBullet + "\\cell\\fs16 " : "\\cell ";
+        for (int i = 0; i < 5; ++i)
+            cells += i == column ? "\\fs36 " + kBullet + "\\cell\\fs16 " : "\\cell ";
         return cells;
     }
     void AddLogos()
@@ -70,7 +71,8 @@ TEST_F(FranchiseTest, EveryCategoryWithContentIsASectionWithItsRows)
          "\\b EXTERIOR: 3.1\\b0 ", "\\b ATTIC: 4.1\\b0 ",
          // The rating rows: the title, the materials without
          // "Description;", the remark after "---"; bold choices in bold.
-         MarkedCells(0) + "\\b \\ql \\i  Roof Covering\\i0  \\b0  \\ql  - Asphalt.   - Shingles \\{worn\\}.\\cell \\row}",
+         MarkedCells(0) +
+             "\\b \\ql \\i  Roof Covering\\i0  \\b0  \\ql  - Asphalt.   - Shingles \\{worn\\}.\\cell \\row}",
          MarkedCells(1) + "\\b \\ql \\i  Flashing\\i0  \\ql  - Reseal at the chimney. \\b0 \\cell \\row}",
          MarkedCells(2) + "\\b \\ql \\i  Gutters\\i0  \\ql  - Gutters leak. \\b0 \\cell \\row}",
          MarkedCells(3) + "\\b \\ql \\i  Chimney\\i0  \\b0  \\ql \\cell \\row}",
@@ -156,14 +158,15 @@ TEST_P(FranchiseRatingTest, TheRatingsFirstWordsMarkItsColumn)
     EXPECT_EQ(row.substr(0, MarkedCells(GetParam().column).size()), MarkedCells(GetParam().column)) << row;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ratings, FranchiseRatingTest,
-    ::testing::Values(RatingCase{L"Satisfactory", 0}, RatingCase{L"R whatever", 0}, RatingCase{L"C whatever", 0},
-                      RatingCase{L"Fair", 1}, RatingCase{L"Fair, worn", 1}, RatingCase{L"Poor/Defective", 2},
-                      RatingCase{L"Not Applicable", 3}, RatingCase{L"Not Inspected", 4},
-                      RatingCase{L"satisfactory", -1}, RatingCase{L"Good", -1}, RatingCase{L"", -1},
-                      RatingCase{L"R", -1}, RatingCase{L"Craft", -1}, RatingCase{L"Poor", -1}),
-    [](const auto& info) { return CaseName(info.param.rating); });
+INSTANTIATE_TEST_SUITE_P(Ratings, FranchiseRatingTest,
+                         ::testing::Values(RatingCase{L"Satisfactory", 0}, RatingCase{L"R whatever", 0},
+                                           RatingCase{L"C whatever", 0}, RatingCase{L"Fair", 1},
+                                           RatingCase{L"Fair, worn", 1}, RatingCase{L"Poor/Defective", 2},
+                                           RatingCase{L"Not Applicable", 3}, RatingCase{L"Not Inspected", 4},
+                                           RatingCase{L"satisfactory", -1}, RatingCase{L"Good", -1},
+                                           RatingCase{L"", -1}, RatingCase{L"R", -1}, RatingCase{L"Craft", -1},
+                                           RatingCase{L"Poor", -1}),
+                         [](const auto& info) { return CaseName(info.param.rating); });
 
 struct RemarkCase {
     const wchar_t* materials;
@@ -184,13 +187,13 @@ TEST_P(FranchiseRemarkTest, MaterialsAndTheRemarkAfterTheDashes)
     EXPECT_EQ(CountOf(row, "\\i  Title\\i0  \\b0  \\ql " + GetParam().text + "\\cell \\row}"), 1) << row;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FranchiseRemarkTest,
-    ::testing::Values(RemarkCase{L"Description;", L"", ""}, RemarkCase{L"Description;Brick;", L"", " - Brick.  "},
-                      RemarkCase{L"", L"Gable roof---Shingles worn.", " - Shingles worn."},
-                      RemarkCase{L"", L"No dashes {here}", " - No dashes \\{here\\}"},
-                      RemarkCase{L"Brick;", L"a---b---c", " - Brick.   - b---c"}),
-    [](const auto& info) { return CaseName(info.param.materials, info.param.comments); });
+INSTANTIATE_TEST_SUITE_P(Cases, FranchiseRemarkTest,
+                         ::testing::Values(RemarkCase{L"Description;", L"", ""},
+                                           RemarkCase{L"Description;Brick;", L"", " - Brick.  "},
+                                           RemarkCase{L"", L"Gable roof---Shingles worn.", " - Shingles worn."},
+                                           RemarkCase{L"", L"No dashes {here}", " - No dashes \\{here\\}"},
+                                           RemarkCase{L"Brick;", L"a---b---c", " - Brick.   - b---c"}),
+                         [](const auto& info) { return CaseName(info.param.materials, info.param.comments); });
 
 struct DescriptionCase {
     std::vector<std::wstring> items;
@@ -199,7 +202,8 @@ struct DescriptionCase {
 
 void PrintTo(const DescriptionCase& c, std::ostream* os)
 {
-    for (const std::wstring& item : c.items) *os << CString(item).ToUtf8() << " | ";
+    for (const std::wstring& item : c.items)
+        *os << CString(item).ToUtf8() << " | ";
 }
 
 class FranchiseDescriptionTest : public FranchiseTest, public ::testing::WithParamInterface<DescriptionCase> {};
@@ -207,22 +211,22 @@ class FranchiseDescriptionTest : public FranchiseTest, public ::testing::WithPar
 TEST_P(FranchiseDescriptionTest, LabelsBeforeTheFirstColonAreBold)
 {
     CStringArray items;
-    for (const std::wstring& item : GetParam().items) items.Add(CString(item));
+    for (const std::wstring& item : GetParam().items)
+        items.Add(CString(item));
     const std::string row = Written([&](CFranchiseRTFFile& writer) { writer.WriteDescriptionRow(items); });
     EXPECT_EQ(CountOf(row, "\\cell  \\ql\\i " + GetParam().text + " \\i0 \\cell \\row}"), 1) << row;
     EXPECT_TRUE(CheckRtf("{\\rtf1 " + row + "}").Ok());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Items, FranchiseDescriptionTest,
-    ::testing::Values(DescriptionCase{{L"Roof\u00A7 Style: Gable"}, "\\b Roof: Style:\\b0  Gable"},
-                      DescriptionCase{{L" Age: 10: years"}, "\\b  Age:\\b0  10: years"},
-                      DescriptionCase{{L"Time: 10:30"}, "\\b Time:\\b0  10:30"},
-                      DescriptionCase{{L"Roof\u00A7 Gable roof"}, "Roof: Gable roof"},
-                      DescriptionCase{{L"Mail\u00A7 a@b.com"}, "Mail: a@b.com"},
-                      DescriptionCase{{L"A\u00A7 x; y: {z}"}, "A: x\\b  y:\\b0  \\{z\\}"},
-                      DescriptionCase{{L"One", L"Two"}, "One \\par Two"}, DescriptionCase{{}, ""}),
-    [](const auto& info) { return CaseName(info.param.items); });
+INSTANTIATE_TEST_SUITE_P(Items, FranchiseDescriptionTest,
+                         ::testing::Values(DescriptionCase{{L"Roof\u00A7 Style: Gable"}, "\\b Roof: Style:\\b0  Gable"},
+                                           DescriptionCase{{L" Age: 10: years"}, "\\b  Age:\\b0  10: years"},
+                                           DescriptionCase{{L"Time: 10:30"}, "\\b Time:\\b0  10:30"},
+                                           DescriptionCase{{L"Roof\u00A7 Gable roof"}, "Roof: Gable roof"},
+                                           DescriptionCase{{L"Mail\u00A7 a@b.com"}, "Mail: a@b.com"},
+                                           DescriptionCase{{L"A\u00A7 x; y: {z}"}, "A: x\\b  y:\\b0  \\{z\\}"},
+                                           DescriptionCase{{L"One", L"Two"}, "One \\par Two"}, DescriptionCase{{}, ""}),
+                         [](const auto& info) { return CaseName(info.param.items); });
 
 TEST_F(FranchiseTest, WithOnlyGeneralConditionsThePrologueStillComes)
 {

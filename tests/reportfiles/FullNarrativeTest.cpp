@@ -18,7 +18,8 @@ protected:
     std::vector<std::string> MessageTexts() const
     {
         std::vector<std::string> texts;
-        for (const RecordedMessage& message : ui.Messages()) texts.push_back(message.text.ToUtf8());
+        for (const RecordedMessage& message : ui.Messages())
+            texts.push_back(message.text.ToUtf8());
         return texts;
     }
     // Inspection 7 of the full-narrative style with one category "Notes"
@@ -81,9 +82,9 @@ TEST_F(FullNarrativeTest, EveryStepWithContentAddsOneBlank)
 struct TagCase {
     const char* name;
     std::vector<std::string> comments;
-    std::string text;            // after the title
-    std::vector<int> pictures;   // picture-card files, from 1
-    std::string scale;           // of every picture
+    std::string text;           // after the title
+    std::vector<int> pictures;  // picture-card files, from 1
+    std::string scale;          // of every picture
     int unknownTags;
 };
 
@@ -107,16 +108,18 @@ TEST_P(FullNarrativeTagTest, TaggedPicturesFollowTheTextOnceEach)
     for (size_t i = 0; i < c.pictures.size(); ++i)
         EXPECT_EQ(check.pictures[i].bytes, files[static_cast<size_t>(c.pictures[i] - 1)]) << i;
     EXPECT_EQ(CountOf(rtf, "\\picscalex" + c.scale + "\\picscaley" + c.scale), static_cast<int>(c.pictures.size()));
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>(static_cast<size_t>(c.unknownTags), "Unknown embedded tag found."));
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::string>(static_cast<size_t>(c.unknownTags), "Unknown embedded tag found."));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tags, FullNarrativeTagTest,
     ::testing::Values(
         TagCase{"Generic", {"Crack ***Picture-3;Scaling=50***"}, "Crack ", {3}, "50", 0},
-        TagCase{"SameTagTwice", {"a ***Picture-2;Scaling=100*** b", "***Picture-2;Scaling=100***"}, "a  b ", {2}, "100", 0},
-        TagCase{"InOrderOfFirstUse",
-                {"***Picture-2;Scaling=75*** x ***Picture-1;Scaling=75***"}, " x ", {2, 1}, "75", 0},
+        TagCase{
+            "SameTagTwice", {"a ***Picture-2;Scaling=100*** b", "***Picture-2;Scaling=100***"}, "a  b ", {2}, "100", 0},
+        TagCase{
+            "InOrderOfFirstUse", {"***Picture-2;Scaling=75*** x ***Picture-1;Scaling=75***"}, " x ", {2, 1}, "75", 0},
         TagCase{"KnownPath", {"See ***Path=C:\\p1.jpg;Scaling=40***"}, "See ", {1}, "40", 0},
         TagCase{"UnknownTagsAreNamedEach", {"***Hello*** and ***There***"}, " and ", {}, "100", 2},
         TagCase{"PastTheLastFile", {"***Picture-9;Scaling=100***"}, "", {}, "100", 0}),
@@ -133,16 +136,17 @@ TEST_F(FullNarrativeTest, TheOpeningCarriesTheInspectionAndTheHousePhoto)
     EXPECT_EQ(ui.FileRequests().at(0).initialName.ToUtf8(), "Inspection_123.rtf");
     ASSERT_EQ(check.pictures.size(), 1u);
     EXPECT_EQ(check.pictures[0].bytes, photo);
-    ExpectInRtf(rtf, check,
-                {"{\\rtf1\\ansi\\deff1{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\fnil Times New Roman;}}",
-                 "\\s15\\qc\\widctlpar\\tqc\\tx4320\\tqr\\tx8640 {\\cs17\\b\\fs28 Brackwell} \\par \\pard \\s15\\qc"
-                 "\\widctlpar\\tqc\\tx4320\\tqr\\tx8640 {\\cs17\\b\\fs20 1 Main St\\par Springfield\\par 555-0100\\par "
-                 "\\brdrt\\brdrs\\par } \\par} \\pard {\\footer ",
-                 "Doc #: \\tab 123\\tab Inspector: \\tab Jo Smith#TX1234\\par\\par Date: \\tab 3/5/2006",
-                 "\\pard\\ql\\fs16 Legal text\\par}\\page",
-                 "\\b GENERAL INFORMATION\\b0\\par\\par\\pard\\ql abc\\par\\par\\fs28\\qc\\b  \\b0\\par\\ql\\par}\\pard "
-                 "\\b Notes"},
-                {"DEFINITION OF TERMS"}, {L"Footer text"}, {L"Typed {title}", L"EMPTY"});
+    ExpectInRtf(
+        rtf, check,
+        {"{\\rtf1\\ansi\\deff1{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\fnil Times New Roman;}}",
+         "\\s15\\qc\\widctlpar\\tqc\\tx4320\\tqr\\tx8640 {\\cs17\\b\\fs28 Brackwell} \\par \\pard \\s15\\qc"
+         "\\widctlpar\\tqc\\tx4320\\tqr\\tx8640 {\\cs17\\b\\fs20 1 Main St\\par Springfield\\par 555-0100\\par "
+         "\\brdrt\\brdrs\\par } \\par} \\pard {\\footer ",
+         "Doc #: \\tab 123\\tab Inspector: \\tab Jo Smith#TX1234\\par\\par Date: \\tab 3/5/2006",
+         "\\pard\\ql\\fs16 Legal text\\par}\\page",
+         "\\b GENERAL INFORMATION\\b0\\par\\par\\pard\\ql abc\\par\\par\\fs28\\qc\\b  \\b0\\par\\ql\\par}\\pard "
+         "\\b Notes"},
+        {"DEFINITION OF TERMS"}, {L"Footer text"}, {L"Typed {title}", L"EMPTY"});
 }
 
 struct OpeningCase {
@@ -177,7 +181,8 @@ TEST_P(FullNarrativeOpeningTest, CaptionsAndGeneralComment)
 INSTANTIATE_TEST_SUITE_P(
     Cases, FullNarrativeOpeningTest,
     ::testing::Values(OpeningCase{"TwoCharactersAreNoComment", "ab", "", "GENERAL INFORMATION", false},
-                      OpeningCase{"ThreeAreOne", "a{b", "", "\\b GENERAL INFORMATION\\b0\\par\\par\\pard\\ql a\\{b", true},
+                      OpeningCase{"ThreeAreOne", "a{b", "", "\\b GENERAL INFORMATION\\b0\\par\\par\\pard\\ql a\\{b",
+                                  true},
                       OpeningCase{"BuiltInCaptions", "", "", "\\par Doc #: \\tab 7\\tab Inspector", true},
                       // The first custom label replaces all eight, the
                       // empty date caption too.

@@ -97,24 +97,25 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    L"<TR><TD VALIGN=TOP ALIGN=LEFT>1</TD><TD VALIGN=TOP ALIGN=LEFT>T</TD><TD VALIGN=TOP "
                    L"ALIGN=LEFT>c</B></font></TD></TR><TR><TD COLSPAN=3><FONT SIZE=2>&nbsp;</FONT></TD></TR>"},
-        RenderCase{"FourColumnBoldRowWithPictureBefore",
-                   [] {
-                       auto row = std::make_unique<CHTMLStepRow>();
-                       row->m_strNumber = L"2";
-                       row->m_strTitle = L"Siding";
-                       row->m_strRating = L"Marginal";
-                       row->m_strMaterials = L"Wood";
-                       row->m_strComments = L"Loose";
-                       row->m_bFourColumn = true;
-                       row->m_bBold = true;
-                       row->m_strPictureSrc = L"s.gif";
-                       row->m_bPictureBefore = true;
-                       return row;
-                   },
-                   L"<TR><TD VALIGN=TOP COLSPAN=4 ALIGN=LEFT><img src=\"s.gif\" alt=\"Step Picture\" style=\"max-width:100%\"></TD></TR>"
-                   L"<TR><TD VALIGN=TOP ALIGN=LEFT>2 Siding</TD><TD VALIGN=TOP ALIGN=LEFT>Wood</TD><TD VALIGN=TOP "
-                   L"ALIGN=LEFT><B>Marginal</B></TD><TD VALIGN=TOP ALIGN=LEFT>Loose</TD></TR>"
-                   L"<TR><TD COLSPAN=4><FONT SIZE=2>&nbsp;</FONT></TD></TR>"}),
+        RenderCase{
+            "FourColumnBoldRowWithPictureBefore",
+            [] {
+                auto row = std::make_unique<CHTMLStepRow>();
+                row->m_strNumber = L"2";
+                row->m_strTitle = L"Siding";
+                row->m_strRating = L"Marginal";
+                row->m_strMaterials = L"Wood";
+                row->m_strComments = L"Loose";
+                row->m_bFourColumn = true;
+                row->m_bBold = true;
+                row->m_strPictureSrc = L"s.gif";
+                row->m_bPictureBefore = true;
+                return row;
+            },
+            L"<TR><TD VALIGN=TOP COLSPAN=4 ALIGN=LEFT><img src=\"s.gif\" alt=\"Step Picture\" style=\"max-width:100%\"></TD></TR>"
+            L"<TR><TD VALIGN=TOP ALIGN=LEFT>2 Siding</TD><TD VALIGN=TOP ALIGN=LEFT>Wood</TD><TD VALIGN=TOP "
+            L"ALIGN=LEFT><B>Marginal</B></TD><TD VALIGN=TOP ALIGN=LEFT>Loose</TD></TR>"
+            L"<TR><TD COLSPAN=4><FONT SIZE=2>&nbsp;</FONT></TD></TR>"}),
     [](const ::testing::TestParamInfo<RenderCase>& info) { return std::string(info.param.name); });
 
 TEST(HtmlTextTest, EscapesSpecialsTurnsEveryLineEndIntoOneBreakAndWritesAscii)
@@ -149,7 +150,8 @@ protected:
 TEST_F(HtmlReportTest, ThePagesReadBackWithTheirTextsIntactAndTheirLinksResolve)
 {
     const std::string page = Export(STYLE_2_COLUMN);
-    for (unsigned char byte : page) ASSERT_LT(byte, 0x80) << "the pages are ASCII";
+    for (unsigned char byte : page)
+        ASSERT_LT(byte, 0x80) << "the pages are ASCII";
     const QString text = PlainText(page);
     for (const char* expected : {"Worn {edge} near C:\\temp\\new", "2 storey \u00E9 \u20AC \u65E5", "Jo {Client}",
                                  "GENERAL INFORMATION", "Roof {comments}", "DUPLICATE TITLE TEXT"})
@@ -233,25 +235,33 @@ TEST_P(HtmlLabelsTest, TheHeaderTableTakesTheLabelsOfTheStyleOrTheOptions)
     const LabelCase& c = GetParam();
     if (!c.customLabel1.empty()) {
         SetOption("String25", Sql(c.customLabel1));  // CustomLabel1
-        SetOption("String26", Sql("Mail to"));  // CustomLabel2
+        SetOption("String26", Sql("Mail to"));       // CustomLabel2
     }
     const std::string page = Export(c.style);
-    for (const std::string& text : c.present) EXPECT_NE(page.find(text), std::string::npos) << text;
-    for (const std::string& text : c.absent) EXPECT_EQ(page.find(text), std::string::npos) << text;
+    for (const std::string& text : c.present)
+        EXPECT_NE(page.find(text), std::string::npos) << text;
+    for (const std::string& text : c.absent)
+        EXPECT_EQ(page.find(text), std::string::npos) << text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Styles, HtmlLabelsTest,
-    ::testing::Values(LabelCase{"English", STYLE_2_COLUMN, "",
-                                {"Inspection No.:<P><P>", "Inspector:", "Dwelling:<P><P>", "Real Estate Co.:"},
-                                {"Inspecteur:", "INFORMATION GENERALE"}},
-                      LabelCase{"French", STYLE_2_COLUMN_FRENCH, "",
-                                {"No. d'inspection:<P><P>", "Inspecteur:", "Adresse:<P><P>", "INFORMATION GENERALE",
-                                 "Courtier Immobilier:"},
-                                {"GENERAL INFORMATION"}},
-                      LabelCase{"Custom", STYLE_2_COLUMN_FRENCH, "Site",
-                                {"Site:<P><P>", "Mail to:</", "Inspecteur:"},
-                                {"Adresse:<P><P>", "Dwelling:<P><P>", "Mail to:<P><P>"}}),
-    [](const ::testing::TestParamInfo<LabelCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Styles, HtmlLabelsTest,
+                         ::testing::Values(LabelCase{"English",
+                                                     STYLE_2_COLUMN,
+                                                     "",
+                                                     {"Inspection No.:<P><P>", "Inspector:", "Dwelling:<P><P>",
+                                                      "Real Estate Co.:"},
+                                                     {"Inspecteur:", "INFORMATION GENERALE"}},
+                                           LabelCase{"French",
+                                                     STYLE_2_COLUMN_FRENCH,
+                                                     "",
+                                                     {"No. d'inspection:<P><P>", "Inspecteur:", "Adresse:<P><P>",
+                                                      "INFORMATION GENERALE", "Courtier Immobilier:"},
+                                                     {"GENERAL INFORMATION"}},
+                                           LabelCase{"Custom",
+                                                     STYLE_2_COLUMN_FRENCH,
+                                                     "Site",
+                                                     {"Site:<P><P>", "Mail to:</", "Inspecteur:"},
+                                                     {"Adresse:<P><P>", "Dwelling:<P><P>", "Mail to:<P><P>"}}),
+                         [](const ::testing::TestParamInfo<LabelCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

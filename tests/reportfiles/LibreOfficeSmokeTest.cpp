@@ -25,7 +25,8 @@ int PictureCount(const QString& popplerDir, const std::string& pdf)
 {
     const std::string list = RunProgram(popplerDir + "/pdfimages", {"-list", QString::fromStdString(pdf)});
     int lines = 0;
-    for (char ch : list) lines += ch == '\n';
+    for (char ch : list)
+        lines += ch == '\n';
     return std::max(0, lines - 2);  // two heading lines
 }
 
@@ -41,8 +42,12 @@ TEST_F(LibreOfficeSmokeTest, EveryLayoutOpensWithItsTextsAndPictures)
 
     AddLayoutInspections();
     QTemporaryDir work;
-    QStringList arguments = {"-env:UserInstallation=file://" + work.path() + "/profile", "--headless",
-                             "--convert-to", "pdf", "--outdir", work.path()};
+    QStringList arguments = {"-env:UserInstallation=file://" + work.path() + "/profile",
+                             "--headless",
+                             "--convert-to",
+                             "pdf",
+                             "--outdir",
+                             work.path()};
     for (const LayoutFile& file : EveryLayout()) {
         const std::string rtf = Write(file);
         ASSERT_TRUE(CheckRtf(rtf).Ok()) << file.name;

@@ -19,9 +19,8 @@ protected:
                "(2, 'Comments', 0, -1, 0), (2, 'Data', 0, -1, 0), (2, 'Omit', 0, -1, 0), (2, 'Poor', -1, -1, 0)");
     }
 
-    void Step(int category, const wchar_t* number, const wchar_t* title, const wchar_t* rating,
-              const wchar_t* comments, const wchar_t* system, const wchar_t* ratingType = L"Standard",
-              const wchar_t* materials = L"")
+    void Step(int category, const wchar_t* number, const wchar_t* title, const wchar_t* rating, const wchar_t* comments,
+              const wchar_t* system, const wchar_t* ratingType = L"Standard", const wchar_t* materials = L"")
     {
         AddSystemStep(category, number, title, rating, comments, system, ratingType, materials);
     }
@@ -65,10 +64,15 @@ TEST_F(MajorSystemsTest, SummaryStepsAreGroupedBySystemThenStepNumber)
 {
     AddSystemsInspection();
     Run(42);
-    const std::vector<std::wstring> inOrder = {
-        L"Electrical\n\n",        L"2.1. Outlet|Hazardous. Loose {cover}|\n", L"2.2. Trim|Painted|\n",
-        L"2.3. Age| 12 years|\n", L"\nRoof\n\n",                               L"1.1. Covering|Marginal. Worn  edge --- keep|",
-        L"3.1. Walls|Marginal. NOT PRESENT TEXT|", L"\nYard {x}\n\n",           L"5.1. Fence|Poor. Leaning|"};
+    const std::vector<std::wstring> inOrder = {L"Electrical\n\n",
+                                               L"2.1. Outlet|Hazardous. Loose {cover}|\n",
+                                               L"2.2. Trim|Painted|\n",
+                                               L"2.3. Age| 12 years|\n",
+                                               L"\nRoof\n\n",
+                                               L"1.1. Covering|Marginal. Worn  edge --- keep|",
+                                               L"3.1. Walls|Marginal. NOT PRESENT TEXT|",
+                                               L"\nYard {x}\n\n",
+                                               L"5.1. Fence|Poor. Leaning|"};
     size_t at = 0;
     for (const std::wstring& text : inOrder) {
         const size_t found = check.text.find(text, at);
@@ -97,7 +101,8 @@ TEST_F(MajorSystemsTest, RowsAndHeadingsAreWrittenAsTheReportLaysThemOut)
         "\\pard \\par\\pard \\s15\\ql\\widctlpar\\tqc\\tx5040\\tqr\\tx10080 {\\cs17\\fs24\\b\\ul Yard \\{x\\}"
         "\\b0\\ul0\\par\\par}\\pard",
     };
-    for (const std::string& fragment : once) EXPECT_EQ(CountOf(rtf, fragment), 1) << fragment;
+    for (const std::string& fragment : once)
+        EXPECT_EQ(CountOf(rtf, fragment), 1) << fragment;
     // No French texts, no title, and nothing of the summary's own rows.
     for (const char* absent : {"Inspecteur", "No d'inspection", "Typed", "SUMMARY REPORT", "\\par\\cell"})
         EXPECT_EQ(CountOf(rtf, absent), 0) << absent;

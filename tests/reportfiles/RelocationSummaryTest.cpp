@@ -25,17 +25,18 @@ TEST_P(CostTextTest, TheFirstDollarAmountOfTheRemark)
     EXPECT_DOUBLE_EQ(CostValue(cost), GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Remarks, CostTextTest,
-    ::testing::Values(CostCase{L"Roof leak $250.00 est.", L"$250.00", 250.0},
-                      CostCase{L"Replace beam $1,200.00 now", L"$1,200.00", 1200.0},
-                      CostCase{L"$1200.00", L"$1200.00", 1200.0}, CostCase{L"about $75 to fix", L"$75", 75.0},
-                      CostCase{L"Cost $16,777,217.01", L"$16,777,217.01", 16777217.01},
-                      CostCase{L"$1,200, maybe", L"$1,200", 1200.0}, CostCase{L"$12.5 only", L"$12", 12.0},
-                      CostCase{L"Pay $ later, then $9.99", L"$9.99", 9.99}, CostCase{L"$.50", L"", 0.0},
-                      CostCase{L"No cost. Just text.", L"", 0.0}, CostCase{L"$abc.de", L"", 0.0},
-                      CostCase{L"", L"", 0.0}),
-    [](const auto& info) { return CaseName(info.param.remark); });
+INSTANTIATE_TEST_SUITE_P(Remarks, CostTextTest,
+                         ::testing::Values(CostCase{L"Roof leak $250.00 est.", L"$250.00", 250.0},
+                                           CostCase{L"Replace beam $1,200.00 now", L"$1,200.00", 1200.0},
+                                           CostCase{L"$1200.00", L"$1200.00", 1200.0},
+                                           CostCase{L"about $75 to fix", L"$75", 75.0},
+                                           CostCase{L"Cost $16,777,217.01", L"$16,777,217.01", 16777217.01},
+                                           CostCase{L"$1,200, maybe", L"$1,200", 1200.0},
+                                           CostCase{L"$12.5 only", L"$12", 12.0},
+                                           CostCase{L"Pay $ later, then $9.99", L"$9.99", 9.99},
+                                           CostCase{L"$.50", L"", 0.0}, CostCase{L"No cost. Just text.", L"", 0.0},
+                                           CostCase{L"$abc.de", L"", 0.0}, CostCase{L"", L"", 0.0}),
+                         [](const auto& info) { return CaseName(info.param.remark); });
 
 TEST(RelocationTextTest, SectionCodesTotalsAndAnswers)
 {
@@ -76,10 +77,10 @@ const std::string kSevenTabs = "\\tab\\tab\\tab\\tab\\tab\\tab\\tab ";
 TEST_F(RelocationSummaryTest, EachStepLineHasItsCodeItemRemarkAndCost)
 {
     AddRelocationInspection(STYLE_4_COLUMN);
-    RunSql(INSPECTION_DATABASE, "UPDATE Category SET CategoryTitle = 'STRUCTURE (S)' WHERE CategoryID = " +
-                                    std::to_string(CategoryID(5)));
-    RunSql(INSPECTION_DATABASE, "UPDATE Category SET CategoryTitle = 'ROOF' WHERE CategoryID = " +
-                                    std::to_string(CategoryID(2)));
+    RunSql(INSPECTION_DATABASE,
+           "UPDATE Category SET CategoryTitle = 'STRUCTURE (S)' WHERE CategoryID = " + std::to_string(CategoryID(5)));
+    RunSql(INSPECTION_DATABASE,
+           "UPDATE Category SET CategoryTitle = 'ROOF' WHERE CategoryID = " + std::to_string(CategoryID(2)));
     RunSql(INSPECTION_DATABASE, "UPDATE Step SET StepNumber = '12' WHERE StepID = " + std::to_string(StepID(5, 1)));
     RunSql(INSPECTION_DATABASE, "UPDATE Step SET StepNumber = '7' WHERE StepID = " + std::to_string(StepID(9, 3)));
     Rate(5, 1, "Defective", "Cracked beam $1200.00 replace");
@@ -98,7 +99,8 @@ TEST_F(RelocationSummaryTest, EachStepLineHasItsCodeItemRemarkAndCost)
         "{\\fs20\\ql (C12)-06\\tab\\tab Leak $ soon, about " + kSevenTabs + "$16,777,217.10 \\cell}",
         "{\\fs20\\ql Total Estimated Cost\\tab\\tab\\tab\\tab\\tab\\tab\\tab\\tab\\tab\\tab\\tab $16779667.60 \\cell}",
     };
-    for (const std::string& line : lines) EXPECT_EQ(CountOf(rtf, line), 1) << line;
+    for (const std::string& line : lines)
+        EXPECT_EQ(CountOf(rtf, line), 1) << line;
     // Steps with a choice outside the summary, or without comments.
     const std::string summary = SummaryPage(rtf);
     EXPECT_EQ(CountOf(summary, "$99.00"), 0);
@@ -109,10 +111,9 @@ TEST_F(RelocationSummaryTest, EachStepLineHasItsCodeItemRemarkAndCost)
 // rating types, "defective" in a third.
 TEST_F(RelocationSummaryTest, AChoiceNameOfSeveralRatingTypesIsOneHeading)
 {
-    RunSql(TEMPLATE_DATABASE,
-           "INSERT INTO RatingType (ID, RatingType) VALUES (3, 'Again'), (4, 'Lower');"
-           "INSERT INTO RatingChoices (RatingTypeID, ChoiceName, SummaryFlag) VALUES "
-           "(3, 'Defective', -1), (3, 'Not Inspected', -1), (4, 'defective', -1)");
+    RunSql(TEMPLATE_DATABASE, "INSERT INTO RatingType (ID, RatingType) VALUES (3, 'Again'), (4, 'Lower');"
+                              "INSERT INTO RatingChoices (RatingTypeID, ChoiceName, SummaryFlag) VALUES "
+                              "(3, 'Defective', -1), (3, 'Not Inspected', -1), (4, 'defective', -1)");
     AddRelocationInspection(STYLE_2_COLUMN);
     Rate(5, 0, "Defective", "Foundation crack $100.00");
     Rate(6, 1, "defective", "Rafter split $50.00");
@@ -120,9 +121,9 @@ TEST_F(RelocationSummaryTest, AChoiceNameOfSeveralRatingTypesIsOneHeading)
     const std::string rtf = RunRelocation();
     ASSERT_TRUE(check.Ok()) << check.problem;
 
-    const std::vector<std::string> headings = {"{\\fs\\ql \\b Marginal\\b0 \\cell}", "{\\fs\\ql \\b Hazardous\\b0 \\cell}",
-                                               "{\\fs\\ql \\b Not Inspected\\b0 \\cell}",
-                                               "{\\fs\\ql \\b Defective\\b0 \\cell}"};
+    const std::vector<std::string> headings = {
+        "{\\fs\\ql \\b Marginal\\b0 \\cell}", "{\\fs\\ql \\b Hazardous\\b0 \\cell}",
+        "{\\fs\\ql \\b Not Inspected\\b0 \\cell}", "{\\fs\\ql \\b Defective\\b0 \\cell}"};
     size_t previous = 0;
     for (const std::string& heading : headings) {
         EXPECT_EQ(CountOf(rtf, heading), 1) << heading;
@@ -142,7 +143,8 @@ TEST_F(RelocationSummaryTest, NoSummaryStepGivesTheCaptionAndANoughtTotal)
     const std::string rtf = RunRelocation();
     ASSERT_TRUE(check.Ok()) << check.problem;
     EXPECT_TRUE(check.HasText(L"SECTION\tREMARKS"));
-    EXPECT_EQ(CountOf(rtf, "Total Estimated Cost\\tab\\tab\\tab\\tab\\tab\\tab\\tab\\tab\\tab\\tab\\tab $0.00 \\cell}"), 1);
+    EXPECT_EQ(CountOf(rtf, "Total Estimated Cost\\tab\\tab\\tab\\tab\\tab\\tab\\tab\\tab\\tab\\tab\\tab $0.00 \\cell}"),
+              1);
 }
 
 }  // namespace

@@ -85,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SetupLayoutTest,
                                            SetupCase{STYLE_2_COLUMN, 2, 2, L"", false, L"Summary disclaimer"},
                                            SetupCase{STYLE_2_COLUMN_FRENCH, 1, 2, L"", true, L"Legal text"},
                                            SetupCase{STYLE_NARRATIVE, 1, 1, L"Narrative", false, L"Legal text"},
-                                           SetupCase{STYLE_FULL_NARRATIVE, 1, 1, L"Full Narrative", false, L"Legal text"},
+                                           SetupCase{STYLE_FULL_NARRATIVE, 1, 1, L"Full Narrative", false,
+                                                     L"Legal text"},
                                            SetupCase{-1, 1, 2, L"", false, L"Legal text"}),
                          [](const auto& info) { return CaseName("style", info.param.style); });
 
@@ -121,8 +122,8 @@ TEST_F(ReportRTFFileTest, ACancelledSaveDialogWritesNothingAndSaysNothing)
     CStandardRTFFile writer;
     writer.Setup(*inspection);
     writer.WriteReport(*inspection);
-    EXPECT_EQ(DocumentFiles(), (std::vector<std::string>{"Inspection_Data.cdb", "Template_Data.cdb", "roof.jpg",
-                                                          "siding.gif"}));
+    EXPECT_EQ(DocumentFiles(),
+              (std::vector<std::string>{"Inspection_Data.cdb", "Template_Data.cdb", "roof.jpg", "siding.gif"}));
     EXPECT_TRUE(ui.Messages().empty());
 }
 
@@ -134,7 +135,7 @@ TEST_F(ReportRTFFileTest, CancelInTheProgressWindowKeepsTheEarlierFile)
     const std::string written = RunStandard(42, RTF_KIND_INSPECTION, "Inspection_A42.rtf");
     EXPECT_EQ(written, "the earlier report");
     EXPECT_EQ(DocumentFiles(), (std::vector<std::string>{"Inspection_A42.rtf", "Inspection_Data.cdb",
-                                                          "Template_Data.cdb", "roof.jpg", "siding.gif"}));
+                                                         "Template_Data.cdb", "roof.jpg", "siding.gif"}));
     EXPECT_TRUE(ui.Messages().empty());
 }
 
@@ -164,9 +165,9 @@ TEST_F(ReportRTFFileTest, AWriteClearsWhatKilledWritesOfTheSameFileLeftBesideIt)
     device.WriteFile("My Documents/.Exported_.rtf.part-" + gone + "-0", "another file's");
     const std::string written = RunStandard(42, RTF_KIND_INSPECTION, "Inspection_A42.rtf");
     EXPECT_TRUE(CheckRtf(written).Ok()) << CheckRtf(written).problem;
-    EXPECT_EQ(DocumentFiles(), (std::vector<std::string>{".Exported_.rtf.part-" + gone + "-0", "Inspection_A42.rtf",
-                                                          "Inspection_Data.cdb", "Template_Data.cdb", "roof.jpg",
-                                                          "siding.gif"}));
+    EXPECT_EQ(DocumentFiles(),
+              (std::vector<std::string>{".Exported_.rtf.part-" + gone + "-0", "Inspection_A42.rtf",
+                                        "Inspection_Data.cdb", "Template_Data.cdb", "roof.jpg", "siding.gif"}));
 }
 
 TEST_F(ReportRTFFileTest, AFileThatCannotBeCreatedIsShownAndAskedForAgain)
@@ -213,8 +214,7 @@ protected:
 
 TEST_F(TextModeTest, PlainModeWritesValuesAsTheyAre)
 {
-    const std::string bytes =
-        WriteInMode(CReportRTFFile::TextMode::Plain, L"a\r\nb{\\}\x00A4\x00A7\x00E9\x2022\x65E5");
+    const std::string bytes = WriteInMode(CReportRTFFile::TextMode::Plain, L"a\r\nb{\\}\x00A4\x00A7\x00E9\x2022\x65E5");
     EXPECT_EQ(bytes, std::string("a\r\nb{\\}\xA4\xA7\xE9\x95?"));
 }
 

@@ -14,8 +14,10 @@ bool IsUndefinedAnsi(unsigned char byte)
 
 int HexValue(char ch)
 {
-    if (ch >= '0' && ch <= '9') return ch - '0';
-    if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+    if (ch >= '0' && ch <= '9')
+        return ch - '0';
+    if (ch >= 'a' && ch <= 'f')
+        return ch - 'a' + 10;
     return -1;
 }
 
@@ -25,9 +27,12 @@ public:
 
     RtfCheck Run()
     {
-        if (m_rtf.rfind("{\\rtf1", 0) != 0) return Fail("the file does not start with {\\rtf1");
-        while (m_at < m_rtf.size() && m_result.problem.empty()) Step();
-        if (m_result.problem.empty() && !m_skip.empty()) Fail("groups left open at the end");
+        if (m_rtf.rfind("{\\rtf1", 0) != 0)
+            return Fail("the file does not start with {\\rtf1");
+        while (m_at < m_rtf.size() && m_result.problem.empty())
+            Step();
+        if (m_result.problem.empty() && !m_skip.empty())
+            Fail("groups left open at the end");
         FlushSurrogate();
         return m_result;
     }
@@ -35,7 +40,8 @@ public:
 private:
     RtfCheck Fail(const std::string& problem)
     {
-        if (m_result.problem.empty()) m_result.problem = problem + " (at byte " + std::to_string(m_at) + ")";
+        if (m_result.problem.empty())
+            m_result.problem = problem + " (at byte " + std::to_string(m_at) + ")";
         return m_result;
     }
 
@@ -44,7 +50,8 @@ private:
     void Text(wchar_t ch)
     {
         FlushSurrogate();
-        if (!Skipping()) m_result.text += ch;
+        if (!Skipping())
+            m_result.text += ch;
     }
 
     void Step()
@@ -63,7 +70,8 @@ private:
             }
             m_skip.pop_back();
             ++m_at;
-            if (m_skip.empty() && m_at != m_rtf.size()) Fail("the root group closes before the end");
+            if (m_skip.empty() && m_at != m_rtf.size())
+                Fail("the root group closes before the end");
             return;
         }
         if (ch == '\\') {
@@ -72,7 +80,8 @@ private:
         }
         m_groupStart = false;
         ++m_at;
-        if (ch == '\r' || ch == '\n') return;
+        if (ch == '\r' || ch == '\n')
+            return;
         if (ch < 0x20 || ch == 0x7F) {
             Fail("a raw control byte");
             return;
@@ -100,22 +109,27 @@ private:
         }
         if (!std::islower(static_cast<unsigned char>(next))) {
             ++m_at;
-            if (next == '*' && m_groupStart && !m_skip.empty()) m_skip.back() = true;
+            if (next == '*' && m_groupStart && !m_skip.empty())
+                m_skip.back() = true;
             m_groupStart = false;
             return;
         }
         // Readers take letters of either case into a control word, so text
         // that follows a word without a blank runs into it.
         std::string word;
-        while (m_at < m_rtf.size() && std::isalpha(static_cast<unsigned char>(m_rtf[m_at]))) word += m_rtf[m_at++];
+        while (m_at < m_rtf.size() && std::isalpha(static_cast<unsigned char>(m_rtf[m_at])))
+            word += m_rtf[m_at++];
         if (std::any_of(word.begin(), word.end(), [](char c) { return std::isupper(static_cast<unsigned char>(c)); })) {
             Fail("text runs into the control word \\" + word);
             return;
         }
         std::string number;
-        if (m_at < m_rtf.size() && m_rtf[m_at] == '-') number += m_rtf[m_at++];
-        while (m_at < m_rtf.size() && std::isdigit(static_cast<unsigned char>(m_rtf[m_at]))) number += m_rtf[m_at++];
-        if (m_at < m_rtf.size() && m_rtf[m_at] == ' ') ++m_at;
+        if (m_at < m_rtf.size() && m_rtf[m_at] == '-')
+            number += m_rtf[m_at++];
+        while (m_at < m_rtf.size() && std::isdigit(static_cast<unsigned char>(m_rtf[m_at])))
+            number += m_rtf[m_at++];
+        if (m_at < m_rtf.size() && m_rtf[m_at] == ' ')
+            ++m_at;
         m_result.words.push_back(word + number);
         Word(word, number);
         m_groupStart = false;
@@ -125,13 +139,20 @@ private:
     {
         if (m_groupStart && (word == "fonttbl" || word == "colortbl" || word == "stylesheet") && !m_skip.empty())
             m_skip.back() = true;
-        if (word == "par" || word == "row") Text(L'\n');
-        if (word == "tab") Text(L'\t');
-        if (word == "cell") Text(L'|');
-        if (word == "picwgoal") m_widthGoal = std::stoi(number);
-        if (word == "pichgoal") m_heightGoal = std::stoi(number);
-        if (word == "u") Unicode(number);
-        if (word == "jpegblip" || word == "pngblip") Picture(word);
+        if (word == "par" || word == "row")
+            Text(L'\n');
+        if (word == "tab")
+            Text(L'\t');
+        if (word == "cell")
+            Text(L'|');
+        if (word == "picwgoal")
+            m_widthGoal = std::stoi(number);
+        if (word == "pichgoal")
+            m_heightGoal = std::stoi(number);
+        if (word == "u")
+            Unicode(number);
+        if (word == "jpegblip" || word == "pngblip")
+            Picture(word);
     }
 
     void Unicode(const std::string& number)
@@ -158,10 +179,12 @@ private:
 
     void FlushSurrogate()
     {
-        if (!m_highSurrogate) return;
+        if (!m_highSurrogate)
+            return;
         const unsigned unit = m_highSurrogate;
         m_highSurrogate = 0;
-        if (!Skipping()) m_result.text += static_cast<wchar_t>(unit);
+        if (!Skipping())
+            m_result.text += static_cast<wchar_t>(unit);
     }
 
     void Picture(const std::string& blip)
@@ -219,6 +242,7 @@ RtfCheck CheckRtf(const std::string& rtf)
 int CountOf(const std::string& haystack, const std::string& fragment)
 {
     int count = 0;
-    for (size_t at = haystack.find(fragment); at != std::string::npos; at = haystack.find(fragment, at + 1)) ++count;
+    for (size_t at = haystack.find(fragment); at != std::string::npos; at = haystack.find(fragment, at + 1))
+        ++count;
     return count;
 }

@@ -33,7 +33,8 @@ std::set<int> FontTableNumbers(const std::string& rtf, std::string& problem)
         numbers.insert(std::stoi(found[1]));
         at = end + 1;
     }
-    if (at >= rtf.size() || rtf[at] != '}') problem = "font table not closed after its entries";
+    if (at >= rtf.size() || rtf[at] != '}')
+        problem = "font table not closed after its entries";
     return numbers;
 }
 

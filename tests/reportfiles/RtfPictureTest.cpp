@@ -49,10 +49,12 @@ class RtfPictureLoadTest : public TempDeviceTest, public ::testing::WithParamInt
 TEST_P(RtfPictureLoadTest, EachFormatGoesInAsJpegOrPng)
 {
     const LoadCase& c = GetParam();
-    if (!c.bytes.isNull()) device.WriteFile("pic", c.bytes.toStdString());
+    if (!c.bytes.isNull())
+        device.WriteFile("pic", c.bytes.toStdString());
     RtfPicture picture;
     ASSERT_EQ(LoadRtfPicture(L"\\pic", picture), c.load);
-    if (c.load != PictureLoad::Loaded) return;
+    if (c.load != PictureLoad::Loaded)
+        return;
     EXPECT_EQ(picture.blip, c.blip);
     EXPECT_EQ(picture.pixels, c.pixels);
     if (c.sameBytes) {
@@ -68,8 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LoadCase{"Jpeg", SaveImage(Sample(7, 5), "JPG"), PictureLoad::Loaded, "\\jpegblip", {7, 5}, true},
         LoadCase{"Png", Png(Sample(6, 4)), PictureLoad::Loaded, "\\pngblip", {6, 4}, true},
-        LoadCase{"Gif", MakeGif(3, 2, {qRgb(0, 0, 0), qRgb(255, 255, 255)}, {0, 1, 0, 1, 0, 1}), PictureLoad::Loaded,
-                 "\\pngblip", {3, 2}, false},
+        LoadCase{"Gif",
+                 MakeGif(3, 2, {qRgb(0, 0, 0), qRgb(255, 255, 255)}, {0, 1, 0, 1, 0, 1}),
+                 PictureLoad::Loaded,
+                 "\\pngblip",
+                 {3, 2},
+                 false},
         LoadCase{"Bmp", SaveImage(Sample(5, 3), "BMP"), PictureLoad::Loaded, "\\pngblip", {5, 3}, false},
         LoadCase{"TwoBit", MakeTwoBit(4, 2, {0, 1, 2, 3, 3, 2, 1, 0}), PictureLoad::Loaded, "\\pngblip", {4, 2}, false},
         LoadCase{"NoPicture", QByteArray("plain text, no picture"), PictureLoad::NotConverted, "", {}, false},

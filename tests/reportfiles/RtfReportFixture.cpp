@@ -57,7 +57,8 @@ std::string RtfReportTest::Sql(const std::string& utf8)
     std::string quoted = "'";
     for (char ch : utf8) {
         quoted += ch;
-        if (ch == '\'') quoted += '\'';
+        if (ch == '\'')
+            quoted += '\'';
     }
     return quoted + "'";
 }
@@ -102,8 +103,8 @@ void RtfReportTest::AddStep(int id, int category, const std::string& number, con
                             const std::string& rating, const std::string& comments, const std::string& materials,
                             const std::string& picture)
 {
-    StepRow row(CString::FromUtf8(number).str(), CString::FromUtf8(title).str(),
-                CString::FromUtf8(rating).str(), CString::FromUtf8(comments).str());
+    StepRow row(CString::FromUtf8(number).str(), CString::FromUtf8(title).str(), CString::FromUtf8(rating).str(),
+                CString::FromUtf8(comments).str());
     row.id = id;
     row.materials = CString::FromUtf8(materials).str();
     row.picture = CString::FromUtf8(picture).str();
@@ -190,7 +191,8 @@ void RtfReportTest::AddFranchiseInspection(int id)
         {id * 10 + 3, L"4", L"EXTERIOR", L"", true},
         {id * 10 + 4, L"5", L"ATTIC", L"", false},
     };
-    for (const CategoryRow& category : categories) m_builder.AddCategory(id, category);
+    for (const CategoryRow& category : categories)
+        m_builder.AddCategory(id, category);
     int number = 0;
     for (const Step& step : steps) {
         // Two digits, so text order is number order.
@@ -230,7 +232,7 @@ std::unique_ptr<CInspectionTable> RtfReportTest::LoadInspection(int id)
 }
 
 std::string RtfReportTest::RunWriter(CReportRTFFile& writer, int id, int kind, const std::string& fileName,
-                                  const CString& title)
+                                     const CString& title)
 {
     ui.QueueFile(L"\\My Documents\\" + CString::FromUtf8(fileName));
     const std::unique_ptr<CInspectionTable> inspection = LoadInspection(id);
@@ -253,10 +255,14 @@ void ExpectInRtf(const std::string& rtf, const RtfCheck& check, const std::vecto
                  const std::vector<std::string>& absentFragments, const std::vector<std::wstring>& texts,
                  const std::vector<std::wstring>& absentTexts)
 {
-    for (const std::string& fragment : fragments) EXPECT_NE(CountOf(rtf, fragment), 0) << fragment;
-    for (const std::string& fragment : absentFragments) EXPECT_EQ(CountOf(rtf, fragment), 0) << fragment;
-    for (const std::wstring& text : texts) EXPECT_TRUE(check.HasText(text)) << CString(text).ToUtf8();
-    for (const std::wstring& text : absentTexts) EXPECT_FALSE(check.HasText(text)) << CString(text).ToUtf8();
+    for (const std::string& fragment : fragments)
+        EXPECT_NE(CountOf(rtf, fragment), 0) << fragment;
+    for (const std::string& fragment : absentFragments)
+        EXPECT_EQ(CountOf(rtf, fragment), 0) << fragment;
+    for (const std::wstring& text : texts)
+        EXPECT_TRUE(check.HasText(text)) << CString(text).ToUtf8();
+    for (const std::wstring& text : absentTexts)
+        EXPECT_FALSE(check.HasText(text)) << CString(text).ToUtf8();
 }
 
 void CancelProgressWhenShown()
@@ -264,7 +270,8 @@ void CancelProgressWhenShown()
     QTimer::singleShot(0, [] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             auto* progress = qobject_cast<CProgressDlg*>(window);
-            if (!progress || !progress->isVisible()) continue;
+            if (!progress || !progress->isVisible())
+                continue;
             FindControl<QPushButton>(*progress, CProgressDlg::IDC_CANCEL)->click();
             return;
         }

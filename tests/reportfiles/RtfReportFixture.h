@@ -42,9 +42,8 @@ protected:
     void AddInspection(int id, int style, const std::string& docNumber, const std::string& docType = "Home");
     void AddCategory(int id, int inspection, int number, const std::string& title, const std::string& comments = "",
                      bool notPresent = false);
-    void AddStep(int id, int category, const std::string& number, const std::string& title,
-                 const std::string& rating, const std::string& comments, const std::string& materials = "",
-                 const std::string& picture = "");
+    void AddStep(int id, int category, const std::string& number, const std::string& title, const std::string& rating,
+                 const std::string& comments, const std::string& materials = "", const std::string& picture = "");
 
     // The fixture inspection 42 (document number "A/42"): a repeated category
     // title, a category marked not present, one of "Omit" steps only, texts
@@ -103,4 +102,3 @@ private:
 void ExpectInRtf(const std::string& rtf, const RtfCheck& check, const std::vector<std::string>& fragments,
                  const std::vector<std::string>& absentFragments, const std::vector<std::wstring>& texts,
                  const std::vector<std::wstring>& absentTexts);
-

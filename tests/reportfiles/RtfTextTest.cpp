@@ -14,7 +14,10 @@ struct EscapeCase {
     const wchar_t* escaped;
 };
 
-void PrintTo(const EscapeCase& c, std::ostream* os) { *os << CaseText(c.text); }
+void PrintTo(const EscapeCase& c, std::ostream* os)
+{
+    *os << CaseText(c.text);
+}
 
 class EscapeRtfTest : public ::testing::TestWithParam<EscapeCase> {};
 
@@ -25,16 +28,25 @@ TEST_P(EscapeRtfTest, UserTextCannotChangeTheStructure)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EscapeRtfTest,
-    ::testing::Values(EscapeCase{L"", L""}, EscapeCase{L"plain text", L"plain text"},
-                      EscapeCase{L"{a}", L"\\{a\\}"}, EscapeCase{L"{{b}}", L"\\{\\{b\\}\\}"},
-                      EscapeCase{L"{x", L"\\{x"}, EscapeCase{L"C:\\temp\\new", L"C:\\\\temp\\\\new"},
-                      EscapeCase{L"\\par", L"\\\\par"}, EscapeCase{L"line1\r\nline2", L"line1\\par \nline2"},
-                      EscapeCase{L"a\rb", L"a\\par b"}, EscapeCase{L"a\nb", L"a\\par b"},
-                      EscapeCase{L"\n\n", L"\\par \\par "}, EscapeCase{L"a\x2029" L"b", L"a\\par b"},
-                      EscapeCase{L"a\x00AC" L"b", L"a\\par b"}, EscapeCase{L"\r\n\r\n", L"\\par \n\\par \n"},
-                      EscapeCase{L"caf\x00E9 \x65E5", L"caf\x00E9 \x65E5"},
-                      EscapeCase{L"a\tb", L"a\\tab b"}, EscapeCase{L"\t\t", L"\\tab \\tab "},
-                      EscapeCase{L"a\x01" L"b\x1F" L"c\x7F" L"d\x1B", L"abcd"}),
+    ::testing::Values(EscapeCase{L"", L""}, EscapeCase{L"plain text", L"plain text"}, EscapeCase{L"{a}", L"\\{a\\}"},
+                      EscapeCase{L"{{b}}", L"\\{\\{b\\}\\}"}, EscapeCase{L"{x", L"\\{x"},
+                      EscapeCase{L"C:\\temp\\new", L"C:\\\\temp\\\\new"}, EscapeCase{L"\\par", L"\\\\par"},
+                      EscapeCase{L"line1\r\nline2", L"line1\\par \nline2"}, EscapeCase{L"a\rb", L"a\\par b"},
+                      EscapeCase{L"a\nb", L"a\\par b"}, EscapeCase{L"\n\n", L"\\par \\par "},
+                      EscapeCase{L"a\x2029"
+                                 L"b",
+                                 L"a\\par b"},
+                      EscapeCase{L"a\x00AC"
+                                 L"b",
+                                 L"a\\par b"},
+                      EscapeCase{L"\r\n\r\n", L"\\par \n\\par \n"},
+                      EscapeCase{L"caf\x00E9 \x65E5", L"caf\x00E9 \x65E5"}, EscapeCase{L"a\tb", L"a\\tab b"},
+                      EscapeCase{L"\t\t", L"\\tab \\tab "},
+                      EscapeCase{L"a\x01"
+                                 L"b\x1F"
+                                 L"c\x7F"
+                                 L"d\x1B",
+                                 L"abcd"}),
     [](const auto& info) { return CaseName(info.index, info.param.text); });
 
 struct AnsiCase {
@@ -42,7 +54,10 @@ struct AnsiCase {
     std::string bytes;
 };
 
-void PrintTo(const AnsiCase& c, std::ostream* os) { *os << CaseText(c.text); }
+void PrintTo(const AnsiCase& c, std::ostream* os)
+{
+    *os << CaseText(c.text);
+}
 
 class RtfAnsiTest : public ::testing::TestWithParam<AnsiCase> {};
 
@@ -56,9 +71,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, RtfAnsiTest,
                                            AnsiCase{L"\x20AC", "\x80"}, AnsiCase{L"\x2022", "\x95"},
                                            AnsiCase{L"\x65E5", "\\u26085?"},
                                            // Above 0x7FFF the 16-bit unit is written signed.
-                                           AnsiCase{L"\xFF21", "\\u-223?"},
-                                           AnsiCase{L"\x1F600", "\\u-10179?\\u-8704?"},
-                                           AnsiCase{L"a\x0100" L"b", "a\\u256?b"},
+                                           AnsiCase{L"\xFF21", "\\u-223?"}, AnsiCase{L"\x1F600", "\\u-10179?\\u-8704?"},
+                                           AnsiCase{L"a\x0100"
+                                                    L"b",
+                                                    "a\\u256?b"},
                                            // Positions Windows-1252 leaves undefined.
                                            AnsiCase{L"\x81\x8D\x8F\x90\x9D", "\\u129?\\u141?\\u143?\\u144?\\u157?"}),
                          [](const auto& info) { return CaseName(info.param.text); });

@@ -100,7 +100,8 @@ TEST_F(RtfReportTest, ThePageBreakNothingCalls)
     ASSERT_TRUE(writer.OpenReportFile());
     writer.WritePageBreak();
     ASSERT_TRUE(writer.CommitReportFile());
-    EXPECT_EQ(device.ReadFile("My Documents/break.rtf"), "\\pard \\nowidctlpar\\widctlpar\\adjustright {\\page \\par }");
+    EXPECT_EQ(device.ReadFile("My Documents/break.rtf"),
+              "\\pard \\nowidctlpar\\widctlpar\\adjustright {\\page \\par }");
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ const std::string kFourColumnRow =
     "\\trowd\\trgaph108\\trleft-108\\fs24\\trhdr\\cellx612\\cellx2772\\cellx4212\\cellx5652\\cellx9972\\intbl\\ql ";
 const std::string kThreeColumnRow =
     "\\trowd\\trgaph108\\trleft-108\\fs24\\trhdr\\cellx612\\cellx2772\\cellx4212\\cellx5652\\intbl\\ql ";
-const std::string kTwoColumnRow = "\\trowd\\trgaph108\\trleft-108\\fs24\\trhdr\\cellx612\\cellx2772\\cellx4212\\intbl\\ql ";
+const std::string kTwoColumnRow =
+    "\\trowd\\trgaph108\\trleft-108\\fs24\\trhdr\\cellx612\\cellx2772\\cellx4212\\intbl\\ql ";
 const std::string kFourColumnHeader =
     "\\trowd\\trgaph108\\trleft-108\\trhdr\\fs24\\cellx612\\cellx2772\\cellx4212\\cellx5652\\cellx9972\\intbl"
     "\\b Step #\\cell Item\\cell Materials\\par\\cell Rating\\cell Remarks\\cell\\b0\\row";

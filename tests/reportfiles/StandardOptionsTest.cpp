@@ -126,7 +126,14 @@ const OptionsCase kOptionCases[] = {
      {"\\fs24\\trhdr"},
      {},
      {}},
-    {"FontNameIsEscaped", STYLE_4_COLUMN, {{"ReportFontName", "'My {Font}'"}}, L"", {"{\\f1\\fnil My \\{Font\\};}"}, {}, {}, {}},
+    {"FontNameIsEscaped",
+     STYLE_4_COLUMN,
+     {{"ReportFontName", "'My {Font}'"}},
+     L"",
+     {"{\\f1\\fnil My \\{Font\\};}"},
+     {},
+     {},
+     {}},
     {"MaterialsDelimiterFromTheOptions",
      STYLE_4_COLUMN,
      {{"String7", "' -'"}},
@@ -143,7 +150,8 @@ TEST_P(StandardOptionsTest, ChangesTheReportAsTheOptionSays)
 {
     const OptionsCase& c = GetParam();
     AddFixtureInspection(c.style);
-    for (const auto& [column, value] : c.options) SetOption(column, value);
+    for (const auto& [column, value] : c.options)
+        SetOption(column, value);
     CStandardRTFFile writer;
     writer.SetIncludePictures(TRUE);
     const std::string rtf = RunWriter(writer, 42, RTF_KIND_INSPECTION, "out.rtf", c.title);

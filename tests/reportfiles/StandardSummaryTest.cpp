@@ -46,7 +46,8 @@ TEST_F(StandardSummaryTest, TheOpeningNamesTheReportTheOwnerAndTheInspection)
             "Springfield, IL\\par\\par}{\\cs17\\fs20 Summary disclaimer\\par\\par}",
         "\\pard\\s15\\ql\\widctlpar\\tqc\\tx5040\\tqr\\tx10080{\\cs17\\fs24\\b\\ul Roof\\b0\\ul0\\par\\par}\\pard ",
     };
-    for (const std::string& fragment : fragments) EXPECT_EQ(CountOf(rtf, fragment), 1) << fragment;
+    for (const std::string& fragment : fragments)
+        EXPECT_EQ(CountOf(rtf, fragment), 1) << fragment;
     EXPECT_TRUE(check.pictures.empty());
 }
 
@@ -105,14 +106,17 @@ class SummaryFilterTest : public StandardSummaryTest, public ::testing::WithPara
 TEST_P(SummaryFilterTest, OneChosenRatingIsComparedExactly)
 {
     Summary(GetParam().filter);
-    for (const std::wstring& text : GetParam().texts) EXPECT_TRUE(check.HasText(text)) << CString(text).ToUtf8();
+    for (const std::wstring& text : GetParam().texts)
+        EXPECT_TRUE(check.HasText(text)) << CString(text).ToUtf8();
     for (const std::wstring& text : GetParam().absentTexts)
         EXPECT_FALSE(check.HasText(text)) << CString(text).ToUtf8();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Filters, SummaryFilterTest,
-    ::testing::Values(FilterCase{L"Functional", {L"Roof\n\n", L"1.2. flashing|Functional.  2 storey \u00E9 \u20AC \u65E5"}, {L"Covering", L"Exterior"}},
+    ::testing::Values(FilterCase{L"Functional",
+                                 {L"Roof\n\n", L"1.2. flashing|Functional.  2 storey \u00E9 \u20AC \u65E5"},
+                                 {L"Covering", L"Exterior"}},
                       FilterCase{L"functional", {L"NO SUMMARY ITEMS WERE FOUND"}, {L"flashing"}},
                       FilterCase{L"Comments", {L"Exterior\n\n", L"2.2. Trim|Painted|"}, {L"Roof", L"Comments."}},
                       FilterCase{L"Data", {L"2.3. Age| 12 years|"}, {L"Trim"}},

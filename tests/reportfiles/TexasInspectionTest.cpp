@@ -66,9 +66,11 @@ TEST_F(TexasInspectionTest, CoverPageThenEveryCategoryWithItsItems)
         {"{\\b\\fs24\\tab Not Here\\par}", 1},
         {"I\\cell  NI\\cell NP\\cell R\\cell Inspection Item" + std::string(22, ' ') + "Comments\\cell }", 7},
         {"{\\footer \\pard\\plain \\qc\\widctlpar\\brdrt\\brdrs\\brdrw10\\brsp20\\tx2070\\tx3240 {\\fs18 Footer text"
-         "\\par }", 4},
+         "\\par }",
+         4},
     };
-    for (const auto& [fragment, count] : counts) EXPECT_EQ(CountOf(rtf, fragment), count) << fragment;
+    for (const auto& [fragment, count] : counts)
+        EXPECT_EQ(CountOf(rtf, fragment), count) << fragment;
     EXPECT_EQ(rtf.back(), '}');
 }
 
@@ -92,7 +94,8 @@ TEST_F(TexasInspectionTest, EachItemHasItsBoxesASpacerAndItsRow)
         // "omit" is a rating like any other and marks nothing.
         "{\\cell \\cell \\cell \\cell \\cell \\cell \\cell }",
     };
-    for (const std::string& fragment : once) EXPECT_EQ(CountOf(rtf, fragment), 1) << fragment;
+    for (const std::string& fragment : once)
+        EXPECT_EQ(CountOf(rtf, fragment), 1) << fragment;
     const std::string boxRow =
         "\\trowd\\trleft-115\\trbrdrt\\brdrs\\brdrw10 \\trbrdrl\\brdrs\\brdrw10 \\trbrdrb\\brdrs\\brdrw10 "
         "\\trbrdrr\\brdrs\\brdrw10 \\trbrdrh\\brdrs\\brdrw10 \\trbrdrv\\brdrs\\brdrw10 "
@@ -151,10 +154,11 @@ TEST_F(TexasInspectionTest, IncludedPicturesFollowTheirItemRow)
     const std::string rtf = Report(true);
     ASSERT_EQ(check.pictures.size(), 1u);
     EXPECT_EQ(check.pictures[0].blip, "jpegblip");
-    EXPECT_EQ(CountOf(rtf, "Slab \\{ok\\}\\par\\cell\\row}\\pard\\nowidctlpar\\widctlpar\\adjustright{\\fs8\\cgrid0\\par}"
-                           "\\trowd \\trgaph108\\trleft-108\\cellx9810"
-                           "\\pard \\qc\\nowidctlpar\\widctlpar\\intbl\\adjustright {\\*\\shppict {\\pict"
-                           "\\picscalex100\\picscaley100"),
+    EXPECT_EQ(CountOf(rtf,
+                      "Slab \\{ok\\}\\par\\cell\\row}\\pard\\nowidctlpar\\widctlpar\\adjustright{\\fs8\\cgrid0\\par}"
+                      "\\trowd \\trgaph108\\trleft-108\\cellx9810"
+                      "\\pard \\qc\\nowidctlpar\\widctlpar\\intbl\\adjustright {\\*\\shppict {\\pict"
+                      "\\picscalex100\\picscaley100"),
               1);
 }
 

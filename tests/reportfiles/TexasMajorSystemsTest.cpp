@@ -53,8 +53,8 @@ TEST_F(TexasMajorSystemsTest, TheCoverPageHoldsTheGeneralInformationThenTheSyste
                    L"Concerning:|12 Elm St  Springfield, IL|", L"This property inspection report is written",
                    L"\tADDITIONAL INFORMATION PROVIDED BY INSPECTOR\n\n", L"General \u00E9 notes",
                    L"Present at Inspection -  Buyer.  \n\n", L"Weather -  Sunny {day}\n\n",
-                   L"This report is not complete", L"I. STRUCTURAL SYSTEMS", L"|A\n|Foundations \n",
-                   L"Foundation -  ", L"Slab {cracks}", L"|A2\n|Piers*\nComments: \nNot seen", L"|A3\n|Slab*\n",
+                   L"This report is not complete", L"I. STRUCTURAL SYSTEMS", L"|A\n|Foundations \n", L"Foundation -  ",
+                   L"Slab {cracks}", L"|A2\n|Piers*\nComments: \nNot seen", L"|A3\n|Slab*\n",
                    L"|B\n|Grading and Drainage \nComments: \nDrainage -  Blocked", L"II. ELECTRICAL SYSTEMS",
                    L"|A\n|Service Entrance and Panels \nComments: \n", L"|t\n| \nGizmo -  Odd {thing}"});
     // The general comment's paragraph ends before the general information.
@@ -82,17 +82,22 @@ TEST_F(TexasMajorSystemsTest, TheCoverPageHoldsTheGeneralInformationThenTheSyste
         {"{\\cell}{\\b A2\\par\\cell\\ql Piers*\\par \\b0 \\i Comments: \\i0 \\par \\b0 Not seen\\par\\par ", 1},
         {"{\\cell}{\\b A3\\par\\cell\\ql Slab*\\par \\i Comments: \\i0 \\par Crack\\par\\par \\b0 ", 1},
         {"{\\cell}{\\b B\\par\\cell\\ql Grading and Drainage \\par\\b0 \\i Comments: \\i0 \\par "
-         "\\b Drainage -  \\b0 Blocked\\par\\par \\par\\cell\\row}", 1},
+         "\\b Drainage -  \\b0 Blocked\\par\\par \\par\\cell\\row}",
+         1},
         {"{\\cell}{\\b A\\par\\cell\\ql Service Entrance and Panels \\par\\b0 \\i Comments: \\i0 \\par "
-         "\\b0 \\par\\par \\par\\cell\\row}", 1},
+         "\\b0 \\par\\par \\par\\cell\\row}",
+         1},
         {"{\\cell}{\\b t\\par\\cell\\ql  \\par \\b Gizmo -  \\b0 Odd \\{thing\\}\\par\\par \\par\\cell\\row}"
-         "\\pard\\nowidctlpar\\widctlpar\\adjustright{\\fs8\\cgrid0\\par}}", 1},
+         "\\pard\\nowidctlpar\\widctlpar\\adjustright{\\fs8\\cgrid0\\par}}",
+         1},
         // The first system's page keeps the items' footer across its continuous break.
         {"{\\fs18 Footer text\\par }", 4},
     };
-    for (const auto& [fragment, count] : counts) EXPECT_EQ(CountOf(rtf, fragment), count) << fragment;
-    EXPECT_EQ(CountOf(rtf, "Foundations \\par\\b0 \\i (If all crawl spaces are not inspected, provide an explanation) "
-                           "\\par Comments (An opinion on performance is mandatory.): \\i0 \\par \\b Foundation -  \\b0 "),
+    for (const auto& [fragment, count] : counts)
+        EXPECT_EQ(CountOf(rtf, fragment), count) << fragment;
+    EXPECT_EQ(CountOf(rtf,
+                      "Foundations \\par\\b0 \\i (If all crawl spaces are not inspected, provide an explanation) "
+                      "\\par Comments (An opinion on performance is mandatory.): \\i0 \\par \\b Foundation -  \\b0 "),
               1);
 }
 
@@ -152,16 +157,16 @@ TEST_P(ItemMarkTest, OneMarkForTheWholeItem)
     EXPECT_EQ(ItemMarkOfRatings(GetParam().ratings).str(), GetParam().mark);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ratings, ItemMarkTest,
-    ::testing::Values(ItemMarkCase{{L"NI Not Inspected", L"NI Locked"}, L"NI "},
-                      ItemMarkCase{{L"NP Not Present", L"NP"}, L"I "}, ItemMarkCase{{L"NP a", L"NP b"}, L"NP "},
-                      ItemMarkCase{{L"NI Not Inspected", L"NP Not Present"}, L"I "},
-                      ItemMarkCase{{L"NI Not Inspected", L""}, L"I "},
-                      ItemMarkCase{{L"I Inspected", L"R Leak", L"R Crack"}, L"R Leak"},
-                      ItemMarkCase{{L"NI Not Inspected", L"R Leak"}, L"R Leak"},
-                      ItemMarkCase{{L"C Comment"}, L"I "}),
-    [](const auto& info) { return CaseName(info.param.ratings); });
+INSTANTIATE_TEST_SUITE_P(Ratings, ItemMarkTest,
+                         ::testing::Values(ItemMarkCase{{L"NI Not Inspected", L"NI Locked"}, L"NI "},
+                                           ItemMarkCase{{L"NP Not Present", L"NP"}, L"I "},
+                                           ItemMarkCase{{L"NP a", L"NP b"}, L"NP "},
+                                           ItemMarkCase{{L"NI Not Inspected", L"NP Not Present"}, L"I "},
+                                           ItemMarkCase{{L"NI Not Inspected", L""}, L"I "},
+                                           ItemMarkCase{{L"I Inspected", L"R Leak", L"R Crack"}, L"R Leak"},
+                                           ItemMarkCase{{L"NI Not Inspected", L"R Leak"}, L"R Leak"},
+                                           ItemMarkCase{{L"C Comment"}, L"I "}),
+                         [](const auto& info) { return CaseName(info.param.ratings); });
 
 TEST(TexasItemsTest, KeysNamesHeadingsAndTheFormsCaptions)
 {

@@ -19,9 +19,8 @@ protected:
     // Inspection id of type "Texas", document number "T/44".
     void AddTexasInspection(int id) { AddInspection(id, 20, "T/44", "Texas"); }
 
-    void Step(int category, const wchar_t* number, const wchar_t* title, const wchar_t* rating,
-              const wchar_t* comments, const wchar_t* system = L"Other", const wchar_t* materials = L"",
-              const wchar_t* picture = L"")
+    void Step(int category, const wchar_t* number, const wchar_t* title, const wchar_t* rating, const wchar_t* comments,
+              const wchar_t* system = L"Other", const wchar_t* materials = L"", const wchar_t* picture = L"")
     {
         AddSystemStep(category, number, title, rating, comments, system, L"TREC", materials, picture);
     }

@@ -46,7 +46,8 @@ TEST(TexasStarterDataTest, EveryStepHasAPlaceOnTheForm)
         const CString system = CString::FromUtf8(keyword);
         const CString section = SectionKeyOf(system);
         EXPECT_GT(system.Find(L'-'), 0) << keyword << " has no name";
-        if (section == L"0") continue;
+        if (section == L"0")
+            continue;
         EXPECT_FALSE(SectionHeadingOf(section).IsEmpty()) << keyword << " is in no section of the form";
         EXPECT_FALSE(ItemCaptionsOf(section, ItemKeyOf(system)).IsEmpty()) << keyword << " is no item of the form";
         // An item opens with a step of its own; only later steps are sub-items.
@@ -60,9 +61,9 @@ TEST(TexasStarterDataTest, EveryStepHasAPlaceOnTheForm)
 
 TEST(TexasStarterDataTest, EveryRatingButOmitMarksABox)
 {
-    const std::vector<std::string> ratings = Column(
-        "SELECT ChoiceName FROM RatingChoices JOIN RatingType ON RatingType.ID = RatingChoices.RatingTypeID"
-        " WHERE RatingType.RatingType = 'TREC' ORDER BY RatingChoices.ChoiceField0");
+    const std::vector<std::string> ratings =
+        Column("SELECT ChoiceName FROM RatingChoices JOIN RatingType ON RatingType.ID = RatingChoices.RatingTypeID"
+               " WHERE RatingType.RatingType = 'TREC' ORDER BY RatingChoices.ChoiceField0");
     EXPECT_EQ(ratings, (std::vector<std::string>{"I Inspected", "NI Not Inspected", "NP Not Present", "R Repair",
                                                  "C Comment", "Omit"}));
     for (const std::string& rating : ratings) {

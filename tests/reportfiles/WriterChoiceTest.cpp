@@ -14,7 +14,10 @@ struct CodeCase {
     int code;
 };
 
-void PrintTo(const CodeCase& c, std::ostream* os) { *os << CaseText(c.docType); }
+void PrintTo(const CodeCase& c, std::ostream* os)
+{
+    *os << CaseText(c.docType);
+}
 
 class LayoutCodeTest : public ::testing::TestWithParam<CodeCase> {};
 
@@ -23,18 +26,19 @@ TEST_P(LayoutCodeTest, LaterRulesWin)
     EXPECT_EQ(LayoutCodeOf(GetParam().docType), GetParam().code);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LayoutCodeTest,
-    ::testing::Values(CodeCase{L"Home Inspection", LAYOUT_STANDARD}, CodeCase{L"", LAYOUT_STANDARD},
-                      CodeCase{L"RatingType", LAYOUT_FRANCHISE}, CodeCase{L"RatingType2", LAYOUT_STANDARD},
-                      CodeCase{L"ratingtype", LAYOUT_STANDARD}, CodeCase{L"RatingType Texas", LAYOUT_TEXAS},
-                      CodeCase{L"Texas X", LAYOUT_TEXAS}, CodeCase{L"texas", LAYOUT_STANDARD},
-                      CodeCase{L"Texas Relocation", LAYOUT_RELOCATION},
-                      CodeCase{L"Employee Relocation", LAYOUT_RELOCATION},
-                      CodeCase{L"BW Buyers Inspection", LAYOUT_FULL_NARRATIVE},
-                      CodeCase{L"BW Buyers Inspection Relocation", LAYOUT_FULL_NARRATIVE},
-                      CodeCase{L"bw buyers inspection", LAYOUT_STANDARD}),
-    [](const auto& info) { return CaseName(info.param.docType); });
+INSTANTIATE_TEST_SUITE_P(Cases, LayoutCodeTest,
+                         ::testing::Values(CodeCase{L"Home Inspection", LAYOUT_STANDARD},
+                                           CodeCase{L"", LAYOUT_STANDARD}, CodeCase{L"RatingType", LAYOUT_FRANCHISE},
+                                           CodeCase{L"RatingType2", LAYOUT_STANDARD},
+                                           CodeCase{L"ratingtype", LAYOUT_STANDARD},
+                                           CodeCase{L"RatingType Texas", LAYOUT_TEXAS},
+                                           CodeCase{L"Texas X", LAYOUT_TEXAS}, CodeCase{L"texas", LAYOUT_STANDARD},
+                                           CodeCase{L"Texas Relocation", LAYOUT_RELOCATION},
+                                           CodeCase{L"Employee Relocation", LAYOUT_RELOCATION},
+                                           CodeCase{L"BW Buyers Inspection", LAYOUT_FULL_NARRATIVE},
+                                           CodeCase{L"BW Buyers Inspection Relocation", LAYOUT_FULL_NARRATIVE},
+                                           CodeCase{L"bw buyers inspection", LAYOUT_STANDARD}),
+                         [](const auto& info) { return CaseName(info.param.docType); });
 
 struct ChoiceCase {
     int kind;

@@ -101,8 +101,8 @@ protected:
     }
 };
 
-const Calls kBeginning = {"SetReportTitle Title", "SetReportKind 1", "SetColumnWidths", "WriteReport",
-                          "OpenReportFile", "SetColumnWidths"};
+const Calls kBeginning = {"SetReportTitle Title", "SetReportKind 1", "SetColumnWidths",
+                          "WriteReport",          "OpenReportFile",  "SetColumnWidths"};
 
 Calls Concat(Calls first, const Calls& second)
 {
@@ -116,11 +116,11 @@ TEST_F(WriterProtocolTest, InspectionReport)
     const std::string none = "WritePicture  100 100";
     const std::string siding = "WritePicture \\My Documents\\siding.gif 100 100";
     EXPECT_EQ(Run(STYLE_4_COLUMN, RTF_KIND_INSPECTION),
-              Concat(kBeginning, {"WriteSectionHeader Roof", "WritePrologue Roof", "WriteStepRow 1.1 bold",
-                                  "WriteRowDefinition", roof, "WriteStepRow 1.2", "WriteRowDefinition", none,
-                                  "WriteSectionHeader Exterior", "WriteStepRow 2.1 bold red", "WriteRowDefinition",
-                                  siding, "WriteStepRow 2.2", "WriteRowDefinition", none, "WriteSectionHeader Attic",
-                                  "WriteTrailer"}));
+              Concat(kBeginning,
+                     {"WriteSectionHeader Roof", "WritePrologue Roof", "WriteStepRow 1.1 bold", "WriteRowDefinition",
+                      roof, "WriteStepRow 1.2", "WriteRowDefinition", none, "WriteSectionHeader Exterior",
+                      "WriteStepRow 2.1 bold red", "WriteRowDefinition", siding, "WriteStepRow 2.2",
+                      "WriteRowDefinition", none, "WriteSectionHeader Attic", "WriteTrailer"}));
 }
 
 TEST_F(WriterProtocolTest, Summary)

@@ -37,14 +37,12 @@ TEST_F(DictionaryBuilderTest, SuffixWordListBecomesFlaggedRoots)
         WORD flag;
     };
     const Derived derived[] = {
-        {"abusive", "abuse", kFlagV},     {"creation", "create", kFlagN},
-        {"multiplications", "multiply", kFlagX}, {"twentieth", "twenty", kFlagH},
-        {"quickly", "quick", kFlagY},     {"walking", "walk", kFlagG},
-        {"walkings", "walk", kFlagJ},     {"walked", "walk", kFlagD},
-        {"greatest", "great", kFlagT},    {"later", "late", kFlagR},
-        {"walkers", "walk", kFlagZ},      {"boxes", "box", kFlagS},
-        {"happiness", "happy", kFlagP},   {"boy's", "boy", kFlagM},
-        {"skies", "sky", kFlagS},         {"cried", "cry", kFlagD},
+        {"abusive", "abuse", kFlagV},    {"creation", "create", kFlagN}, {"multiplications", "multiply", kFlagX},
+        {"twentieth", "twenty", kFlagH}, {"quickly", "quick", kFlagY},   {"walking", "walk", kFlagG},
+        {"walkings", "walk", kFlagJ},    {"walked", "walk", kFlagD},     {"greatest", "great", kFlagT},
+        {"later", "late", kFlagR},       {"walkers", "walk", kFlagZ},    {"boxes", "box", kFlagS},
+        {"happiness", "happy", kFlagP},  {"boy's", "boy", kFlagM},       {"skies", "sky", kFlagS},
+        {"cried", "cry", kFlagD},
     };
     for (const Derived& d : derived) {
         EXPECT_EQ(FindRoot(roots, d.word), nullptr) << d.word << " should not be a root";
@@ -55,21 +53,24 @@ TEST_F(DictionaryBuilderTest, SuffixWordListBecomesFlaggedRoots)
 
     ResetSpellingEngine();
     ASSERT_EQ(LoadImage(image), 0);
-    for (const std::string& word : words) EXPECT_NE(CheckWord(word.c_str(), static_cast<int>(word.size()), 0), 0) << word;
+    for (const std::string& word : words)
+        EXPECT_NE(CheckWord(word.c_str(), static_cast<int>(word.size()), 0), 0) << word;
     for (const char* word : {"boxs", "walkly", "kinder", "quickness", "creatures", "plaied", "wooder", "eclair"})
         EXPECT_EQ(CheckWord(word, static_cast<int>(std::strlen(word)), 0), 0) << word;
 }
 
 TEST_F(DictionaryBuilderTest, LettersOfTheListAndTheirCapitals)
 {
-    const LexTables lex = MakeLexTables({"\xc9" "clair", "na\xefve", "x-ray", "2nd"});
+    const LexTables lex = MakeLexTables({"\xc9"
+                                         "clair",
+                                         "na\xefve", "x-ray", "2nd"});
     // a-z, "'", and the two letters the list adds; "-" and "2" are no letters.
     EXPECT_EQ(lex.size, 27 + 2 + 1);
-    EXPECT_NE(lex.charCode[0xE9], 0);                  // é, from the capital É
-    EXPECT_EQ(lex.charCode[0xC9], lex.charCode[0xE9]); // É codes as é
-    EXPECT_NE(lex.charCode[0xEF], 0);                  // ï
-    EXPECT_EQ(lex.charCode[0xCF], lex.charCode[0xEF]); // Ï, not in the list, codes as ï
-    EXPECT_EQ(lex.charCode[0xFC], 0);                  // ü is not used
+    EXPECT_NE(lex.charCode[0xE9], 0);                   // é, from the capital É
+    EXPECT_EQ(lex.charCode[0xC9], lex.charCode[0xE9]);  // É codes as é
+    EXPECT_NE(lex.charCode[0xEF], 0);                   // ï
+    EXPECT_EQ(lex.charCode[0xCF], lex.charCode[0xEF]);  // Ï, not in the list, codes as ï
+    EXPECT_EQ(lex.charCode[0xFC], 0);                   // ü is not used
     EXPECT_EQ(lex.charCode['Q'], lex.charCode['q']);
     EXPECT_EQ(lex.charCode['-'], 0);
     EXPECT_EQ(lex.charCode['2'], 0);
@@ -84,7 +85,9 @@ TEST_F(DictionaryBuilderTest, PairCodesGoToTheMostFrequentPairs)
     // "he" comes four times, "th" three, every other pair less often; with
     // 28 letter codes there is room for every pair of these words.
     const LexTables lex = MakeLexTables({"the", "then", "this", "hehe"});
-    const auto pair = [&](char a, char b) { return lex.Pair(lex.charCode[static_cast<BYTE>(a)], lex.charCode[static_cast<BYTE>(b)]); };
+    const auto pair = [&](char a, char b) {
+        return lex.Pair(lex.charCode[static_cast<BYTE>(a)], lex.charCode[static_cast<BYTE>(b)]);
+    };
     EXPECT_EQ(pair('h', 'e'), lex.size);      // four times
     EXPECT_EQ(pair('t', 'h'), lex.size + 1);  // three times
     EXPECT_EQ(pair('q', 'z'), 0);             // never seen: no code of its own
@@ -96,7 +99,8 @@ TEST_F(DictionaryBuilderTest, PairCodesGoToTheMostFrequentPairs)
 
 TEST_F(DictionaryBuilderTest, UncodableAndOverlongWordsAreDroppedAndCounted)
 {
-    CDictionaryBuilder builder({"gutter", "x-ray", "2nd", "a.m.", std::string(35, 'a'), std::string(34, 'b'), "flashing"});
+    CDictionaryBuilder builder(
+        {"gutter", "x-ray", "2nd", "a.m.", std::string(35, 'a'), std::string(34, 'b'), "flashing"});
     std::string image;
     CString error;
     ASSERT_TRUE(builder.Build(image, error)) << error.ToUtf8();
@@ -127,7 +131,8 @@ TEST_F(DictionaryBuilderTest, TooManyRootsForTheTableFail)
     const std::string letters = "bcdfk";
     for (int i = 0; i < 65520; ++i) {
         std::string word;
-        for (int n = i, k = 0; k < 7; ++k, n /= 5) word += letters[static_cast<size_t>(n % 5)];
+        for (int n = i, k = 0; k < 7; ++k, n /= 5)
+            word += letters[static_cast<size_t>(n % 5)];
         roots.push_back({word, 0});
     }
     std::string image;

@@ -18,14 +18,26 @@ namespace {
 
 using DictionaryLoaderTest = SpellingTest;
 
-BYTE* At(std::string& image, size_t offset) { return reinterpret_cast<BYTE*>(image.data()) + offset; }
-size_t LexBytes(const std::string& image) { return static_cast<size_t>(ReadLong(reinterpret_cast<const BYTE*>(image.data()) + kLexBytesOffset)); }
-size_t EntriesStart(const std::string& image) { return kHeaderSize + LexBytes(image); }
+BYTE* At(std::string& image, size_t offset)
+{
+    return reinterpret_cast<BYTE*>(image.data()) + offset;
+}
+size_t LexBytes(const std::string& image)
+{
+    return static_cast<size_t>(ReadLong(reinterpret_cast<const BYTE*>(image.data()) + kLexBytesOffset));
+}
+size_t EntriesStart(const std::string& image)
+{
+    return kHeaderSize + LexBytes(image);
+}
 size_t EntryCount(const std::string& image)
 {
     return static_cast<size_t>(ReadLong(reinterpret_cast<const BYTE*>(image.data()) + kEntryCountOffset) & 0xffff);
 }
-size_t FlagsStart(const std::string& image) { return EntriesStart(image) + EntryCount(image) * kEntryBytes; }
+size_t FlagsStart(const std::string& image)
+{
+    return EntriesStart(image) + EntryCount(image) * kEntryBytes;
+}
 
 // The three-word dictionary of the committed golden file: "roof", "roofs"
 // (through "roof" with flag s) and "waterproofing", seven codes long.
@@ -95,16 +107,14 @@ TEST_F(DictionaryLoaderTest, ShortAndLongFormsMatchExactly)
         bool found;
     };
     const Case cases[] = {
-        {"abcdef", "abcdef", true},    // six codes fill the short form
-        {"abcdef", "ABCDEF", true},    // upper case codes alike
-        {"abcdef", "abcde", false},    // five codes need a 0 sixth byte
-        {"abcde", "abcde", true},
-        {"abcde", "abcdef", false},
-        {"abcdefg", "abcdefg", true},  // seven codes: the long form
-        {"abcdefg", "abcdefh", false}, // the string table part differs
-        {"abcdefg", "abcdef", false},
-        {"abcdefgh", "abcdefg", false},
-        {"abcdef", "abc1ef", false},   // a byte with no code is never found
+        {"abcdef", "abcdef", true},  // six codes fill the short form
+        {"abcdef", "ABCDEF", true},  // upper case codes alike
+        {"abcdef", "abcde", false},  // five codes need a 0 sixth byte
+        {"abcde", "abcde", true},      {"abcde", "abcdef", false},
+        {"abcdefg", "abcdefg", true},   // seven codes: the long form
+        {"abcdefg", "abcdefh", false},  // the string table part differs
+        {"abcdefg", "abcdef", false},  {"abcdefgh", "abcdefg", false},
+        {"abcdef", "abc1ef", false},  // a byte with no code is never found
     };
     for (const Case& c : cases) {
         const std::string image = ImageOfLexAndRoots(lex, {{c.stored, 0}});
@@ -146,7 +156,8 @@ TEST_F(DictionaryLoaderTest, DamagedFilesAreRefused)
     auto longEntry = [](std::string& image) {
         for (size_t i = 0; i < EntryCount(image); ++i) {
             BYTE* entry = At(image, EntriesStart(image) + i * kEntryBytes);
-            if (entry[2] == 0 && entry[3] >= 7) return entry;
+            if (entry[2] == 0 && entry[3] >= 7)
+                return entry;
         }
         ADD_FAILURE() << "no long entry";
         return At(image, EntriesStart(image));
@@ -158,18 +169,26 @@ TEST_F(DictionaryLoaderTest, DamagedFilesAreRefused)
         {"magic", [](std::string& s) { s[3] = 'X'; }, ""},
         {"header cut short", [](std::string& s) { s.resize(40); }, ""},
         {"lexBytes not n*n+768", [](std::string& s) { WriteLong(At(s, kLexBytesOffset), 28 * 28 + 769); }, bad},
-        {"lex size 0", [](std::string& s) { WriteLong(At(s, kLexSizeOffset), 0); WriteLong(At(s, kLexBytesOffset), 768); }, bad},
-        {"lex size 257", [](std::string& s) {
+        {"lex size 0",
+         [](std::string& s) {
+             WriteLong(At(s, kLexSizeOffset), 0);
+             WriteLong(At(s, kLexBytesOffset), 768);
+         },
+         bad},
+        {"lex size 257",
+         [](std::string& s) {
              WriteLong(At(s, kLexSizeOffset), 257);
              WriteLong(At(s, kLexBytesOffset), 257 * 257 + 768);
-         }, bad},
+         },
+         bad},
         {"ends inside the lex tables", [](std::string& s) { s.resize(kHeaderSize + 700); }, bad},
         {"letter code not below n", [](std::string& s) { *At(s, kHeaderSize + 512 + 'q') = 28; }, bad},
         {"entry count 65520", [](std::string& s) { WriteLong(At(s, kEntryCountOffset), 65520); }, bad},
         {"ends inside the entries", [](std::string& s) { s.resize(EntriesStart(s) + 12); }, ""},
         {"short flags", [](std::string& s) { s.resize(FlagsStart(s) + 3); }, ""},
         {"short string table", [](std::string& s) { s.resize(s.size() - 1); }, ""},
-        {"next equals the entry count", [](std::string& s) { WriteWord(At(s, EntriesStart(s) + kEntryBytes), 3); }, bad},
+        {"next equals the entry count", [](std::string& s) { WriteWord(At(s, EntriesStart(s) + kEntryBytes), 3); },
+         bad},
         {"next 65519", [](std::string& s) { WriteWord(At(s, EntriesStart(s) + kEntryBytes), 65519); }, bad},
         {"string offset past the table", [&](std::string& s) { WriteWord(longEntry(s) + 6, 1); }, bad},
         {"long count past the table", [&](std::string& s) { longEntry(s)[3] = 8; }, bad},
@@ -213,7 +232,8 @@ TEST_F(DictionaryLoaderTest, ALoopInTheChainsEndsTheWalk)
     for (const char* word : {"waterproofed", "ab", "gutter", "flashing", "x'y", "eaves", "soffit", "fascia"}) {
         BYTE codes[kWordBufferBytes];
         const int count = EncodeWord(word, static_cast<int>(std::strlen(word)), codes);
-        if (HashWord(codes) % 3 == 1) continue;
+        if (HashWord(codes) % 3 == 1)
+            continue;
         ++onTheLoop;
         EXPECT_EQ(FindCodes(codes, count), 0) << word;
     }

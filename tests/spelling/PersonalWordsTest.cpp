@@ -18,9 +18,10 @@ int Load(ScopedTempDevice& device, const std::string& text, int permanent = 1)
 
 TEST_F(PersonalWordsTest, NextPrimeValues)
 {
-    const std::pair<int, int> cases[] = {{40, 41}, {188, 191}, {382, 383}, {9, 11}, {2, 2},
+    const std::pair<int, int> cases[] = {{40, 41}, {188, 191}, {382, 383}, {9, 11},          {2, 2},
                                          {42, 43}, {240, 241}, {192, 193}, {65536 + 40, 41}, {65535, 0}};
-    for (const auto& [n, prime] : cases) EXPECT_EQ(NextPrime(n), prime) << n;
+    for (const auto& [n, prime] : cases)
+        EXPECT_EQ(NextPrime(n), prime) << n;
 }
 
 TEST_F(PersonalWordsTest, LinesCommentsAndWhiteSpace)
@@ -62,7 +63,8 @@ TEST_F(PersonalWordsTest, TableSizesFollowTheFile)
 
     ClearPersonalWords();
     std::string hundred;
-    for (int i = 0; i < 100; ++i) hundred += "word" + std::to_string(i) + "\n";
+    for (int i = 0; i < 100; ++i)
+        hundred += "word" + std::to_string(i) + "\n";
     ASSERT_EQ(Load(device, hundred), 0);
     EXPECT_EQ(GetPersonalTableSize(), 294);  // 53 + NextPrime(240)
     EXPECT_EQ(GetPersonalWordCount(), 100);
@@ -121,7 +123,8 @@ TEST_F(PersonalWordsTest, ALoadReplacesTheWordsOfTheLoadBefore)
     EXPECT_EQ(GetPersonalWordCount(), 1);
     EXPECT_EQ(GetPersonalTableSize(), 96);  // as made for this file alone
     EXPECT_EQ(FindPersonalWord("purlin", 1), 1);
-    for (const char* gone : {"soffit", "fascia", "rafter"}) EXPECT_EQ(FindPersonalWord(gone, 1), 0) << gone;
+    for (const char* gone : {"soffit", "fascia", "rafter"})
+        EXPECT_EQ(FindPersonalWord(gone, 1), 0) << gone;
 
     // A file that does not open leaves the words as they were.
     EXPECT_EQ(LoadPersonalWords("/Program Files/Velmora/otherwords.txt", 1), -1);
@@ -133,7 +136,8 @@ TEST_F(PersonalWordsTest, AnOverLongListLoadedAgainHoldsTheSameWords)
     // Words alike but for their numbers: 39,856 of them outgrow the largest
     // table the 16-bit sizes allow, and the load stops with the words so far.
     std::string list;
-    for (int i = 0; i < 39856; ++i) list += "term" + std::to_string(i) + "\n";
+    for (int i = 0; i < 39856; ++i)
+        list += "term" + std::to_string(i) + "\n";
     for (int load = 0; load < 3; ++load) {
         SCOPED_TRACE(load);
         EXPECT_EQ(Load(device, list), -1);

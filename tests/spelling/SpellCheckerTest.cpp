@@ -60,11 +60,12 @@ TEST_F(SpellCheckerTest, WordsAreCheckedAsTypedInTheAnsiCodePage)
     InstallDictionary(kVelmora);
     CSpellChecker speller;
     const std::pair<const wchar_t*, bool> cases[] = {
-        {L"roof", true},   {L"ROOFS", true},  {L"Roofs", true}, {L"caf\u00e9", true}, {L"CAF\u00c9", true},
-        {L"don't", true},  {L"rooof", false}, {L"caf\u0113", false},  // not in Windows-1252
-        {L"'roof'", false}, {L"", false},
+        {L"roof", true},      {L"ROOFS", true}, {L"Roofs", true},  {L"caf\u00e9", true},
+        {L"CAF\u00c9", true}, {L"don't", true}, {L"rooof", false}, {L"caf\u0113", false},  // not in Windows-1252
+        {L"'roof'", false},   {L"", false},
     };
-    for (const auto& [word, good] : cases) EXPECT_EQ(speller.IsWordOK(word) != 0, good) << CString(word).ToUtf8();
+    for (const auto& [word, good] : cases)
+        EXPECT_EQ(speller.IsWordOK(word) != 0, good) << CString(word).ToUtf8();
     EXPECT_FALSE(speller.IsWordOK(CString(std::wstring(300, L'r'))));
 }
 
@@ -74,7 +75,8 @@ TEST_F(SpellCheckerTest, IgnoreListIgnoresCase)
     CSpellChecker speller;
     speller.m_ignoreList.Add(L"Teh");
     speller.m_ignoreList.Add(L"\u00e9clat");
-    for (const wchar_t* word : {L"teh", L"TEH", L"Teh", L"\u00c9CLAT"}) EXPECT_TRUE(speller.IsWordOK(word)) << CString(word).ToUtf8();
+    for (const wchar_t* word : {L"teh", L"TEH", L"Teh", L"\u00c9CLAT"})
+        EXPECT_TRUE(speller.IsWordOK(word)) << CString(word).ToUtf8();
     EXPECT_FALSE(speller.IsWordOK(L"tehs"));
 }
 
@@ -138,8 +140,10 @@ TEST_F(SpellCheckerTest, AddThatCannotWriteIgnoresNothing)
 
 TEST_F(SpellCheckerTest, WordCharactersAreLettersOfAnyScriptAndTheApostrophe)
 {
-    for (wchar_t ch : {L'a', L'Z', L'\u00e9', L'\u00c9', L'\u00df', L'\u0416', L'\''}) EXPECT_TRUE(IsSpellingWordChar(ch)) << int(ch);
-    for (wchar_t ch : {L'2', L' ', L'-', L'.', L'\u2019', L'\r', L'\0'}) EXPECT_FALSE(IsSpellingWordChar(ch)) << int(ch);
+    for (wchar_t ch : {L'a', L'Z', L'\u00e9', L'\u00c9', L'\u00df', L'\u0416', L'\''})
+        EXPECT_TRUE(IsSpellingWordChar(ch)) << int(ch);
+    for (wchar_t ch : {L'2', L' ', L'-', L'.', L'\u2019', L'\r', L'\0'})
+        EXPECT_FALSE(IsSpellingWordChar(ch)) << int(ch);
 }
 
 }  // namespace

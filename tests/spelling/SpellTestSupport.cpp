@@ -21,7 +21,8 @@ std::string ImageOfLexAndRoots(const LexTables& lex, const std::vector<Dictionar
 std::string ImageOfRoots(const std::vector<DictionaryRoot>& roots)
 {
     std::vector<std::string> words;
-    for (const DictionaryRoot& root : roots) words.push_back(root.word);
+    for (const DictionaryRoot& root : roots)
+        words.push_back(root.word);
     return ImageOfLexAndRoots(MakeLexTables(words), roots);
 }
 
@@ -43,13 +44,15 @@ LexTables LettersOnlyLex(const std::string& letters)
         const auto letter = static_cast<unsigned char>(letters[i]);
         const auto code = static_cast<BYTE>(i + 1);
         lex.charCode[letter] = code;
-        if (letter >= 'a' && letter <= 'z') lex.charCode[letter - 0x20] = code;
+        if (letter >= 'a' && letter <= 'z')
+            lex.charCode[letter - 0x20] = code;
         lex.decode[2 * code] = letter;
         lex.AddToCharSet(letter);
     }
     const size_t n = static_cast<size_t>(lex.size);
     lex.pairs.assign(n * n, dictfile::kNoPairCode);
-    for (size_t i = 0; i < n; ++i) lex.pairs[i] = lex.pairs[i * n] = dictfile::kForbiddenPair;
+    for (size_t i = 0; i < n; ++i)
+        lex.pairs[i] = lex.pairs[i * n] = dictfile::kForbiddenPair;
     return lex;
 }
 
@@ -73,5 +76,11 @@ std::vector<std::string> ReadDataWords(const std::string& name)
     return words;
 }
 
-void SpellingTest::SetUp() { ResetSpellingEngine(); }
-void SpellingTest::TearDown() { ResetSpellingEngine(); }
+void SpellingTest::SetUp()
+{
+    ResetSpellingEngine();
+}
+void SpellingTest::TearDown()
+{
+    ResetSpellingEngine();
+}

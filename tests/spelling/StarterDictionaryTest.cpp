@@ -36,20 +36,26 @@ protected:
 
 TEST_F(StarterDictionaryTest, RealWordsPass)
 {
-    for (const wchar_t* word :
-         {L"The", L"inspection", L"inspections", L"inspector's", L"roof", L"roofing", L"gutters", L"foundation",
-          L"cracked", L"leaking", L"electrical", L"plumbing", L"furnace", L"chimneys", L"windows", L"basement",
-          L"moisture", L"damaged", L"replaced", L"recommended", L"contractor", L"evaluation", L"shingles",
-          L"flashing", L"ventilation", L"attic", L"insulation", L"deteriorated", L"don't", L"it's", L"Minnesota",
-          L"TEXAS", L"caf\u00e9", L"quickly", L"happiness", L"twentieth", L"a", L"downspouts", L"soffit",
-          L"Fascia", L"subfloor", L"firebox", L"efflorescence", L"weatherstripping", L"graspable", L"vermiculite"})
+    for (const wchar_t* word : {L"The",         L"inspection", L"inspections",   L"inspector's",
+                                L"roof",        L"roofing",    L"gutters",       L"foundation",
+                                L"cracked",     L"leaking",    L"electrical",    L"plumbing",
+                                L"furnace",     L"chimneys",   L"windows",       L"basement",
+                                L"moisture",    L"damaged",    L"replaced",      L"recommended",
+                                L"contractor",  L"evaluation", L"shingles",      L"flashing",
+                                L"ventilation", L"attic",      L"insulation",    L"deteriorated",
+                                L"don't",       L"it's",       L"Minnesota",     L"TEXAS",
+                                L"caf\u00e9",   L"quickly",    L"happiness",     L"twentieth",
+                                L"a",           L"downspouts", L"soffit",        L"Fascia",
+                                L"subfloor",    L"firebox",    L"efflorescence", L"weatherstripping",
+                                L"graspable",   L"vermiculite"})
         EXPECT_TRUE(m_speller->IsWordOK(word)) << CString(word).ToUtf8();
 }
 
 TEST_F(StarterDictionaryTest, EveryHundredthWordOfTheListPasses)
 {
     const std::filesystem::path list = "/usr/share/dict/american-english";
-    if (!std::filesystem::exists(list)) GTEST_SKIP() << "no word list at " << list;
+    if (!std::filesystem::exists(list))
+        GTEST_SKIP() << "no word list at " << list;
     std::vector<std::string> words;
     CString error;
     ASSERT_TRUE(ReadWordList(list, words, error)) << error.ToUtf8();
@@ -69,16 +75,16 @@ TEST_F(StarterDictionaryTest, EveryWordOfTheStarterTextsPasses)
     ASSERT_GT(words.size(), 500u);
     std::vector<std::string> flagged;
     for (const CString& word : words)
-        if (!m_speller->IsWordOK(word)) flagged.push_back(word.ToUtf8());
+        if (!m_speller->IsWordOK(word))
+            flagged.push_back(word.ToUtf8());
     EXPECT_TRUE(flagged.empty()) << ::testing::PrintToString(flagged);
 }
 
 TEST_F(StarterDictionaryTest, MisspellingsFail)
 {
-    for (const wchar_t* word :
-         {L"recieve", L"seperate", L"occured", L"teh", L"gutterz", L"foundtion", L"electricle", L"plumbng",
-          L"definately", L"accomodate", L"wierd", L"untill", L"begining", L"recomend", L"inspektion", L"roofs's",
-          L"2nd", L"x-ray"})
+    for (const wchar_t* word : {L"recieve", L"seperate", L"occured", L"teh", L"gutterz", L"foundtion", L"electricle",
+                                L"plumbng", L"definately", L"accomodate", L"wierd", L"untill", L"begining", L"recomend",
+                                L"inspektion", L"roofs's", L"2nd", L"x-ray"})
         EXPECT_FALSE(m_speller->IsWordOK(word)) << CString(word).ToUtf8();
 }
 
@@ -89,18 +95,18 @@ TEST_F(StarterDictionaryTest, SuggestionsOfferTheIntendedWord)
         const wchar_t* intended;
     };
     const Case cases[] = {
-        {L"recieve", L"receive"},   // a swap, the last step
-        {L"seperate", L"separate"}, // a replacement
-        {L"occured", L"occurred"},  // an insertion
-        {L"Recieve", L"Receive"},
-        {L"SEPERATE", L"SEPARATE"},
+        {L"recieve", L"receive"},    // a swap, the last step
+        {L"seperate", L"separate"},  // a replacement
+        {L"occured", L"occurred"},   // an insertion
+        {L"Recieve", L"Receive"},   {L"SEPERATE", L"SEPARATE"},
     };
     for (const Case& c : cases) {
         const std::vector<CString> list = Suggestions(c.typed);
         EXPECT_LE(list.size(), 10u);
         EXPECT_NE(std::find(list.begin(), list.end(), CString(c.intended)), list.end())
             << CString(c.typed).ToUtf8() << " lacks " << CString(c.intended).ToUtf8();
-        for (const CString& s : list) EXPECT_TRUE(m_speller->IsWordOK(s)) << s.ToUtf8();
+        for (const CString& s : list)
+            EXPECT_TRUE(m_speller->IsWordOK(s)) << s.ToUtf8();
     }
     // "seperate" becomes "separate" by replacing its fourth letter; the
     // earlier positions give no word, so it comes first.

@@ -49,8 +49,8 @@ TEST_F(SuffixRulesTest, RuleExamples)
         {"walked", {{"walk", kFlagD}}, true},
         {"played", {{"play", kFlagD}}, true},  // a "y" after a vowel stays
         {"skied", {{"sky", kFlagD}}, true},
-        {"skied", {{"ski", kFlagD}}, true},  // goes on to the bare root after "sky"
-        {"freed", {{"fre", kFlagD}}, false}, // "e" before "ed" ends the rule
+        {"skied", {{"ski", kFlagD}}, true},   // goes on to the bare root after "sky"
+        {"freed", {{"fre", kFlagD}}, false},  // "e" before "ed" ends the rule
         // T
         {"happiest", {{"happy", kFlagT}}, true},
         {"latest", {{"late", kFlagT}}, true},
@@ -105,7 +105,8 @@ TEST_F(SuffixRulesTest, OnlyTheNineLastLettersHaveRules)
     ASSERT_EQ(LoadImage(ImageOfRoots({{"walk", 0xffff}})), 0);
     for (char last = 'a'; last <= 'z'; ++last) {
         const std::string word = std::string("walk") + last;
-        if (std::string("deghnrsty").find(last) != std::string::npos) continue;
+        if (std::string("deghnrsty").find(last) != std::string::npos)
+            continue;
         EXPECT_EQ(CheckSuffixes(word.c_str(), 5), 0) << word;
     }
     EXPECT_NE(CheckSuffixes("walks", 5), 0);

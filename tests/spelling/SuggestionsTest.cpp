@@ -21,10 +21,10 @@ using Words = std::vector<std::string>;
 TEST_F(SuggestionsTest, StepsComeInOrderReplaceDeleteInsertSwap)
 {
     ASSERT_EQ(LoadImage(ImageOfWords({"the", "tea", "ten", "gutter", "gutters", "roof"})), 0);
-    EXPECT_EQ(Suggest("teh"), (Words{"tea", "ten", "the"}));       // two replacements, then a swap
-    EXPECT_EQ(Suggest("guttter"), (Words{"gutter"}));              // a deletion
-    EXPECT_EQ(Suggest("guttesr"), (Words{"gutter", "gutters"}));   // a deletion, then a swap
-    EXPECT_EQ(Suggest("gutte"), (Words{"gutter"}));                // an insertion
+    EXPECT_EQ(Suggest("teh"), (Words{"tea", "ten", "the"}));      // two replacements, then a swap
+    EXPECT_EQ(Suggest("guttter"), (Words{"gutter"}));             // a deletion
+    EXPECT_EQ(Suggest("guttesr"), (Words{"gutter", "gutters"}));  // a deletion, then a swap
+    EXPECT_EQ(Suggest("gutte"), (Words{"gutter"}));               // an insertion
     EXPECT_EQ(Suggest("rof"), (Words{"roof"}));
     EXPECT_EQ(Suggest("gutterx"), (Words{"gutters", "gutter"}));  // replacement before deletion
 }
@@ -42,12 +42,15 @@ TEST_F(SuggestionsTest, CaseOfTheWordAsTyped)
         {"tEH", {"tea", "the"}},
         {"teH", {"tea", "the"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(Suggest(c.typed), c.expected) << c.typed;
+    for (const Case& c : cases)
+        EXPECT_EQ(Suggest(c.typed), c.expected) << c.typed;
 }
 
 TEST_F(SuggestionsTest, AtMostTheFirstTenFound)
 {
-    ASSERT_EQ(LoadImage(ImageOfWords({"bat", "cat", "eat", "fat", "hat", "mat", "oat", "pat", "rat", "sat", "tat", "vat"})), 0);
+    ASSERT_EQ(
+        LoadImage(ImageOfWords({"bat", "cat", "eat", "fat", "hat", "mat", "oat", "pat", "rat", "sat", "tat", "vat"})),
+        0);
     EXPECT_EQ(Suggest("xat"), (Words{"bat", "cat", "eat", "fat", "hat", "mat", "oat", "pat", "rat", "sat"}));
 }
 

@@ -28,10 +28,11 @@ TEST(TemplateWordsTest, WordsAreRunsOfLettersAndApostrophes)
 TEST(TemplateWordsTest, ACapitalOnlyAtTheStartIsKeptInLowerCase)
 {
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {
-        {L"Soffit", L"soffit"}, {L"soffit", L"soffit"}, {L"HVAC", L"HVAC"},
-        {L"McKinley", L"McKinley"}, {L"A", L"a"}, {L"Inspector's", L"inspector's"},
+        {L"Soffit", L"soffit"},     {L"soffit", L"soffit"}, {L"HVAC", L"HVAC"},
+        {L"McKinley", L"McKinley"}, {L"A", L"a"},           {L"Inspector's", L"inspector's"},
     };
-    for (const auto& [word, kept] : cases) EXPECT_EQ(DictionaryFormOf(word), CString(kept)) << CString(word).ToUtf8();
+    for (const auto& [word, kept] : cases)
+        EXPECT_EQ(DictionaryFormOf(word), CString(kept)) << CString(word).ToUtf8();
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ TEST_F(WordCodingTest, HashOfKnownWords)
         // "abc": (97 + 2*128*98) = 25185, then 99 + 2 * (25185 + 0) = 50469 -> 0x7fff.
         {"abc", 50469 & 0x7fff},
     };
-    for (const Case& c : cases) EXPECT_EQ(HashWord(c.bytes), c.hash) << c.bytes;
+    for (const Case& c : cases)
+        EXPECT_EQ(HashWord(c.bytes), c.hash) << c.bytes;
 }
 
 TEST_F(WordCodingTest, HashStaysInFifteenBits)
@@ -47,9 +48,9 @@ TEST_F(WordCodingTest, LowerCopyFollowsTheTable)
     struct Case {
         unsigned char from, to;
     };
-    const Case cases[] = {{'A', 'a'}, {'Z', 'z'}, {'a', 'a'}, {0x80, 0xCF}, {0x8E, 0x84}, {0x8F, 0x86},
-                          {0x90, 0x82}, {0x92, 0x91}, {0x99, 0x94}, {0x9A, 0x81}, {0xA5, 0xA4},
-                          {0xE9, 0xE9}, {0xC9, 0xC9}, {'\'', '\''}, {'1', '1'}};
+    const Case cases[] = {{'A', 'a'},   {'Z', 'z'},   {'a', 'a'},   {0x80, 0xCF}, {0x8E, 0x84},
+                          {0x8F, 0x86}, {0x90, 0x82}, {0x92, 0x91}, {0x99, 0x94}, {0x9A, 0x81},
+                          {0xA5, 0xA4}, {0xE9, 0xE9}, {0xC9, 0xC9}, {'\'', '\''}, {'1', '1'}};
     for (const Case& c : cases) {
         char word[] = {static_cast<char>(c.from), 0};
         LowerCopy(word, word);

@@ -4,18 +4,34 @@
 
 namespace case_name {
 
-std::wstring Part(std::string_view text) { return std::wstring(text.begin(), text.end()); }
-std::wstring Part(std::wstring_view text) { return std::wstring(text); }
-std::wstring Part(const char* text) { return text ? Part(std::string_view(text)) : L"null"; }
-std::wstring Part(const wchar_t* text) { return text ? Part(std::wstring_view(text)) : L"null"; }
-std::wstring Part(long long number) { return number < 0 ? L"minus" + std::to_wstring(-number) : std::to_wstring(number); }
+std::wstring Part(std::string_view text)
+{
+    return std::wstring(text.begin(), text.end());
+}
+std::wstring Part(std::wstring_view text)
+{
+    return std::wstring(text);
+}
+std::wstring Part(const char* text)
+{
+    return text ? Part(std::string_view(text)) : L"null";
+}
+std::wstring Part(const wchar_t* text)
+{
+    return text ? Part(std::wstring_view(text)) : L"null";
+}
+std::wstring Part(long long number)
+{
+    return number < 0 ? L"minus" + std::to_wstring(-number) : std::to_wstring(number);
+}
 
 std::string Sanitised(const std::wstring& text)
 {
     std::string name;
     bool gap = false;  // a run of other characters waits for its "_"
     auto add = [&](const std::string& piece) {
-        if (gap && !name.empty()) name += '_';
+        if (gap && !name.empty())
+            name += '_';
         gap = false;
         name += piece;
     };

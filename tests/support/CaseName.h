@@ -21,8 +21,9 @@ std::wstring Part(long long number);
 std::string Sanitised(const std::wstring& text);
 
 template <typename T>
-concept Text = std::is_convertible_v<const T&, std::string_view> || std::is_convertible_v<const T&, std::wstring_view> ||
-               std::is_convertible_v<const T&, const char*> || std::is_convertible_v<const T&, const wchar_t*>;
+concept Text =
+    std::is_convertible_v<const T&, std::string_view> || std::is_convertible_v<const T&, std::wstring_view> ||
+    std::is_convertible_v<const T&, const char*> || std::is_convertible_v<const T&, const wchar_t*>;
 
 template <typename T>
 void Append(std::wstring& name, const T& part)
@@ -34,7 +35,8 @@ void Append(std::wstring& name, const T& part)
     } else if constexpr (Text<T>) {
         name += L' ' + Part(part);
     } else {
-        for (const auto& item : part) Append(name, item);
+        for (const auto& item : part)
+            Append(name, item);
     }
 }
 

@@ -4,7 +4,10 @@
 
 namespace fs = std::filesystem;
 
-fs::path BuildStarterFolder() { return fs::path(MORAVEL_STARTER_DIR); }
+fs::path BuildStarterFolder()
+{
+    return fs::path(MORAVEL_STARTER_DIR);
+}
 
 void PointAtDeviceDatabases()
 {

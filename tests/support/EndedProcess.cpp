@@ -8,7 +8,8 @@
 pid_t EndedProcessId()
 {
     const pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
+    if (child == 0)
+        ::_exit(0);
     EXPECT_GT(child, 0) << "no child process";
     int status = 0;
     ::waitpid(child, &status, 0);

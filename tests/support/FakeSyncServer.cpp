@@ -8,15 +8,27 @@ std::string IntegerBytes(std::int32_t value)
 {
     const auto bits = static_cast<std::uint32_t>(value);
     std::string bytes;
-    for (int i = 0; i < 4; ++i) bytes += static_cast<char>((bits >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+        bytes += static_cast<char>((bits >> (8 * i)) & 0xFF);
     return bytes;
 }
 
 std::vector<std::string> InspectionAnswers(const std::string& number, const std::string& name, std::int32_t typeId,
                                            const std::string& date)
 {
-    return {number,       "1 Elm St", name, "Agent", "Field4", "Comment", "Home", "Springfield, IL 62701",
-            "2 Oak Ave",  "Shelbyville, IL 62565", IntegerBytes(typeId), "Realty", date};
+    return {number,
+            "1 Elm St",
+            name,
+            "Agent",
+            "Field4",
+            "Comment",
+            "Home",
+            "Springfield, IL 62701",
+            "2 Oak Ave",
+            "Shelbyville, IL 62565",
+            IntegerBytes(typeId),
+            "Realty",
+            date};
 }
 
 FakeSyncServer::FakeSyncServer(SyncScript script) : m_script(std::move(script))
@@ -42,16 +54,20 @@ void FakeSyncServer::Serve(LoopbackConnection& connection)
     std::string request;
     while (!m_stop && connection.ReadUntil("\r", request)) {
         const bool answers = Record(request);
-        if (request == "QUIT\r") return;
-        if (m_silent) continue;
+        if (request == "QUIT\r")
+            return;
+        if (m_silent)
+            continue;
         if (!answers) {
             // Either the line drops now, or the server goes silent and only
             // listens until the client leaves.
-            if (static_cast<int>(m_transcript.size()) == m_script.closeAfter) return;
+            if (static_cast<int>(m_transcript.size()) == m_script.closeAfter)
+                return;
             m_silent = true;
             continue;
         }
-        if (!WriteReply(connection, Answer(request))) return;
+        if (!WriteReply(connection, Answer(request)))
+            return;
         if (request.starts_with("SEND ") && m_script.sendReply == "CNFM\r")
             ReadSentValues(connection, std::atoi(request.c_str() + 5));
     }
@@ -59,20 +75,26 @@ void FakeSyncServer::Serve(LoopbackConnection& connection)
 
 std::string FakeSyncServer::Answer(const std::string& request)
 {
-    if (request.starts_with("USER ")) return m_script.userReply;
-    if (request.starts_with("PASS ")) return m_script.passReply;
-    if (request.starts_with("RECV ")) return m_script.recvReply;
+    if (request.starts_with("USER "))
+        return m_script.userReply;
+    if (request.starts_with("PASS "))
+        return m_script.passReply;
+    if (request.starts_with("RECV "))
+        return m_script.recvReply;
     if (request == "INSP\r") {
         m_nextField = 0;
-        if (m_nextInspection >= m_script.inspections.size()) return "\x04";
+        if (m_nextInspection >= m_script.inspections.size())
+            return "\x04";
         return m_script.inspections[m_nextInspection++][m_nextField++];
     }
     if (request == "FELD\r") {
-        if (m_nextInspection == 0) return "\x04";
+        if (m_nextInspection == 0)
+            return "\x04";
         const auto& answers = m_script.inspections[m_nextInspection - 1];
         return m_nextField < answers.size() ? answers[m_nextField++] : "\x04";
     }
-    if (request.starts_with("SEND ")) return m_script.sendReply;
+    if (request.starts_with("SEND "))
+        return m_script.sendReply;
     return "ERR\r";
 }
 
@@ -102,7 +124,8 @@ bool FakeSyncServer::WriteReply(LoopbackConnection& connection, const std::strin
         return false;
     }
     const size_t split = m_script.splitAt < 0 ? reply.size() / 2 : static_cast<size_t>(m_script.splitAt);
-    if (split == 0 || split >= reply.size()) return connection.Write(reply);
+    if (split == 0 || split >= reply.size())
+        return connection.Write(reply);
     connection.Write(reply.substr(0, split));
     std::this_thread::sleep_for(std::chrono::milliseconds(m_script.splitPauseMs));
     return connection.Write(reply.substr(split));

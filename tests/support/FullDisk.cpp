@@ -58,7 +58,8 @@ long SweepFailingWrites(const std::function<void()>& run, const std::function<bo
         run();
         const bool failed = DbWriteFault::WritesCounted() > n;
         DbWriteFault::Clear();
-        if (!check(failed) || !failed) return n;
+        if (!check(failed) || !failed)
+            return n;
     }
 }
 
@@ -81,7 +82,8 @@ long ExpectAllOrNothing(const std::filesystem::path& file, const ScriptedUi& ui,
                 ++rolledBack;
                 EXPECT_FALSE(done());
                 EXPECT_EQ(shown.size(), static_cast<size_t>(questions) + 1) << "run " << rolledBack;
-                if (shown.empty()) return false;
+                if (shown.empty())
+                    return false;
                 EXPECT_NE(shown.back().text.Find(rolledBackText), -1) << shown.back().text.ToUtf8();
                 EXPECT_NE(shown.back().text.Find(L"full"), -1) << shown.back().text.ToUtf8();
                 return true;

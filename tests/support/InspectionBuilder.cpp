@@ -25,7 +25,8 @@ CString Text(const std::wstring& text)
 
 int InspectionBuilder::IdFor(int requested)
 {
-    if (requested == 0) return ++m_nextID;
+    if (requested == 0)
+        return ++m_nextID;
     m_nextID = std::max(m_nextID, requested);
     return requested;
 }

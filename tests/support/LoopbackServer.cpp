@@ -26,7 +26,8 @@ bool Readable(int fd, int waitMs)
 int ListenOnLoopback(std::uint16_t& port)
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return -1;
+    if (fd < 0)
+        return -1;
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -45,10 +46,12 @@ int ListenOnLoopback(std::uint16_t& port)
 
 bool LoopbackConnection::Fill(int waitMs)
 {
-    if (m_fd < 0 || !Readable(m_fd, waitMs)) return false;
+    if (m_fd < 0 || !Readable(m_fd, waitMs))
+        return false;
     char buffer[4096];
     const ssize_t n = ::recv(m_fd, buffer, sizeof buffer, 0);
-    if (n <= 0) return false;
+    if (n <= 0)
+        return false;
     m_pending.append(buffer, static_cast<size_t>(n));
     return true;
 }
@@ -62,14 +65,16 @@ bool LoopbackConnection::ReadUntil(std::string_view terminators, std::string& ou
             m_pending.erase(0, end + 1);
             return true;
         }
-        if (!Fill(waitMs)) return false;
+        if (!Fill(waitMs))
+            return false;
     }
 }
 
 bool LoopbackConnection::ReadExactly(size_t count, std::string& out, int waitMs)
 {
     while (m_pending.size() < count)
-        if (!Fill(waitMs)) return false;
+        if (!Fill(waitMs))
+            return false;
     out = m_pending.substr(0, count);
     m_pending.erase(0, count);
     return true;
@@ -80,7 +85,8 @@ bool LoopbackConnection::Write(std::string_view bytes)
     size_t sent = 0;
     while (sent < bytes.size()) {
         const ssize_t n = ::send(m_fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-        if (n <= 0) return false;
+        if (n <= 0)
+            return false;
         sent += static_cast<size_t>(n);
     }
     return true;
@@ -88,7 +94,8 @@ bool LoopbackConnection::Write(std::string_view bytes)
 
 bool LoopbackConnection::WaitForClose(int waitMs)
 {
-    while (Fill(waitMs)) m_pending.clear();
+    while (Fill(waitMs))
+        m_pending.clear();
     // Fill failed: either the peer closed (readable, 0 bytes) or time ran out.
     char byte;
     return m_fd >= 0 && Readable(m_fd, 0) && ::recv(m_fd, &byte, 1, MSG_DONTWAIT) == 0;
@@ -96,7 +103,8 @@ bool LoopbackConnection::WaitForClose(int waitMs)
 
 void LoopbackConnection::Close()
 {
-    if (m_fd >= 0) ::close(m_fd);
+    if (m_fd >= 0)
+        ::close(m_fd);
     m_fd = -1;
 }
 
@@ -108,9 +116,11 @@ LoopbackServer::LoopbackServer(Handler handler, int acceptWaitMs)
         return;
     }
     m_thread = std::thread([this, handler = std::move(handler), acceptWaitMs] {
-        if (!Readable(m_listener, acceptWaitMs)) return;
+        if (!Readable(m_listener, acceptWaitMs))
+            return;
         const int client = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
-        if (client < 0) return;
+        if (client < 0)
+            return;
         LoopbackConnection connection(client);
         handler(connection);
         connection.Close();
@@ -120,18 +130,21 @@ LoopbackServer::LoopbackServer(Handler handler, int acceptWaitMs)
 LoopbackServer::~LoopbackServer()
 {
     Join();
-    if (m_listener >= 0) ::close(m_listener);
+    if (m_listener >= 0)
+        ::close(m_listener);
 }
 
 void LoopbackServer::Join()
 {
-    if (m_thread.joinable()) m_thread.join();
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 std::uint16_t UnusedLoopbackPort()
 {
     std::uint16_t port = 0;
     const int fd = ListenOnLoopback(port);
-    if (fd >= 0) ::close(fd);
+    if (fd >= 0)
+        ::close(fd);
     return port;
 }

@@ -34,7 +34,8 @@ std::vector<std::string> WordsOutsideThePrintableArea(const std::filesystem::pat
         const double left = found.captured(1).toDouble(), top = found.captured(2).toDouble();
         const double right = found.captured(3).toDouble(), bottom = found.captured(4).toDouble();
         const double low = kMargin - kFontBoxAllowance;
-        if (left >= low && top >= low && right <= kSheetWidth - low && bottom <= kSheetHeight - low) continue;
+        if (left >= low && top >= low && right <= kSheetWidth - low && bottom <= kSheetHeight - low)
+            continue;
         outside.push_back("page " + std::to_string(page) + ": " + found.captured(5).toStdString() + " at (" +
                           found.captured(1).toStdString() + ", " + found.captured(2).toStdString() + ", " +
                           found.captured(3).toStdString() + ", " + found.captured(4).toStdString() + ")");

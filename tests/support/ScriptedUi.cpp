@@ -7,7 +7,9 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
-ScriptedUi::ScriptedUi() : m_previous(SetUiHook(this)) {}
+ScriptedUi::ScriptedUi() : m_previous(SetUiHook(this))
+{
+}
 
 ScriptedUi::~ScriptedUi()
 {

@@ -64,7 +64,7 @@ public:
 
 private:
     UiHook* m_previous = nullptr;
-    mutable std::mutex m_messageGuard; // message boxes may come from worker threads
+    mutable std::mutex m_messageGuard;  // message boxes may come from worker threads
     std::deque<int> m_answers;
     std::vector<RecordedMessage> m_messages;
     std::deque<std::optional<CString>> m_files;

@@ -16,7 +16,8 @@ fs::path MakeTempFolder()
 {
     const char* base = std::getenv("TMPDIR");
     std::string pattern = (fs::path(base && *base ? base : "/tmp") / "moravel-device-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary device folder");
+    if (!::mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a temporary device folder");
     return pattern;
 }
 
@@ -34,7 +35,10 @@ ScopedTempDevice::~ScopedTempDevice()
     fs::remove_all(m_root, ec);
 }
 
-fs::path ScopedTempDevice::HostPath(std::string_view relative) const { return m_root / fs::path(relative); }
+fs::path ScopedTempDevice::HostPath(std::string_view relative) const
+{
+    return m_root / fs::path(relative);
+}
 
 bool ScopedTempDevice::Exists(std::string_view relative) const
 {
@@ -46,7 +50,8 @@ void ScopedTempDevice::MakeFolder(std::string_view relative) const
 {
     std::error_code ec;
     fs::create_directories(HostPath(relative), ec);
-    if (ec) ADD_FAILURE() << "cannot make folder " << HostPath(relative) << ": " << ec.message();
+    if (ec)
+        ADD_FAILURE() << "cannot make folder " << HostPath(relative) << ": " << ec.message();
 }
 
 void ScopedTempDevice::WriteFile(std::string_view relative, std::string_view bytes) const
@@ -56,13 +61,15 @@ void ScopedTempDevice::WriteFile(std::string_view relative, std::string_view byt
     fs::create_directories(path.parent_path(), ec);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out.flush()) ADD_FAILURE() << "cannot write " << path;
+    if (!out.flush())
+        ADD_FAILURE() << "cannot write " << path;
 }
 
 std::string ScopedTempDevice::ReadFile(std::string_view relative) const
 {
     std::error_code ec;
-    if (!fs::is_regular_file(HostPath(relative), ec)) return {};
+    if (!fs::is_regular_file(HostPath(relative), ec))
+        return {};
     std::ifstream in(HostPath(relative), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }

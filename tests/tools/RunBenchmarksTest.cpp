@@ -24,8 +24,8 @@ protected:
     }
     int Run()
     {
-        const std::string command = "bash '" MORAVEL_SOURCE_DIR "/scripts/run-benchmarks' '" +
-                                    device.Root().string() + "' > /dev/null 2>&1";
+        const std::string command =
+            "bash '" MORAVEL_SOURCE_DIR "/scripts/run-benchmarks' '" + device.Root().string() + "' > /dev/null 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }

@@ -64,7 +64,10 @@ std::string Lower(std::string text)
     return text;
 }
 
-bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+bool StartsWith(const std::string& text, const char* prefix)
+{
+    return text.rfind(prefix, 0) == 0;
+}
 
 std::set<std::string> Tables(const Database& db)
 {
@@ -99,11 +102,13 @@ TEST(StarterDatabasesTest, BothDatabasesHoldTheirTablesWithBindableColumns)
 {
     const Database templates("Template_Data.cdb");
     const Database inspections("Inspection_Data.cdb");
-    const std::set<std::string> templateTables = {
-        "CategoryComment", "CategoryStep",  "CategoryTemplate", "Comments",     "ExpandedText",
-        "FieldTemplate",   "InspectionType", "InspectionTypeCategory", "InspectionTypeComment",
-        "MaterialComment", "MaterialTemplate", "Options", "Pickers", "RatingChoices", "RatingType",
-        "StepComment",     "StepTemplate",  "UniqueID",         "VoidComments"};
+    const std::set<std::string> templateTables = {"CategoryComment", "CategoryStep",           "CategoryTemplate",
+                                                  "Comments",        "ExpandedText",           "FieldTemplate",
+                                                  "InspectionType",  "InspectionTypeCategory", "InspectionTypeComment",
+                                                  "MaterialComment", "MaterialTemplate",       "Options",
+                                                  "Pickers",         "RatingChoices",          "RatingType",
+                                                  "StepComment",     "StepTemplate",           "UniqueID",
+                                                  "VoidComments"};
     const std::set<std::string> inspectionTables = {"Inspection", "Category",         "Step",           "Field",
                                                     "UniqueID",   "MERGE_Inspection", "MERGE_Category", "MERGE_Step"};
     EXPECT_EQ(Tables(templates), templateTables);
@@ -141,9 +146,10 @@ TEST(StarterDatabasesTest, EveryReportStyleHasATypeSharingTheResidentialCategori
         const std::string types =
             "SELECT ID FROM InspectionType WHERE ID <= 9 AND ReportStyle = '" + std::string(style) + "'";
         ASSERT_FALSE(db.Column(types).empty()) << style;
-        EXPECT_EQ(db.Number("SELECT count(DISTINCT CategoryID) FROM InspectionTypeCategory WHERE InspectionTypeID IN (" +
-                            types + ") AND CategoryID IN (SELECT ID FROM CategoryTemplate WHERE FormType <> 1)"),
-                  listCategories)
+        EXPECT_EQ(
+            db.Number("SELECT count(DISTINCT CategoryID) FROM InspectionTypeCategory WHERE InspectionTypeID IN (" +
+                      types + ") AND CategoryID IN (SELECT ID FROM CategoryTemplate WHERE FormType <> 1)"),
+            listCategories)
             << style;
     }
     // Category numbers are ordered as text, so they all have the same length.
@@ -167,29 +173,43 @@ TEST(StarterDatabasesTest, TheRelocationTypeListsTheFormsSectionsInOrder)
         db.Column("SELECT Title FROM CategoryTemplate JOIN InspectionTypeCategory ON CategoryID = CategoryTemplate.ID "
                   "JOIN InspectionType ON InspectionType.ID = InspectionTypeID WHERE InspectionType = 'Relocation' "
                   "ORDER BY CAST(Number AS TEXT), Title");
-    const std::vector<std::string> expected = {
-        "GENERAL INFORMATION", "LOTS & GROUNDS (LG)", "ROOF (R)", "EXTERIOR SURFACE (ES)", "GARAGE/CARPORTS (G/C)",
-        "STRUCTURE (S)", "ATTIC (A)", "BASEMENT (B)", "CRAWL SPACE (C/S)", "ELECTRICAL (E)", "HEATING SYSTEM (HS)",
-        "AIR CONDITIONING SYSTEM (AC)", "PLUMBING (P)", "ON-SITE SEWAGE DISPOSAL (SD)", "WELL (W)",
-        "POOL AND HOT TUB (P/T)", "FIREPLACE/WOODBURNING DEVICES (FP)", "KITCHEN (K)", "FINAL COMMENTS"};
+    const std::vector<std::string> expected = {"GENERAL INFORMATION",
+                                               "LOTS & GROUNDS (LG)",
+                                               "ROOF (R)",
+                                               "EXTERIOR SURFACE (ES)",
+                                               "GARAGE/CARPORTS (G/C)",
+                                               "STRUCTURE (S)",
+                                               "ATTIC (A)",
+                                               "BASEMENT (B)",
+                                               "CRAWL SPACE (C/S)",
+                                               "ELECTRICAL (E)",
+                                               "HEATING SYSTEM (HS)",
+                                               "AIR CONDITIONING SYSTEM (AC)",
+                                               "PLUMBING (P)",
+                                               "ON-SITE SEWAGE DISPOSAL (SD)",
+                                               "WELL (W)",
+                                               "POOL AND HOT TUB (P/T)",
+                                               "FIREPLACE/WOODBURNING DEVICES (FP)",
+                                               "KITCHEN (K)",
+                                               "FINAL COMMENTS"};
     EXPECT_EQ(titles, expected);
     const std::vector<std::string> stepCounts =
         db.Column("SELECT count(StepID) FROM CategoryTemplate JOIN CategoryStep ON CategoryStep.CategoryID = ID "
                   "WHERE ID IN (SELECT CategoryID FROM InspectionTypeCategory WHERE InspectionTypeID = 30) "
                   "GROUP BY ID ORDER BY CAST(Number AS TEXT)");
-    const std::vector<std::string> form = {"9", "11", "21", "6", "4", "7", "7", "4", "4", "10",
-                                           "19", "5", "20", "1", "6", "9", "4", "5", "1"};
+    const std::vector<std::string> form = {"9",  "11", "21", "6", "4", "7", "7", "4", "4", "10",
+                                           "19", "5",  "20", "1", "6", "9", "4", "5", "1"};
     EXPECT_EQ(stepCounts, form);
     // Step numbers sort in position order within a category.
-    EXPECT_EQ(db.Number("SELECT count(DISTINCT length(Number)) FROM StepTemplate WHERE ID BETWEEN 28000 AND 31999"),
-              1);
+    EXPECT_EQ(db.Number("SELECT count(DISTINCT length(Number)) FROM StepTemplate WHERE ID BETWEEN 28000 AND 31999"), 1);
     // "Apply defaults" can rate every step, so every category can become complete.
     EXPECT_EQ(db.Number("SELECT count(*) FROM StepTemplate WHERE ID BETWEEN 28000 AND 31999 AND RatingTypeID NOT IN "
                         "(SELECT RatingTypeID FROM RatingChoices WHERE DefaultFlag <> 0)"),
               0);
     for (const char* choice : {"Acceptable", "Not Present", "Not Inspected", "Defective", "Yes"})
         EXPECT_EQ(db.Number(std::string("SELECT count(*) FROM RatingChoices WHERE RatingTypeID BETWEEN 30 AND 39 AND "
-                                        "ChoiceName = '") + choice + "'"),
+                                        "ChoiceName = '") +
+                            choice + "'"),
                   1)
             << choice;
 }
@@ -224,7 +244,8 @@ TEST(StarterDatabasesTest, LinksPointAtExistingRowsAndRatingsMatchTheirSteps)
         // The materials page keeps material identifiers in 16 bits.
         "SELECT count(*) FROM MaterialTemplate WHERE ID NOT BETWEEN 1 AND 65535",
     };
-    for (const char* sql : dangling) EXPECT_EQ(db.Number(sql), 0) << sql;
+    for (const char* sql : dangling)
+        EXPECT_EQ(db.Number(sql), 0) << sql;
     for (const char* table : {"Comments", "MaterialTemplate", "StepTemplate", "CategoryTemplate", "Pickers"})
         EXPECT_EQ(db.Number(std::string("SELECT count(*) - count(DISTINCT ID) FROM ") + table), 0) << table;
 }
@@ -234,7 +255,8 @@ TEST(StarterDatabasesTest, StarterContentCoversWhatTheEditorOffers)
     const Database db("Template_Data.cdb");
     for (const char* picker : {"Label01", "EvalCityStateZip", "Label02", "ClientCityStateZip", "Label03", "Realtor",
                                "Label05", "ListingAgent"})
-        EXPECT_GT(db.Number(std::string("SELECT count(*) FROM Pickers WHERE PickerName = '") + picker + "'"), 0) << picker;
+        EXPECT_GT(db.Number(std::string("SELECT count(*) FROM Pickers WHERE PickerName = '") + picker + "'"), 0)
+            << picker;
     // Each form field offers a picker of its own name when it is a choice box.
     EXPECT_EQ(db.Number("SELECT count(*) FROM FieldTemplate WHERE Type = 1 AND Label NOT IN "
                         "(SELECT PickerName FROM Pickers)"),
@@ -244,7 +266,8 @@ TEST(StarterDatabasesTest, StarterContentCoversWhatTheEditorOffers)
         EXPECT_GT(db.Number(std::string("SELECT count(*) FROM RatingChoices WHERE ") + flag + " <> 0"), 0) << flag;
     EXPECT_GT(db.Number("SELECT count(*) FROM MaterialTemplate WHERE MaterialName = 'Other:'"), 0);
     EXPECT_GT(db.Number("SELECT count(*) FROM MaterialTemplate WHERE DefaultMaterial <> 0"), 0);
-    EXPECT_GT(db.Number("SELECT count(DISTINCT GroupName) FROM Comments WHERE ID IN (SELECT CommentID FROM StepComment)"), 1);
+    EXPECT_GT(
+        db.Number("SELECT count(DISTINCT GroupName) FROM Comments WHERE ID IN (SELECT CommentID FROM StepComment)"), 1);
     EXPECT_GT(db.Number("SELECT count(*) FROM Comments WHERE ID IN (SELECT CommentID FROM CategoryComment) "
                         "AND Comments LIKE '[*%'"),
               0);
@@ -267,21 +290,25 @@ TEST(StarterDatabasesTest, TheFranchiseTypesHoldWhatTheirReportsRead)
 {
     const Database db("Template_Data.cdb");
     const std::string rated = "(SELECT ID FROM InspectionType WHERE InspectionType = 'RatingType')";
-    const std::string firstCategory = "(SELECT CategoryTemplate.ID FROM CategoryTemplate JOIN InspectionTypeCategory ON "
-                                      "InspectionTypeCategory.CategoryID = CategoryTemplate.ID WHERE InspectionTypeID = " +
-                                      rated + " ORDER BY Number LIMIT 1)";
+    const std::string firstCategory =
+        "(SELECT CategoryTemplate.ID FROM CategoryTemplate JOIN InspectionTypeCategory ON "
+        "InspectionTypeCategory.CategoryID = CategoryTemplate.ID WHERE InspectionTypeID = " +
+        rated + " ORDER BY Number LIMIT 1)";
     EXPECT_EQ(db.Value("SELECT Title FROM CategoryTemplate WHERE ID = " + firstCategory), "GENERAL CONDITIONS");
     EXPECT_EQ(db.Column("SELECT Title FROM StepTemplate JOIN CategoryStep ON CategoryStep.StepID = StepTemplate.ID "
-                        "WHERE CategoryStep.CategoryID = " + firstCategory + " ORDER BY Number"),
+                        "WHERE CategoryStep.CategoryID = " +
+                        firstCategory + " ORDER BY Number"),
               (std::vector<std::string>{"Description", "Reported/ Estimated Age", "People Present", "Status",
                                         "Approx. Temperature", "Weather/ Conditions", "Supplemental"}));
     // Every rated step offers the five rating columns, in their order.
-    const std::string ratedSteps = "SELECT DISTINCT RatingTypeID FROM StepTemplate JOIN CategoryStep ON "
-                                   "CategoryStep.StepID = StepTemplate.ID JOIN InspectionTypeCategory ON "
-                                   "InspectionTypeCategory.CategoryID = CategoryStep.CategoryID WHERE InspectionTypeID = " +
-                                   rated + " AND StepTemplate.Title NOT IN (SELECT Title FROM StepTemplate WHERE ID IN "
-                                   "(SELECT StepID FROM CategoryStep WHERE CategoryID = " + firstCategory +
-                                   ")) AND StepTemplate.Title NOT IN ('Limitations', 'Supplemental')";
+    const std::string ratedSteps =
+        "SELECT DISTINCT RatingTypeID FROM StepTemplate JOIN CategoryStep ON "
+        "CategoryStep.StepID = StepTemplate.ID JOIN InspectionTypeCategory ON "
+        "InspectionTypeCategory.CategoryID = CategoryStep.CategoryID WHERE InspectionTypeID = " +
+        rated +
+        " AND StepTemplate.Title NOT IN (SELECT Title FROM StepTemplate WHERE ID IN "
+        "(SELECT StepID FROM CategoryStep WHERE CategoryID = " +
+        firstCategory + ")) AND StepTemplate.Title NOT IN ('Limitations', 'Supplemental')";
     ASSERT_EQ(db.Column(ratedSteps).size(), 1u);
     EXPECT_EQ(db.Column("SELECT ChoiceName FROM RatingChoices WHERE RatingTypeID = (" + ratedSteps +
                         ") ORDER BY ChoiceField0"),

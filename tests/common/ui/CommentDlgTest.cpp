@@ -44,8 +44,9 @@ protected:
         Run(INSPECTION_DATABASE,
             L"INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, CategoryComments, InspectionID,"
             L" CategoryTemplateID) VALUES (5, 'Exterior', '1', 'Old', 1, 88)");
-        Run(INSPECTION_DATABASE, L"INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, Comments, StepTemplateID)"
-                                 L" VALUES (9, '03.02', 'Trim', 5, 'Rot.', 10302)");
+        Run(INSPECTION_DATABASE,
+            L"INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, Comments, StepTemplateID)"
+            L" VALUES (9, '03.02', 'Trim', 5, 'Rot.', 10302)");
         pInspection = std::make_unique<CInspectionTable>();
         pInspection->Open();
         pInspection->GetRow(0);
@@ -55,7 +56,10 @@ protected:
         DiscardOptions();
         CloseThreadConnections();
     }
-    void Run(int database, const wchar_t* sql) { ASSERT_EQ(GetConnection(database)->Run(sql), S_OK) << CString(sql).ToUtf8(); }
+    void Run(int database, const wchar_t* sql)
+    {
+        ASSERT_EQ(GetConnection(database)->Run(sql), S_OK) << CString(sql).ToUtf8();
+    }
     std::string Text(int database, const std::string& sql)
     {
         CDbValue value;
@@ -74,8 +78,14 @@ protected:
         });
         return dlg.DoModal();
     }
-    static QPlainTextEdit& Edit(CCommentDlg& dlg) { return *FindControl<QPlainTextEdit>(dlg, CCommentDlg::IDC_COMMENT_EDIT); }
-    static QComboBox& Picklist(CCommentDlg& dlg) { return *FindControl<QComboBox>(dlg, CCommentDlg::IDC_COMMENT_COMBO); }
+    static QPlainTextEdit& Edit(CCommentDlg& dlg)
+    {
+        return *FindControl<QPlainTextEdit>(dlg, CCommentDlg::IDC_COMMENT_EDIT);
+    }
+    static QComboBox& Picklist(CCommentDlg& dlg)
+    {
+        return *FindControl<QComboBox>(dlg, CCommentDlg::IDC_COMMENT_COMBO);
+    }
     // Puts the caret at `position` and leaves the edit, as a tap elsewhere does.
     static void CaretAt(CCommentDlg& dlg, int position)
     {
@@ -99,7 +109,8 @@ TEST_F(CommentDlgTest, GeneralModeShowsTheTypesCommentsAndWritesTheGeneralCommen
 {
     std::vector<std::string> picklist;
     EXPECT_EQ(RunGeneral([&](CCommentDlg& dlg) {
-                  for (int i = 0; i < Picklist(dlg).count(); ++i) picklist.push_back(Picklist(dlg).itemText(i).toStdString());
+                  for (int i = 0; i < Picklist(dlg).count(); ++i)
+                      picklist.push_back(Picklist(dlg).itemText(i).toStdString());
                   Edit(dlg).setPlainText(QStringLiteral("New\ntext"));
               }),
               IDOK);
@@ -122,10 +133,8 @@ TEST_F(CommentDlgTest, APickedCommentJoinsByTheCharacterBeforeTheCaret)
         int caret;  // -1: never focused
         const char* result;
     } cases[] = {
-        {"Roof is worn.", 13, "Roof is worn.  Cracked."},
-        {"Roof is worn", 12, "Roof is worn Cracked."},
-        {"Roof is worn ", 13, "Roof is worn Cracked."},
-        {"Roof is worn.", -1, "Cracked.Roof is worn."},
+        {"Roof is worn.", 13, "Roof is worn.  Cracked."}, {"Roof is worn", 12, "Roof is worn Cracked."},
+        {"Roof is worn ", 13, "Roof is worn Cracked."},   {"Roof is worn.", -1, "Cracked.Roof is worn."},
         {"Roof is worn.", 0, "Cracked.Roof is worn."},
     };
     for (const Case& c : cases) {
@@ -133,7 +142,8 @@ TEST_F(CommentDlgTest, APickedCommentJoinsByTheCharacterBeforeTheCaret)
         RunGeneral(
             [&](CCommentDlg& dlg) {
                 Edit(dlg).setPlainText(QString::fromUtf8(c.text));
-                if (c.caret >= 0) CaretAt(dlg, c.caret);
+                if (c.caret >= 0)
+                    CaretAt(dlg, c.caret);
                 Pick(dlg, "Cracked.");
                 result = Edit(dlg).toPlainText().toStdString();
             },
@@ -173,7 +183,8 @@ TEST_F(CommentDlgTest, APickedCommentsPlaceholdersAreFilledFirst)
         [&](CCommentDlg& dlg) {
             ui.QueueDialog([&](QDialog& enter) {
                 auto* choices = FindControl<QComboBox>(enter, CEnterTextDlg::IDC_CHOICES);
-                for (int i = 0; i < choices->count(); ++i) offered.push_back(choices->itemText(i).toStdString());
+                for (int i = 0; i < choices->count(); ++i)
+                    offered.push_back(choices->itemText(i).toStdString());
                 static_cast<CEnterTextDlg&>(enter).OnSelchangeChoiceCombo(1);
                 return PressOk(enter);
             });
@@ -292,7 +303,7 @@ TEST_F(PlaceholderTest, BareMarksPickerPlaceholdersAndValues)
 {
     EXPECT_EQ(Fill(L"Age: ^ years", {L"12"}), CString(L"Age: 12 years"));
     EXPECT_EQ(Fill(L"The roof is ^Roof Type^.", {L"hip "}), CString(L"The roof is hip."));  // one blank dropped
-    EXPECT_EQ(Fill(L"^Siding^", {L"A", L"B"}), CString(L"ASidingB"));  // no such picker: two bare marks
+    EXPECT_EQ(Fill(L"^Siding^", {L"A", L"B"}), CString(L"ASidingB"));              // no such picker: two bare marks
     EXPECT_EQ(Fill(L"Mark ^ and ^", {L"x^y", L"z"}), CString(L"Mark x^y and z"));  // a value's "^" is kept
     EXPECT_EQ(labels, (std::vector<std::string>{"Replace ^ with:", "Replace ^Roof Type^ with:", "Replace ^ with:",
                                                 "Replace ^ with:", "Replace ^ with:", "Replace ^ with:"}));
@@ -302,7 +313,8 @@ TEST_F(PlaceholderTest, InlineListsAndJoinedChoices)
 {
     const auto items = [](const wchar_t* name) {
         std::vector<std::string> out;
-        for (const CString& item : InlineListItems(name)) out.push_back(item.ToUtf8());
+        for (const CString& item : InlineListItems(name))
+            out.push_back(item.ToUtf8());
         return out;
     };
     EXPECT_EQ(items(L"(north,south, east)"), (std::vector<std::string>{"north", "south", " east"}));

@@ -92,7 +92,8 @@ TEST(ListRowDelegate, AColumnKeepsTheItemsAlignmentWhileItsTextShowsInFull)
     EXPECT_GT(InkColumns(PaintCell({{aligned}}, text, QStyle::State_None, Qt::AlignRight)).first, kCellWidth / 2);
     EXPECT_LT(InkColumns(PaintCell({{aligned}}, text, QStyle::State_None, Qt::AlignRight)).second, kCellWidth - 6);
     // Shortened, the text starts at the left margin again.
-    const auto [inkLeft, inkRight] = InkColumns(PaintCell({{aligned}}, text, QStyle::State_None, Qt::AlignRight, narrow));
+    const auto [inkLeft, inkRight] =
+        InkColumns(PaintCell({{aligned}}, text, QStyle::State_None, Qt::AlignRight, narrow));
     EXPECT_GE(inkLeft, 6);
     EXPECT_LT(inkLeft, 6 + 3);
     EXPECT_LT(inkRight, narrow - 6);

@@ -58,7 +58,8 @@ TEST_F(ProgressDlgTest, StepItAdvancesAndReturnsThePreviousPosition)
     dialog.SetRange(0, 10);
     dialog.SetStep(1);
     int previous = -1;
-    for (int i = 0; i < 5; ++i) previous = dialog.StepIt();
+    for (int i = 0; i < 5; ++i)
+        previous = dialog.StepIt();
     EXPECT_EQ(previous, 4);
     EXPECT_EQ(Bar()->value(), 5);
     EXPECT_EQ(dialog.SetPos(8), 5);
@@ -96,7 +97,8 @@ TEST_F(ProgressDlgTest, CheckingPumpsAPressWaitingInTheQueue)
     EXPECT_TRUE(dialog.CheckCancelButton());
 
     bool handled = false;
-    QMetaObject::invokeMethod(&mainWindow, [&handled] { handled = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &mainWindow, [&handled] { handled = true; }, Qt::QueuedConnection);
     dialog.SetPos(1);
     EXPECT_TRUE(handled);
 }
@@ -110,7 +112,8 @@ TEST_F(ProgressDlgTest, APressQueuedRightAfterAPumpIsStillReported)
     QElapsedTimer clock;
     clock.start();
     bool cancelled = false;
-    while (!cancelled && clock.elapsed() < 100 * CProgressDlg::FRAME_MS) cancelled = dialog.CheckCancelButton();
+    while (!cancelled && clock.elapsed() < 100 * CProgressDlg::FRAME_MS)
+        cancelled = dialog.CheckCancelButton();
     EXPECT_TRUE(cancelled);
 }
 
@@ -128,7 +131,8 @@ public:
     explicit PaintRecorder(QProgressBar* bar) : m_bar(bar) { bar->installEventFilter(this); }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_bar && event->type() == QEvent::Paint) painted.push_back(m_bar->value());
+        if (watched == m_bar && event->type() == QEvent::Paint)
+            painted.push_back(m_bar->value());
         return false;
     }
     std::vector<int> painted;

@@ -20,16 +20,21 @@ protected:
     {
         ui.QueueDialog([&](QDialog& dialog) {
             auto& list = static_cast<CCommentPickerDlg&>(dialog).List();
-            for (const auto& [row, column] : taps) list.TapRow(row, column);
-            if (viaDelete) ClickButton(dialog, CCommentPickerDlg::IDC_DELETE);
-            else PressOk(dialog);
+            for (const auto& [row, column] : taps)
+                list.TapRow(row, column);
+            if (viaDelete)
+                ClickButton(dialog, CCommentPickerDlg::IDC_DELETE);
+            else
+                PressOk(dialog);
             return dialog.result();
         });
-        if (picker.DoModal() != IDOK) return "cancelled";
+        if (picker.DoModal() != IDOK)
+            return "cancelled";
         CStringArray texts, marks;
         picker.GetOrderedSelection(texts, marks);
         std::string picked;
-        for (int i = 0; i < texts.GetSize(); ++i) picked += texts[i].Left(3).ToUtf8() + "=" + marks[i].ToUtf8() + " ";
+        for (int i = 0; i < texts.GetSize(); ++i)
+            picked += texts[i].Left(3).ToUtf8() + "=" + marks[i].ToUtf8() + " ";
         return picked;
     }
 
@@ -39,7 +44,8 @@ protected:
 TEST_F(CommentPickerTest, TapsNumberRenumberAndMarkTheRows)
 {
     CStringArray entries;
-    for (const wchar_t* text : {L"A", L"B", L"C"}) entries.Add(text);
+    for (const wchar_t* text : {L"A", L"B", L"C"})
+        entries.Add(text);
     picker.SetComments(entries);
     const struct {
         std::vector<std::pair<int, Column>> taps;
@@ -48,12 +54,16 @@ TEST_F(CommentPickerTest, TapsNumberRenumberAndMarkTheRows)
         {{{2, Column::COLUMN_TEXT}, {0, Column::COLUMN_TEXT}, {1, Column::COLUMN_NUMBER}}, "C=true A=true B=true "},
         {{{0, Column::COLUMN_SUMMARY}, {0, Column::COLUMN_SUMMARY}}, "A=false "},  // picked, then the mark off
         // C, A, B; A taken back: C 1, B 2; the next tap gives 3.
-        {{{2, Column::COLUMN_TEXT}, {0, Column::COLUMN_TEXT}, {1, Column::COLUMN_TEXT}, {0, Column::COLUMN_NUMBER},
+        {{{2, Column::COLUMN_TEXT},
+          {0, Column::COLUMN_TEXT},
+          {1, Column::COLUMN_TEXT},
+          {0, Column::COLUMN_NUMBER},
           {0, Column::COLUMN_TEXT}},
          "C=true B=true A=true "},
         {{}, ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(Pick(c.taps), c.picked) << c.picked;
+    for (const auto& c : cases)
+        EXPECT_EQ(Pick(c.taps), c.picked) << c.picked;
     EXPECT_FALSE(picker.m_bDelete);
     EXPECT_TRUE(picker.findChild<QPushButton*>(QString::number(CCommentPickerDlg::IDC_DELETE))->isVisibleTo(&picker));
 }

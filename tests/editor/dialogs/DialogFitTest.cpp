@@ -61,7 +61,8 @@ TEST_F(DialogFitTest, OneFontAndEveryControlInsideItsDialog)
         dialog->adjustSize();
         EXPECT_EQ(dialog->font(), DialogFont());
         for (const QWidget* control : dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (control->isHidden() && control->testAttribute(Qt::WA_WState_ExplicitShowHide)) continue;
+            if (control->isHidden() && control->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                continue;
             const QString id = control->objectName();
             EXPECT_TRUE(dialog->rect().contains(control->geometry())) << id.toStdString();
             // Labels and push buttons read in the dialog's font (a list, an
@@ -115,7 +116,8 @@ TEST_F(DialogFitTest, CaptionsAndLabelsShowInFull)
                                    L"Rename Category")},
         {"Duplicate Inspection",
          Prompting<CNamePromptDlg>(L"Enter the Doc # of the new Inspection:", L"Duplicate Inspection")},
-        {"Duplicate Step", Prompting<CNamePromptDlg>(L"Enter the name for the new duplicated step:", L"Duplicate Step")},
+        {"Duplicate Step",
+         Prompting<CNamePromptDlg>(L"Enter the name for the new duplicated step:", L"Duplicate Step")},
         {"Material Picker", Prompting<CMaterialPickerDlg>(L"Enter the other material:", L"Material Picker")},
         {"New Item", PickerChoice(L"New Item", L"Enter the new text for this picker.", L"")},
         {"Edit Item", PickerChoice(L"Edit Item", L"Edit the text for this picker item.", L"Snow")},
@@ -132,7 +134,8 @@ TEST_F(DialogFitTest, CaptionsAndLabelsShowInFull)
         ui.QueueDialog([](QDialog& shown) {
             EXPECT_GE(shown.width(), LeastCaptionWidth(shown.windowTitle()));
             for (const QLabel* label : shown.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
-                if (label->isHidden() && label->testAttribute(Qt::WA_WState_ExplicitShowHide)) continue;
+                if (label->isHidden() && label->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                    continue;
                 const std::string text = label->text().toStdString();
                 EXPECT_TRUE(shown.rect().contains(label->geometry())) << text;
                 if (label->wordWrap()) {

@@ -31,7 +31,8 @@ namespace {
 std::vector<std::string> Utf8(const CStringArray& items)
 {
     std::vector<std::string> texts;
-    for (const CString& item : items) texts.push_back(item.ToUtf8());
+    for (const CString& item : items)
+        texts.push_back(item.ToUtf8());
     return texts;
 }
 
@@ -39,7 +40,8 @@ std::vector<std::string> ListItems(QWidget& dialog, int id)
 {
     std::vector<std::string> items;
     auto* list = FindControl<QListWidget>(dialog, id);
-    for (int i = 0; list && i < list->count(); ++i) items.push_back(list->item(i)->text().toStdString());
+    for (int i = 0; list && i < list->count(); ++i)
+        items.push_back(list->item(i)->text().toStdString());
     return items;
 }
 
@@ -65,10 +67,12 @@ protected:
     std::vector<std::string> PickerRows(const std::string& name)
     {
         std::vector<std::string> rows;
-        const long long count = QueryInteger(TEMPLATE_DATABASE, "SELECT COUNT(*) FROM Pickers WHERE PickerName = '" + name + "'");
+        const long long count =
+            QueryInteger(TEMPLATE_DATABASE, "SELECT COUNT(*) FROM Pickers WHERE PickerName = '" + name + "'");
         for (long long i = 0; i < count; ++i) {
-            rows.push_back(QueryText(TEMPLATE_DATABASE, "SELECT PickerChoice || '#' || ID FROM Pickers WHERE PickerName = '" +
-                                                            name + "' ORDER BY ID LIMIT 1 OFFSET " + std::to_string(i)));
+            rows.push_back(
+                QueryText(TEMPLATE_DATABASE, "SELECT PickerChoice || '#' || ID FROM Pickers WHERE PickerName = '" +
+                                                 name + "' ORDER BY ID LIMIT 1 OFFSET " + std::to_string(i)));
         }
         return rows;
     }
@@ -172,7 +176,8 @@ TEST_F(PickerDialogTest, ComboVisibilityFollowsThePickerName)
         CMaterialPickerDlg material;
         material.m_strPickerName = c.picker;
         ui.QueueDialog([&](QDialog& shown) {
-            EXPECT_EQ(FindControl<QComboBox>(shown, 1029)->isVisible(), c.materialComboShown) << CString(c.picker).ToUtf8();
+            EXPECT_EQ(FindControl<QComboBox>(shown, 1029)->isVisible(), c.materialComboShown)
+                << CString(c.picker).ToUtf8();
             return PressCancel(shown);
         });
         material.DoModal();
@@ -294,12 +299,12 @@ TEST_F(PickerDialogTest, DialogsCloseByTheirCommands)
     };
     const auto selectPicker = [] { return std::make_unique<CSelectPickerDlg>(); };
     const Case cases[] = {
-        {"name prompt 65500", namePrompt, 65500, IDOK},       {"name prompt 1002", namePrompt, 1002, IDCANCEL},
-        {"material 65500", materialPicker, 65500, IDOK},      {"material 1002", materialPicker, 1002, IDCANCEL},
-        {"choice 65500", choice, 65500, IDOK},                {"choice 1000", choice, 1000, IDCANCEL},
-        {"edit list 65500", editList, 65500, IDOK},           {"edit list 1000", editList, 1000, IDCANCEL},
-        {"select picker OK", selectPicker, IDOK, IDOK},       {"select picker 65500", selectPicker, 65500, 0},
-        {"name prompt OK", namePrompt, IDOK, IDOK},           {"choice cancel", choice, IDCANCEL, IDCANCEL},
+        {"name prompt 65500", namePrompt, 65500, IDOK},  {"name prompt 1002", namePrompt, 1002, IDCANCEL},
+        {"material 65500", materialPicker, 65500, IDOK}, {"material 1002", materialPicker, 1002, IDCANCEL},
+        {"choice 65500", choice, 65500, IDOK},           {"choice 1000", choice, 1000, IDCANCEL},
+        {"edit list 65500", editList, 65500, IDOK},      {"edit list 1000", editList, 1000, IDCANCEL},
+        {"select picker OK", selectPicker, IDOK, IDOK},  {"select picker 65500", selectPicker, 65500, 0},
+        {"name prompt OK", namePrompt, IDOK, IDOK},      {"choice cancel", choice, IDCANCEL, IDCANCEL},
     };
     for (const Case& c : cases) {
         std::unique_ptr<CHandheldDialog> dialog = c.make();
@@ -317,14 +322,15 @@ TEST_F(PickerDialogTest, PromptOnlyDialogsHaveAVisibleOkButton)
 {
     auto editList = std::make_unique<CEditListDlg>();
     editList->SetPicker(L"Rooms");
-    std::unique_ptr<CHandheldDialog> dialogs[] = {std::make_unique<CNamePromptDlg>(), std::make_unique<CMaterialPickerDlg>(),
-                                                  std::make_unique<CEditPickerChoiceDlg>(), std::move(editList),
-                                                  std::make_unique<CSelectPickerDlg>()};
+    std::unique_ptr<CHandheldDialog> dialogs[] = {
+        std::make_unique<CNamePromptDlg>(), std::make_unique<CMaterialPickerDlg>(),
+        std::make_unique<CEditPickerChoiceDlg>(), std::move(editList), std::make_unique<CSelectPickerDlg>()};
     for (auto& dialog : dialogs) {
         ui.QueueDialog([](QDialog& shown) {
             auto* ok = FindControl<QPushButton>(shown, IDOK);
             EXPECT_TRUE(ok && ok->isVisible()) << shown.objectName().toStdString();
-            if (ok) ok->click();
+            if (ok)
+                ok->click();
             return shown.result();
         });
         EXPECT_EQ(dialog->DoModal(), IDOK) << dialog->objectName().toStdString();

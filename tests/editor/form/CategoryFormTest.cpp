@@ -48,12 +48,16 @@ protected:
                          (i == 1 ? std::string("Roof Type") : "Field " + std::to_string(i)) + "', " +
                          std::to_string(type) + ", " + std::to_string(i + 1) + ", 190)";
         }
-        RunSql(TEMPLATE_DATABASE, templates + ";"
-               "INSERT INTO Pickers (PickerName, PickerChoice, ID) VALUES ('Roof Type', 'Gable', 1), ('Roof Type', 'Hip', 2)");
-        RunSql(INSPECTION_DATABASE,
-               "INSERT INTO Inspection (InspectionID, DwellingAddress, DwellingCSZ) VALUES (1, '12 Elm St', 'Hopkins MN');"
-               "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, InspectionID, CategoryTemplateID, Type)"
-               " VALUES (50, 'Conditions', '1', 1, 190, 1), (51, 'Empty Form', '2', 1, 191, 1)");
+        RunSql(
+            TEMPLATE_DATABASE,
+            templates +
+                ";"
+                "INSERT INTO Pickers (PickerName, PickerChoice, ID) VALUES ('Roof Type', 'Gable', 1), ('Roof Type', 'Hip', 2)");
+        RunSql(
+            INSPECTION_DATABASE,
+            "INSERT INTO Inspection (InspectionID, DwellingAddress, DwellingCSZ) VALUES (1, '12 Elm St', 'Hopkins MN');"
+            "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, InspectionID, CategoryTemplateID, Type)"
+            " VALUES (50, 'Conditions', '1', 1, 190, 1), (51, 'Empty Form', '2', 1, 191, 1)");
         doc = std::make_unique<CMoravelDoc>();
         frame = std::make_unique<CMainFrame>(doc.get());
         doc->OnNewDocument(frame->GetView(VIEW_INSPECTION_SETUP));

@@ -32,7 +32,8 @@ public:
         ASSERT_GE(bytes.size(), 100u);
         const size_t pageSize = (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
         ASSERT_GE(bytes.size(), 4 * pageSize);
-        for (size_t i = pageSize; i < 4 * pageSize; ++i) bytes[i] = '\x5A';
+        for (size_t i = pageSize; i < 4 * pageSize; ++i)
+            bytes[i] = '\x5A';
         device.WriteFile(file, bytes);
     }
     void SetDataVersion(const std::string& version)
@@ -48,7 +49,10 @@ struct SpoiledFile {
     const wchar_t* why;   // and what it says of it
 };
 
-void PrintTo(const SpoiledFile& spoiled, std::ostream* out) { *out << spoiled.name; }
+void PrintTo(const SpoiledFile& spoiled, std::ostream* out)
+{
+    *out << spoiled.name;
+}
 
 const SpoiledFile kSpoiledFiles[] = {
     {"DamagedInspectionFile", [](DataFileCheckTest& t) { t.DamagePages(kInspectionFile); },
@@ -135,10 +139,11 @@ TEST_F(DataFileCheckTest, AnOlderFileGetsTheTablesTheUpdateMakes)
 TEST(DataVersionAge, NewerOnlyWhenItsNumbersAreAbove)
 {
     const std::pair<const wchar_t*, DataVersionAge> cases[] = {
-        {L"5.0", DataVersionAge::Current},  {L"5.00", DataVersionAge::Older}, {L"", DataVersionAge::Older},
-        {L"4.0", DataVersionAge::Older},    {L"4.9.9", DataVersionAge::Older}, {L"abc", DataVersionAge::Older},
-        {L"9.9a", DataVersionAge::Older},   {L"5.0.1", DataVersionAge::Newer}, {L"5.1", DataVersionAge::Newer},
-        {L"9.9", DataVersionAge::Newer},    {L"6", DataVersionAge::Newer},     {L"10.0", DataVersionAge::Newer},
+        {L"5.0", DataVersionAge::Current}, {L"5.00", DataVersionAge::Older},  {L"", DataVersionAge::Older},
+        {L"4.0", DataVersionAge::Older},   {L"4.9.9", DataVersionAge::Older}, {L"abc", DataVersionAge::Older},
+        {L"9.9a", DataVersionAge::Older},  {L"5.0.1", DataVersionAge::Newer}, {L"5.1", DataVersionAge::Newer},
+        {L"9.9", DataVersionAge::Newer},   {L"6", DataVersionAge::Newer},     {L"10.0", DataVersionAge::Newer},
     };
-    for (const auto& [version, age] : cases) EXPECT_EQ(AgeOfDataVersion(version), age) << CString(version).ToUtf8();
+    for (const auto& [version, age] : cases)
+        EXPECT_EQ(AgeOfDataVersion(version), age) << CString(version).ToUtf8();
 }

@@ -35,14 +35,19 @@ protected:
     // An inspection with a category and a step, as earlier work left it.
     void AddInspection(int id, const std::string& client)
     {
-        RunSql(INSPECTION_DATABASE,
-               "INSERT INTO Inspection (InspectionID, ClientName, DwellingAddress, DwellingCSZ, InspectionNum, DocType,"
-               " DocTypeID) VALUES (" + std::to_string(id) + ", '" + client + "', '12 Elm St', 'Springfield IL 62701',"
-               " '1001', 'Residential 4 Column', 1);"
-               "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, InspectionID, CategoryTemplateID, Type)"
-               " VALUES (" + std::to_string(id * 10) + ", 'Roof', '110', " + std::to_string(id) + ", 102, 0);"
-               "INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID) VALUES (" + std::to_string(id * 100) +
-               ", '1', 'Covering', " + std::to_string(id * 10) + ")");
+        RunSql(
+            INSPECTION_DATABASE,
+            "INSERT INTO Inspection (InspectionID, ClientName, DwellingAddress, DwellingCSZ, InspectionNum, DocType,"
+            " DocTypeID) VALUES (" +
+                std::to_string(id) + ", '" + client +
+                "', '12 Elm St', 'Springfield IL 62701',"
+                " '1001', 'Residential 4 Column', 1);"
+                "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, InspectionID, CategoryTemplateID, Type)"
+                " VALUES (" +
+                std::to_string(id * 10) + ", 'Roof', '110', " + std::to_string(id) +
+                ", 102, 0);"
+                "INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID) VALUES (" +
+                std::to_string(id * 100) + ", '1', 'Covering', " + std::to_string(id * 10) + ")");
     }
 };
 
@@ -209,7 +214,8 @@ TEST_F(DocumentTest, WithoutAWaitTheWorkersQueuedNoticeAppliesTheChangeOnce)
 {
     CMoravelDoc doc;
     doc.StartDocTypeChange(L"Residential 4 Column");
-    while (doc.IsDocTypeChangePending()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (doc.IsDocTypeChangePending())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     EXPECT_EQ(doc.m_pInspection->DocType, CString(L"Residential 4 Column"));
     EXPECT_EQ(doc.m_pCategory->GetRecordCount(), 15);
     doc.WaitForDocTypeChange();  // finds nothing left to do
@@ -230,7 +236,7 @@ TEST_F(DocumentTest, AFailedRebuildKeepsTheOldCategoriesAndTypeAndSaysWhy)
     AddInspection(7, "Smith");
     CMoravelDoc doc;
     RunStatement(INSPECTION_DATABASE, "CREATE TRIGGER NoNewCategories BEFORE INSERT ON Category "
-                                "BEGIN SELECT RAISE(ABORT, 'no new categories'); END");
+                                      "BEGIN SELECT RAISE(ABORT, 'no new categories'); END");
     doc.StartDocTypeChange(L"Residential 3 Column");
     doc.m_pInspection->DocType = L"Residential 3 Column";  // the page saved the list's text
     doc.WaitForDocTypeChange();
@@ -278,9 +284,8 @@ protected:
     }
     std::string Numbers()
     {
-        return QueryText(INSPECTION_DATABASE,
-                         "SELECT group_concat(CategoryNumber || ':' || CategoryTitle, ',') FROM "
-                         "(SELECT * FROM Category WHERE InspectionID = 7 ORDER BY CategoryID)");
+        return QueryText(INSPECTION_DATABASE, "SELECT group_concat(CategoryNumber || ':' || CategoryTitle, ',') FROM "
+                                              "(SELECT * FROM Category WHERE InspectionID = 7 ORDER BY CategoryID)");
     }
 };
 
@@ -324,8 +329,7 @@ TEST_F(CategoryCopyTest, DuplicatesCarryTheStepsAndSkipOnesWithoutTemplate)
            " MajorSystem) VALUES (700, '1', 'Covering', 70, 10201, 'Good', 'Some wear.', '3 Roof');"
            "INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, StepTemplateID) VALUES"
            " (701, '2', 'Gone', 70, 99999)");
-    const std::string templateNumber =
-        QueryText(TEMPLATE_DATABASE, "SELECT Number FROM StepTemplate WHERE ID = 10201");
+    const std::string templateNumber = QueryText(TEMPLATE_DATABASE, "SELECT Number FROM StepTemplate WHERE ID = 10201");
     const std::string templateRating =
         QueryText(TEMPLATE_DATABASE, "SELECT RatingType.RatingType FROM StepTemplate JOIN RatingType"
                                      " ON RatingType.ID = StepTemplate.RatingTypeID WHERE StepTemplate.ID = 10201");

@@ -108,7 +108,7 @@ TEST_F(FrameTest, CommandBarAndAccelerators)
     EXPECT_EQ(buttons[1]->data().toInt(), cmd::SpellCheck);
     EXPECT_EQ(buttons[1]->toolTip(), QStringLiteral("Spell Check"));
     EXPECT_FALSE(buttons[0]->icon().isNull());
-    const std::pair<int, const char*> keys[] = {{cmd::FrameworkNew, "Ctrl+N"}, {cmd::FrameworkOpen, "Ctrl+O"},
+    const std::pair<int, const char*> keys[] = {{cmd::FrameworkNew, "Ctrl+N"},  {cmd::FrameworkOpen, "Ctrl+O"},
                                                 {cmd::FrameworkSave, "Ctrl+S"}, {cmd::AppExit, "Ctrl+Q"},
                                                 {cmd::EditUndo, "Ctrl+Z"},      {cmd::EditPaste, "Ctrl+V"}};
     for (const auto& [id, sequence] : keys) {
@@ -122,10 +122,10 @@ TEST_F(FrameTest, CommandsOfLaterSubsystemsAreGreyed)
     // The category views wait for a document type (the inspection has none).
     for (int id : {cmd::ViewCategoryList, cmd::ViewReviewComments})
         EXPECT_FALSE(frame.GetCommandAction(id)->isEnabled()) << id;
-    for (int id : {cmd::FileNew, cmd::DeleteInspection, cmd::DeleteAllInspections, cmd::ExportRTF, cmd::Exit,
-                   cmd::Print, cmd::AppAbout, cmd::SpellCheck, cmd::Comment, cmd::ViewInspectionSetup,
-                   cmd::ViewInspectionSetup2, cmd::ViewInspectionList, cmd::ConnectToServer, cmd::Options,
-                   cmd::ImportInspection, cmd::ExportInspection})
+    for (int id :
+         {cmd::FileNew, cmd::DeleteInspection, cmd::DeleteAllInspections, cmd::ExportRTF, cmd::Exit, cmd::Print,
+          cmd::AppAbout, cmd::SpellCheck, cmd::Comment, cmd::ViewInspectionSetup, cmd::ViewInspectionSetup2,
+          cmd::ViewInspectionList, cmd::ConnectToServer, cmd::Options, cmd::ImportInspection, cmd::ExportInspection})
         EXPECT_TRUE(frame.GetCommandAction(id)->isEnabled()) << id;
 }
 
@@ -220,7 +220,8 @@ TEST_F(FrameTest, SpellCheckWalksTheCurrentInspectionsStepComments)
 {
     InstallStarterDictionary();
     const std::string id = std::to_string(doc.CurrentInspectionID());
-    RunSql(INSPECTION_DATABASE, "INSERT INTO Category (CategoryID, CategoryNumber, InspectionID) VALUES (900, '1', " + id +
+    RunSql(INSPECTION_DATABASE, "INSERT INTO Category (CategoryID, CategoryNumber, InspectionID) VALUES (900, '1', " +
+                                    id +
                                     "); INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, Comments)"
                                     " VALUES (901, '1', 'Roof', 900, 'Xqzv')");
     ui.QueueDialog(PressCancel);  // the Spelling Error dialog closed: the check stops

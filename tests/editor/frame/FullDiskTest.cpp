@@ -29,26 +29,26 @@ constexpr int kTitleX = 60;
 struct TwoInspections {
     explicit TwoInspections(EditorTest& test, void (EditorTest::*run)(int, const std::string&))
     {
-        (test.*run)(
-            INSPECTION_DATABASE,
-            "INSERT INTO Inspection (InspectionID, ClientName, DwellingAddress, DwellingCSZ, InspectionNum, DocType,"
-            " DocTypeID) VALUES (7, 'Smith', '12 Elm St', 'Hopkins MN', '1001', 'Residential 4 Column', 1),"
-            " (8, 'Jones', '14 Elm St', 'Hopkins MN', '1002', 'Residential 4 Column', 1);"
-            "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, InspectionID, CategoryTemplateID, Type,"
-            " CompleteFlag) VALUES (70, 'Roof', '110', 7, 102, 0, 0), (71, 'Garage', '150', 7, 105, 0, 0),"
-            " (80, 'Roof', '110', 8, 102, 0, 0);"
-            "INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, ResultType, StepTemplateID, InspectResult)"
-            " VALUES (700, '1', 'Covering', 70, 'Condition', 10201, ''), (701, '2', 'Method', 70, 'Informational',"
-            " 10202, ''), (710, '1', 'Door', 71, 'Function', 10501, ''), (711, '2', 'Floor', 71, 'Condition', 10502,"
-            " ''), (800, '1', 'Covering', 80, 'Condition', 10201, 'Good'), (801, '2', 'Method', 80, 'Informational',"
-            " 10202, 'Noted');"
-            "INSERT INTO Field (ID, CategoryID, AssignedValue, SequenceNumber, FieldType, FieldLabel) VALUES"
-            " (7000, 70, 'Gable', 1, 0, 'Style'), (7100, 71, 'Two', 1, 0, 'Cars'), (8000, 80, 'Hip', 1, 0, 'Style');"
-            "INSERT INTO MERGE_Inspection (InspectionID, ClientName) VALUES (500, 'Staged');"
-            "INSERT INTO MERGE_Category (CategoryID, CategoryTitle, CategoryNumber, InspectionID) VALUES"
-            " (5000, 'Roof', '110', 500), (5001, 'Porch', '160', 500);"
-            "INSERT INTO MERGE_Step (StepID, StepNumber, StepTitle, CategoryID, InspectResult) VALUES"
-            " (50000, '1', 'Covering', 5000, 'Poor'), (50010, '1', 'Steps', 5001, 'Good')");
+        (test.*
+         run)(INSPECTION_DATABASE,
+              "INSERT INTO Inspection (InspectionID, ClientName, DwellingAddress, DwellingCSZ, InspectionNum, DocType,"
+              " DocTypeID) VALUES (7, 'Smith', '12 Elm St', 'Hopkins MN', '1001', 'Residential 4 Column', 1),"
+              " (8, 'Jones', '14 Elm St', 'Hopkins MN', '1002', 'Residential 4 Column', 1);"
+              "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, InspectionID, CategoryTemplateID, Type,"
+              " CompleteFlag) VALUES (70, 'Roof', '110', 7, 102, 0, 0), (71, 'Garage', '150', 7, 105, 0, 0),"
+              " (80, 'Roof', '110', 8, 102, 0, 0);"
+              "INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, ResultType, StepTemplateID, InspectResult)"
+              " VALUES (700, '1', 'Covering', 70, 'Condition', 10201, ''), (701, '2', 'Method', 70, 'Informational',"
+              " 10202, ''), (710, '1', 'Door', 71, 'Function', 10501, ''), (711, '2', 'Floor', 71, 'Condition', 10502,"
+              " ''), (800, '1', 'Covering', 80, 'Condition', 10201, 'Good'), (801, '2', 'Method', 80, 'Informational',"
+              " 10202, 'Noted');"
+              "INSERT INTO Field (ID, CategoryID, AssignedValue, SequenceNumber, FieldType, FieldLabel) VALUES"
+              " (7000, 70, 'Gable', 1, 0, 'Style'), (7100, 71, 'Two', 1, 0, 'Cars'), (8000, 80, 'Hip', 1, 0, 'Style');"
+              "INSERT INTO MERGE_Inspection (InspectionID, ClientName) VALUES (500, 'Staged');"
+              "INSERT INTO MERGE_Category (CategoryID, CategoryTitle, CategoryNumber, InspectionID) VALUES"
+              " (5000, 'Roof', '110', 500), (5001, 'Porch', '160', 500);"
+              "INSERT INTO MERGE_Step (StepID, StepNumber, StepTitle, CategoryID, InspectResult) VALUES"
+              " (50000, '1', 'Covering', 5000, 'Poor'), (50010, '1', 'Steps', 5001, 'Good')");
     }
 };
 
@@ -112,7 +112,10 @@ struct FullDiskCase {
     std::function<bool(FullDiskTest&)> done;
 };
 
-void PrintTo(const FullDiskCase& test, std::ostream* out) { *out << test.name; }
+void PrintTo(const FullDiskCase& test, std::ostream* out)
+{
+    *out << test.name;
+}
 
 class FullDiskSweepTest : public FullDiskTest, public ::testing::WithParamInterface<FullDiskCase> {};
 
@@ -125,7 +128,8 @@ const FullDiskCase kCases[] = {
      L"The inspections could not be deleted. Nothing was changed.",
      [](FullDiskTest& t) {
          return t.Count("Inspection", "InspectionID IN (7, 8)") + t.Count("Category") + t.Count("Step") +
-                    t.Count("Field") == 0;
+                    t.Count("Field") ==
+                0;
      }},
     {"DeleteInspection", nullptr, 1,
      [](FullDiskTest& t) {
@@ -135,7 +139,8 @@ const FullDiskCase kCases[] = {
      L"The inspection could not be deleted. Nothing was changed.",
      [](FullDiskTest& t) {
          return t.Count("Inspection", "InspectionID = 8") + t.Count("Category", "InspectionID = 8") +
-                    t.Count("Step", "CategoryID = 80") + t.Count("Field", "CategoryID = 80") == 0 &&
+                        t.Count("Step", "CategoryID = 80") + t.Count("Field", "CategoryID = 80") ==
+                    0 &&
                 t.Count("Field") == 2;
      }},
     {"DocumentTypeRebuild", nullptr, 0,
@@ -187,8 +192,7 @@ const FullDiskCase kCases[] = {
     {"StepListDefaults", &FullDiskTest::ShowRoofSteps, 0, [](FullDiskTest& t) { t.RoofSteps().OnDefaults(); },
      L"The defaults could not be applied. Nothing was changed.",
      [](FullDiskTest& t) { return t.Count("Step", "CategoryID = 70 AND InspectResult <> ''") > 0; }},
-    {"Merge", &FullDiskTest::ShowInspectionList, 0,
-     [](FullDiskTest& t) { t.InspectionList().MergeInspection(7, 500); },
+    {"Merge", &FullDiskTest::ShowInspectionList, 0, [](FullDiskTest& t) { t.InspectionList().MergeInspection(7, 500); },
      L"The inspections could not be merged. Nothing was changed.",
      [](FullDiskTest& t) { return t.Count("MERGE_Inspection") + t.Count("MERGE_Category") == 0; }},
 };
@@ -198,9 +202,11 @@ const FullDiskCase kCases[] = {
 TEST_P(FullDiskSweepTest, EachRunCompletesOrChangesNothingAndSaysWhich)
 {
     const FullDiskCase& test = GetParam();
-    if (test.prepare) test.prepare(*this);
-    ExpectAllOrNothing(device.HostPath("My Documents/Inspection_Data.cdb"), ui, test.questions,
-                       [&] { test.run(*this); }, test.failureText, [&] { return test.done(*this); });
+    if (test.prepare)
+        test.prepare(*this);
+    ExpectAllOrNothing(
+        device.HostPath("My Documents/Inspection_Data.cdb"), ui, test.questions, [&] { test.run(*this); },
+        test.failureText, [&] { return test.done(*this); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, FullDiskSweepTest, ::testing::ValuesIn(kCases),

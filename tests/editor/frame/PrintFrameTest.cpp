@@ -81,8 +81,8 @@ TEST_F(PrintFrameTest, TheSummaryAndTheMajorSystemsReportPrintFromTheWindow)
         std::vector<std::wstring> texts;
         for (const KitCall& call : recorder->DrawnTexts(1))
             texts.push_back(call.text);
-        for (const std::wstring& expected : {std::wstring(kind.title), std::wstring(L"01. Covering"),
-                                             std::wstring(kind.row)})
+        for (const std::wstring& expected :
+             {std::wstring(kind.title), std::wstring(L"01. Covering"), std::wstring(kind.row)})
             EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
     }
     EXPECT_TRUE(ui.Messages().empty());
@@ -234,7 +234,7 @@ TEST_F(PrintFrameTest, ARatingTypeInspectionPrintsTheRatedReport)
     EXPECT_TRUE(has(L"Roof: 2.1", 4));
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(PrintFrameTest, PrintMakesTheDisclosureReportOfAMinneapolisOrHopkinsInspection)
 {

@@ -22,11 +22,11 @@ TEST(StarCommentsTest, AppendsByTheRule)
         {L"Dry day.", L"[*1] Roof was wet.", L"Dry day.  Roof was wet."},
         {L"", L"[*1] Roof was wet.", L"Roof was wet."},
         {L"Dry day", L"[*]Sunny", L"Dry daySunny"},
-        {L"Dry day.", L"Other text", L"Dry day."},          // not a "[*" comment
-        {L"Dry day.", L"[Note] text", L"Dry day."},         // "[" alone is not enough
-        {L"", L"[*no bracket", L"[*no bracket"},            // no "]": the whole text
-        {L"A.", L"[*a]b]c", L"A.  b]c"},                    // only up to the first "]"
-        {L"Ends. ", L"[*1]More", L"Ends. More"},            // the full stop must end it
+        {L"Dry day.", L"Other text", L"Dry day."},   // not a "[*" comment
+        {L"Dry day.", L"[Note] text", L"Dry day."},  // "[" alone is not enough
+        {L"", L"[*no bracket", L"[*no bracket"},     // no "]": the whole text
+        {L"A.", L"[*a]b]c", L"A.  b]c"},             // only up to the first "]"
+        {L"Ends. ", L"[*1]More", L"Ends. More"},     // the full stop must end it
     };
     for (const StarCase& c : cases) {
         CString comment = c.before;
@@ -56,10 +56,10 @@ TEST(CategoryCopyRulesTest, MajorSystemKeywords)
         {L"3 Roof", 2, L"3 2Roof", false},
         {L"0 Site", 4, L"0 4Site", false},
         {L"6 Heat Pump", 3, L"6 3Heat Pump", false},
-        {L"7 Other", 2, L"7 Other", false},           // 7 to 9 stay as they are
+        {L"7 Other", 2, L"7 Other", false},  // 7 to 9 stay as they are
         {L"9 Misc", 2, L"9 Misc", false},
-        {L"3Roof", 2, L"3Roof", false},               // no blank
-        {L"Roof 3", 2, L"Roof 3", false},             // no leading digit
+        {L"3Roof", 2, L"3Roof", false},    // no blank
+        {L"Roof 3", 2, L"Roof 3", false},  // no leading digit
         {L"2 Structure - Walls", 5, L"2 5Structure - Walls #5", true},
         {L"8 Ext - Doors", 2, L"8 Ext - Doors", false},
     };

@@ -43,7 +43,10 @@ RegistryValue StoredPath(const wchar_t* name)
     return value;
 }
 
-QString ControlText(QDialog& dialog, int id) { return FindControl<QLineEdit>(dialog, id)->text(); }
+QString ControlText(QDialog& dialog, int id)
+{
+    return FindControl<QLineEdit>(dialog, id)->text();
+}
 
 class StartUpTest : public EditorTest {
 protected:
@@ -80,8 +83,7 @@ TEST_F(StartUpTest, TheByteCountGivesThePathsLength)
     EXPECT_EQ(ReadDatabasePath(kTemplatePathValue, kDefaultTemplatePath), CString(L"\\My Docume"));
 
     // Longer than the 510-byte buffer: the default, written back.
-    RegistryWrite(RegRoot::Users, kMoravelKey, kTemplatePathValue,
-                  RegistryValue::Text(CString(L'x', 256), REG_NONE));
+    RegistryWrite(RegRoot::Users, kMoravelKey, kTemplatePathValue, RegistryValue::Text(CString(L'x', 256), REG_NONE));
     EXPECT_EQ(ReadDatabasePath(kTemplatePathValue, kDefaultTemplatePath), CString(kDefaultTemplatePath));
     EXPECT_EQ(StoredPath(kTemplatePathValue).data, Utf16Bytes(kDefaultTemplatePath));
 }
@@ -125,7 +127,8 @@ TEST_F(StartUpTest, AnyVersionButFivePointZeroAsksForTheUpdate)
     const std::pair<const char*, bool> cases[] = {{"5.0", false}, {"", true}, {"4.0", true}, {"5.00", true}};
     for (const auto& [version, asks] : cases) {
         SetDataVersion(version);
-        if (asks) ui.QueueAnswer(IDCANCEL);
+        if (asks)
+            ui.QueueAnswer(IDCANCEL);
         CTarnwickApp app;
         EXPECT_EQ(app.OpenDatabases(), asks ? FALSE : TRUE) << version;
         EXPECT_EQ(DataVersion(), version);

@@ -30,12 +30,16 @@ protected:
         const std::string id = std::to_string(doc.CurrentInspectionID());
         RunSql(INSPECTION_DATABASE,
                "UPDATE Inspection SET DocType = 'Residential 2 Column', DocTypeID = 3, InspectionNum = '1042', "
-               "DwellingAddress = '12 Elm St' WHERE InspectionID = " + id + ";"
-               "INSERT INTO Category (CategoryID, CategoryNumber, CategoryTitle, InspectionID) VALUES "
-               "(10, '1', 'Roof', " + id + ");"
-               "INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, InspectResult, ResultType, Comments, "
-               "BitmapPath) VALUES (101, '01', 'Covering', 10, 'Poor', 'Condition', 'Caf\xC3\xA9 shingles.', "
-               "'\\My Documents\\roof.jpg')");
+               "DwellingAddress = '12 Elm St' WHERE InspectionID = " +
+                   id +
+                   ";"
+                   "INSERT INTO Category (CategoryID, CategoryNumber, CategoryTitle, InspectionID) VALUES "
+                   "(10, '1', 'Roof', " +
+                   id +
+                   ");"
+                   "INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, InspectResult, ResultType, Comments, "
+                   "BitmapPath) VALUES (101, '01', 'Covering', 10, 'Poor', 'Condition', 'Caf\xC3\xA9 shingles.', "
+                   "'\\My Documents\\roof.jpg')");
         device.WriteFile("My Documents/roof.jpg", "jpeg bytes");
         doc.SelectInspection(0);
     }
@@ -97,14 +101,14 @@ TEST_F(HtmlViewTest, ANarrowPaneBreaksLinesOnlyBetweenWords)
             const QTextLayout* layout = block.layout();
             for (int i = 0; i + 1 < layout->lineCount(); ++i) {
                 const int end = layout->lineAt(i).textStart() + layout->lineAt(i).textLength();
-                if (end <= 0 || end >= text.size()) continue;
+                if (end <= 0 || end >= text.size())
+                    continue;
                 ++breaks;
                 EXPECT_FALSE(text.at(end - 1).isLetterOrNumber() && text.at(end).isLetterOrNumber())
                     << text.toStdString() << " at " << end;
             }
         }
         EXPECT_GT(breaks, 0);  // the width did break lines
-
     }
 }
 
@@ -129,9 +133,11 @@ TEST_F(HtmlViewTest, APictureIsShownNoWiderThanThePane)
         QApplication::processEvents();
         auto& viewer = static_cast<CReportBrowser&>(view.Viewer());
         ASSERT_GT(viewer.PictureRoom(), 200);
-        if (narrowScroll < 0) narrowScroll = viewer.horizontalScrollBar()->maximum();
+        if (narrowScroll < 0)
+            narrowScroll = viewer.horizontalScrollBar()->maximum();
         EXPECT_EQ(viewer.horizontalScrollBar()->maximum(), narrowScroll) << c.width;
-        const QUrl source = QUrl::fromLocalFile(QString::fromStdString(device.HostPath("My Documents/roof.jpg").string()));
+        const QUrl source =
+            QUrl::fromLocalFile(QString::fromStdString(device.HostPath("My Documents/roof.jpg").string()));
         QImage shown;
         const QVariant resource = viewer.loadResource(QTextDocument::ImageResource, source);
         if (resource.typeId() == QMetaType::QImage)

@@ -147,7 +147,8 @@ TEST_F(CategoryListTest, DuplicateProposesTheNextNumberOfTheBaseTitle)
     }
     const std::pair<const wchar_t*, const wchar_t*> bases[] = {
         {L"Kitchen", L"Kitchen"}, {L"Kitchen #2", L"Kitchen"}, {L"#4", L""}, {L"A#", L""}};
-    for (const auto& [title, base] : bases) EXPECT_EQ(CCategoryView::BaseTitleOf(title), CString(base)) << title;
+    for (const auto& [title, base] : bases)
+        EXPECT_EQ(CCategoryView::BaseTitleOf(title), CString(base)) << title;
 }
 
 TEST_F(CategoryListTest, DuplicateAddsTheCopyAndTheListReloadsWithoutChecks)

@@ -30,10 +30,11 @@ protected:
     }
     void AddInspection(int id, const std::string& client, const std::string& docNumber)
     {
-        RunSql(INSPECTION_DATABASE,
-               "INSERT INTO Inspection (InspectionID, ClientName, DwellingAddress, DwellingCSZ, InspectionNum) VALUES (" +
-                   std::to_string(id) + ", '" + client + "', '" + std::to_string(id) + " Elm St', 'Hopkins MN', '" +
-                   docNumber + "')");
+        RunSql(
+            INSPECTION_DATABASE,
+            "INSERT INTO Inspection (InspectionID, ClientName, DwellingAddress, DwellingCSZ, InspectionNum) VALUES (" +
+                std::to_string(id) + ", '" + client + "', '" + std::to_string(id) + " Elm St', 'Hopkins MN', '" +
+                docNumber + "')");
     }
     long long Count(const std::string& table, const std::string& where = "1")
     {
@@ -48,7 +49,8 @@ protected:
 std::vector<std::string> Column(const CRowListCtrl& list, int column)
 {
     std::vector<std::string> texts;
-    for (int row = 0; row < list.topLevelItemCount(); ++row) texts.push_back(list.GetItemText(row, column).ToUtf8());
+    for (int row = 0; row < list.topLevelItemCount(); ++row)
+        texts.push_back(list.GetItemText(row, column).ToUtf8());
     return texts;
 }
 
@@ -78,22 +80,25 @@ TEST_F(InspectionListTest, RowsStandInTableOrderAndATapOrDoubleTapMakesOneCurren
 
 TEST_F(InspectionListTest, DuplicateCopiesTheInspectionItsCategoriesAndStepsRelinked)
 {
-    RunStatement(INSPECTION_DATABASE,
-           "INSERT INTO Inspection (InspectionID, ClientName, DwellingAddress, ClientsAgent, InspectionField4,"
-           " GeneralComment, InspectionDate, DocType, InspectionFlag8, InspectionFlag9, InspectionNumber10, InspectionNum,"
-           " InspectionField12, DwellingCSZ, ClientAddress, ClientCSZ, DocTypeID, RealEstateCompany, MaterialVoids)"
-           " VALUES (7, 'Smith', '12 Elm St', 'Agent', 'F4', 'General', '2024-05-01 09:30:00', 'Residential 4 Column', -1, -1, 5, '2024-1',"
-           " 'F12', 'Hopkins MN', '1 Oak', 'Edina MN', 1, 'Realty', '3;4')");
-    RunSql(INSPECTION_DATABASE,
-           "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, CategoryField3, CategoryComments,"
-           " CompleteFlag, NotPresentFlag, InspectionID, CategoryTemplateID, Type)"
-           " VALUES (70, 'Roof', '110', 'F3', 'Worn', -1, 0, 7, 102, 1), (71, 'Attic', '120', '', '', 0, -1, 7, 103, 0)");
-    RunStatement(INSPECTION_DATABASE,
-           "INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, InspectResult, Comments, Materials, ResultType,"
-           " StepField8, MaterialChoices, StepTemplateID, StepFlag11, MajorSystem, StepInfoExists, SummaryComment,"
-           " BitmapPath, PictureBefore) VALUES (700, '1', 'Covering', 70, 'Poor', 'Cracked', 'Asphalt;', 'Condition',"
-           " 'F8', 'Asphalt;Slate;', 1001, -1, 'Roof', -1, 'Summary', '\\My Documents\\roof.jpg', -1),"
-           " (710, '1', 'Insulation', 71, '', '', '', '', '', '', 1002, 0, 'Other', 0, '', '', 0)");
+    RunStatement(
+        INSPECTION_DATABASE,
+        "INSERT INTO Inspection (InspectionID, ClientName, DwellingAddress, ClientsAgent, InspectionField4,"
+        " GeneralComment, InspectionDate, DocType, InspectionFlag8, InspectionFlag9, InspectionNumber10, InspectionNum,"
+        " InspectionField12, DwellingCSZ, ClientAddress, ClientCSZ, DocTypeID, RealEstateCompany, MaterialVoids)"
+        " VALUES (7, 'Smith', '12 Elm St', 'Agent', 'F4', 'General', '2024-05-01 09:30:00', 'Residential 4 Column', -1, -1, 5, '2024-1',"
+        " 'F12', 'Hopkins MN', '1 Oak', 'Edina MN', 1, 'Realty', '3;4')");
+    RunSql(
+        INSPECTION_DATABASE,
+        "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, CategoryField3, CategoryComments,"
+        " CompleteFlag, NotPresentFlag, InspectionID, CategoryTemplateID, Type)"
+        " VALUES (70, 'Roof', '110', 'F3', 'Worn', -1, 0, 7, 102, 1), (71, 'Attic', '120', '', '', 0, -1, 7, 103, 0)");
+    RunStatement(
+        INSPECTION_DATABASE,
+        "INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, InspectResult, Comments, Materials, ResultType,"
+        " StepField8, MaterialChoices, StepTemplateID, StepFlag11, MajorSystem, StepInfoExists, SummaryComment,"
+        " BitmapPath, PictureBefore) VALUES (700, '1', 'Covering', 70, 'Poor', 'Cracked', 'Asphalt;', 'Condition',"
+        " 'F8', 'Asphalt;Slate;', 1001, -1, 'Roof', -1, 'Summary', '\\My Documents\\roof.jpg', -1),"
+        " (710, '1', 'Insulation', 71, '', '', '', '', '', '', 1002, 0, 'Other', 0, '', '', 0)");
     CInspectionOverview& view = ShowList();
     Select(view, 1);
     ui.QueueDialog([](QDialog& prompt) {
@@ -104,32 +109,37 @@ TEST_F(InspectionListTest, DuplicateCopiesTheInspectionItsCategoriesAndStepsReli
 
     ASSERT_EQ(Count("Inspection", "InspectionNum = '2024-117'"), 1);
     const std::string copy = Text("SELECT InspectionID FROM Inspection WHERE InspectionNum = '2024-117'");
-    EXPECT_EQ(Text("SELECT ClientName || '|' || DwellingAddress || '|' || ClientsAgent || '|' || InspectionField4 || '|'"
-                   " || GeneralComment || '|' || DocType || '|' || DwellingCSZ || '|' || ClientAddress || '|' ||"
-                   " ClientCSZ || '|' || DocTypeID || '|' || RealEstateCompany FROM Inspection WHERE InspectionID = " +
-                   copy),
-              "Smith|12 Elm St|Agent|F4|General|Residential 4 Column|Hopkins MN|1 Oak|Edina MN|1|Realty");
+    EXPECT_EQ(
+        Text("SELECT ClientName || '|' || DwellingAddress || '|' || ClientsAgent || '|' || InspectionField4 || '|'"
+             " || GeneralComment || '|' || DocType || '|' || DwellingCSZ || '|' || ClientAddress || '|' ||"
+             " ClientCSZ || '|' || DocTypeID || '|' || RealEstateCompany FROM Inspection WHERE InspectionID = " +
+             copy),
+        "Smith|12 Elm St|Agent|F4|General|Residential 4 Column|Hopkins MN|1 Oak|Edina MN|1|Realty");
     EXPECT_EQ(Text("SELECT InspectionDate FROM Inspection WHERE InspectionID = " + copy),
               Text("SELECT InspectionDate FROM Inspection WHERE InspectionID = 7"));
     EXPECT_EQ(Text("SELECT InspectionFlag8 || '|' || InspectionFlag9 || '|' || InspectionNumber10 || '|' ||"
                    " IFNULL(InspectionField12, '') || '|' || IFNULL(MaterialVoids, '') FROM Inspection"
-                   " WHERE InspectionID = " + copy),
+                   " WHERE InspectionID = " +
+                   copy),
               "0|0|0||");
 
-    EXPECT_EQ(Text("SELECT group_concat(CategoryTitle || ',' || CategoryNumber || ',' || CategoryComments || ',' ||"
-                   " CompleteFlag || ',' || NotPresentFlag || ',' || CategoryTemplateID || ',' ||"
-                   " IFNULL(CategoryField3, '') || ',' || Type, ';') FROM (SELECT * FROM Category WHERE InspectionID = " +
-                   copy + " ORDER BY CategoryNumber)"),
-              "Roof,110,Worn,-1,0,102,,0;Attic,120,,0,-1,103,,0");
+    EXPECT_EQ(
+        Text("SELECT group_concat(CategoryTitle || ',' || CategoryNumber || ',' || CategoryComments || ',' ||"
+             " CompleteFlag || ',' || NotPresentFlag || ',' || CategoryTemplateID || ',' ||"
+             " IFNULL(CategoryField3, '') || ',' || Type, ';') FROM (SELECT * FROM Category WHERE InspectionID = " +
+             copy + " ORDER BY CategoryNumber)"),
+        "Roof,110,Worn,-1,0,102,,0;Attic,120,,0,-1,103,,0");
     // Each step hangs under its own category's copy.
     EXPECT_EQ(Text("SELECT group_concat(c.CategoryTitle || ':' || s.StepTitle, ';') FROM Step s JOIN Category c ON"
-                   " s.CategoryID = c.CategoryID WHERE c.InspectionID = " + copy + " ORDER BY s.StepTitle"),
+                   " s.CategoryID = c.CategoryID WHERE c.InspectionID = " +
+                   copy + " ORDER BY s.StepTitle"),
               "Roof:Covering;Attic:Insulation");
     EXPECT_EQ(Text("SELECT s.InspectResult || '|' || s.Comments || '|' || s.Materials || '|' || s.ResultType || '|' ||"
                    " s.MaterialChoices || '|' || s.StepTemplateID || '|' || s.MajorSystem || '|' || s.StepInfoExists ||"
                    " '|' || s.StepFlag11 || '|' || IFNULL(s.StepField8, '') || '|' || IFNULL(s.SummaryComment, '') ||"
                    " '|' || IFNULL(s.BitmapPath, '') || '|' || s.PictureBefore FROM Step s JOIN Category c ON"
-                   " s.CategoryID = c.CategoryID WHERE c.InspectionID = " + copy + " AND s.StepTitle = 'Covering'"),
+                   " s.CategoryID = c.CategoryID WHERE c.InspectionID = " +
+                   copy + " AND s.StepTitle = 'Covering'"),
               "Poor|Cracked|Asphalt;|Condition|Asphalt;Slate;|1001|Roof|-1|0||||0");
     EXPECT_EQ(Count("Category", "InspectionID = 7"), 2);  // the source keeps its own
     EXPECT_EQ(view.List().topLevelItemCount(), 3);
@@ -198,15 +208,16 @@ protected:
                " InspectionID, CategoryTemplateID, Type) VALUES (50, 'Roof', '10', 'theirs', -1, 500, 102, 0),"
                " (51, 'roof', '11', '', 0, 500, 0, 0), (52, 'Attic', '12', 'staged', 0, 500, 0, 0),"
                " (53, 'Garage', '13', 'new', 0, 500, 0, 0)");
-        RunStatement(INSPECTION_DATABASE,
-               "INSERT INTO MERGE_Step (StepID, StepNumber, StepTitle, CategoryID, InspectResult, Comments, Materials,"
-               " ResultType, BitmapPath) VALUES"
-               " (5000, '1', 'Covering', 50, 'Poor', 'theirs', 'Slate;', 'Condition', ''),"
-               " (5001, '2', 'Flashing', 50, 'Fair', 'loose', '', 'Condition', '\\My Documents\\f.jpg'),"
-               " (5002, '3', 'Gutters', 50, '', 'clogged', '', '', ''),"
-               " (5100, '1', 'covering', 51, 'Good', '', '', '', ''),"
-               " (5200, '1', 'Hatch', 52, 'Fair', '', '', '', ''),"
-               " (5300, '1', 'Door', 53, 'Good', '', '', '', '')");
+        RunStatement(
+            INSPECTION_DATABASE,
+            "INSERT INTO MERGE_Step (StepID, StepNumber, StepTitle, CategoryID, InspectResult, Comments, Materials,"
+            " ResultType, BitmapPath) VALUES"
+            " (5000, '1', 'Covering', 50, 'Poor', 'theirs', 'Slate;', 'Condition', ''),"
+            " (5001, '2', 'Flashing', 50, 'Fair', 'loose', '', 'Condition', '\\My Documents\\f.jpg'),"
+            " (5002, '3', 'Gutters', 50, '', 'clogged', '', '', ''),"
+            " (5100, '1', 'covering', 51, 'Good', '', '', '', ''),"
+            " (5200, '1', 'Hatch', 52, 'Fair', '', '', '', ''),"
+            " (5300, '1', 'Door', 53, 'Good', '', '', '', '')");
     }
     std::string CategoriesOf7()
     {
@@ -271,8 +282,9 @@ TEST_F(MergeTest, TheMergeCommandAsksForASelectionAndThenForTheSource)
 
 TEST_F(MergeTest, AFailedMergeChangesNothingAndSaysSo)
 {
-    RunStatement(INSPECTION_DATABASE, "CREATE TRIGGER refuse BEFORE INSERT ON Category WHEN NEW.CategoryTitle = 'Garage'"
-                                      " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    RunStatement(INSPECTION_DATABASE,
+                 "CREATE TRIGGER refuse BEFORE INSERT ON Category WHEN NEW.CategoryTitle = 'Garage'"
+                 " BEGIN SELECT RAISE(ABORT, 'refused'); END");
     CInspectionOverview& view = ShowList();
     EXPECT_FALSE(view.MergeInspection(7, 500));
     EXPECT_EQ(CategoriesOf7(), "Roof,mine,0;Attic,own,-1");
@@ -325,9 +337,9 @@ TEST(RowListFitText, ShortensToTheLongestPrefixThatFitsWithTheEllipsis)
         const wchar_t* shown;
     } cases[] = {
         {L"", 5, 4, L""},
-        {L"Roof", 44, 4, L"Roof"},            // 40 + 4 fits exactly
-        {L"Roofing", 60, 4, L"Roof..."},      // 40 + 4 + 16 = 60
-        {L"Roofing", 10, 12, L"R..."},        // at least one character stays
+        {L"Roof", 44, 4, L"Roof"},        // 40 + 4 fits exactly
+        {L"Roofing", 60, 4, L"Roof..."},  // 40 + 4 + 16 = 60
+        {L"Roofing", 10, 12, L"R..."},    // at least one character stays
         {L"Gutters", 82, 12, L"Gutters"},
     };
     for (const Case& c : cases)

@@ -99,16 +99,17 @@ TEST_F(ColumnFitTest, AWidthTheUserDraggedStays)
 struct LongNames {
     LongNames(EditorTest& test, void (EditorTest::*run)(int, const std::string&))
     {
-        (test.*run)(INSPECTION_DATABASE,
-                    "INSERT INTO Inspection (InspectionID, DocType, DocTypeID, ClientName, DwellingAddress, DwellingCSZ,"
-                    " InspectionNum) VALUES (1, 'Residential 4 Column', 1, 'Margaret Abernathy-Holloway',"
-                    " '4417 Lakeshore Boulevard West', 'Minnetonka Beach, MN 55361', '2024-117-B');"
-                    "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, InspectionID, CategoryTemplateID,"
-                    " Type) VALUES (900, 'Insulation and Ventilation of the Attic Spaces', '110', 1, 102, 0),"
-                    " (901, 'Inspection Conditions', '120', 1, 101, 0);"
-                    "INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, InspectResult, ResultType, Comments)"
-                    " VALUES (1001, '04.01', 'Service Entrance Conductors and the Main Disconnect', 900, 'See Remarks',"
-                    " 'Condition', 'Frayed.'), (1002, '04.02', 'Panel', 900, 'Poor', 'Condition', 'Rusty.')");
+        (test.*
+         run)(INSPECTION_DATABASE,
+              "INSERT INTO Inspection (InspectionID, DocType, DocTypeID, ClientName, DwellingAddress, DwellingCSZ,"
+              " InspectionNum) VALUES (1, 'Residential 4 Column', 1, 'Margaret Abernathy-Holloway',"
+              " '4417 Lakeshore Boulevard West', 'Minnetonka Beach, MN 55361', '2024-117-B');"
+              "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, InspectionID, CategoryTemplateID,"
+              " Type) VALUES (900, 'Insulation and Ventilation of the Attic Spaces', '110', 1, 102, 0),"
+              " (901, 'Inspection Conditions', '120', 1, 101, 0);"
+              "INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, InspectResult, ResultType, Comments)"
+              " VALUES (1001, '04.01', 'Service Entrance Conductors and the Main Disconnect', 900, 'See Remarks',"
+              " 'Condition', 'Frayed.'), (1002, '04.02', 'Panel', 900, 'Poor', 'Condition', 'Rusty.')");
     }
 };
 
@@ -137,11 +138,11 @@ protected:
         int right = 0;
         for (int column = 0; column < list.columnCount(); ++column) {
             right += list.columnWidth(column);
-            if (column < firstTextColumn) continue;
+            if (column < firstTextColumn)
+                continue;
             for (int row = 0; row < list.topLevelItemCount(); ++row) {
                 const QString text = list.topLevelItem(row)->text(column);
-                EXPECT_LE(list.fontMetrics().horizontalAdvance(text) + (column == 0 ? 6 : 12),
-                          list.columnWidth(column))
+                EXPECT_LE(list.fontMetrics().horizontalAdvance(text) + (column == 0 ? 6 : 12), list.columnWidth(column))
                     << text.toStdString();
             }
         }

@@ -62,8 +62,10 @@ protected:
     }
     std::string StepText(const std::string& column, int row)
     {
-        return QueryText(INSPECTION_DATABASE, "SELECT " + column + " FROM Step WHERE CategoryID = 900 ORDER BY"
-                                              " StepNumber LIMIT 1 OFFSET " + std::to_string(row));
+        return QueryText(INSPECTION_DATABASE, "SELECT " + column +
+                                                  " FROM Step WHERE CategoryID = 900 ORDER BY"
+                                                  " StepNumber LIMIT 1 OFFSET " +
+                                                  std::to_string(row));
     }
     long long CompleteFlag() { return QueryInteger(INSPECTION_DATABASE, "SELECT CompleteFlag FROM Category"); }
     std::vector<std::string> Column(const CStepListCtrl& list, int column)
@@ -101,7 +103,8 @@ TEST_F(StepListTest, OpeningACategoryWithoutStepsMakesThemFromItsTemplatesOnce)
     QComboBox* combo = FindControl<QComboBox>(list, 9000 + kChimney);
     ASSERT_NE(combo, nullptr);
     QStringList items;
-    for (int i = 0; i < combo->count(); ++i) items.append(combo->itemText(i));
+    for (int i = 0; i < combo->count(); ++i)
+        items.append(combo->itemText(i));
     EXPECT_EQ(items.join(u'|').toStdString(), "Satisfactory|Marginal|Poor|Safety Hazard|Not Inspected|Omit|<clear>");
     EXPECT_EQ(combo->currentIndex(), -1);
 
@@ -146,7 +149,8 @@ TEST_F(StepListTest, EveryRatingChoiceShowsInFullBesideTheDropDownMark)
         EXPECT_FALSE(text.intersects(RatingMarkRect(cell))) << row;
         QComboBox* combo = list.ComboOf(row);
         for (int i = 0; i < combo->count(); ++i) {
-            if (combo->itemText(i) == clear) continue;
+            if (combo->itemText(i) == clear)
+                continue;
             EXPECT_LE(list.fontMetrics().horizontalAdvance(combo->itemText(i)), text.width())
                 << combo->itemText(i).toStdString();
         }
@@ -159,7 +163,8 @@ TEST_F(StepListTest, EveryRatingChoiceShowsInFullBesideTheDropDownMark)
 TEST_F(StepListTest, AStoredRatingThatIsNoChoiceShowsInFullToo)
 {
     OpenRoof();
-    RunSql(INSPECTION_DATABASE, "UPDATE Step SET InspectResult = 'Not inspected, see the comments' WHERE StepNumber = '02.01'");
+    RunSql(INSPECTION_DATABASE,
+           "UPDATE Step SET InspectResult = 'Not inspected, see the comments' WHERE StepNumber = '02.01'");
     StepListCtrlView& view = *static_cast<StepListCtrlView*>(frame.GetView(VIEW_STEP_LIST));
     view.OnInitialUpdate();  // the grid filled again from the rows
     const CStepListCtrl& list = view.List();
@@ -187,7 +192,7 @@ TEST_F(StepListTest, TheSheetOpensOnTheChosenPageAmongThePagesPresent)
         list.DoubleTapRow(kSkylights, kTitleX);
         list.DoubleTapRow(kSkylights, kRatingX);  // not on the name: nothing
         EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{kRoofCovering, c.withMaterials},
-                                                             {kSkylights, c.withoutMaterials}}))
+                                                            {kSkylights, c.withoutMaterials}}))
             << c.defStepTab;
     }
 
@@ -271,7 +276,8 @@ TEST(StepRules, DuplicateSuffixesAreLettersThatSortAfterEachOther)
     for (int n = 2; n < 80; ++n) {
         const CString suffix = DuplicateStepSuffix(n);
         EXPECT_LT(suffix.Compare(DuplicateStepSuffix(n + 1).GetString()), 0) << n;
-        for (int i = 0; i < suffix.GetLength(); ++i) EXPECT_TRUE(suffix[i] >= L'a' && suffix[i] <= L'z') << n;
+        for (int i = 0; i < suffix.GetLength(); ++i)
+            EXPECT_TRUE(suffix[i] >= L'a' && suffix[i] <= L'z') << n;
     }
     EXPECT_EQ(DuplicateMajorSystem(L"Roof", L"X"), CString(L"Roof"));
     EXPECT_EQ(DuplicateMajorSystem(L"3 Roof-Cover", L"X"), CString(L"3 RoofX"));

@@ -16,7 +16,8 @@ int MeasureEvery(const QFont& font, const QStringList& texts)
 {
     const QFontMetrics metrics(font);
     int widest = 0;
-    for (const QString& text : texts) widest = std::max(widest, metrics.horizontalAdvance(text));
+    for (const QString& text : texts)
+        widest = std::max(widest, metrics.horizontalAdvance(text));
     return widest;
 }
 
@@ -33,7 +34,8 @@ const QStringList kCases[] = {
     {QStringLiteral("iiiiiiiiii"), QStringLiteral("WWWW")},
     {QStringLiteral("iiiiiiiiiiiiiiiiiiii"), QStringLiteral("WWWW"), QStringLiteral("mmmmm")},
     {QStringLiteral("AVAVAVAV"), QStringLiteral("WAVE To."), QStringLiteral("Ty, Yo.")},
-    {QStringLiteral("Client 1"), QStringLiteral("Client 4999"), QStringLiteral("Client 5000"), QStringLiteral("Client 111")},
+    {QStringLiteral("Client 1"), QStringLiteral("Client 4999"), QStringLiteral("Client 5000"),
+     QStringLiteral("Client 111")},
     {QStringLiteral("Hopkins MN 55343"), QStringLiteral("Hopkins MN 55343"), QString(), QStringLiteral("Hopkins")},
     {QStringLiteral("Straße Ærø"), QStringLiteral("Strasse Aero"), QStringLiteral("ﬁﬂ"), QStringLiteral("fifl")},
     {QStringLiteral("日本語"), QStringLiteral("Tokyo"), QStringLiteral("e\u0301e\u0301"), QStringLiteral("\U0001F600")},
@@ -61,7 +63,8 @@ TEST(WidestTextTest, ComesOutAsMeasuringEveryTextInALongColumn)
     QStringList texts;
     for (int row = 0; row < 2000; ++row) {
         QString text;
-        for (int i = 0; i < 8 + row % 7; ++i) text += letters[(row * 7 + i * i) % letters.size()];
+        for (int i = 0; i < 8 + row % 7; ++i)
+            text += letters[(row * 7 + i * i) % letters.size()];
         texts.append(text);
     }
     const QFont font = Font("Liberation Sans", 13, false);

@@ -43,7 +43,8 @@ protected:
         ui.QueueDialog(std::move(script));
         COptionsSheet sheet;
         const int result = sheet.Run();
-        if (result == 1) sheet.Save();
+        if (result == 1)
+            sheet.Save();
         return result;
     }
     std::string Stored(const std::string& columns)
@@ -67,8 +68,14 @@ Control& Get(QWidget& page, int id)
     EXPECT_NE(control, nullptr) << id;
     return *control;
 }
-QWidget& General(QDialog& sheet) { return Get<QWidget>(sheet, COptionsPage::IDD); }
-QWidget& Footer(QDialog& sheet) { return Get<QWidget>(sheet, CFooterPage::IDD); }
+QWidget& General(QDialog& sheet)
+{
+    return Get<QWidget>(sheet, COptionsPage::IDD);
+}
+QWidget& Footer(QDialog& sheet)
+{
+    return Get<QWidget>(sheet, CFooterPage::IDD);
+}
 
 TEST_F(OptionsSheetTest, EveryPageShowsTheStoredValuesAndOkSavesThemBack)
 {
@@ -177,10 +184,11 @@ TEST_F(OptionsSheetTest, AStoredDefaultStepPageOutOfRangeIsReported)
     });
     EXPECT_EQ(selected, -1);
     ASSERT_EQ(ui.Messages().size(), 1u);
-    EXPECT_EQ(ui.Messages()[0].text,
-              CString(L"ERROR\r\n\r\nThe preferences setting for default Step Page was invalid.\r\nPlease write down or "
-                      L"take a screen shot of this message.\r\n\r\nm_Options_DefaultStepPageIndex = 5\r\n"
-                      L"combo->GetCount() = 4"));
+    EXPECT_EQ(
+        ui.Messages()[0].text,
+        CString(L"ERROR\r\n\r\nThe preferences setting for default Step Page was invalid.\r\nPlease write down or "
+                L"take a screen shot of this message.\r\n\r\nm_Options_DefaultStepPageIndex = 5\r\n"
+                L"combo->GetCount() = 4"));
 }
 
 TEST_F(OptionsSheetTest, TheFooterBrowseStoresTheChosenPicturesFolder)

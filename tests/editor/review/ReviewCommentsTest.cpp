@@ -21,17 +21,18 @@ namespace {
 struct ReviewData {
     ReviewData(EditorTest& test, void (EditorTest::*run)(int, const std::string&))
     {
-        (test.*run)(INSPECTION_DATABASE,
-                    "INSERT INTO Inspection (InspectionID, DocType, DwellingAddress, DwellingCSZ) VALUES"
-                    " (1, 'Residential 4 Column', '12 Elm St', 'Hopkins MN'), (2, 'Residential 4 Column', '9 Oak Ave', 'Edina MN');"
-                    "INSERT INTO Category (CategoryID, CategoryNumber, InspectionID) VALUES (10, '1', 1), (20, '1', 2);"
-                    "INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, InspectResult, ResultType, Comments)"
-                    " VALUES (101, '01.01', 'Covering', 10, 'Poor', 'Condition', 'Cracked.'),"
-                    " (102, '01.02', 'Flashing', 10, 'Satisfactory', 'Condition', 'Fine.'),"
-                    " (103, '01.03', 'Gutters', 10, 'Marginal', 'Condition', 'Loose.'),"
-                    " (104, '01.04', 'Vents', 10, 'Poor', 'Function', 'Rusty.'),"
-                    " (105, '01.05', 'Skylight', 10, 'Poor', 'Condition', ''),"
-                    " (201, '01.01', 'Door', 20, 'Functional', 'Function', 'Sticks.')");
+        (test.*run)(
+            INSPECTION_DATABASE,
+            "INSERT INTO Inspection (InspectionID, DocType, DwellingAddress, DwellingCSZ) VALUES"
+            " (1, 'Residential 4 Column', '12 Elm St', 'Hopkins MN'), (2, 'Residential 4 Column', '9 Oak Ave', 'Edina MN');"
+            "INSERT INTO Category (CategoryID, CategoryNumber, InspectionID) VALUES (10, '1', 1), (20, '1', 2);"
+            "INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, InspectResult, ResultType, Comments)"
+            " VALUES (101, '01.01', 'Covering', 10, 'Poor', 'Condition', 'Cracked.'),"
+            " (102, '01.02', 'Flashing', 10, 'Satisfactory', 'Condition', 'Fine.'),"
+            " (103, '01.03', 'Gutters', 10, 'Marginal', 'Condition', 'Loose.'),"
+            " (104, '01.04', 'Vents', 10, 'Poor', 'Function', 'Rusty.'),"
+            " (105, '01.05', 'Skylight', 10, 'Poor', 'Condition', ''),"
+            " (201, '01.01', 'Door', 20, 'Functional', 'Function', 'Sticks.')");
     }
 };
 
@@ -70,7 +71,8 @@ TEST_F(ReviewCommentsTest, EveryCommentedStepByNumberWithItsRatingAndComment)
     EXPECT_EQ(Numbers(view), (std::vector<std::string>{"01.01", "01.02", "01.03", "01.04"}));
     EXPECT_EQ(Numbers(view, 2), (std::vector<std::string>{"Cracked.", "Fine.", "Loose.", "Rusty."}));
     EXPECT_EQ(view.List().GetItemData(3), 104);
-    EXPECT_EQ(FindControl<QLabel>(view, CReviewCommentsView::IDC_ADDRESS)->text().toStdString(), "12 Elm St, Hopkins MN");
+    EXPECT_EQ(FindControl<QLabel>(view, CReviewCommentsView::IDC_ADDRESS)->text().toStdString(),
+              "12 Elm St, Hopkins MN");
 }
 
 TEST_F(ReviewCommentsTest, TheRatingAndSummaryFilters)
@@ -115,7 +117,8 @@ TEST_F(ReviewCommentsTest, AfterAnEditTheRowThatWasAtTheTopIsAtTheTopAgain)
 {
     std::string steps = "INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, Comments) VALUES ";
     for (int i = 0; i < 60; ++i)
-        steps += (i ? ", (" : "(") + std::to_string(300 + i) + ", '02." + std::to_string(10 + i) + "', 'S', 10, 'More')";
+        steps +=
+            (i ? ", (" : "(") + std::to_string(300 + i) + ", '02." + std::to_string(10 + i) + "', 'S', 10, 'More')";
     RunSql(INSPECTION_DATABASE, steps);
     frame.resize(480, 400);
     frame.show();
@@ -154,7 +157,8 @@ TEST_F(RatingComboTest, EveryRatingNameOnceByExactMatchInAnyLetterCase)
     QComboBox combo;
     FillAllRatingsCombo(combo);
     std::vector<std::string> entries;
-    for (int i = 0; i < combo.count(); ++i) entries.push_back(combo.itemText(i).toStdString());
+    for (int i = 0; i < combo.count(); ++i)
+        entries.push_back(combo.itemText(i).toStdString());
     EXPECT_EQ(entries, (std::vector<std::string>{"<All Ratings>", "2 Stars", "Fair", "Fair to Poor", "Good"}));
     EXPECT_EQ(combo.currentIndex(), 0);
 }

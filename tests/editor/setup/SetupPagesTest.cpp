@@ -135,7 +135,8 @@ TEST_F(SetupPageTest, EachKeystrokeWritesTheRowOnce)
     auto connection = GetConnection(INSPECTION_DATABASE);
     ASSERT_EQ(connection->Run(L"CREATE TABLE Writes (n integer)"), S_OK);
     ASSERT_EQ(connection->Run(L"INSERT INTO Writes VALUES (0)"), S_OK);
-    ASSERT_EQ(connection->Run(L"CREATE TRIGGER count_writes AFTER UPDATE ON Inspection BEGIN UPDATE Writes SET n = n + 1; END"),
+    ASSERT_EQ(connection->Run(
+                  L"CREATE TRIGGER count_writes AFTER UPDATE ON Inspection BEGIN UPDATE Writes SET n = n + 1; END"),
               S_OK);
     ASSERT_TRUE(TypeCharacters(*page1, CMoravelView::IDC_DWELLING_ADDRESS, QStringLiteral("12 ")));
     EXPECT_EQ(QueryInteger(INSPECTION_DATABASE, "SELECT n FROM Writes"), 3);
@@ -204,7 +205,8 @@ struct DocTypeMatchCase {
 
 TEST_F(SetupPageTest, TheDocumentTypeListShowsOnlyAWholeMatchAndTheStoredTypeIsKept)
 {
-    RunSql(TEMPLATE_DATABASE, "INSERT INTO InspectionType (ID, InspectionType, ReportStyle) VALUES (90, 'Residential', '4 Column')");
+    RunSql(TEMPLATE_DATABASE,
+           "INSERT INTO InspectionType (ID, InspectionType, ReportStyle) VALUES (90, 'Residential', '4 Column')");
     const DocTypeMatchCase cases[] = {
         {"Residential", "Residential"},
         {"residential 3 column", "Residential 3 Column"},
@@ -226,7 +228,8 @@ TEST_F(SetupPageTest, TheDocumentTypeListShowsOnlyAWholeMatchAndTheStoredTypeIsK
 
 TEST_F(SetupPageTest, TheDocumentTypeListIsSortedAndTakesNoTyping)
 {
-    RunSql(TEMPLATE_DATABASE, "INSERT INTO InspectionType (ID, InspectionType, ReportStyle) VALUES (90, 'condo', '4 Column')");
+    RunSql(TEMPLATE_DATABASE,
+           "INSERT INTO InspectionType (ID, InspectionType, ReportStyle) VALUES (90, 'condo', '4 Column')");
     Open();
     page1->OnActivateView(true);
     QComboBox& combo = Combo(*page1, CMoravelView::IDC_DOC_TYPE);
@@ -234,7 +237,8 @@ TEST_F(SetupPageTest, TheDocumentTypeListIsSortedAndTakesNoTyping)
     // Every type, sorted without regard to case: "condo" comes before the
     // residential types, whatever other types the starter set holds.
     const std::vector<std::string> items = ComboItems(*page1, CMoravelView::IDC_DOC_TYPE);
-    EXPECT_EQ(static_cast<long long>(items.size()), QueryInteger(TEMPLATE_DATABASE, "SELECT count(*) FROM InspectionType"));
+    EXPECT_EQ(static_cast<long long>(items.size()),
+              QueryInteger(TEMPLATE_DATABASE, "SELECT count(*) FROM InspectionType"));
     EXPECT_TRUE(std::is_sorted(items.begin(), items.end(), [](const std::string& a, const std::string& b) {
         return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) < 0;
     }));
@@ -257,9 +261,14 @@ TEST_F(SetupPageTest, LabelsAreTheBuiltInTextsWhileCustomLabel1IsEmpty)
     DiscardOptions();
     Open();
     const LabelCase cases[] = {
-        {1, 1127, "Doc Type"},       {1, 1128, "*Dwelling Address"},   {1, 1129, "Client Address"},
-        {2, 1133, "Client's Agent"}, {2, 1134, "Real Estate Company"}, {2, 1132, "Client Name"},
-        {2, 1130, "Doc #"},          {2, 1131, "Date"},
+        {1, 1127, "Doc Type"},
+        {1, 1128, "*Dwelling Address"},
+        {1, 1129, "Client Address"},
+        {2, 1133, "Client's Agent"},
+        {2, 1134, "Real Estate Company"},
+        {2, 1132, "Client Name"},
+        {2, 1130, "Doc #"},
+        {2, 1131, "Date"},
     };
     for (const LabelCase& c : cases) {
         QWidget& page = c.page == 1 ? static_cast<QWidget&>(*page1) : *page2;
@@ -290,9 +299,7 @@ TEST_F(SetupPageTest, ACustomLabel1BringsAllEightCustomLabelsEvenEmptyOnes)
 TEST_F(SetupPageTest, PickingADateKeepsTheStoredTimeOfDay)
 {
     Open();
-    Store([](CInspectionTable& row) {
-        row.InspectionDate = SYSTEMTIME{2024, 3, 2, 5, 14, 37, 9, 0};
-    });
+    Store([](CInspectionTable& row) { row.InspectionDate = SYSTEMTIME{2024, 3, 2, 5, 14, 37, 9, 0}; });
     page2->OnActivateView(true);
     auto* picker = FindControl<QDateEdit>(*page2, CInspectionSetupView2::IDC_INSPECTION_DATE);
     ASSERT_NE(picker, nullptr);
@@ -478,7 +485,8 @@ TEST_F(SetupPageTest, NewAndDeleteAllFromEitherPageStartTheNewInspectionEmpty)
             ReplaceText(page2, CInspectionSetupView2::IDC_CLIENT_NAME, QStringLiteral("Smith"));
             ReplaceText(page2, CInspectionSetupView2::IDC_DOC_NUMBER, QStringLiteral("1001"));
             FindControl<QDateEdit>(page2, CInspectionSetupView2::IDC_INSPECTION_DATE)->setDate(QDate(2020, 1, 2));
-            if (view == VIEW_INSPECTION_SETUP) frame.OnViewInspectionSetup();
+            if (view == VIEW_INSPECTION_SETUP)
+                frame.OnViewInspectionSetup();
             const int oldID = document.CurrentInspectionID();
 
             document.OnCommand(command);

@@ -45,9 +45,11 @@ protected:
     CCommentsPage& Page()
     {
         const bool opening = !sheet;
-        if (opening) OpenSheet(kRoofCovering);
+        if (opening)
+            OpenSheet(kRoofCovering);
         auto* page = FindControl<CCommentsPage>(sheet->Window(), CCommentsPage::IDD);
-        if (opening) page->OnSetActive();
+        if (opening)
+            page->OnSetActive();
         return *page;
     }
     std::string Comment() { return Page().CommentText().ToUtf8(); }
@@ -56,7 +58,8 @@ protected:
         Page().FillCommentList();
         auto* combo = FindControl<QComboBox>(Page(), CCommentsPage::IDC_COMMENT_COMBO);
         QStringList items;
-        for (int i = 0; i < combo->count(); ++i) items.append(combo->itemText(i).left(12));
+        for (int i = 0; i < combo->count(); ++i)
+            items.append(combo->itemText(i).left(12));
         return items;
     }
     QPlainTextEdit& Edit() { return *FindControl<QPlainTextEdit>(Page(), CCommentsPage::IDC_COMMENT_EDIT); }
@@ -108,7 +111,8 @@ TEST_F(CommentsPageTest, ThePicklistIsGroupedSortedAndFilteredByTheRating)
 TEST_F(CommentsPageTest, CommentsHiddenByACheckedMaterialAreNotOffered)
 {
     Page();
-    RunStatement(INSPECTION_DATABASE, "UPDATE Inspection SET MaterialVoids = '12201;12206'");  // Metal hides 14201, 14204
+    RunStatement(INSPECTION_DATABASE,
+                 "UPDATE Inspection SET MaterialVoids = '12201;12206'");  // Metal hides 14201, 14204
     sheet->m_bPicklistLoaded = false;
     const QStringList shown = Picklist();
     EXPECT_FALSE(shown.contains(QStringLiteral("The shingles")));
@@ -120,7 +124,7 @@ TEST_F(CommentsPageTest, APickedCommentJoinsTheTextAtTheCaretWithStoredLineEnds)
 {
     CCommentsPage& page = Page();
     SetComment(page, "Worn.\r\nOld.", 11);  // the starter options put a blank line between comments
-    Pick(page, "[A] text");                  // the bracketed part is not inserted
+    Pick(page, "[A] text");                 // the bracketed part is not inserted
     EXPECT_EQ(Comment(), "Worn.\r\nOld.\r\n\r\n text");
     EXPECT_EQ(Edit().toPlainText().toStdString(), "Worn.\nOld.\n\n text");
     EXPECT_EQ(Edit().textCursor().position(), 17);  // after what was inserted, in the editor's text
@@ -130,7 +134,7 @@ TEST_F(CommentsPageTest, APickedCommentJoinsTheTextAtTheCaretWithStoredLineEnds)
     SetComment(page, "Worn.", 5);
     Pick(page, "Zebra");
     EXPECT_EQ(Comment(), "Worn.  Zebra");  // two blanks without the option
-    SetComment(page, "Worn.", 0);  // at the very start: before the text, no separator
+    SetComment(page, "Worn.", 0);          // at the very start: before the text, no separator
     Pick(page, "Zebra");
     EXPECT_EQ(Comment(), "ZebraWorn.");
     SetComment(page, "Worn.", 5);
@@ -230,11 +234,14 @@ TEST_F(CommentsPageTest, PickedCommentsGoInInTheirNumberedOrder)
 
 TEST_F(CommentsPageTest, DeletingPickedCommentsUnlinksThemFromThisTemplateOnly)
 {
-    RunSql(TEMPLATE_DATABASE, "INSERT INTO StepComment (StepID, CommentID, PairKey) VALUES (10202, 90002, '10202-90002')");
+    RunSql(TEMPLATE_DATABASE,
+           "INSERT INTO StepComment (StepID, CommentID, PairKey) VALUES (10202, 90002, '10202-90002')");
     DeleteZebraThroughThePicker();
     EXPECT_EQ(QueryText(TEMPLATE_DATABASE, "SELECT PairKey FROM StepComment WHERE CommentID = 90002 AND StepID < 0"),
               "-10201-90002");
-    EXPECT_EQ(QueryInteger(TEMPLATE_DATABASE, "SELECT COUNT(*) FROM StepComment WHERE StepID = 10202 AND CommentID = 90002"), 1);
+    EXPECT_EQ(
+        QueryInteger(TEMPLATE_DATABASE, "SELECT COUNT(*) FROM StepComment WHERE StepID = 10202 AND CommentID = 90002"),
+        1);
     EXPECT_EQ(QueryInteger(TEMPLATE_DATABASE, "SELECT COUNT(*) FROM Comments WHERE ID = 90002"), 1);
     EXPECT_FALSE(Picklist().contains(QStringLiteral("Zebra")));
     EXPECT_EQ(Comment(), "");  // nothing inserted

@@ -43,9 +43,12 @@ TEST(MaterialChoicesTest, ChosenListsGiveTheBoxesAndTheBoxesTheirEntries)
     const struct {
         const wchar_t* box;
         const wchar_t* entry;
-    } entries[] = {{L"Stucco+", L"Stucco;"}, {L"Other:adobe", L"Other:adobe;"},
-                   {L"Approx. age:+15 years", L"Approx. age:+15 years;"}, {L"Approx. age:+", L"Approx. age:;"}};
-    for (const auto& e : entries) EXPECT_EQ(ChosenEntryOf(e.box), CString(e.entry)) << CString(e.box).ToUtf8();
+    } entries[] = {{L"Stucco+", L"Stucco;"},
+                   {L"Other:adobe", L"Other:adobe;"},
+                   {L"Approx. age:+15 years", L"Approx. age:+15 years;"},
+                   {L"Approx. age:+", L"Approx. age:;"}};
+    for (const auto& e : entries)
+        EXPECT_EQ(ChosenEntryOf(e.box), CString(e.entry)) << CString(e.box).ToUtf8();
 }
 
 class MaterialsPageTest : public StepSheetTest {
@@ -63,16 +66,14 @@ protected:
         Page().Box(index).setChecked(!Page().Box(index).isChecked());
         Page().OnMaterialCheck(index);
     }
-    std::string Voids()
-    {
-        return QueryText(INSPECTION_DATABASE, "SELECT MaterialVoids FROM Inspection");
-    }
+    std::string Voids() { return QueryText(INSPECTION_DATABASE, "SELECT MaterialVoids FROM Inspection"); }
     std::string Chosen() { return Page().ChosenList().ToUtf8(); }
     // The material picker answers with the text (or is cancelled).
     void AnswerMaterial(const wchar_t* text)
     {
         ui.QueueDialog([text](QDialog& dialog) {
-            if (!text) return PressCancel(dialog);
+            if (!text)
+                return PressCancel(dialog);
             SetEditText(dialog, CPromptDialog::IDC_TEXT, text);
             return PressOk(dialog);
         });
@@ -82,8 +83,9 @@ protected:
 TEST_F(MaterialsPageTest, TheStepsMaterialsShowAsCheckedBoxesAndAreStoredBack)
 {
     OpenRoof();
-    RunStatement(INSPECTION_DATABASE,
-                 "UPDATE Step SET Materials = 'Slate;Approx. age:+20 years;Other:tar paper;' WHERE StepNumber = '02.01'");
+    RunStatement(
+        INSPECTION_DATABASE,
+        "UPDATE Step SET Materials = 'Slate;Approx. age:+20 years;Other:tar paper;' WHERE StepNumber = '02.01'");
     CMaterialsPage& page = Page();
     EXPECT_EQ(sheet->GetPageCount(), 4);
     EXPECT_EQ(page.ChoiceList(), CString(L"Asphalt shingle;Architectural shingle;Wood shake;Slate;Clay tile;Metal;"

@@ -33,8 +33,10 @@ TEST_F(PicturePageTest, EachStepShowsItsOwnPictureAndNoneWhenItsFileIsGone)
     OpenRoof();
     RunStatement(INSPECTION_DATABASE, "UPDATE Step SET BitmapPath = '\\My Documents\\roof.jpg', PictureBefore = -1"
                                       " WHERE StepNumber = '02.01'");
-    RunStatement(INSPECTION_DATABASE, "UPDATE Step SET BitmapPath = '\\My Documents\\gone.jpg' WHERE StepNumber = '02.02'");
-    RunStatement(INSPECTION_DATABASE, "UPDATE Step SET BitmapPath = '\\My Documents\\broken.jpg' WHERE StepNumber = '02.03'");
+    RunStatement(INSPECTION_DATABASE,
+                 "UPDATE Step SET BitmapPath = '\\My Documents\\gone.jpg' WHERE StepNumber = '02.02'");
+    RunStatement(INSPECTION_DATABASE,
+                 "UPDATE Step SET BitmapPath = '\\My Documents\\broken.jpg' WHERE StepNumber = '02.03'");
     OpenSheet(kRoofCovering);
     CBitmapCtrl& control = Page().PictureControl();
     EXPECT_EQ(control.Bitmap().size(), QSize(12, 8));

@@ -11,10 +11,10 @@
 StepSheetTest::Seeded::Seeded(StepSheetTest& test)
 {
     test.RunSql(INSPECTION_DATABASE,
-           "INSERT INTO Inspection (InspectionID, DocType, DocTypeID, DwellingAddress, DwellingCSZ) VALUES"
-           " (1, 'Residential 4 Column', 1, '12 Elm St', 'Hopkins MN');"
-           "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, CompleteFlag, NotPresentFlag,"
-           " InspectionID, CategoryTemplateID, Type) VALUES (900, 'Roof', '110', 0, 0, 1, 102, 0)");
+                "INSERT INTO Inspection (InspectionID, DocType, DocTypeID, DwellingAddress, DwellingCSZ) VALUES"
+                " (1, 'Residential 4 Column', 1, '12 Elm St', 'Hopkins MN');"
+                "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, CompleteFlag, NotPresentFlag,"
+                " InspectionID, CategoryTemplateID, Type) VALUES (900, 'Roof', '110', 0, 0, 1, 102, 0)");
 }
 
 StepSheetTest::StepSheetTest()
@@ -42,8 +42,10 @@ CStepPropertySheet& StepSheetTest::OpenSheet(int row)
 
 std::string StepSheetTest::StepText(const std::string& column, int row)
 {
-    return QueryText(INSPECTION_DATABASE, "SELECT " + column + " FROM Step WHERE CategoryID = 900 ORDER BY"
-                                          " StepNumber LIMIT 1 OFFSET " + std::to_string(row));
+    return QueryText(INSPECTION_DATABASE, "SELECT " + column +
+                                              " FROM Step WHERE CategoryID = 900 ORDER BY"
+                                              " StepNumber LIMIT 1 OFFSET " +
+                                              std::to_string(row));
 }
 
 long long StepSheetTest::CompleteFlag()

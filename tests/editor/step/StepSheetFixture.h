@@ -20,7 +20,7 @@ protected:
     static constexpr int kRoofCovering = 0;  // Condition, with materials
     static constexpr int kInspectionMethod = 1;
     static constexpr int kSkylights = 4;  // no materials
-    static constexpr int kChimney = 6;     // the last
+    static constexpr int kChimney = 6;    // the last
 
     StepSheetTest();
     ~StepSheetTest() override;

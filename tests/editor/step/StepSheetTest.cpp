@@ -63,7 +63,8 @@ TEST_F(StepSheetRunTest, CancelKeepsTheStepsAlreadyLeft)
     ChooseRating(InfoPage(), FindControl<QComboBox>(InfoPage(), CStepPage::IDC_RATING)->itemText(0).toUtf8());
     sheet->Cancel();  // on the fourth step
     EXPECT_EQ(sheet->GetResult(), CStepPropertySheet::RESULT_CANCEL);
-    for (int step = 0; step < 3; ++step) EXPECT_EQ(StepText("InspectResult", step), chosen[step]) << step;
+    for (int step = 0; step < 3; ++step)
+        EXPECT_EQ(StepText("InspectResult", step), chosen[step]) << step;
     EXPECT_EQ(StepText("InspectResult", 3), "");
 }
 
@@ -139,7 +140,9 @@ TEST_F(StepSheetRunTest, ADoubleTapOpensThePageOfDefStepTabAmongThePagesPresent)
         int row;
         const char* page;
         int index;
-    } cases[] = {{2, kSkylights, "196", 1}, {0, kSkylights, "150", 0}, {3, kRoofCovering, "184", 3},
+    } cases[] = {{2, kSkylights, "196", 1},
+                 {0, kSkylights, "150", 0},
+                 {3, kRoofCovering, "184", 3},
                  {0, kRoofCovering, "106", 0}};
     for (const auto& c : cases) {
         RunSql(TEMPLATE_DATABASE, "UPDATE Options SET DefStepTab = " + std::to_string(c.defStepTab));

@@ -13,7 +13,8 @@ namespace {
 TEST(CodePageTest, EveryByteSurvivesARoundTrip)
 {
     std::string all;
-    for (int b = 0; b <= 0xFF; ++b) all += static_cast<char>(b);
+    for (int b = 0; b <= 0xFF; ++b)
+        all += static_cast<char>(b);
     const std::wstring wide = AnsiToWide(all);
     ASSERT_EQ(wide.size(), 256u);
     EXPECT_EQ(WideToAnsi(wide), all);
@@ -30,10 +31,9 @@ struct Mapping {
 TEST(CodePageTest, BytesMapToTheirWindows1252Characters)
 {
     const Mapping cases[] = {
-        {0x00, L'\0'},     {0x41, L'A'},      {0x7F, 0x007F},    {0x80, 0x20AC},    {0x81, 0x0081},
-        {0x85, 0x2026},    {0x8A, 0x0160},    {0x8D, 0x008D},    {0x8F, 0x008F},    {0x90, 0x0090},
-        {0x91, 0x2018},    {0x93, 0x201C},    {0x96, 0x2013},    {0x97, 0x2014},    {0x99, 0x2122},
-        {0x9D, 0x009D},    {0x9F, 0x0178},    {0xA0, 0x00A0},    {0xE9, 0x00E9},    {0xFF, 0x00FF},
+        {0x00, L'\0'},  {0x41, L'A'},   {0x7F, 0x007F}, {0x80, 0x20AC}, {0x81, 0x0081}, {0x85, 0x2026}, {0x8A, 0x0160},
+        {0x8D, 0x008D}, {0x8F, 0x008F}, {0x90, 0x0090}, {0x91, 0x2018}, {0x93, 0x201C}, {0x96, 0x2013}, {0x97, 0x2014},
+        {0x99, 0x2122}, {0x9D, 0x009D}, {0x9F, 0x0178}, {0xA0, 0x00A0}, {0xE9, 0x00E9}, {0xFF, 0x00FF},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(AnsiToWide(std::string(1, static_cast<char>(c.byte))), std::wstring(1, c.ch)) << int(c.byte);
@@ -51,7 +51,8 @@ std::optional<wchar_t> SystemCharOfByte(iconv_t table, unsigned char byte)
     char* outAt = reinterpret_cast<char*>(&out);
     size_t inLeft = 1;
     size_t outLeft = sizeof out;
-    if (iconv(table, &inAt, &inLeft, &outAt, &outLeft) == static_cast<size_t>(-1)) return std::nullopt;
+    if (iconv(table, &inAt, &inLeft, &outAt, &outLeft) == static_cast<size_t>(-1))
+        return std::nullopt;
     return out;
 }
 

@@ -36,7 +36,8 @@ TEST_F(ConnectionTest, RefusesFilesItCannotUseAndNamesThem)
 
 TEST_F(ConnectionTest, RefusesAReadOnlyFile)
 {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes read-only files";
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes read-only files";
     MakeDatabaseFile(File(), "CREATE TABLE T (a integer)");
     std::filesystem::permissions(File(), std::filesystem::perms::owner_read);
     CString error;
@@ -64,7 +65,8 @@ TEST_F(ConnectionTest, KeptStatementsRunAgainFollowTheSchemaAndHoldNoLock)
 {
     auto connection = OpenWith("CREATE TABLE T (a integer)");
     ASSERT_TRUE(connection);
-    for (int value : {1, 2}) ASSERT_EQ(connection->RunKept(L"INSERT INTO T VALUES (?)", {value}), S_OK);
+    for (int value : {1, 2})
+        ASSERT_EQ(connection->RunKept(L"INSERT INTO T VALUES (?)", {value}), S_OK);
     std::vector<CDbValue> row;
     ASSERT_EQ(connection->QueryRowKept(L"SELECT * FROM T WHERE a = ?", {2}, row), S_OK);
     ASSERT_EQ(row.size(), 1u);

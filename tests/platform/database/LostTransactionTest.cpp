@@ -27,12 +27,15 @@ protected:
 // when all were committed.
 bool RunThreeWrites(CDbConnection& connection)
 {
-    if (!connection.BeginTransaction()) return false;
+    if (!connection.BeginTransaction())
+        return false;
     const bool written = connection.Run(L"DELETE FROM T WHERE a = 1") == S_OK &&
                          connection.Run(L"INSERT INTO T VALUES (4)") == S_OK &&
                          connection.Run(L"UPDATE T SET a = a * 10 WHERE a = 3") == S_OK;
-    if (written && connection.CommitTransaction()) return true;
-    if (connection.GetTransactionDepth() > 0) connection.RollbackTransaction();
+    if (written && connection.CommitTransaction())
+        return true;
+    if (connection.GetTransactionDepth() > 0)
+        connection.RollbackTransaction();
     return false;
 }
 
@@ -44,7 +47,8 @@ TEST_F(LostTransactionTest, AFullDatabaseEndsTheTransactionAndLaterWritesAreRefu
     ASSERT_TRUE(connection);
     CDbValue pages;
     ASSERT_EQ(connection->QueryValue(L"PRAGMA page_count", {}, pages), S_OK);
-    ASSERT_EQ(connection->Run(L"PRAGMA max_page_count = " + CString::FromUtf8(std::to_string(pages.AsInteger()))), S_OK);
+    ASSERT_EQ(connection->Run(L"PRAGMA max_page_count = " + CString::FromUtf8(std::to_string(pages.AsInteger()))),
+              S_OK);
 
     ASSERT_TRUE(connection->BeginTransaction());
     ASSERT_EQ(connection->Run(L"INSERT INTO T VALUES (2)"), S_OK);

@@ -60,7 +60,8 @@ TEST_F(RecordsetTest, RowsReadAheadAreReadAgainAfterAnyWrite)
         CDbRecordset steps(connection);
         ASSERT_EQ(steps.Open(L"SELECT * FROM Step WHERE StepID > 200 ORDER BY StepID"), S_OK);
         ASSERT_EQ(steps.GetRecordCount(), 40);
-        for (int i = 0; i < 8; ++i) ASSERT_EQ(TextAt(steps, i, 2).ToUtf8(), "old");  // reading in order reads ahead
+        for (int i = 0; i < 8; ++i)
+            ASSERT_EQ(TextAt(steps, i, 2).ToUtf8(), "old");  // reading in order reads ahead
         CDbRecordset writer(sameConnection ? connection : otherThreads);
         ASSERT_EQ(writer.Open(L"SELECT * FROM Step WHERE StepID IN (209, 210)"), S_OK);
         ASSERT_TRUE(writer.UpdateRow(0, {2}, {CDbValue(L"new")}));
@@ -96,7 +97,8 @@ TEST_F(RecordsetTest, WritingEachRowWhileWalkingReadsEveryRowsCurrentValues)
             ASSERT_TRUE(steps.UpdateRow(i, {2}, {CDbValue(value)}));
             EXPECT_EQ(TextAt(steps, i, 2), value) << i;  // the written row is read again
         }
-        for (int i = 0; i < count; ++i) EXPECT_EQ(TextAt(steps, i, 2), value) << i;
+        for (int i = 0; i < count; ++i)
+            EXPECT_EQ(TextAt(steps, i, 2), value) << i;
     }
 }
 
@@ -108,7 +110,8 @@ TEST_F(RecordsetTest, AWriteThatChangesOtherRowsTooDropsWhatWasReadAhead)
               S_OK);
     CDbRecordset steps(connection);
     ASSERT_EQ(steps.Open(L"SELECT * FROM Step WHERE StepID > 200 ORDER BY StepID"), S_OK);
-    for (int i = 0; i < 8; ++i) ASSERT_EQ(TextAt(steps, i, 2).ToUtf8(), "old");
+    for (int i = 0; i < 8; ++i)
+        ASSERT_EQ(TextAt(steps, i, 2).ToUtf8(), "old");
     ASSERT_TRUE(steps.UpdateRow(2, {3}, {CDbValue(-1)}));
     EXPECT_EQ(TextAt(steps, 3, 2).ToUtf8(), "touched");
     EXPECT_EQ(TextAt(steps, 4, 2).ToUtf8(), "old");
@@ -125,16 +128,28 @@ TEST_F(RecordsetTest, RowsReadInAnyOrderGiveTheirOwnValues)
     ASSERT_EQ(steps.Open(L"SELECT * FROM Step WHERE StepID > 1000 ORDER BY Comments"), S_OK);
     const int count = steps.GetRecordCount();
     std::vector<CString> inOrder;
-    for (int i = 0; i < count; ++i) inOrder.push_back(TextAt(steps, i, 2));
+    for (int i = 0; i < count; ++i)
+        inOrder.push_back(TextAt(steps, i, 2));
     const std::vector<std::vector<int>> orders = {
-        [&] { std::vector<int> rows; for (int i = count - 1; i >= 0; --i) rows.push_back(i); return rows; }(),
-        [&] { std::vector<int> rows; for (int i = 0; i < count; ++i) rows.push_back(i * 37 % count); return rows; }(),
+        [&] {
+            std::vector<int> rows;
+            for (int i = count - 1; i >= 0; --i)
+                rows.push_back(i);
+            return rows;
+        }(),
+        [&] {
+            std::vector<int> rows;
+            for (int i = 0; i < count; ++i)
+                rows.push_back(i * 37 % count);
+            return rows;
+        }(),
         {5, 4, 6, 3, 7, 2, 100, 99, 101, 0, count - 1, count - 2, 50, 50, 51},
     };
     for (const std::vector<int>& order : orders) {
         CDbRecordset again(connection);
         ASSERT_EQ(again.Open(L"SELECT * FROM Step WHERE StepID > 1000 ORDER BY Comments"), S_OK);
-        for (const int row : order) ASSERT_EQ(TextAt(again, row, 2), inOrder[static_cast<size_t>(row)]) << row;
+        for (const int row : order)
+            ASSERT_EQ(TextAt(again, row, 2), inOrder[static_cast<size_t>(row)]) << row;
     }
 }
 
@@ -147,7 +162,8 @@ TEST_F(RecordsetTest, RowsOfAJoinStandAtEachOfTheirPositions)
               S_OK);
     ASSERT_EQ(steps.GetRecordCount(), 4);
     const char* expected[] = {"a", "a", "a", "b"};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(TextAt(steps, i, 2).ToUtf8(), expected[i]) << i;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(TextAt(steps, i, 2).ToUtf8(), expected[i]) << i;
 }
 
 TEST_F(RecordsetTest, FieldTypesComeFromDeclaredTypesOnAnEmptyResult)
@@ -156,9 +172,10 @@ TEST_F(RecordsetTest, FieldTypesComeFromDeclaredTypesOnAnEmptyResult)
     ASSERT_EQ(steps.Open(L"SELECT * FROM Step WHERE StepID = -1"), S_OK);
     EXPECT_EQ(steps.GetRecordCount(), 0);
     ASSERT_EQ(steps.GetFieldCount(), 7);
-    const int expected[] = {DB_TYPE_INTEGER, DB_TYPE_INTEGER, DB_TYPE_LONG_TEXT, DB_TYPE_BOOLEAN,
+    const int expected[] = {DB_TYPE_INTEGER, DB_TYPE_INTEGER, DB_TYPE_LONG_TEXT,  DB_TYPE_BOOLEAN,
                             DB_TYPE_DOUBLE,  DB_TYPE_DATE,    DB_TYPE_LONG_BINARY};
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(steps.GetFieldType(i), expected[i]) << i;
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(steps.GetFieldType(i), expected[i]) << i;
 }
 
 TEST_F(RecordsetTest, LeftNestedJoinIsAKeysetOfItsTable)
@@ -267,17 +284,18 @@ TEST_P(RecordsetFailureTest, FailsAndLeavesNothingOpen)
     EXPECT_FALSE(result.GetLastError().IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, RecordsetFailureTest,
-    ::testing::Values(FailureCase{L"SELECT * FROM Missing", 0, DB_E_NOTABLE},
-                      FailureCase{L"DELETE FROM Missing WHERE ID = 1", 0, DB_E_NOTABLE},
-                      FailureCase{L"SELEKT * FROM Step", 0, E_FAIL},
-                      FailureCase{L"SELECT * FROM Step WHERE StepID = ?", 0, E_FAIL},
-                      FailureCase{L"SELECT * FROM Step WHERE StepID = ?", 2, E_FAIL},
-                      FailureCase{L"DELETE FROM Step; DELETE FROM Category", 0, E_FAIL},
-                      // double quotes name a column, never a text
-                      FailureCase{L"SELECT * FROM Category WHERE Title = \"Roof\"", 0, E_FAIL}),
-    [](const auto& info) { return CaseName(info.param.sql, "with", info.param.params, "parameters"); });
+INSTANTIATE_TEST_SUITE_P(Texts, RecordsetFailureTest,
+                         ::testing::Values(FailureCase{L"SELECT * FROM Missing", 0, DB_E_NOTABLE},
+                                           FailureCase{L"DELETE FROM Missing WHERE ID = 1", 0, DB_E_NOTABLE},
+                                           FailureCase{L"SELEKT * FROM Step", 0, E_FAIL},
+                                           FailureCase{L"SELECT * FROM Step WHERE StepID = ?", 0, E_FAIL},
+                                           FailureCase{L"SELECT * FROM Step WHERE StepID = ?", 2, E_FAIL},
+                                           FailureCase{L"DELETE FROM Step; DELETE FROM Category", 0, E_FAIL},
+                                           // double quotes name a column, never a text
+                                           FailureCase{L"SELECT * FROM Category WHERE Title = \"Roof\"", 0, E_FAIL}),
+                         [](const auto& info) {
+                             return CaseName(info.param.sql, "with", info.param.params, "parameters");
+                         });
 
 TEST_F(RecordsetTest, StatementsWithoutRowsLeaveTheResultClosed)
 {

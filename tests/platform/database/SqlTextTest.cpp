@@ -53,7 +53,8 @@ TEST_P(KeysetQueryTest, FindsTheSingleSourceTable)
     KeysetQuery query;
     const bool found = FindKeysetQuery(GetParam().sql, query);
     ASSERT_EQ(found, GetParam().table != nullptr);
-    if (!found) return;
+    if (!found)
+        return;
     EXPECT_EQ(query.table.ToUtf8(), CString(GetParam().table).ToUtf8());
     EXPECT_EQ(query.rowidSql.ToUtf8(), CString(GetParam().rowidSql).ToUtf8());
 }
@@ -64,11 +65,11 @@ INSTANTIATE_TEST_SUITE_P(
         KeysetCase{L"SELECT * FROM Step;", L"Step", L"SELECT Step.rowid, * FROM Step;"},
         KeysetCase{L"select * from Category WHERE InspectionID = ? ORDER BY CategoryNumber", L"Category",
                    L"select Category.rowid, * from Category WHERE InspectionID = ? ORDER BY CategoryNumber"},
-        KeysetCase{L"SELECT Step.* FROM (Step INNER JOIN Category ON Step.CategoryID = Category.CategoryID)",
-                   L"Step", L"SELECT Step.rowid, Step.* FROM (Step INNER JOIN Category ON Step.CategoryID = Category.CategoryID)"},
+        KeysetCase{
+            L"SELECT Step.* FROM (Step INNER JOIN Category ON Step.CategoryID = Category.CategoryID)", L"Step",
+            L"SELECT Step.rowid, Step.* FROM (Step INNER JOIN Category ON Step.CategoryID = Category.CategoryID)"},
         KeysetCase{L"SELECT * FROM A INNER JOIN B ON A.ID = B.ID", nullptr, nullptr},
-        KeysetCase{L"SELECT * FROM A, B", nullptr, nullptr},
-        KeysetCase{L"SELECT COUNT(*) FROM Step", nullptr, nullptr},
+        KeysetCase{L"SELECT * FROM A, B", nullptr, nullptr}, KeysetCase{L"SELECT COUNT(*) FROM Step", nullptr, nullptr},
         KeysetCase{L"SELECT ID, Name FROM Step", nullptr, nullptr},
         KeysetCase{L"DELETE FROM Step WHERE CategoryID = ?", nullptr, nullptr}),
     [](const auto& info) { return CaseName(info.param.sql); });
@@ -85,13 +86,13 @@ TEST_P(DeclaredTypeTest, MapsToTheHandheldFieldType)
     EXPECT_EQ(FieldTypeOfDeclaredType(GetParam().declared), GetParam().type);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Types, DeclaredTypeTest,
-    ::testing::Values(TypeCase{L"integer", 3}, TypeCase{L"INTEGER", 3}, TypeCase{L"double", 5}, TypeCase{L"float", 5},
-                      TypeCase{L"datetime", 7}, TypeCase{L"Date", 7}, TypeCase{L"varchar (255)", 202},
-                      TypeCase{L"VARCHAR(50)", 202}, TypeCase{L"Text", 203}, TypeCase{L"memo", 203},
-                      TypeCase{L"bit", 11}, TypeCase{L"BIT", 11}, TypeCase{L"Long Varbinary", 205},
-                      TypeCase{L"binary", 205}, TypeCase{L"", 12}),
-    [](const auto& info) { return CaseName(info.param.declared); });
+INSTANTIATE_TEST_SUITE_P(Types, DeclaredTypeTest,
+                         ::testing::Values(TypeCase{L"integer", 3}, TypeCase{L"INTEGER", 3}, TypeCase{L"double", 5},
+                                           TypeCase{L"float", 5}, TypeCase{L"datetime", 7}, TypeCase{L"Date", 7},
+                                           TypeCase{L"varchar (255)", 202}, TypeCase{L"VARCHAR(50)", 202},
+                                           TypeCase{L"Text", 203}, TypeCase{L"memo", 203}, TypeCase{L"bit", 11},
+                                           TypeCase{L"BIT", 11}, TypeCase{L"Long Varbinary", 205},
+                                           TypeCase{L"binary", 205}, TypeCase{L"", 12}),
+                         [](const auto& info) { return CaseName(info.param.declared); });
 
 }  // namespace

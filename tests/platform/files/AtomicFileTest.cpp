@@ -14,7 +14,8 @@ using AtomicFileTest = TempDeviceTest;
 int EntriesIn(const fs::path& folder)
 {
     int count = 0;
-    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) ++count;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder))
+        ++count;
     return count;
 }
 

@@ -10,7 +10,10 @@ namespace {
 
 using DeviceFileOpsTest = TempDeviceTest;
 
-std::vector<CString> Names(const CStringArray& array) { return {array.begin(), array.end()}; }
+std::vector<CString> Names(const CStringArray& array)
+{
+    return {array.begin(), array.end()};
+}
 
 TEST_F(DeviceFileOpsTest, ListingMatchesThePatternAndSortsWithoutCase)
 {

@@ -55,7 +55,8 @@ TEST_F(DeviceFolderTest, HandheldPathsMapUnderTheRoot)
         fs::path host;
         CString error;
         ASSERT_TRUE(MapDevicePath(CString(c.devicePath), host, &error)) << error.ToUtf8();
-        EXPECT_EQ(host, *c.hostRelative ? device.Root() / c.hostRelative : device.Root()) << CString(c.devicePath).ToUtf8();
+        EXPECT_EQ(host, *c.hostRelative ? device.Root() / c.hostRelative : device.Root())
+            << CString(c.devicePath).ToUtf8();
         EXPECT_TRUE(error.IsEmpty());
     }
 }
@@ -129,14 +130,19 @@ class ScopedEnv {
 public:
     ScopedEnv(const char* name, const char* value) : m_name(name)
     {
-        if (const char* old = std::getenv(name)) m_old = old;
-        if (value) ::setenv(name, value, 1);
-        else ::unsetenv(name);
+        if (const char* old = std::getenv(name))
+            m_old = old;
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
     }
     ~ScopedEnv()
     {
-        if (m_old) ::setenv(m_name, m_old->c_str(), 1);
-        else ::unsetenv(m_name);
+        if (m_old)
+            ::setenv(m_name, m_old->c_str(), 1);
+        else
+            ::unsetenv(m_name);
     }
 
 private:
@@ -168,7 +174,8 @@ TEST(DeviceRootTest, CommandLineThenEnvironmentThenHome)
         const ScopedEnv device("MORAVEL_DEVICE", c.moravelDevice);
         const ScopedEnv xdg("XDG_DATA_HOME", c.xdgDataHome);
         std::vector<char*> argv;
-        for (const auto& arg : c.args) argv.push_back(const_cast<char*>(arg.c_str()));
+        for (const auto& arg : c.args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
         EXPECT_EQ(ResolveDeviceRoot(static_cast<int>(argv.size()), argv.data()), fs::path(c.expected)) << c.expected;
     }
 }

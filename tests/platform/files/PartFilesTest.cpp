@@ -20,7 +20,8 @@ using PartFilesTest = TempDeviceTest;
 std::vector<std::string> Names(const std::filesystem::path& folder)
 {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -31,8 +32,7 @@ TEST_F(PartFilesTest, APartFileIsAHiddenNameBesideItsTargetOfThisProcess)
     const std::filesystem::path first = PartFileBeside(target);
     const std::filesystem::path second = PartFileBeside(target);
     EXPECT_EQ(first.parent_path(), target.parent_path());
-    EXPECT_EQ(first.filename().string().rfind(".report.rtf.part-" + std::to_string(::getpid()) + "-", 0), 0u)
-        << first;
+    EXPECT_EQ(first.filename().string().rfind(".report.rtf.part-" + std::to_string(::getpid()) + "-", 0), 0u) << first;
     EXPECT_NE(first, second);
 }
 
@@ -42,18 +42,20 @@ TEST_F(PartFilesTest, OnlyThePartFilesOfTheTargetWhoseWriterHasGoneAreRemoved)
     const std::string running = std::to_string(::getpid());
     const std::vector<std::string> removed = {".report.rtf.part-" + gone + "-0", ".report.rtf.part-" + gone + "-17"};
     const std::vector<std::string> kept = {
-        ".report.rtf.part-" + running + "-3",   // this process may be writing it
-        ".report.rtf.part-1-0",                 // so may any running one
-        ".other.rtf.part-" + gone + "-0",       // another target's
-        ".report.rtf.part-" + gone + "-x",      // not a part file name
+        ".report.rtf.part-" + running + "-3",  // this process may be writing it
+        ".report.rtf.part-1-0",                // so may any running one
+        ".other.rtf.part-" + gone + "-0",      // another target's
+        ".report.rtf.part-" + gone + "-x",     // not a part file name
         ".report.rtf.part-" + gone,
         ".report.rtf.part--0",
         ".report.rtf.tmp-" + gone + "-0",
         "report.rtf",
         "x.report.rtf.part-" + gone + "-0",
     };
-    for (const std::string& name : removed) device.WriteFile("My Documents/" + name, "half");
-    for (const std::string& name : kept) device.WriteFile("My Documents/" + name, "keep");
+    for (const std::string& name : removed)
+        device.WriteFile("My Documents/" + name, "half");
+    for (const std::string& name : kept)
+        device.WriteFile("My Documents/" + name, "keep");
     device.MakeFolder("My Documents/.report.rtf.part-" + gone + "-5");  // not a file
 
     RemoveLeftPartFiles(device.HostPath("My Documents/report.rtf"));

@@ -11,7 +11,7 @@ TEST(FitKeepingShapeTest, LargestSizeWithThePicturesShape)
         QSizeF picture, box, expected;
     };
     const Case cases[] = {
-        {{200, 100}, {600, 600}, {600, 300}}, // enlarges to the box's width
+        {{200, 100}, {600, 600}, {600, 300}},  // enlarges to the box's width
         {{100, 200}, {600, 600}, {300, 600}},
         {{3000, 2000}, {300, 300}, {300, 200}},
         {{100, 100}, {0, 50}, {}},
@@ -34,7 +34,7 @@ TEST(DecodedPictureTest, DrawFittedSitsAtTheBoxTopLeft)
     }
     EXPECT_EQ(page.pixel(12, 12), qRgb(0, 0, 0));
     EXPECT_EQ(page.pixel(68, 38), qRgb(0, 0, 0));
-    EXPECT_EQ(page.pixel(40, 45), qRgb(255, 255, 255)); // below the fitted 60 x 30
+    EXPECT_EQ(page.pixel(40, 45), qRgb(255, 255, 255));  // below the fitted 60 x 30
     EXPECT_EQ(page.pixel(75, 20), qRgb(255, 255, 255));
 }
 
@@ -49,4 +49,4 @@ TEST(DecodedPictureTest, EmptyPictureDrawsNothing)
     EXPECT_EQ(page.pixel(5, 5), qRgb(255, 255, 255));
 }
 
-} // namespace
+}  // namespace

@@ -38,7 +38,7 @@ protected:
 struct SavedFormatCase {
     const char* fileName;
     const char* qtFormat;
-    int tolerance; // JPEG is lossy
+    int tolerance;  // JPEG is lossy
 };
 
 class SavedFormatTest : public PictureFileTest, public ::testing::WithParamInterface<SavedFormatCase> {};
@@ -61,14 +61,15 @@ TEST_P(SavedFormatTest, DecodesByDevicePathAtNaturalSize)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, SavedFormatTest,
-                         ::testing::Values(SavedFormatCase{"roof.jpg", "JPG", 40}, SavedFormatCase{"roof.bmp", "BMP", 0}),
+                         ::testing::Values(SavedFormatCase{"roof.jpg", "JPG", 40},
+                                           SavedFormatCase{"roof.bmp", "BMP", 0}),
                          [](const auto& info) { return CaseName(info.param.fileName); });
 
 TEST_F(PictureFileTest, DecodesGifAndShowsTransparentPixelsOnWhite)
 {
     // 3 x 2: red, green, blue / transparent, red, green.
-    Write("deck.gif", MakeGif(3, 2, {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(9, 9, 9)},
-                              {0, 1, 2, 3, 0, 1}, 3));
+    Write("deck.gif",
+          MakeGif(3, 2, {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(9, 9, 9)}, {0, 1, 2, 3, 0, 1}, 3));
 
     const CDecodedPicture picture = DecodePictureFile(L"\\My Documents\\deck.gif");
 
@@ -161,7 +162,8 @@ TEST(PictureBytes, LargePictureIsDecodedScaledKeepingItsShape)
 
 QByteArray WithU32At(QByteArray bytes, int at, std::uint32_t value)
 {
-    for (int i = 0; i < 4; ++i) bytes[at + i] = char((value >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = char((value >> (8 * i)) & 0xFF);
     return bytes;
 }
 
@@ -221,7 +223,7 @@ TEST(PictureLimitsTest, BoundsByWidthHeightAndPixelCount)
     EXPECT_EQ(BoundedPictureSize(QSize(80, 100), limits), QSize(80, 100));
     EXPECT_EQ(BoundedPictureSize(QSize(4000, 100), limits), QSize(1000, 25));
     EXPECT_EQ(BoundedPictureSize(QSize(100, 1000), limits), QSize(50, 500));
-    EXPECT_EQ(BoundedPictureSize(QSize(1000, 400), limits), QSize(500, 200)); // pixel count wins
+    EXPECT_EQ(BoundedPictureSize(QSize(1000, 400), limits), QSize(500, 200));  // pixel count wins
     EXPECT_EQ(BoundedPictureSize(QSize(100000, 1), limits), QSize(1000, 1));
 }
 
@@ -235,4 +237,4 @@ TEST(PictureFormatTest, DetectsByFirstBytes)
     EXPECT_EQ(DetectPictureFormat(QByteArray("\x89PNG", 4)), PictureFormat::Unknown);
 }
 
-} // namespace
+}  // namespace

@@ -41,7 +41,7 @@ QByteArray GifImageData(const std::vector<int>& pixels)
     if (count > 0)
         packed.append(char(bits & 0xFF));
     QByteArray out;
-    out.append(char(2)); // minimum code size
+    out.append(char(2));  // minimum code size
     for (int at = 0; at < packed.size(); at += 255) {
         const QByteArray block = packed.mid(at, 255);
         out.append(char(block.size()));
@@ -51,7 +51,7 @@ QByteArray GifImageData(const std::vector<int>& pixels)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 QByteArray SaveImage(const QImage& image, const char* format)
 {
@@ -68,7 +68,7 @@ QByteArray MakeGif(int width, int height, const std::vector<QRgb>& colours, cons
     QByteArray out("GIF89a");
     PutU16(out, width);
     PutU16(out, height);
-    out.append(char(0x81)); // global colour table of 4 entries
+    out.append(char(0x81));  // global colour table of 4 entries
     out.append(char(0));
     out.append(char(0));
     for (int i = 0; i < 4; ++i) {

@@ -9,9 +9,9 @@ namespace {
 
 // 5 x 3 (a width that leaves a part-filled byte and row padding).
 const std::vector<int> kPixels = {
-    0, 1, 2, 3, 0, //
-    3, 3, 3, 3, 3, //
-    1, 0, 0, 0, 2, //
+    0, 1, 2, 3, 0,  //
+    3, 3, 3, 3, 3,  //
+    1, 0, 0, 0, 2,  //
 };
 
 const QRgb kGrey[4] = {qRgb(0, 0, 0), qRgb(0x55, 0x55, 0x55), qRgb(0xAA, 0xAA, 0xAA), qRgb(255, 255, 255)};
@@ -37,8 +37,7 @@ TEST(TwoBitPictureTest, TopDownRows)
 TEST(TwoBitPictureTest, ColourTableReplacesTheRamp)
 {
     const QRgb table[4] = {qRgb(255, 255, 255), qRgb(0xC0, 0xC0, 0xC0), qRgb(0x40, 0x40, 0x40), qRgb(0, 0, 0)};
-    ExpectPixels(DecodePictureBytes(MakeTwoBit(5, 3, kPixels, false, {table[0], table[1], table[2], table[3]})),
-                 table);
+    ExpectPixels(DecodePictureBytes(MakeTwoBit(5, 3, kPixels, false, {table[0], table[1], table[2], table[3]})), table);
 }
 
 TEST(TwoBitPictureTest, ShortColourTableKeepsTheRampForTheRest)
@@ -72,16 +71,16 @@ TEST_P(TwoBitHeaderTest, BadHeaderGivesNoPicture)
     EXPECT_FALSE(ReadTwoBitPictureSize(file, size)) << GetParam().what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Damage, TwoBitHeaderTest,
-    ::testing::Values(HeaderDamage{"zero width", 18, QByteArray(4, '\0')},
-                      HeaderDamage{"negative width", 18, QByteArray("\xFF\xFF\xFF\xFF", 4)},
-                      HeaderDamage{"zero height", 22, QByteArray(4, '\0')},
-                      HeaderDamage{"compressed", 30, QByteArray("\x01\x00\x00\x00", 4)},
-                      HeaderDamage{"two planes", 26, QByteArray("\x02\x00", 2)},
-                      HeaderDamage{"short header size", 14, QByteArray("\x0C\x00\x00\x00", 4)},
-                      HeaderDamage{"pixels inside the header", 10, QByteArray("\x10\x00\x00\x00", 4)}),
-    [](const auto& info) { return CaseName(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Damage, TwoBitHeaderTest,
+                         ::testing::Values(HeaderDamage{"zero width", 18, QByteArray(4, '\0')},
+                                           HeaderDamage{"negative width", 18, QByteArray("\xFF\xFF\xFF\xFF", 4)},
+                                           HeaderDamage{"zero height", 22, QByteArray(4, '\0')},
+                                           HeaderDamage{"compressed", 30, QByteArray("\x01\x00\x00\x00", 4)},
+                                           HeaderDamage{"two planes", 26, QByteArray("\x02\x00", 2)},
+                                           HeaderDamage{"short header size", 14, QByteArray("\x0C\x00\x00\x00", 4)},
+                                           HeaderDamage{"pixels inside the header", 10,
+                                                        QByteArray("\x10\x00\x00\x00", 4)}),
+                         [](const auto& info) { return CaseName(info.param.what); });
 
 TEST(TwoBitPictureTest, HugeDeclaredSizeWithoutTheDataGivesNoPicture)
 {
@@ -91,4 +90,4 @@ TEST(TwoBitPictureTest, HugeDeclaredSizeWithoutTheDataGivesNoPicture)
     EXPECT_TRUE(DecodeTwoBitPicture(file).isNull());
 }
 
-} // namespace
+}  // namespace

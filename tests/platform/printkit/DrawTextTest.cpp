@@ -33,14 +33,14 @@ TEST_F(DrawTextTest, RecordsRectangleFontFlagsColourAndText)
     EXPECT_EQ(call.textColor, RGB(255, 0, 0));
     EXPECT_EQ(call.result, 41);
     EXPECT_EQ(height, 41);
-    EXPECT_EQ(rect.bottom, 600); // drawing leaves the rectangle as it was
+    EXPECT_EQ(rect.bottom, 600);  // drawing leaves the rectangle as it was
 }
 
 TEST_F(DrawTextTest, MeasureModeWritesTheNeededRectangleBackAndDrawsNothing)
 {
     StartJob();
     PDC_StartPage(dc);
-    SelectFont(41); // 20 pixels a character, 41 a line
+    SelectFont(41);  // 20 pixels a character, 41 a line
     RECT rect{100, 200, 100 + 20 * 12, 0};
 
     const int height =
@@ -80,7 +80,7 @@ TEST_F(DrawTextTest, TextMetricsAreThoseOfTheSelectedFont)
 {
     TEXTMETRIC metrics;
     ASSERT_TRUE(PDC_GetTextMetrics(dc, &metrics));
-    EXPECT_EQ(metrics.tmHeight, 50); // the default font
+    EXPECT_EQ(metrics.tmHeight, 50);  // the default font
     SelectFont(41);
     ASSERT_TRUE(PDC_GetTextMetrics(dc, &metrics));
     EXPECT_EQ(metrics.tmHeight, 41);
@@ -96,4 +96,4 @@ TEST_F(DrawTextTest, BadArgumentsDoNothing)
     EXPECT_TRUE(device->Calls().empty());
 }
 
-} // namespace
+}  // namespace

@@ -20,9 +20,10 @@ TEST(StockObjects, BrushesAndPens)
         UINT style;
         COLORREF colour;
     };
-    const Case brushes[] = {{WHITE_BRUSH, BS_SOLID, RGB(255, 255, 255)}, {LTGRAY_BRUSH, BS_SOLID, RGB(0xC0, 0xC0, 0xC0)},
-                            {GRAY_BRUSH, BS_SOLID, RGB(0x80, 0x80, 0x80)},  {DKGRAY_BRUSH, BS_SOLID, RGB(0x40, 0x40, 0x40)},
-                            {BLACK_BRUSH, BS_SOLID, RGB(0, 0, 0)},          {NULL_BRUSH, BS_NULL, 0}};
+    const Case brushes[] = {
+        {WHITE_BRUSH, BS_SOLID, RGB(255, 255, 255)},   {LTGRAY_BRUSH, BS_SOLID, RGB(0xC0, 0xC0, 0xC0)},
+        {GRAY_BRUSH, BS_SOLID, RGB(0x80, 0x80, 0x80)}, {DKGRAY_BRUSH, BS_SOLID, RGB(0x40, 0x40, 0x40)},
+        {BLACK_BRUSH, BS_SOLID, RGB(0, 0, 0)},         {NULL_BRUSH, BS_NULL, 0}};
     for (const Case& c : brushes) {
         const LOGBRUSH brush = BrushOf(GetStockObject(c.id));
         EXPECT_EQ(brush.lbStyle, c.style) << c.id;
@@ -34,7 +35,7 @@ TEST(StockObjects, BrushesAndPens)
     EXPECT_EQ(GetStockObject(GRAY_BRUSH), GetStockObject(GRAY_BRUSH));
     EXPECT_EQ(GetStockObject(99), nullptr);
     EXPECT_TRUE(DeleteObject(GetStockObject(BLACK_BRUSH)));
-    EXPECT_EQ(BrushOf(GetStockObject(BLACK_BRUSH)).lbColor, RGB(0, 0, 0)); // stock objects stay
+    EXPECT_EQ(BrushOf(GetStockObject(BLACK_BRUSH)).lbColor, RGB(0, 0, 0));  // stock objects stay
 }
 
 TEST_F(GdiObjectsTest, RectangleIsDrawnWithTheSelectedPenAndBrush)
@@ -76,13 +77,13 @@ TEST_F(GdiObjectsTest, ADeletedObjectStillSelectedKeepsDrawing)
     DeleteObject(brush);
     PDC_Rectangle(dc, 0, 0, 5, 5);
     EXPECT_EQ(device->CallsOf(KitCallKind::Rectangle).at(0).brush.lbColor, RGB(9, 8, 7));
-    EXPECT_EQ(PDC_SelectObject(dc, brush), nullptr); // the stale handle names nothing
+    EXPECT_EQ(PDC_SelectObject(dc, brush), nullptr);  // the stale handle names nothing
 }
 
 TEST_F(GdiObjectsTest, UnknownHandlesSelectNothing)
 {
     EXPECT_EQ(PDC_SelectObject(dc, nullptr), nullptr);
-    EXPECT_EQ(PDC_SelectObject(dc, dc), nullptr); // a context is no drawing object
+    EXPECT_EQ(PDC_SelectObject(dc, dc), nullptr);  // a context is no drawing object
     EXPECT_EQ(PDC_SelectObject(nullptr, GetStockObject(BLACK_PEN)), nullptr);
     EXPECT_EQ(PDC_SetTextColor(nullptr, 0), CLR_INVALID);
     EXPECT_EQ(PDC_SetTextColor(dc, RGB(0, 0, 255)), RGB(0, 0, 0));
@@ -123,7 +124,7 @@ TEST_F(BlitTest, StretchBltLandsTheBitmapInTheTarget)
 {
     StartJob();
     PDC_StartPage(dc);
-    EXPECT_EQ(PDC_SelectObject(memory, bitmap), nullptr); // a new memory context holds none
+    EXPECT_EQ(PDC_SelectObject(memory, bitmap), nullptr);  // a new memory context holds none
     BITMAP size;
     ASSERT_GT(GetObject(bitmap, sizeof size, &size), 0);
 
@@ -155,12 +156,12 @@ TEST_F(BlitTest, BitBltCopiesAtTheBitmapsOwnSize)
 TEST_F(BlitTest, NothingIsCopiedWithoutABitmapOrSize)
 {
     StartJob();
-    EXPECT_FALSE(PDC_StretchBlt(dc, 0, 0, 10, 10, memory, 0, 0, 10, 10, SRCCOPY)); // no bitmap selected
+    EXPECT_FALSE(PDC_StretchBlt(dc, 0, 0, 10, 10, memory, 0, 0, 10, 10, SRCCOPY));  // no bitmap selected
     PDC_SelectObject(memory, bitmap);
     EXPECT_FALSE(PDC_StretchBlt(dc, 0, 0, 0, 10, memory, 0, 0, 200, 100, SRCCOPY));
     EXPECT_FALSE(PDC_StretchBlt(dc, 0, 0, 10, 10, memory, 0, 0, 0, 0, SRCCOPY));
     EXPECT_FALSE(PDC_StretchBlt(dc, 0, 0, 10, 10, memory, 0, 0, 200, 100, 0x00EE0086));
-    EXPECT_EQ(PDC_SelectObject(dc, bitmap), nullptr); // bitmaps go to memory contexts only
+    EXPECT_EQ(PDC_SelectObject(dc, bitmap), nullptr);  // bitmaps go to memory contexts only
     PDC_EndDoc(dc);
     EXPECT_EQ(device->SheetCount(), 0);
 }
@@ -173,9 +174,9 @@ TEST(Bitmaps, FromAPictureAndBack)
     const HBITMAP bitmap = CreateBitmapFromPicture(CDecodedPicture(image));
     EXPECT_EQ(GetBitmapImage(bitmap).size(), QSize(3, 2));
     BITMAP description;
-    EXPECT_EQ(GetObject(bitmap, 4, &description), 0); // too small a store
+    EXPECT_EQ(GetObject(bitmap, 4, &description), 0);  // too small a store
     DeleteObject(bitmap);
     EXPECT_TRUE(GetBitmapImage(bitmap).isNull());
 }
 
-} // namespace
+}  // namespace

@@ -100,7 +100,7 @@ TEST_F(PdfPrintTest, PagesTextAndPicturesReachTheFile)
     PDC_StartPage(dc);
     Text(dc, L"Second sheet", 1200, 1500);
     PDC_EndPage(dc);
-    EXPECT_FALSE(std::filesystem::exists(pdf)); // written only when the job ends
+    EXPECT_FALSE(std::filesystem::exists(pdf));  // written only when the job ends
     PDC_EndDoc(dc);
     PDC_DeleteDC(memory);
     DeleteObject(bitmap);
@@ -177,7 +177,7 @@ TEST_F(PdfPrintTest, AnAbortedJobLeavesTheEarlierFileUntouched)
     PDC_EndPage(dc);
     EXPECT_NE(PDC_AbortDoc(dc), 0);
     EXPECT_EQ(device.ReadFile("report.pdf"), "earlier report");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(device.Root()), {}), 1); // no temporary left
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(device.Root()), {}), 1);  // no temporary left
 }
 
 TEST_F(PdfPrintTest, AnOpenJobIsThrownAwayWhenTheNextPrinterIsChosen)
@@ -188,8 +188,8 @@ TEST_F(PdfPrintTest, AnOpenJobIsThrownAwayWhenTheNextPrinterIsChosen)
     Text(first, L"never ended", 0, 0);
     pdf = device.Root() / "second.pdf";
     ChoosePdfPrinter();
-    EXPECT_EQ(PDC_GetDeviceCaps(first, HORZRES), 0); // the earlier context is gone
+    EXPECT_EQ(PDC_GetDeviceCaps(first, HORZRES), 0);  // the earlier context is gone
     EXPECT_TRUE(std::filesystem::is_empty(device.Root()));
 }
 
-} // namespace
+}  // namespace

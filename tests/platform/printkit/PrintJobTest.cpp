@@ -48,7 +48,7 @@ TEST_F(PrintJobTest, DrawingBeforeTheFirstStartPageOpensAPage)
 {
     StartJob();
     Text(L"early");
-    EXPECT_NE(PDC_StartPage(dc), 0); // ends the page the text opened
+    EXPECT_NE(PDC_StartPage(dc), 0);  // ends the page the text opened
     PDC_EndPage(dc);
     PDC_EndDoc(dc);
     EXPECT_EQ(device->SheetCount(), 2);
@@ -82,7 +82,7 @@ TEST_F(PrintJobTest, EndPageAndEndDocWithNothingOpenAreHarmless)
 {
     EXPECT_EQ(PDC_EndPage(dc), 0);
     EXPECT_EQ(PDC_EndDoc(dc), 0);
-    EXPECT_EQ(PDC_StartPage(dc), 0); // no job
+    EXPECT_EQ(PDC_StartPage(dc), 0);  // no job
     Text(L"outside a job");
     EXPECT_TRUE(device->DrawnTexts().empty());
     StartJob();
@@ -110,19 +110,19 @@ TEST_P(AbandonedJobTest, IsThrownAway)
     EXPECT_EQ(device->DocumentsDiscarded(), 1) << GetParam().what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, AbandonedJobTest,
-    ::testing::Values(AbandonCase{"AbortDoc", [](HDC& dc) { EXPECT_NE(PDC_AbortDoc(dc), 0); }},
-                      AbandonCase{"a new StartDoc",
-                                  [](HDC& dc) {
-                                      DOCINFO next{20, L"next", nullptr};
-                                      EXPECT_GT(PDC_StartDoc(dc, &next), 0);
-                                  }},
-                      AbandonCase{"deleting the context", [](HDC& dc) {
-                                      EXPECT_TRUE(PDC_DeleteDC(dc));
-                                      dc = nullptr;
-                                  }}),
-    [](const auto& info) { return CaseName(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Ways, AbandonedJobTest,
+                         ::testing::Values(AbandonCase{"AbortDoc", [](HDC& dc) { EXPECT_NE(PDC_AbortDoc(dc), 0); }},
+                                           AbandonCase{"a new StartDoc",
+                                                       [](HDC& dc) {
+                                                           DOCINFO next{20, L"next", nullptr};
+                                                           EXPECT_GT(PDC_StartDoc(dc, &next), 0);
+                                                       }},
+                                           AbandonCase{"deleting the context",
+                                                       [](HDC& dc) {
+                                                           EXPECT_TRUE(PDC_DeleteDC(dc));
+                                                           dc = nullptr;
+                                                       }}),
+                         [](const auto& info) { return CaseName(info.param.what); });
 
 TEST_F(PrintJobTest, AbortWithNoPageHasNothingToThrowAway)
 {
@@ -138,7 +138,7 @@ TEST_F(PrintJobTest, ADeviceThatCannotMakeItsOutputRefusesPagesAndDrawsNothing)
     StartJob();
     EXPECT_EQ(PDC_StartPage(dc), 0);
     Text(L"lost");
-    PDC_EndPage(dc); // after a failed start
+    PDC_EndPage(dc);  // after a failed start
     PDC_EndDoc(dc);
     EXPECT_TRUE(device->DrawnTexts().empty());
     EXPECT_EQ(device->DocumentsPrinted(), 0);
@@ -150,7 +150,7 @@ TEST_F(PrintJobTest, AMemoryContextHasNoJob)
     DOCINFO document{20, L"x", nullptr};
     EXPECT_EQ(PDC_StartDoc(memory, &document), 0);
     EXPECT_EQ(PDC_StartPage(memory), 0);
-    EXPECT_EQ(PDC_GetDeviceCaps(memory, HORZRES), 2400); // the caps of its printer
+    EXPECT_EQ(PDC_GetDeviceCaps(memory, HORZRES), 2400);  // the caps of its printer
     EXPECT_TRUE(PDC_DeleteDC(memory));
     EXPECT_FALSE(PDC_DeleteDC(memory));
 }
@@ -171,8 +171,8 @@ TEST_F(PrintJobTest, LifecycleCallsAreRecordedInOrder)
     EXPECT_EQ(kinds, (std::vector<KitCallKind>{KitCallKind::StartDoc, KitCallKind::StartPage, KitCallKind::EndPage,
                                                KitCallKind::EndPage, KitCallKind::EndDoc}));
     ASSERT_EQ(results.size(), 5u);
-    EXPECT_GT(results[0], 0); // the job id
+    EXPECT_GT(results[0], 0);  // the job id
     EXPECT_EQ(std::vector<int>(results.begin() + 1, results.end()), (std::vector<int>{1, 1, 0, 1}));
 }
 
-} // namespace
+}  // namespace

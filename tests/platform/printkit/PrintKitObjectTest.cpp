@@ -149,8 +149,8 @@ TEST_F(KitObjectTest, LengthsFollowTheUnitOfMeasure)
         int unit;
         float oneInch;
     };
-    for (const Case& c : {Case{kUnitTwips, 1440}, Case{kUnitPoints, 72}, Case{kUnitPixels, 300},
-                          Case{kUnitInches, 1}, Case{kUnitMillimetres, 25.4f}, Case{kUnitCentimetres, 2.54f}}) {
+    for (const Case& c : {Case{kUnitTwips, 1440}, Case{kUnitPoints, 72}, Case{kUnitPixels, 300}, Case{kUnitInches, 1},
+                          Case{kUnitMillimetres, 25.4f}, Case{kUnitCentimetres, 2.54f}}) {
         device->ClearCalls();
         ASSERT_EQ(kit->SetUnit(c.unit), S_OK);
         kit->Line(c.oneInch, 0, c.oneInch, 2 * c.oneInch);
@@ -194,4 +194,4 @@ TEST(KitObjectFactory, VersionAndTestHook)
     SetPrintKitObjectTestHook(std::nullopt);
 }
 
-} // namespace
+}  // namespace

@@ -88,7 +88,7 @@ TEST(PrinterChoiceTest, TheDialogsPageRangeAndCopiesDoNotActBesideTheReports)
         });
         PRINTDLG dialog = DialogBlock();
         ASSERT_TRUE(PDC_PrintDlg(&dialog)) << c.what;
-        ASSERT_NE(chosen, nullptr); // the chosen printer lives on in the kit's context
+        ASSERT_NE(chosen, nullptr);  // the chosen printer lives on in the kit's context
         EXPECT_EQ(chosen->copyCount(), 1) << c.what;
         EXPECT_EQ(chosen->printRange(), QPrinter::AllPages) << c.what;
         EXPECT_TRUE(chosen->pageRanges().isEmpty()) << c.what;
@@ -96,4 +96,4 @@ TEST(PrinterChoiceTest, TheDialogsPageRangeAndCopiesDoNotActBesideTheReports)
     }
 }
 
-} // namespace
+}  // namespace

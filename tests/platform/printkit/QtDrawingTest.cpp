@@ -55,7 +55,8 @@ TEST(QtFontTest, StandardFacesResolveToTheLiberationTwins)
             description.lfPitchAndFamily = c.pitchAndFamily;
             return description;
         }());
-        EXPECT_EQ(QFontInfo(font).family(), QString::fromLatin1(c.family)) << QString::fromWCharArray(c.face).toStdString();
+        EXPECT_EQ(QFontInfo(font).family(), QString::fromLatin1(c.family))
+            << QString::fromWCharArray(c.face).toStdString();
     }
 }
 
@@ -157,7 +158,7 @@ TEST(QtPagePainter, HollowBrushKeepsWhatIsUnderTheBox)
     }
     EXPECT_EQ(page.pixel(50, 50), qRgb(0, 0, 0));
     EXPECT_EQ(page.pixel(20, 20), qRgb(255, 255, 255));
-    EXPECT_EQ(qGray(page.pixel(10, 50)), 0); // the outline
+    EXPECT_EQ(qGray(page.pixel(10, 50)), 0);  // the outline
 
     {
         QPainter painter(&page);
@@ -192,17 +193,25 @@ TEST(PageMappingTest, ThePrintableAreaIsThePaperLessItsMargins)
     const QPageSize letter(QPageSize::Letter);
     const Case cases[] = {
         {"a PDF file on Letter", PdfPageLayout(QPageLayout(letter, QPageLayout::Portrait, QMarginsF())), {2400, 3150}},
-        {"a PDF file on Letter, landscape", PdfPageLayout(QPageLayout(letter, QPageLayout::Landscape, QMarginsF())),
+        {"a PDF file on Letter, landscape",
+         PdfPageLayout(QPageLayout(letter, QPageLayout::Landscape, QMarginsF())),
          {3150, 2400}},
-        {"a PDF file ignores the margins chosen", PdfPageLayout(QPageLayout(letter, QPageLayout::Portrait, QMarginsF(72, 72, 72, 72))),
+        {"a PDF file ignores the margins chosen",
+         PdfPageLayout(QPageLayout(letter, QPageLayout::Portrait, QMarginsF(72, 72, 72, 72))),
          {2400, 3150}},
-        {"a printer with 0.5 in margins", QPageLayout(letter, QPageLayout::Portrait, QMarginsF(36, 36, 36, 36)), {2250, 3000}},
-        {"a printer with uneven margins", QPageLayout(letter, QPageLayout::Portrait, QMarginsF(12, 18, 24, 36)), {2400, 3075}},
-        {"a printer asked for the full page", [&] {
+        {"a printer with 0.5 in margins",
+         QPageLayout(letter, QPageLayout::Portrait, QMarginsF(36, 36, 36, 36)),
+         {2250, 3000}},
+        {"a printer with uneven margins",
+         QPageLayout(letter, QPageLayout::Portrait, QMarginsF(12, 18, 24, 36)),
+         {2400, 3075}},
+        {"a printer asked for the full page",
+         [&] {
              QPageLayout full(letter, QPageLayout::Portrait, QMarginsF(18, 18, 18, 18));
              full.setMode(QPageLayout::FullPageMode);
              return full;
-         }(), {2400, 3150}},
+         }(),
+         {2400, 3150}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PrintableAreaPixels(c.layout), c.area) << c.what;
@@ -221,4 +230,4 @@ TEST(PageMappingTest, KitPixelsBecomeDevicePixelsFromTheAreasCorner)
     }
 }
 
-} // namespace
+}  // namespace

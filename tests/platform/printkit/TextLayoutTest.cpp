@@ -49,7 +49,7 @@ TEST_P(TextLayoutTest, PlacesEveryLine)
     EXPECT_EQ(layout.height, c.height) << c.what;
 }
 
-const RECT kBox{100, 50, 300, 250}; // 200 wide: ten characters
+const RECT kBox{100, 50, 300, 250};  // 200 wide: ten characters
 
 INSTANTIATE_TEST_SUITE_P(
     Flags, TextLayoutTest,
@@ -59,31 +59,66 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"right", L"abc", kBox, DT_SINGLELINE | DT_RIGHT, {{L"abc", 240, 50}}, 40},
         LayoutCase{"vertical centre", L"abc", kBox, DT_SINGLELINE | DT_VCENTER, {{L"abc", 100, 130}}, 120},
         LayoutCase{"bottom", L"abc", kBox, DT_SINGLELINE | DT_BOTTOM, {{L"abc", 100, 210}}, 200},
-        LayoutCase{"single line runs past the edge", L"abcdefghijklmno", kBox, DT_SINGLELINE,
-                   {{L"abcdefghijklmno", 100, 50}}, 40},
-        LayoutCase{"single line drops line breaks", L"ab\r\ncd", kBox, DT_SINGLELINE | DT_WORDBREAK,
-                   {{L"abcd", 100, 50}}, 40},
-        LayoutCase{"line breaks without wrapping", L"one\r\ntwo\nthree\rfour", kBox, 0,
-                   {{L"one", 100, 50}, {L"two", 100, 90}, {L"three", 100, 130}, {L"four", 100, 170}}, 160},
+        LayoutCase{"single line runs past the edge",
+                   L"abcdefghijklmno",
+                   kBox,
+                   DT_SINGLELINE,
+                   {{L"abcdefghijklmno", 100, 50}},
+                   40},
+        LayoutCase{
+            "single line drops line breaks", L"ab\r\ncd", kBox, DT_SINGLELINE | DT_WORDBREAK, {{L"abcd", 100, 50}}, 40},
+        LayoutCase{"line breaks without wrapping",
+                   L"one\r\ntwo\nthree\rfour",
+                   kBox,
+                   0,
+                   {{L"one", 100, 50}, {L"two", 100, 90}, {L"three", 100, 130}, {L"four", 100, 170}},
+                   160},
         LayoutCase{"a break at the end adds no line", L"one\r\n", kBox, 0, {{L"one", 100, 50}}, 40},
-        LayoutCase{"empty lines count", L"one\r\n\r\ntwo", kBox, 0,
-                   {{L"one", 100, 50}, {L"", 100, 90}, {L"two", 100, 130}}, 120},
-        LayoutCase{"wrap at blanks, blanks at the wrap dropped", L"aaaa bbbb cccc dd", kBox, DT_WORDBREAK,
-                   {{L"aaaa bbbb", 100, 50}, {L"cccc dd", 100, 90}}, 80},
-        LayoutCase{"a word exactly the width fits", L"aaaaaaaaaa b", kBox, DT_WORDBREAK,
-                   {{L"aaaaaaaaaa", 100, 50}, {L"b", 100, 90}}, 80},
-        LayoutCase{"a word wider than the box is broken", L"x abcdefghijklmnopqrstuvw", kBox, DT_WORDBREAK,
+        LayoutCase{"empty lines count",
+                   L"one\r\n\r\ntwo",
+                   kBox,
+                   0,
+                   {{L"one", 100, 50}, {L"", 100, 90}, {L"two", 100, 130}},
+                   120},
+        LayoutCase{"wrap at blanks, blanks at the wrap dropped",
+                   L"aaaa bbbb cccc dd",
+                   kBox,
+                   DT_WORDBREAK,
+                   {{L"aaaa bbbb", 100, 50}, {L"cccc dd", 100, 90}},
+                   80},
+        LayoutCase{"a word exactly the width fits",
+                   L"aaaaaaaaaa b",
+                   kBox,
+                   DT_WORDBREAK,
+                   {{L"aaaaaaaaaa", 100, 50}, {L"b", 100, 90}},
+                   80},
+        LayoutCase{"a word wider than the box is broken",
+                   L"x abcdefghijklmnopqrstuvw",
+                   kBox,
+                   DT_WORDBREAK,
                    {{L"x", 100, 50}, {L"abcdefghij", 100, 90}, {L"klmnopqrst", 100, 130}, {L"uvw", 100, 170}},
                    160},
-        LayoutCase{"wrapped lines centred each", L"aaaa bbbb cc", kBox, DT_WORDBREAK | DT_CENTER,
-                   {{L"aaaa bbbb", 110, 50}, {L"cc", 180, 90}}, 80},
-        LayoutCase{"wrapped block centred vertically", L"aaaa bbbb cc", kBox, DT_WORDBREAK | DT_VCENTER,
-                   {{L"aaaa bbbb", 100, 110}, {L"cc", 100, 150}}, 140},
-        LayoutCase{"hard breaks inside wrapping", L"aa\r\nbbbb cccc dddd", kBox, DT_WORDBREAK,
-                   {{L"aa", 100, 50}, {L"bbbb cccc", 100, 90}, {L"dddd", 100, 130}}, 120},
+        LayoutCase{"wrapped lines centred each",
+                   L"aaaa bbbb cc",
+                   kBox,
+                   DT_WORDBREAK | DT_CENTER,
+                   {{L"aaaa bbbb", 110, 50}, {L"cc", 180, 90}},
+                   80},
+        LayoutCase{"wrapped block centred vertically",
+                   L"aaaa bbbb cc",
+                   kBox,
+                   DT_WORDBREAK | DT_VCENTER,
+                   {{L"aaaa bbbb", 100, 110}, {L"cc", 100, 150}},
+                   140},
+        LayoutCase{"hard breaks inside wrapping",
+                   L"aa\r\nbbbb cccc dddd",
+                   kBox,
+                   DT_WORDBREAK,
+                   {{L"aa", 100, 50}, {L"bbbb cccc", 100, 90}, {L"dddd", 100, 130}},
+                   120},
         LayoutCase{"prefix: && shows &, & dropped", L"A&&B &C", kBox, DT_SINGLELINE, {{L"A&B C", 100, 50}}, 40},
-        LayoutCase{"no prefix keeps every &", L"A&&B &C", kBox, DT_SINGLELINE | DT_NOPREFIX,
-                   {{L"A&&B &C", 100, 50}}, 40},
+        LayoutCase{
+            "no prefix keeps every &", L"A&&B &C", kBox, DT_SINGLELINE | DT_NOPREFIX, {{L"A&&B &C", 100, 50}}, 40},
         LayoutCase{"empty text", L"", kBox, DT_WORDBREAK, {}, 0}),
     [](const auto& info) { return CaseName(info.param.what); });
 
@@ -95,12 +130,12 @@ TEST(TextLayoutMeasure, CalcRectIsTheWidestLineAndAllLines)
     EXPECT_EQ(layout.needed.top, 50);
     EXPECT_EQ(layout.needed.right, 100 + 9 * 20);
     EXPECT_EQ(layout.needed.bottom, 50 + 80);
-    EXPECT_EQ(layout.height, 80); // measuring ignores the vertical placement
+    EXPECT_EQ(layout.height, 80);  // measuring ignores the vertical placement
 }
 
 TEST(TextLayoutMeasure, TabsExpandToStopsOfEightCharacters)
 {
-    const FixedFontMeasure font(Font40()); // stops every 160 pixels
+    const FixedFontMeasure font(Font40());  // stops every 160 pixels
     const TextLayout layout = LayoutText(L"ab\tc\t\td", kBox, DT_SINGLELINE | DT_EXPANDTABS, font);
     ASSERT_EQ(layout.lines.size(), 1u);
     const auto& runs = layout.lines[0].runs;
@@ -146,16 +181,16 @@ TEST(FixedFontMeasureTest, MetricsFollowTheCharacterHeight)
     }
 }
 
-} // namespace
+}  // namespace
 
 // Wrapped lines are as long as they can be: each line, measured whole, fits the
 // width, and the line with the next word added does not. Checked with the
 // printer's own fonts, whose pieces' widths round separately.
 TEST(TextLayoutMeasure, WrappedLinesAreTheLongestThatFitInPrinterFonts)
 {
-    const std::wstring words[] = {L"The",     L"flashing", L"at",         L"the",     L"chimney",  L"is",
-                                  L"loose;",  L"WW",       L"iiii",       L"fi",      L"office",   L"efflorescence",
-                                  L"A.",      L"roof-to-wall", L"(see", L"photo)", L"--", L"Tw", L"yy,", L"1/2\""};
+    const std::wstring words[] = {L"The",  L"flashing", L"at", L"the",    L"chimney",       L"is",   L"loose;",
+                                  L"WW",   L"iiii",     L"fi", L"office", L"efflorescence", L"A.",   L"roof-to-wall",
+                                  L"(see", L"photo)",   L"--", L"Tw",     L"yy,",           L"1/2\""};
     std::wstring text;
     unsigned seed = 7;
     for (int i = 0; i < 600; ++i) {

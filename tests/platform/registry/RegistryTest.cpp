@@ -96,7 +96,7 @@ TEST_F(RegistryTest, NamesIgnoreLetterCaseAndOuterBackslashes)
     RegistryValue value;
     ASSERT_TRUE(RegistryRead(RegRoot::CurrentUser, L"CONTROLPANEL\\owner", L"owner", value));
     EXPECT_EQ(value.AsDword(), 2u);
-    EXPECT_TRUE(RegistryKeyExists(RegRoot::CurrentUser, L"ControlPanel"));  // parents are made too
+    EXPECT_TRUE(RegistryKeyExists(RegRoot::CurrentUser, L"ControlPanel"));    // parents are made too
     EXPECT_FALSE(RegistryKeyExists(RegRoot::Users, L"ControlPanel\\Owner"));  // roots are apart
     EXPECT_FALSE(RegistryRead(RegRoot::LocalMachine, kOwnerKey, L"Owner", value));
     EXPECT_FALSE(RegistryRead(RegRoot::CurrentUser, kOwnerKey, L"Missing", value));
@@ -121,7 +121,8 @@ TEST_F(RegistryTest, AwkwardNamesAndDataSurvive)
 {
     const CString names[] = {L"tab\there", L"line\r\nbreak", L"100%", L"%41", L"\u00fcml\u00e4ut", L"", L"a\\b"};
     std::vector<BYTE> allBytes;
-    for (int b = 0; b < 256; ++b) allBytes.push_back(static_cast<BYTE>(b));
+    for (int b = 0; b < 256; ++b)
+        allBytes.push_back(static_cast<BYTE>(b));
     for (const CString& name : names)
         ASSERT_TRUE(RegistryWrite(RegRoot::Users, L"Key\t%" + name, name, RegistryValue::Binary(allBytes)));
     for (const CString& name : names) {
@@ -163,10 +164,12 @@ TEST_F(RegistryTest, EveryCutOfTheFileIsKeptAsideAndItsWholeRecordsSurvive)
         AnythingReadable();
         ASSERT_EQ(reports.size(), length + 1) << "cut at " << length;
         // Each cut has a kept copy of its own, holding the bytes as they were.
-        const std::string kept = length == 0 ? "registry.damaged.dat" : "registry.damaged-" + std::to_string(length + 1) + ".dat";
+        const std::string kept =
+            length == 0 ? "registry.damaged.dat" : "registry.damaged-" + std::to_string(length + 1) + ".dat";
         EXPECT_NE(reports.back().find(kept), std::string::npos) << reports.back();
         EXPECT_EQ(device.ReadFile(kept), cut);
-        if (length >= endLine) ExpectSample();  // every record line is whole
+        if (length >= endLine)
+            ExpectSample();  // every record line is whole
     }
     EXPECT_EQ(device.ReadFile("registry.damaged.dat"), "");
 }
@@ -202,7 +205,8 @@ TEST_F(RegistryTest, ADamagedFileIsKeptAsideAndWhatStillReadsIsKept)
         EXPECT_EQ(RegistryRead(RegRoot::CurrentUser, kOwnerKey, L"Owner", value), c.ownerKept);
         AnythingReadable();
         ASSERT_EQ(reports.size(), 1u) << "told once";
-        const std::string kept = ++copies == 1 ? "registry.damaged.dat" : "registry.damaged-" + std::to_string(copies) + ".dat";
+        const std::string kept =
+            ++copies == 1 ? "registry.damaged.dat" : "registry.damaged-" + std::to_string(copies) + ".dat";
         EXPECT_NE(reports[0].find(kept), std::string::npos) << reports[0];
         EXPECT_EQ(device.ReadFile(kept), c.bytes);
         if (c.ownerKept) {

@@ -66,10 +66,12 @@ TEST(WinsockTest, ALongSendArrivesWholeAndRepliesComeBack)
     const std::string big(1 << 20, 'x');
     std::string received;
     LoopbackServer server([&](LoopbackConnection& connection) {
-        if (connection.ReadExactly(big.size() + 1, received)) connection.Write("CNFM\r");
+        if (connection.ReadExactly(big.size() + 1, received))
+            connection.Write("CNFM\r");
     });
     Client client(server.Port());
-    ASSERT_EQ(send(client.Get(), (big + "\r").data(), static_cast<int>(big.size() + 1)), static_cast<int>(big.size() + 1));
+    ASSERT_EQ(send(client.Get(), (big + "\r").data(), static_cast<int>(big.size() + 1)),
+              static_cast<int>(big.size() + 1));
     char reply[16] = {};
     ASSERT_TRUE(SetReceiveTimeout(client.Get(), 5000));
     EXPECT_EQ(recv(client.Get(), reply, sizeof reply), 5);
@@ -105,8 +107,10 @@ TEST(WinsockTest, AWaitForDataSeesBytesAndACloseAndOtherwiseRunsOut)
 {
     LoopbackServer server([](LoopbackConnection& connection) {
         std::string request;
-        if (connection.ReadUntil("\r", request)) connection.Write("ok");
-        if (connection.ReadUntil("\r", request)) connection.Close();
+        if (connection.ReadUntil("\r", request))
+            connection.Write("ok");
+        if (connection.ReadUntil("\r", request))
+            connection.Close();
     });
     Client client(server.Port());
     EXPECT_EQ(WaitForData(client.Get(), 0), 0);

@@ -17,11 +17,11 @@ struct SliceCase {
 TEST(CStringTest, MidClampsOutOfRangeArguments)
 {
     const SliceCase cases[] = {
-        {L"abcdef", 2, 3, L"cde"},   {L"abcdef", -3, 2, L"ab"}, {L"abcdef", 4, 100, L"ef"},
-        {L"abcdef", 10, 2, L""},     {L"abcdef", 2, -1, L""},   {L"", 0, 5, L""},
-        {L"abcdef", 6, 1, L""},      {L"abcdef", 0, 6, L"abcdef"},
+        {L"abcdef", 2, 3, L"cde"}, {L"abcdef", -3, 2, L"ab"}, {L"abcdef", 4, 100, L"ef"}, {L"abcdef", 10, 2, L""},
+        {L"abcdef", 2, -1, L""},   {L"", 0, 5, L""},          {L"abcdef", 6, 1, L""},     {L"abcdef", 0, 6, L"abcdef"},
     };
-    for (const auto& c : cases) EXPECT_EQ(CString(c.text).Mid(c.first, c.count), c.mid) << c.first << "," << c.count;
+    for (const auto& c : cases)
+        EXPECT_EQ(CString(c.text).Mid(c.first, c.count), c.mid) << c.first << "," << c.count;
     EXPECT_EQ(CString(L"abcdef").Mid(3), L"def");
     EXPECT_EQ(CString(L"abcdef").Mid(-1), L"abcdef");
 }
@@ -106,13 +106,15 @@ TEST(CStringTest, FormatEachConversion)
         {FormatString(L"%s=%c|%10s|%-4s.|%.3s", name, L'x', L"right", L"ab", L"truncate"),
          L"Dwelling=x|     right|ab  .|tru"},
         {FormatString(L"100%% of %s", L"it"), L"100% of it"},
-        {FormatString(L"SELECT * FROM %s WHERE ID = %d", CString(L"Step"), 1001), L"SELECT * FROM Step WHERE ID = 1001"},
+        {FormatString(L"SELECT * FROM %s WHERE ID = %d", CString(L"Step"), 1001),
+         L"SELECT * FROM Step WHERE ID = 1001"},
         {FormatString(L"%ld %lu", 5L, 6UL), L"5 6"},
         {FormatString(L"%s", "utf8 é"), L"utf8 é"},
         {FormatString(L"tail %"), L"tail %"},
         {FormatString(L"%q stays"), L"%q stays"},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
+    for (const auto& c : cases)
+        EXPECT_EQ(c.got, c.want);
 }
 
 TEST(CStringTest, FormatWithMissingArgumentsNeverReadsPastThem)

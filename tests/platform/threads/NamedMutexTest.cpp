@@ -29,7 +29,7 @@ bool ReleaseFromOtherThread(CNamedMutex* mutex)
     return released;
 }
 
-} // namespace
+}  // namespace
 
 TEST(NamedMutex, SameNameGivesSameMutexOtherNamesOthers)
 {
@@ -96,7 +96,7 @@ TEST(NamedMutex, ThreadsFindingItByNameExcludeEachOther)
 {
     constexpr int kThreads = 6;
     constexpr int kRounds = 500;
-    int counter = 0; // unsynchronised on purpose: only the mutex guards it
+    int counter = 0;  // unsynchronised on purpose: only the mutex guards it
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([&counter] {

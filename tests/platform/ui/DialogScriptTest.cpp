@@ -56,7 +56,7 @@ private:
     QPushButton* m_browse = new QPushButton(this);
 };
 
-} // namespace
+}  // namespace
 
 TEST(DialogScript, ScriptFillsTheShownDialogAndPressesOk)
 {
@@ -90,7 +90,7 @@ TEST(DialogScript, ResultsComeBackAsTheFrameworkGaveThem)
     ui.QueueDialog(PressCancel);
     ui.QueueDialog([](QDialog& dialog) {
         SetEditText(dialog, 1001, L"");
-        return PressOk(dialog); // refused by the dialog: it stays open, nothing accepted
+        return PressOk(dialog);  // refused by the dialog: it stays open, nothing accepted
     });
     ui.QueueDialog([](QDialog& dialog) {
         dialog.done(IDYES);

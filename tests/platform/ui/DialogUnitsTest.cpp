@@ -14,9 +14,9 @@ TEST(DialogUnits, QuartersOfTheWidthAndEighthsOfTheHeightRounded)
     };
     const Case cases[] = {
         {{4, 8}, {10, 20, 30, 40}, {10, 20, 30, 40}},
-        {{6, 13}, {7, 14, 50, 12}, {11, 23, 75, 20}}, // 10.5 -> 11, 22.75 -> 23, 19.5 -> 20
-        {{5, 11}, {1, 3, 2, 1}, {1, 4, 3, 1}},        // 1.25 -> 1, 4.125 -> 4, 2.5 -> 3, 1.375 -> 1
-        {{6, 13}, {-7, -4, 0, 0}, {-11, -7, 0, 0}},   // halves round away from zero
+        {{6, 13}, {7, 14, 50, 12}, {11, 23, 75, 20}},  // 10.5 -> 11, 22.75 -> 23, 19.5 -> 20
+        {{5, 11}, {1, 3, 2, 1}, {1, 4, 3, 1}},         // 1.25 -> 1, 4.125 -> 4, 2.5 -> 3, 1.375 -> 1
+        {{6, 13}, {-7, -4, 0, 0}, {-11, -7, 0, 0}},    // halves round away from zero
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.pixels, DialogUnitsToPixels(c.units, c.base)) << c.base.x << "x" << c.base.y;

@@ -20,7 +20,7 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST(FatalStopDeathTest, ShowsAStopBoxWritesTheTextAndEndsWithFailure)
 {

@@ -40,7 +40,7 @@ protected:
     ScriptedUi ui;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(FileChooserTest, DialogModesFollowTheRequest)
 {

@@ -25,12 +25,21 @@ const ButtonCase kButtonCases[] = {
     {MB_OKCANCEL, {IDOK, IDCANCEL}, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, QMessageBox::Cancel},
     {MB_YESNO, {IDYES, IDNO}, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::No},
     {MB_YESNO | MB_DEFBUTTON2, {IDYES, IDNO}, QMessageBox::Yes | QMessageBox::No, QMessageBox::No, QMessageBox::No},
-    {MB_YESNOCANCEL | MB_DEFBUTTON3, {IDYES, IDNO, IDCANCEL}, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-     QMessageBox::Cancel, QMessageBox::Cancel},
-    {MB_ABORTRETRYIGNORE, {IDABORT, IDRETRY, IDIGNORE},
-     QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore, QMessageBox::Abort, QMessageBox::NoButton},
-    {MB_RETRYCANCEL | MB_DEFBUTTON2, {IDRETRY, IDCANCEL}, QMessageBox::Retry | QMessageBox::Cancel,
-     QMessageBox::Cancel, QMessageBox::Cancel},
+    {MB_YESNOCANCEL | MB_DEFBUTTON3,
+     {IDYES, IDNO, IDCANCEL},
+     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+     QMessageBox::Cancel,
+     QMessageBox::Cancel},
+    {MB_ABORTRETRYIGNORE,
+     {IDABORT, IDRETRY, IDIGNORE},
+     QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore,
+     QMessageBox::Abort,
+     QMessageBox::NoButton},
+    {MB_RETRYCANCEL | MB_DEFBUTTON2,
+     {IDRETRY, IDCANCEL},
+     QMessageBox::Retry | QMessageBox::Cancel,
+     QMessageBox::Cancel,
+     QMessageBox::Cancel},
     // A second default button on a one-button box stays on the one there is.
     {MB_OK | MB_DEFBUTTON2 | MB_SETFOREGROUND, {IDOK}, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok},
 };
@@ -40,7 +49,7 @@ QMessageBox::StandardButton StandardOf(const QMessageBox& box, QAbstractButton* 
     return button ? box.standardButton(button) : QMessageBox::NoButton;
 }
 
-} // namespace
+}  // namespace
 
 TEST(MessageBoxFlags, ButtonsDefaultAndEscapeFollowTheFlags)
 {

@@ -75,7 +75,7 @@ TEST(QtUiHookTest, ThePrintDialogOffersNeitherPageRangeNorCopies)
     EXPECT_TRUE(checked);
 }
 
-} // namespace
+}  // namespace
 
 TEST(QtUiHook, MessageBoxAnswersWithThePressedButton)
 {
@@ -121,7 +121,7 @@ TEST(QtUiHook, SaveChooserAddsTheExtensionAndAnswersWithTheHandheldPath)
 TEST(QtUiHook, OpenChooserAnswersWithTheHostPathOutsideTheFolder)
 {
     ScopedTempDevice elsewhere;
-    ScopedTempDevice device; // the root while it lives
+    ScopedTempDevice device;  // the root while it lives
     elsewhere.WriteFile("house.jpg", "x");
     FileChooserRequest request;
     request.mustExist = true;

@@ -108,14 +108,10 @@ struct WordsCase {
 TEST_F(SpellCheckStepTest, WordsAreRunsOfLettersAndApostrophes)
 {
     const WordsCase cases[] = {
-        {"rooof", {"rooof"}},
-        {"The roof is wrn", {"wrn"}},
-        {"2nd roof", {"nd"}},
-        {"don't", {}},
-        {"'roof'", {"'roof'"}},
-        {"roof,gutter.rooof", {"rooof"}},
-        {"Roof\r\nwrn\tx", {"wrn"}},
-        {"Teh roof wrn", {"Teh", "wrn"}},
+        {"rooof", {"rooof"}},        {"The roof is wrn", {"wrn"}},
+        {"2nd roof", {"nd"}},        {"don't", {}},
+        {"'roof'", {"'roof'"}},      {"roof,gutter.rooof", {"rooof"}},
+        {"Roof\r\nwrn\tx", {"wrn"}}, {"Teh roof wrn", {"Teh", "wrn"}},
     };
     int stepID = 0;
     for (const WordsCase& c : cases) {
@@ -205,7 +201,7 @@ struct EditCase {
 TEST_F(SpellCheckStepTest, EditOpensTheCommentEditorOnTheTextAsChangedAndEndsTheCheck)
 {
     const EditCase cases[] = {
-        {true, "The roof\r\nis worn"},     // the editor's text, never overwritten by the walk
+        {true, "The roof\r\nis worn"},    // the editor's text, never overwritten by the walk
         {false, "The rooof\r\nis worn"},  // the change made before Edit
     };
     for (const EditCase& c : cases) {
@@ -238,7 +234,8 @@ TEST_F(SpellCheckStepTest, EditOpensTheCommentEditorOnTheTextAsChangedAndEndsThe
 
 TEST_F(SpellCheckStepTest, StepsWithCommentsOfTheInspectionGoInStepNumberOrder)
 {
-    RunSql("INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, InspectionID) VALUES (20, 'Other', '1', 2)");
+    RunSql(
+        "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, InspectionID) VALUES (20, 'Other', '1', 2)");
     AddStep(1, "3", "Roof", "rooof");
     AddStep(2, "1", "Gutter", "wrd");
     AddStep(3, "2", "Empty", "");
@@ -310,7 +307,8 @@ TEST_F(SpellCheckLoadTest, WithoutADictionaryTheCheckSaysWhyAndWalksNothing)
         SCOPED_TRACE(c.what);
         const size_t before = ui.Messages().size();
         std::filesystem::remove(device.HostPath("Program Files/Velmora/spell.dct"));
-        if (c.bytes) device.WriteFile("Program Files/Velmora/spell.dct", *c.bytes);
+        if (c.bytes)
+            device.WriteFile("Program Files/Velmora/spell.dct", *c.bytes);
         CSpellChecker speller;
         SpellCheckInspection(speller, kInspectionID);
         EXPECT_TRUE(ui.DialogTitles().empty());
@@ -329,7 +327,8 @@ TEST_F(SpellCheckLoadTest, AWordListThatLoadsInPartIsSaidOnce)
     std::string list;
     for (int i = 0; i < 40000; ++i) {
         std::string word = "q";
-        for (int n = i; n > 0; n /= 26) word += static_cast<char>('a' + n % 26);
+        for (int n = i; n > 0; n /= 26)
+            word += static_cast<char>('a' + n % 26);
         list += word + "\n";
     }
     device.WriteFile("Program Files/Velmora/newwords.txt", list);

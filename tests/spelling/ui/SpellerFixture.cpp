@@ -8,18 +8,19 @@
 #include "spelling/ui/SpellingErrorDlg.h"
 #include "tests/support/DeviceDatabases.h"
 
-const std::vector<std::string> kFixtureWords = {"the", "roof", "is", "worn", "gutter", "word", "words",
-                                                "don't", "tea", "and", "loose"};
+const std::vector<std::string> kFixtureWords = {"the",   "roof",  "is",  "worn", "gutter", "word",
+                                                "words", "don't", "tea", "and",  "loose"};
 
 SpellerTest::SpellerTest()
 {
     InstallStarterDatabases(device);
-    for (const char* statement : {
-             "INSERT INTO Inspection (InspectionID, DocType) VALUES (1, 'Residential')",
-             "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, InspectionID) VALUES (10, 'Exterior', '1', 1)",
-             "CREATE TABLE StepWrites (StepID integer)",
-             "CREATE TRIGGER CountStepWrites AFTER UPDATE ON Step BEGIN INSERT INTO StepWrites VALUES (NEW.StepID); END",
-         })
+    for (
+        const char* statement : {
+            "INSERT INTO Inspection (InspectionID, DocType) VALUES (1, 'Residential')",
+            "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, InspectionID) VALUES (10, 'Exterior', '1', 1)",
+            "CREATE TABLE StepWrites (StepID integer)",
+            "CREATE TRIGGER CountStepWrites AFTER UPDATE ON Step BEGIN INSERT INTO StepWrites VALUES (NEW.StepID); END",
+        })
         RunSql(statement);
     InstallDictionary(kFixtureWords);
 }
@@ -65,7 +66,8 @@ std::string SpellerTest::StoredComments(int stepID)
 long long SpellerTest::StepWrites(int stepID)
 {
     CDbValue value;
-    GetConnection(INSPECTION_DATABASE)->QueryValue(L"SELECT COUNT(*) FROM StepWrites WHERE StepID = ?", {stepID}, value);
+    GetConnection(INSPECTION_DATABASE)
+        ->QueryValue(L"SELECT COUNT(*) FROM StepWrites WHERE StepID = ?", {stepID}, value);
     return value.AsInteger();
 }
 
@@ -77,7 +79,8 @@ ScriptedUi::DialogScript SpellerTest::Answer(int button, const QString& choice)
             error.context = context->text().toStdString();
         auto* list = FindControl<QListWidget>(dialog, CSpellingErrorDlg::IDC_SUGGESTIONS);
         EXPECT_NE(list, nullptr);
-        if (!list) return PressCancel(dialog);
+        if (!list)
+            return PressCancel(dialog);
         bool chosen = false;
         for (int row = 0; row < list->count(); ++row) {
             error.suggestions.push_back(list->item(row)->text().toStdString());
@@ -95,7 +98,8 @@ ScriptedUi::DialogScript SpellerTest::Answer(int button, const QString& choice)
 
 void SpellerTest::QueueAnswers(const std::vector<int>& buttons)
 {
-    for (int button : buttons) ui.QueueDialog(Answer(button));
+    for (int button : buttons)
+        ui.QueueDialog(Answer(button));
 }
 
 std::vector<std::string> SpellerTest::FlaggedWords() const

@@ -16,7 +16,8 @@ namespace {
 CStringArray Suggestions(std::initializer_list<const wchar_t*> words)
 {
     CStringArray array;
-    for (const wchar_t* word : words) array.Add(word);
+    for (const wchar_t* word : words)
+        array.Add(word);
     return array;
 }
 
@@ -35,7 +36,8 @@ TEST(SpellingErrorDlgTest, ShowsTheWordInItsCommentAndTheSuggestionsSorted)
         wordIsBold = viewer->find(QStringLiteral("wron")).charFormat().fontWeight() == QFont::Bold;
         restIsBold = viewer->find(QStringLiteral("ridge")).charFormat().fontWeight() == QFont::Bold;
         auto* list = FindControl<QListWidget>(dialog, CSpellingErrorDlg::IDC_SUGGESTIONS);
-        for (int row = 0; row < list->count(); ++row) rows.push_back(list->item(row)->text().toStdString());
+        for (int row = 0; row < list->count(); ++row)
+            rows.push_back(list->item(row)->text().toStdString());
         return PressCancel(dialog);
     });
     dlg.DoModal();
@@ -52,9 +54,10 @@ TEST(SpellingErrorDlgTest, ShowsTheWordInItsCommentAndTheSuggestionsSorted)
 
 TEST(SpellingErrorDlgTest, TheViewerGetsTheCommentEscapedAroundTheBoldWord)
 {
-    EXPECT_EQ(CSpellingErrorDlg::MakeCommentHtml(L"<b>Caf\u00e9 & \"wrd\" ok", 11, 13),
-              CString(L"<html><head><title>Comment</title></head><body>&lt;b&gt;Caf&#233; &amp; &quot;<B>wrd</B>&quot; ok"
-                      L"</body></html>"));
+    EXPECT_EQ(
+        CSpellingErrorDlg::MakeCommentHtml(L"<b>Caf\u00e9 & \"wrd\" ok", 11, 13),
+        CString(L"<html><head><title>Comment</title></head><body>&lt;b&gt;Caf&#233; &amp; &quot;<B>wrd</B>&quot; ok"
+                L"</body></html>"));
 }
 
 struct ButtonCase {
@@ -66,9 +69,12 @@ struct ButtonCase {
 TEST(SpellingErrorDlgTest, EachButtonGivesItsAnswer)
 {
     const ButtonCase cases[] = {
-        {CSpellingErrorDlg::IDC_CHANGE, SPELL_CHANGE, IDOK},         {CSpellingErrorDlg::IDC_IGNORE, SPELL_IGNORE, IDOK},
-        {CSpellingErrorDlg::IDC_IGNORE_ALL, SPELL_IGNORE_ALL, IDOK}, {CSpellingErrorDlg::IDC_EDIT, SPELL_EDIT, IDOK},
-        {CSpellingErrorDlg::IDC_ADD, SPELL_ADD, IDOK},               {CSpellingErrorDlg::IDC_STOP, SPELL_STOP, IDCANCEL},
+        {CSpellingErrorDlg::IDC_CHANGE, SPELL_CHANGE, IDOK},
+        {CSpellingErrorDlg::IDC_IGNORE, SPELL_IGNORE, IDOK},
+        {CSpellingErrorDlg::IDC_IGNORE_ALL, SPELL_IGNORE_ALL, IDOK},
+        {CSpellingErrorDlg::IDC_EDIT, SPELL_EDIT, IDOK},
+        {CSpellingErrorDlg::IDC_ADD, SPELL_ADD, IDOK},
+        {CSpellingErrorDlg::IDC_STOP, SPELL_STOP, IDCANCEL},
     };
     const CStringArray suggestions = Suggestions({L"roof"});
     for (const ButtonCase& c : cases) {
@@ -105,8 +111,10 @@ TEST(SpellingErrorDlgTest, ChangeTakesTheSelectedSuggestionAndADoubleClickChange
         ui.QueueDialog([&](QDialog& dialog) {
             auto* list = FindControl<QListWidget>(dialog, CSpellingErrorDlg::IDC_SUGGESTIONS);
             list->setCurrentRow(1);
-            if (doubleClick) emit list->itemDoubleClicked(list->item(1));
-            else ClickButton(dialog, CSpellingErrorDlg::IDC_CHANGE);
+            if (doubleClick)
+                emit list->itemDoubleClicked(list->item(1));
+            else
+                ClickButton(dialog, CSpellingErrorDlg::IDC_CHANGE);
             return dialog.result();
         });
         EXPECT_EQ(dlg.DoModal(), IDOK);
