@@ -141,11 +141,13 @@ TEST_P(FormSheetsTest, NoTextCoversAnotherOrCrossesARuleOrThePrintableEdge)
 
 // Short answers draw the same texts at the same places and sizes as
 // one-letter answers: nothing is cut, wrapped or set smaller.
-TEST_P(FormSheetsTest, ShortAnswersAreNeitherCutNorSmaller)
+class FormShortAnswersTest : public FormTest, public ::testing::WithParamInterface<FormCase> {};
+
+TEST_P(FormShortAnswersTest, ShortAnswersAreNeitherCutNorSmaller)
 {
-    const auto& [form, answers] = GetParam();
-    if (answers.longAnswers)
-        GTEST_SKIP() << "long answers may be cut or set smaller";
+    const FormCase& form = GetParam();
+    const AnswerCase& answers = *std::find_if(std::begin(kAnswers), std::end(kAnswers),
+                                              [](const AnswerCase& answer) { return !answer.longAnswers; });
     const std::wstring letter = L"x";
     const auto drawnWith = [&](const std::wstring& comment) {
         recorder->ClearCalls();
@@ -193,6 +195,9 @@ TEST_P(Npma33OnLetterTest, PageOneEndsAboveThePrintableEdge)
 
 INSTANTIATE_TEST_SUITE_P(Answers, Npma33OnLetterTest, ::testing::ValuesIn(kAnswers),
                          [](const ::testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(Forms, FormShortAnswersTest, ::testing::ValuesIn(kForms),
+                         [](const ::testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Forms, FormSheetsTest,
                          ::testing::Combine(::testing::ValuesIn(kForms), ::testing::ValuesIn(kAnswers)),
