@@ -20,8 +20,12 @@ const ColumnNames& ExportStepLeftOut()
     return names;
 }
 
-const ColumnNames& ExportNumberFlags()
+ExportFieldKind ExportFieldKindOf(const CColumnBinding& column)
 {
-    static const ColumnNames names{L"StepInfoExists"};
-    return names;
+    static const ColumnNames numberFlags{L"StepInfoExists"};
+    if (column.m_vt == VT_BSTR)
+        return ExportFieldKind::Text;
+    if (column.m_vt == VT_BOOL && !IsNamedColumn(column.m_strName, numberFlags))
+        return ExportFieldKind::Flag;
+    return ExportFieldKind::Number;
 }

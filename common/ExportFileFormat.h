@@ -23,10 +23,14 @@ inline constexpr int kExportCategoryFields = 8;
 inline constexpr int kExportStepFields = 15;
 
 // A category or step record holds its table's columns in their order but the
-// identifiers; a flag column named here travels as its stored number.
+// identifiers.
 const ColumnNames& ExportCategoryLeftOut();
 const ColumnNames& ExportStepLeftOut();
-const ColumnNames& ExportNumberFlags();
+
+// How a column's value travels: text as it is, a flag as "TRUE" or "FALSE",
+// anything else, and the flag StepInfoExists, as its decimal number.
+enum class ExportFieldKind { Text, Flag, Number };
+ExportFieldKind ExportFieldKindOf(const CColumnBinding& column);
 
 // The value with the two terminators replaced by "?", so that no value can
 // end a field or a record early.

@@ -86,12 +86,17 @@ void FillColumns(const ExportRecordFields& record, CTableRecordset& table, const
 {
     int field = 1;
     for (const CColumnBinding* column : table.ColumnsBut(leftOut)) {
-        if (column->m_vt == VT_BSTR)
+        switch (ExportFieldKindOf(*column)) {
+        case ExportFieldKind::Text:
             *static_cast<CString*>(column->m_pMember) = record.Text(field);
-        else if (column->m_vt == VT_BOOL && !IsNamedColumn(column->m_strName, ExportNumberFlags()))
+            break;
+        case ExportFieldKind::Flag:
             *static_cast<int*>(column->m_pMember) = record.Flag(field);
-        else
+            break;
+        case ExportFieldKind::Number:
             *static_cast<int*>(column->m_pMember) = record.Number(field);
+            break;
+        }
         ++field;
     }
 }

@@ -35,12 +35,17 @@ public:
     {
         for (const CColumnBinding* column : table.ColumnsBut(leftOut)) {
             const int* number = static_cast<const int*>(column->m_pMember);
-            if (column->m_vt == VT_BSTR)
+            switch (ExportFieldKindOf(*column)) {
+            case ExportFieldKind::Text:
                 Text(*static_cast<const CString*>(column->m_pMember));
-            else if (column->m_vt == VT_BOOL && !IsNamedColumn(column->m_strName, ExportNumberFlags()))
+                break;
+            case ExportFieldKind::Flag:
                 Flag(*number);
-            else
+                break;
+            case ExportFieldKind::Number:
                 Number(*number);
+                break;
+            }
         }
         return *this;
     }
