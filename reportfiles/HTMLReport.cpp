@@ -14,6 +14,7 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/files/DeviceFileOps.h"
 #include "platform/files/DeviceFolder.h"
+#include "reportfiles/HtmlPageFile.h"
 #include "reportfiles/HtmlText.h"
 
 namespace {
@@ -90,8 +91,18 @@ bool CHTMLReport::IsRedRating(const CString& ratingType, const CString& choice) 
 
 bool CHTMLReport::Build()
 {
+    std::filesystem::path reportPath, contentsPath;
+    if (!PagePath(L"inspection.htm", reportPath) || !PagePath(L"toc.htm", contentsPath))
+        return false;
+    CHtmlPageFile page(reportPath);
+    if (!page.IsOpen()) {
+        SayNotWritten(L"inspection.htm", page.ErrorText());
+        return false;
+    }
+    page.Add(m_report.RenderHead());
     BuildHeader();
     BuildIntroduction();
+    WriteBuiltParts(page);
     LoadRatingFlags();
     CCategoryTable categories;
     categories.SelectByInspection(m_inspection.InspectionID);
@@ -106,30 +117,44 @@ bool CHTMLReport::Build()
     for (int i = 0; i < count; ++i) {
         categories.GetRow(i);
         BuildCategory(categories);
+        WriteBuiltParts(page);
         progress.SetPos(i);
     }
     progress.SetStatus(L"Saving to file...");
-    const bool written = WritePage(L"inspection.htm", m_report.Render()) && WritePage(L"toc.htm", m_contents.Render());
+    page.Add(CHTMLDocument::RenderTail());
+    CString error;
+    bool written = page.Commit();
+    if (!written)
+        SayNotWritten(L"inspection.htm", page.ErrorText());
+    else if (!(written = WriteFileAtomically(contentsPath, HtmlPageBytes(m_contents.Render()), &error)))
+        SayNotWritten(L"toc.htm", error);
     progress.StepIt();
     progress.DestroyWindow();
     return written;
 }
 
-bool CHTMLReport::WritePage(const wchar_t* name, const CString& page)
+void CHTMLReport::WriteBuiltParts(CHtmlPageFile& page)
 {
-    const CString devicePath = PageFolder() + L"\\" + name;
-    std::filesystem::path hostPath;
+    m_report.ReleaseChildrenInto([&page](const CString& markup) { page.Add(markup); });
+}
+
+bool CHTMLReport::PagePath(const wchar_t* name, std::filesystem::path& hostPath)
+{
     CString error;
-    if (MapDevicePath(devicePath, hostPath, &error)) {
-        // The program folder of a device set up by hand may not exist yet.
-        std::error_code ignored;
-        if (m_bDisplay)
-            std::filesystem::create_directories(hostPath.parent_path(), ignored);
-        if (WriteFileAtomically(hostPath, HtmlPageBytes(page), &error))
-            return true;
+    if (!MapDevicePath(PageFolder() + L"\\" + name, hostPath, &error)) {
+        SayNotWritten(name, error);
+        return false;
     }
-    Alert(L"The page " + devicePath + L" could not be written: " + error);
-    return false;
+    // The program folder of a device set up by hand may not exist yet.
+    std::error_code ignored;
+    if (m_bDisplay)
+        std::filesystem::create_directories(hostPath.parent_path(), ignored);
+    return true;
+}
+
+void CHTMLReport::SayNotWritten(const wchar_t* name, const CString& error) const
+{
+    Alert(L"The page " + PageFolder() + L"\\" + name + L" could not be written: " + error);
 }
 
 void CHTMLReport::BuildHeader()

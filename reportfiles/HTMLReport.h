@@ -5,6 +5,7 @@
 // folder, or exported with copies of the step pictures into a folder.
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -15,6 +16,7 @@
 #include "reportfiles/HtmlElements.h"
 
 class CCategoryTable;
+class CHtmlPageFile;
 class CInspectionTable;
 
 // Where the pages are written for display.
@@ -29,12 +31,10 @@ public:
     CHTMLReport(const CHTMLReport&) = delete;
     CHTMLReport& operator=(const CHTMLReport&) = delete;
 
-    // Builds and writes both pages; false (said) when a page could not be written.
+    // Builds and writes both pages, the report page part by part as it is
+    // built; false (said) when a page could not be written.
     bool Build();
 
-    // The pages' texts after a build.
-    CString ReportPage() const { return m_report.Render(); }
-    CString ContentsPage() const { return m_contents.Render(); }
     // The folder the pages were written to.
     CString PageFolder() const { return m_bDisplay ? CString(kHtmlDisplayFolder) : m_strTargetFolder; }
 
@@ -53,7 +53,12 @@ private:
     // The src of a step picture: a file URL when shown, the name of its copy
     // in the export folder otherwise (each picture copied once).
     CString PictureSource(const CString& picturePath);
-    bool WritePage(const wchar_t* name, const CString& page);
+    // The host path of a page, its folder made for display; false (said)
+    // when the page has no place on the device.
+    bool PagePath(const wchar_t* name, std::filesystem::path& hostPath);
+    void SayNotWritten(const wchar_t* name, const CString& error) const;
+    // The report page's parts built so far, written and let go.
+    void WriteBuiltParts(CHtmlPageFile& page);
 
     CInspectionTable& m_inspection;
     CInspectionTypeTable m_inspectionType;

@@ -46,9 +46,28 @@ CString CHTMLElement::RenderChildren(const wchar_t* after) const
     return text;
 }
 
+void CHTMLElement::ReleaseChildrenInto(const std::function<void(const CString&)>& sink)
+{
+    for (auto& child : m_children) {
+        sink(child->Render());
+        child.reset();
+    }
+    m_children.clear();
+}
+
 CString CHTMLDocument::Render() const
 {
-    return L"<html><head><title>" + m_strTitle + L"</title></head><body>" + RenderChildren() + L"</body></html>";
+    return RenderHead() + RenderChildren() + RenderTail();
+}
+
+CString CHTMLDocument::RenderHead() const
+{
+    return L"<html><head><title>" + m_strTitle + L"</title></head><body>";
+}
+
+CString CHTMLDocument::RenderTail()
+{
+    return L"</body></html>";
 }
 
 CHTMLHeading::CHTMLHeading(int level, const CString& text, int alignment) : m_nLevel(level), m_strText(text)

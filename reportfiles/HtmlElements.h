@@ -4,6 +4,7 @@
 // (HtmlUserText).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,9 @@ public:
 
     // Appends a child and takes it over.
     CHTMLElement* AddChild(std::unique_ptr<CHTMLElement> child);
+    // Hands each child's markup to sink in turn and lets the child go: the
+    // children so far are rendered once and not held.
+    void ReleaseChildrenInto(const std::function<void(const CString&)>& sink);
     // 0 left, 1 centre, 2 right; other values none.
     int m_nAlignment = -1;
 
@@ -32,6 +36,9 @@ public:
     explicit CHTMLDocument(const CString& title = CString()) : m_strTitle(title) {}
     void SetTitle(const CString& title) { m_strTitle = title; }
     CString Render() const override;
+    // What stands before the children and after them.
+    CString RenderHead() const;
+    static CString RenderTail();
 
 private:
     CString m_strTitle;

@@ -1,6 +1,7 @@
 #include "reportfiles/HtmlText.h"
 
 #include <cctype>
+#include <utility>
 
 CString EscapeHtml(const CString& text)
 {
@@ -69,26 +70,48 @@ CString PercentEncode(const CString& text)
     return CString(out);
 }
 
+void HtmlPageEncoder::Add(std::wstring_view text)
+{
+    m_bytes.reserve(m_bytes.size() + text.size());
+    for (const wchar_t character : text) {
+        const unsigned long code = static_cast<unsigned long>(character);
+        if (m_pendingHigh) {
+            const unsigned long high = std::exchange(m_pendingHigh, 0);
+            if (code >= 0xDC00 && code < 0xE000) {
+                AddReference(0x10000 + ((high - 0xD800) << 10) + (code - 0xDC00));
+                continue;
+            }
+            AddReference(high);
+        }
+        if (code < 0x80)
+            m_bytes += static_cast<char>(code);
+        else if (code >= 0xD800 && code < 0xDC00)
+            m_pendingHigh = code;  // wchar_t is UTF-32 here; a surrogate from UTF-16 input may pair with the next
+        else
+            AddReference(code);
+    }
+}
+
+void HtmlPageEncoder::Finish()
+{
+    if (m_pendingHigh)
+        AddReference(std::exchange(m_pendingHigh, 0));
+}
+
+std::string HtmlPageEncoder::TakeBytes()
+{
+    return std::exchange(m_bytes, std::string());
+}
+
+void HtmlPageEncoder::AddReference(unsigned long code)
+{
+    m_bytes += "&#" + std::to_string(code) + ";";
+}
+
 std::string HtmlPageBytes(const CString& page)
 {
-    std::string bytes;
-    const std::wstring& text = page.str();
-    bytes.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        unsigned long code = static_cast<unsigned long>(text[i]);
-        if (code < 0x80) {
-            bytes += static_cast<char>(code);
-            continue;
-        }
-        // wchar_t is UTF-32 here; a lone surrogate from UTF-16 input still pairs up.
-        if (code >= 0xD800 && code < 0xDC00 && i + 1 < text.size()) {
-            const unsigned long low = static_cast<unsigned long>(text[i + 1]);
-            if (low >= 0xDC00 && low < 0xE000) {
-                code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-                ++i;
-            }
-        }
-        bytes += "&#" + std::to_string(code) + ";";
-    }
-    return bytes;
+    HtmlPageEncoder encoder;
+    encoder.Add(page.str());
+    encoder.Finish();
+    return encoder.TakeBytes();
 }

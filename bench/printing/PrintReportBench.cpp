@@ -9,10 +9,6 @@
 //    should cost memory only while their own page prints, so five times the
 //    photos should not take much more memory.
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <cstdio>
@@ -25,6 +21,8 @@
 #include "bench/printing/ReportRatiosBench.h"
 #include "bench/support/BenchDevice.h"
 #include "bench/support/BenchInspection.h"
+#include "bench/support/ChildPeak.h"
+#include "bench/support/QtBenchMain.h"
 #include "bench/support/RatioReporter.h"
 #include "datastore/Connections.h"
 #include "printing/InspectionReport.h"
@@ -80,54 +78,18 @@ void BM_PrintInspectionReport(benchmark::State& state)
 
 BENCHMARK(BM_PrintInspectionReport)->Arg(MANY_PHOTOS)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
-// The peak resident megabytes of this program printing the case in a child
-// process; 0 when it could not run.
-double PeakOfCase(const char* program, int photos, int& pages)
-{
-    const std::string argument = PEAK_CASE + std::to_string(photos);
-    char* argv[] = {const_cast<char*>(program), const_cast<char*>(argument.c_str()), nullptr};
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0)
-        return 0.0;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, program, &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipeFds[1]);
-    char reply[64] = {};
-    const ssize_t got = spawned == 0 ? ::read(pipeFds[0], reply, sizeof reply - 1) : -1;
-    ::close(pipeFds[0]);
-    if (spawned != 0)
-        return 0.0;
-    int status = 0;
-    rusage usage{};
-    ::wait4(child, &status, 0, &usage);
-    if (got <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return 0.0;
-    pages = std::atoi(reply);
-    return usage.ru_maxrss / 1024.0;
-}
-
 void ReportPeaks(const char* program)
 {
-    int fewPages = 0, manyPages = 0;
-    const double few = PeakOfCase(program, FEW_PHOTOS, fewPages);
-    const double many = PeakOfCase(program, MANY_PHOTOS, manyPages);
+    ChildPeak fewCase, manyCase;
+    const double few = RunChildCase(program, PEAK_CASE + std::to_string(FEW_PHOTOS), fewCase) ? fewCase.megabytes : 0;
+    const double many =
+        RunChildCase(program, PEAK_CASE + std::to_string(MANY_PHOTOS), manyCase) ? manyCase.megabytes : 0;
+    const int fewPages = static_cast<int>(fewCase.made), manyPages = static_cast<int>(manyCase.made);
     std::printf("Peak memory: %d pages with %d photos %.1f MB, %d pages with %d photos %.1f MB\n", manyPages,
                 MANY_PHOTOS, many, fewPages, FEW_PHOTOS, few);
     if (few > 0 && many > 0)
         std::printf("Peak memory, %d photos / %d photos = %.2f (aim: 1.5 or less)\n", MANY_PHOTOS, FEW_PHOTOS,
                     many / few);
-}
-
-// A Qt application on the offscreen platform unless QT_QPA_PLATFORM names another.
-void UseOffscreenPlatform()
-{
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
 }
 
 }  // namespace

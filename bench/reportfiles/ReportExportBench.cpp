@@ -5,6 +5,8 @@
 // 64 KB writes to a temporary file beside the target, fsync, rename. The
 // anchor is the disk's share of the export; the ratio is the rest's cost.
 // Prints both, the bytes written per second of wall time and the ratio.
+// Then the HTML export's peak memory at 3,000 and 12,000 steps, each in a
+// process of its own, and their ratio (bench/reportfiles/HtmlMemoryBench.h).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -16,6 +18,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/reportfiles/HtmlMemoryBench.h"
 #include "bench/support/BenchDevice.h"
 #include "bench/support/BenchInspection.h"
 #include "bench/support/BenchUi.h"
@@ -128,8 +131,13 @@ BENCHMARK(BM_WriteSameBytesWithFsync)->Unit(benchmark::kMillisecond)->UseRealTim
 
 int main(int argc, char** argv)
 {
+    int exitCode = 0;
+    if (RunHtmlPeakCase(argc, argv, exitCode))
+        return exitCode;
     RatioReporter reporter;
     reporter.AddRatio("RTF export against writing its bytes", "BM_ExportStandardReport", "BM_WriteSameBytesWithFsync",
                       "3 or less");
-    return RunQtBenchmarks(argc, argv, MakeDevice, &reporter);
+    const int result = RunQtBenchmarks(argc, argv, MakeDevice, &reporter);
+    ReportHtmlPeaks("/proc/self/exe");
+    return result;
 }

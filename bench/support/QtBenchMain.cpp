@@ -7,11 +7,16 @@
 
 #include "bench/support/BenchDevice.h"
 
-int RunQtBenchmarks(int argc, char** argv, std::filesystem::path (*makeDevice)(),
-                    benchmark::BenchmarkReporter* reporter)
+void UseOffscreenPlatform()
 {
     if (!std::getenv("QT_QPA_PLATFORM"))
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
+
+int RunQtBenchmarks(int argc, char** argv, std::filesystem::path (*makeDevice)(),
+                    benchmark::BenchmarkReporter* reporter)
+{
+    UseOffscreenPlatform();
     QApplication app(argc, argv);
     const std::filesystem::path root = makeDevice();
     benchmark::Initialize(&argc, argv);

@@ -8,5 +8,8 @@
 
 #include <filesystem>
 
+// Qt on the offscreen platform unless QT_QPA_PLATFORM names another.
+void UseOffscreenPlatform();
+
 int RunQtBenchmarks(int argc, char** argv, std::filesystem::path (*makeDevice)(),
                     benchmark::BenchmarkReporter* reporter = nullptr);

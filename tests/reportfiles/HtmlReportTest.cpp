@@ -10,6 +10,7 @@
 #include "datastore/InspectionTable.h"
 #include "reportfiles/HTMLReport.h"
 #include "reportfiles/HtmlElements.h"
+#include "reportfiles/HtmlPageFile.h"
 #include "reportfiles/HtmlText.h"
 #include "tests/reportfiles/RtfReportFixture.h"
 
@@ -126,6 +127,38 @@ TEST(HtmlTextTest, EscapesSpecialsTurnsEveryLineEndIntoOneBreakAndWritesAscii)
     EXPECT_EQ(PercentEncode(L"roof #1.jpg").str(), L"roof%20%231.jpg");
 }
 
+// Surrogates from UTF-16 input: a pair, a lone high before a blank, a high
+// before another pair, a lone low and a lone high at the very end.
+const std::wstring kSurrogateText = std::wstring(L"a\u00E9") + wchar_t(0xD83D) + wchar_t(0xDE00) + L"b" +
+                                    wchar_t(0xD83D) + L" " + wchar_t(0xD83D) + wchar_t(0xD83D) + wchar_t(0xDE01) +
+                                    wchar_t(0xDE02) + L"<" + wchar_t(0xD83D);
+
+TEST(HtmlTextTest, SurrogatePairsBecomeOneReferenceAndLoneOnesTheirOwn)
+{
+    EXPECT_EQ(HtmlPageBytes(CString(kSurrogateText)), "a&#233;&#128512;b&#55357; &#55357;&#128513;&#56834;<&#55357;");
+}
+
+TEST(HtmlTextTest, ThePageBytesAreTheSameHoweverThePageIsCut)
+{
+    const std::string whole = HtmlPageBytes(CString(kSurrogateText));
+    for (size_t cut = 0; cut <= kSurrogateText.size(); ++cut) {
+        HtmlPageEncoder encoder;
+        encoder.Add(std::wstring_view(kSurrogateText).substr(0, cut));
+        std::string bytes = encoder.TakeBytes();
+        encoder.Add(std::wstring_view(kSurrogateText).substr(cut));
+        encoder.Finish();
+        EXPECT_EQ(bytes + encoder.TakeBytes(), whole) << "cut at " << cut;
+    }
+    HtmlPageEncoder oneByOne;
+    std::string bytes;
+    for (const wchar_t character : kSurrogateText) {
+        oneByOne.Add(std::wstring_view(&character, 1));
+        bytes += oneByOne.TakeBytes();
+    }
+    oneByOne.Finish();
+    EXPECT_EQ(bytes + oneByOne.TakeBytes(), whole);
+}
+
 class HtmlReportTest : public RtfReportTest {
 protected:
     // Builds the fixture inspection's pages into an export folder; the
@@ -218,6 +251,61 @@ TEST_F(HtmlReportTest, ShownPagesGoToTheProgramFolderAndLinkThePicturesWhereThey
             .toStdString();
     EXPECT_NE(page.find("src=\"" + expected + "\""), std::string::npos);
     EXPECT_TRUE(device.Exists("Program Files/Velmora/toc.htm"));
+}
+
+TEST_F(HtmlReportTest, APageWrittenPartByPartHasTheBytesOfTheWholeDocument)
+{
+    // Well over one block of the file, with surrogate pairs cut between children.
+    CHTMLDocument document(L"T\u00E9");
+    for (int i = 0; i < 4000; ++i) {
+        document.AddChild(std::make_unique<CHTMLText>(L"caf\u00E9 " + CString(std::to_wstring(i)) +
+                                                      CString(std::wstring(1, wchar_t(0xD83D)))));
+        document.AddChild(std::make_unique<CHTMLText>(CString(std::wstring(1, wchar_t(0xDE00))) + L" \u65E5", i % 2));
+        document.AddChild(std::make_unique<CHTMLBreak>());
+    }
+    const std::string expected = HtmlPageBytes(document.Render());
+    device.MakeFolder("Out");
+    CHtmlPageFile page(device.HostPath("Out/page.htm"));
+    ASSERT_TRUE(page.IsOpen());
+    page.Add(document.RenderHead());
+    document.ReleaseChildrenInto([&page](const CString& markup) { page.Add(markup); });
+    page.Add(CHTMLDocument::RenderTail());
+    ASSERT_TRUE(page.Commit()) << page.ErrorText().ToUtf8();
+    EXPECT_GT(expected.size(), 128u * 1024u);
+    EXPECT_EQ(device.ReadFile("Out/page.htm"), expected);
+    EXPECT_EQ(document.Render(), document.RenderHead() + CHTMLDocument::RenderTail()) << "the children were let go";
+}
+
+// Exports the fixture inspection into folder, expecting the export to fail
+// with one message naming its report page as not written.
+class HtmlRefusedTest : public HtmlReportTest {
+protected:
+    void ExpectRefused(const wchar_t* folder)
+    {
+        AddFixtureInspection(STYLE_2_COLUMN);
+        const auto inspection = LoadInspection(42);
+        CHTMLReport report(*inspection, false, folder);
+        EXPECT_FALSE(report.Build());
+        ASSERT_EQ(ui.Messages().size(), 1u);
+        EXPECT_NE(ui.Messages()[0].text.Find(CString(folder) + L"\\inspection.htm could not be written"), -1)
+            << ui.Messages()[0].text.ToUtf8();
+    }
+};
+
+TEST_F(HtmlRefusedTest, APageThatCannotBePutInPlaceIsShownAndLeavesNoPartOfIt)
+{
+    device.MakeFolder("Out/inspection.htm/inside");  // a folder stands where the page should go
+    ExpectRefused(L"\\Out");
+    for (const auto& entry : std::filesystem::directory_iterator(device.HostPath("Out")))
+        EXPECT_NE(entry.path().filename().string().front(), '.') << "temporary file left: " << entry.path();
+    EXPECT_FALSE(device.Exists("Out/toc.htm"));
+    EXPECT_TRUE(device.Exists("Out/inspection.htm/inside"));
+}
+
+TEST_F(HtmlRefusedTest, AnExportFolderThatIsNotThereIsShownAndNotMade)
+{
+    ExpectRefused(L"\\No Such Folder");
+    EXPECT_FALSE(device.Exists("No Such Folder"));
 }
 
 struct LabelCase {
