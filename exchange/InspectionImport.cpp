@@ -8,8 +8,6 @@
 #include "common/ui/Messages.h"
 #include "common/ui/ProgressDlg.h"
 #include "common/ui/RollbackNotice.h"
-#include "datastore/DataError.h"
-#include "datastore/DbTransaction.h"
 #include "datastore/MergeCategoryTable.h"
 #include "datastore/MergeInspectionTable.h"
 #include "datastore/MergeStepTable.h"
@@ -188,12 +186,8 @@ bool ImportInspectionBytes(std::string_view bytes)
     StagingTables tables;
     if (!tables.Open())
         return false;
-    CDbTransaction transaction(INSPECTION_DATABASE);
-    if (transaction.IsActive() && StageRecords(records, tables) && transaction.Commit())
-        return true;
-    transaction.Rollback();
-    ReportRolledBack(L"The inspection could not be imported.", transaction.GetError() + TakeLastDataError());
-    return false;
+    return ChangeAllOrNothing(INSPECTION_DATABASE, L"The inspection could not be imported.",
+                              [&] { return StageRecords(records, tables); });
 }
 
 void ImportInspectionFile()

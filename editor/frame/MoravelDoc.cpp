@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QPointer>
 
-#include "datastore/DataError.h"
-#include "datastore/DbTransaction.h"
 #include "datastore/InspectionTypeTable.h"
 #include "editor/frame/DocTypeWorker.h"
 #include "editor/frame/InspectionContents.h"
@@ -276,11 +274,8 @@ void CMoravelDoc::DeleteSelectedInspection(int selectedCount, int selectedRow)
     if (MessageBox(GetAppMainWindow(), question, L"Warning", MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
         return;
 
-    CDbTransaction transaction(INSPECTION_DATABASE);
-    if (!DeleteCurrentInspection(true) || !transaction.Commit()) {
-        transaction.Rollback();
-        ReportRolledBack(L"The inspection could not be deleted.", transaction.GetError() + TakeLastDataError());
-    }
+    ChangeAllOrNothing(INSPECTION_DATABASE, L"The inspection could not be deleted.",
+                       [&] { return DeleteCurrentInspection(true); });
     SelectAfterDelete();
 }
 
@@ -308,16 +303,16 @@ void CMoravelDoc::OnDeleteAllInspections()
     if (!Caution(L"Would you like to delete all inspections."))
         return;
 
-    CDbTransaction transaction(INSPECTION_DATABASE);
-    m_pInspection->Open();
-    bool deleted = true;
-    for (int i = m_pInspection->GetRecordCount() - 1; i >= 0 && deleted; --i) {
-        m_pInspection->GetRow(i);
-        deleted = DeleteCurrentInspection(true);
-    }
-    if (!deleted || !transaction.Commit()) {
-        transaction.Rollback();
-        ReportRolledBack(L"The inspections could not be deleted.", transaction.GetError() + TakeLastDataError());
+    const bool deleted = ChangeAllOrNothing(INSPECTION_DATABASE, L"The inspections could not be deleted.", [&] {
+        m_pInspection->Open();
+        for (int i = m_pInspection->GetRecordCount() - 1; i >= 0; --i) {
+            m_pInspection->GetRow(i);
+            if (!DeleteCurrentInspection(true))
+                return false;
+        }
+        return true;
+    });
+    if (!deleted) {
         SelectAfterDelete();
         return;
     }
@@ -340,11 +335,9 @@ bool CMoravelDoc::DeleteInspectionContents(bool bShowProgress)
 
 void CMoravelDoc::BuildCategoriesFromTemplates(const CString& docType)
 {
-    CDbTransaction transaction(INSPECTION_DATABASE);
-    if (!::BuildCategoriesFromTemplates(*m_pCategory, m_pInspection->InspectionID, docType) || !transaction.Commit()) {
-        transaction.Rollback();
-        ReportRolledBack(L"The categories could not be built.", transaction.GetError() + TakeLastDataError());
-    }
+    ChangeAllOrNothing(INSPECTION_DATABASE, L"The categories could not be built.", [&] {
+        return ::BuildCategoriesFromTemplates(*m_pCategory, m_pInspection->InspectionID, docType);
+    });
 }
 
 void CMoravelDoc::StartDocTypeChange(const CString& newDocType)

@@ -1,8 +1,6 @@
 // Copies of a category for the category list: new categories numbered past
 // every category number in use, with fresh steps from the templates or with
 // the source's steps and their contents.
-#include "datastore/DataError.h"
-#include "datastore/DbTransaction.h"
 #include "datastore/RatingTypeTable.h"
 #include "datastore/StepTemplateTable.h"
 #include "editor/frame/CategoryCopyRules.h"
@@ -81,33 +79,32 @@ void CMoravelDoc::CopyCategory(int iRow, const CString& name, int n, int count, 
 
     CRatingTypeTable ratingTypes;
     ratingTypes.OpenAll();
-    CDbTransaction transaction(INSPECTION_DATABASE);
     CCategoryTable copy;
     CString title = name;
-    bool ok = true;
-    for (int c = 0; c < count && ok; ++c) {
-        copy.AddNew();
-        copy.CategoryTitle = title;
-        copy.CategoryNumber.Format(L"%d", UnusedCategoryNumber(sourceNumber));
-        copy.InspectionID = m_pInspection->InspectionID;
-        copy.CategoryTemplateID = templateID;
-        copy.Type = type;
-        if (bDuplicate) {
-            copy.CategoryField3 = field3;
-            copy.CategoryComments = comments;
-            copy.CompleteFlag = complete;
-            copy.NotPresentFlag = notPresent;
+    ChangeAllOrNothing(INSPECTION_DATABASE, L"The copies of the category could not be made.", [&] {
+        for (int c = 0; c < count; ++c, ++n) {
+            copy.AddNew();
+            copy.CategoryTitle = title;
+            copy.CategoryNumber.Format(L"%d", UnusedCategoryNumber(sourceNumber));
+            copy.InspectionID = m_pInspection->InspectionID;
+            copy.CategoryTemplateID = templateID;
+            copy.Type = type;
+            if (bDuplicate) {
+                copy.CategoryField3 = field3;
+                copy.CategoryComments = comments;
+                copy.CompleteFlag = complete;
+                copy.NotPresentFlag = notPresent;
+            }
+            const bool copied =
+                copy.Update() &&
+                (bDuplicate ? CopySourceSteps(ratingTypes, sourceID, copy.CategoryID, n)
+                            : CreateStepsFromTemplates(ratingTypes, templateID, copy.CategoryID, n) >= 0);
+            if (!copied)
+                return false;
+            title = NumberedCopyTitle(baseTitle, n + 1);
         }
-        ok = copy.Update() && (bDuplicate ? CopySourceSteps(ratingTypes, sourceID, copy.CategoryID, n)
-                                          : CreateStepsFromTemplates(ratingTypes, templateID, copy.CategoryID, n) >= 0);
-        ++n;
-        title = NumberedCopyTitle(baseTitle, n);
-    }
-    if (!ok || !transaction.Commit()) {
-        transaction.Rollback();
-        ReportRolledBack(L"The copies of the category could not be made.",
-                         transaction.GetError() + TakeLastDataError());
-    }
+        return true;
+    });
     CountCategoryRebuild();
     SelectCurrentCategories();
 }

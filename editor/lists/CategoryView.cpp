@@ -10,8 +10,6 @@
 #include "common/ui/CommentDlg.h"
 #include "common/ui/Messages.h"
 #include "datastore/CategoryTable.h"
-#include "datastore/DataError.h"
-#include "datastore/DbTransaction.h"
 #include "editor/dialogs/NamePromptDlg.h"
 #include "editor/frame/MainFrame.h"
 #include "editor/frame/MoravelDoc.h"
@@ -224,13 +222,9 @@ void CCategoryView::OnDefaults()
         return;
     if (!Caution(L"Please confirm the applying of all defaults. This action can not be undone."))
         return;
-    CDbTransaction transaction(INSPECTION_DATABASE);
-    if (!ApplyCategoryDefaults(pDoc->CurrentInspectionID()) || !transaction.Commit()) {
-        transaction.Rollback();
-        ReportRolledBack(L"The defaults could not be applied.", transaction.GetError() + TakeLastDataError());
-    } else {
+    if (ChangeAllOrNothing(INSPECTION_DATABASE, L"The defaults could not be applied.",
+                           [&] { return ApplyCategoryDefaults(pDoc->CurrentInspectionID()); }))
         Alert(L"Done!");
-    }
     UpdateStatusColumn();
 }
 

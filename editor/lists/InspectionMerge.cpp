@@ -5,8 +5,6 @@
 #include "common/ui/AppWindow.h"
 #include "common/ui/ProgressDlg.h"
 #include "datastore/CategoryTable.h"
-#include "datastore/DataError.h"
-#include "datastore/DbTransaction.h"
 #include "datastore/InspectionTable.h"
 #include "datastore/MergeCategoryTable.h"
 #include "datastore/MergeInspectionTable.h"
@@ -61,15 +59,11 @@ int CInspectionOverview::ChooseMergeSource()
 
 bool CInspectionOverview::MergeInspection(int targetInspectionID, int stagedInspectionID)
 {
-    CProgressDlg progress;
-    progress.Create(GetAppMainWindow());
-    CDbTransaction transaction(INSPECTION_DATABASE);
-    const bool merged = MergeAllCategories(targetInspectionID, stagedInspectionID, progress) && transaction.Commit();
-    progress.DestroyWindow();
-    if (!merged) {
-        transaction.Rollback();
-        ReportRolledBack(L"The inspections could not be merged.", transaction.GetError() + TakeLastDataError());
-    }
+    const bool merged = ChangeAllOrNothing(INSPECTION_DATABASE, L"The inspections could not be merged.", [&] {
+        CProgressDlg progress;  // closed before a notice of failure is shown
+        progress.Create(GetAppMainWindow());
+        return MergeAllCategories(targetInspectionID, stagedInspectionID, progress);
+    });
     if (CMoravelDoc* pDoc = GetDocument()) {
         pDoc->CountCategoryRebuild();
         if (pDoc->CurrentInspectionID() == targetInspectionID)

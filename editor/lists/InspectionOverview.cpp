@@ -7,8 +7,6 @@
 
 #include "common/ui/AppWindow.h"
 #include "common/ui/ProgressDlg.h"
-#include "datastore/DataError.h"
-#include "datastore/DbTransaction.h"
 #include "datastore/InspectionTable.h"
 #include "editor/dialogs/NamePromptDlg.h"
 #include "editor/frame/MainFrame.h"
@@ -142,11 +140,8 @@ void CInspectionOverview::OnDuplicate()
 
     CProgressDlg progress;
     progress.Create(GetAppMainWindow());
-    CDbTransaction transaction(INSPECTION_DATABASE);
-    if (!DuplicateInspection(*pDoc->m_pInspection, prompt.m_strName, &progress) || !transaction.Commit()) {
-        transaction.Rollback();
-        ReportRolledBack(L"The inspection could not be duplicated.", transaction.GetError() + TakeLastDataError());
-    }
+    ChangeAllOrNothing(INSPECTION_DATABASE, L"The inspection could not be duplicated.",
+                       [&] { return DuplicateInspection(*pDoc->m_pInspection, prompt.m_strName, &progress); });
     progress.DestroyWindow();
 
     pDoc->SelectInspection(row);

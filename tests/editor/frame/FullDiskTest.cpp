@@ -151,6 +151,13 @@ const FullDiskCase kCases[] = {
      },
      L"the inspection keeps its earlier categories",
      [](FullDiskTest& t) { return t.Count("Category", "CategoryID IN (70, 71)") == 0; }},
+    {"BuildCategories", nullptr, 0,
+     [](FullDiskTest& t) {
+         t.doc.SelectInspection(0);
+         t.doc.BuildCategoriesFromTemplates(L"Residential 4 Column");
+     },
+     L"The categories could not be built. Nothing was changed.",
+     [](FullDiskTest& t) { return t.Count("Category", "InspectionID = 7") == 2 + 15; }},
     {"DuplicateInspection", &FullDiskTest::ShowInspectionList, 0,
      [](FullDiskTest& t) {
          CInspectionOverview& view = t.SelectFirstInspection();
