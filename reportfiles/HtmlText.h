@@ -1,14 +1,10 @@
-// User text made safe for the HTML pages, and the byte form the pages are
-// written in.
+// User text for the HTML pages: its line ends and the URL parts it names.
+// The escaping and the byte form of the pages are in common/HtmlEscape.h.
 #pragma once
 
-#include <string>
-#include <string_view>
-
+#include "common/HtmlEscape.h"
 #include "platform/text/CString.h"
 
-// "&", "<", ">" and '"' as entities; nothing else changes.
-CString EscapeHtml(const CString& text);
 // Each CR LF, CR, LF and paragraph separator (U+2029) as one "<BR>".
 CString ReplaceCRWithBR(const CString& text);
 // The user text of a page: escaped, its line ends as "<BR>".
@@ -16,24 +12,3 @@ CString HtmlUserText(const CString& text);
 // A URL part with every byte outside letters, digits and "-._~/:" as %XX of
 // its UTF-8 form.
 CString PercentEncode(const CString& text);
-// The page's bytes: ASCII as it is, every other character as a numeric
-// character reference ("&#233;"), so every reader decodes the pages alike.
-std::string HtmlPageBytes(const CString& page);
-
-// The same bytes made piece by piece, however the page is cut into pieces.
-class HtmlPageEncoder {
-public:
-    void Add(std::wstring_view text);
-    // The end of the page: a high surrogate held back is written on its own.
-    void Finish();
-    // The bytes so far, handed over (a high surrogate at the very end of
-    // the pieces so far is held back for the next piece).
-    std::string TakeBytes();
-    size_t PendingBytes() const { return m_bytes.size(); }
-
-private:
-    void AddReference(unsigned long code);
-
-    std::string m_bytes;
-    unsigned long m_pendingHigh = 0;
-};

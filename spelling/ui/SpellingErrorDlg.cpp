@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QTextBrowser>
 #include <algorithm>
-#include <string>
 
+#include "common/HtmlEscape.h"
 #include "common/LineEnds.h"
 #include "platform/ui/DialogRunner.h"
 #include "platform/ui/DialogUnits.h"
@@ -21,32 +21,9 @@ const QRect kTitleRect(0, 7, 136, 49);
 
 // User text in HTML: markup characters as entities, and every character
 // outside ASCII as a numeric reference.
-CString EscapeHtml(const CString& text)
+CString UserTextHtml(const CString& text)
 {
-    CString escaped;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        const wchar_t ch = text[i];
-        switch (ch) {
-        case L'&':
-            escaped += L"&amp;";
-            break;
-        case L'<':
-            escaped += L"&lt;";
-            break;
-        case L'>':
-            escaped += L"&gt;";
-            break;
-        case L'"':
-            escaped += L"&quot;";
-            break;
-        default:
-            if (static_cast<unsigned long>(ch) < 0x80)
-                escaped += ch;
-            else
-                escaped += L"&#" + CString(std::to_wstring(static_cast<unsigned long>(ch))) + L";";
-        }
-    }
-    return escaped;
+    return CString::FromUtf8(HtmlPageBytes(EscapeHtml(text)));
 }
 
 // The list box sorts its entries without regard to case.
@@ -121,8 +98,8 @@ CString CSpellingErrorDlg::MakeCommentHtml(const CString& text, int wordStart, i
 {
     const int wordLength = wordEnd - wordStart + 1;
     // Qt's viewer drops text that follows the head outside a body.
-    return L"<html><head><title>Comment</title></head><body>" + EscapeHtml(text.Left(wordStart)) + L"<B>" +
-           EscapeHtml(text.Mid(wordStart, wordLength)) + L"</B>" + EscapeHtml(text.Mid(wordEnd + 1)) +
+    return L"<html><head><title>Comment</title></head><body>" + UserTextHtml(text.Left(wordStart)) + L"<B>" +
+           UserTextHtml(text.Mid(wordStart, wordLength)) + L"</B>" + UserTextHtml(text.Mid(wordEnd + 1)) +
            L"</body></html>";
 }
 
