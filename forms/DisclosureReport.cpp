@@ -45,12 +45,11 @@ void CDisclosureReport::PrintFormPage(CPrintPage& page, int pageNumber)
     }
 }
 
-bool CDisclosureReport::BoundComments(const CommentBinding* bindings, int count, int section,
-                                      std::vector<CommentItem>& items)
+bool CDisclosureReport::CommentTable(int section, std::vector<CommentItem>& items) const
 {
-    if (section < 1 || section > count)
+    if (section < 1 || section > static_cast<int>(m_shape.commentBindings.size()))
         return false;
-    const CommentBinding& binding = bindings[section - 1];
+    const CommentBinding& binding = m_shape.commentBindings[size_t(section - 1)];
     items.clear();
     for (size_t i = 0; i < binding.labels.size(); ++i)
         items.push_back({binding.firstStep + static_cast<int>(i), binding.labels[i]});

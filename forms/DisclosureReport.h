@@ -2,24 +2,11 @@
 // the first page, the property address line of the later pages, the
 // evaluator footer, the code cell of an item line and the comment column,
 // where the category comments of a page's sections follow their steps'
-// comments under the page's closing item. Each form gives its own values.
+// comments under the page's closing item. Each form gives its own values,
+// its print job and the comment labels of its sections.
 #pragma once
 
 #include "forms/FormReport.h"
-
-struct DisclosureShape {
-    struct TitleLine {
-        int flags;
-        int size;
-        const wchar_t* text;
-    };
-    TitleLine title[3];
-    CodeColumn code;
-    CommentColumn comments;
-    const wchar_t* pageCount;           // printed over the blank of "Page %i of ___"
-    double valueRaise;                  // of a value or mark above the line it fills in
-    const wchar_t* revision = nullptr;  // the form's revision under the page number
-};
 
 // One numbered line: its label padded with dots and the code of its step.
 struct DisclosureItem {
@@ -69,6 +56,23 @@ struct CommentBinding {
     std::vector<const wchar_t*> labels;
 };
 
+struct DisclosureShape {
+    struct TitleLine {
+        int flags;
+        int size;
+        const wchar_t* text;
+    };
+    TitleLine title[3];
+    CodeColumn code;
+    CommentColumn comments;
+    const wchar_t* pageCount;  // printed over the blank of "Page %i of ___"
+    double valueRaise;         // of a value or mark above the line it fills in
+    const wchar_t* revision;   // the form's revision under the page number, or nullptr
+    CFormReport::FormJob job;
+    // The comment entries of sections 1 to the last bound.
+    std::vector<CommentBinding> commentBindings;
+};
+
 // The two truth-in-sale forms share one shape of four pages.
 class CDisclosureReport : public CFormReport {
 public:
@@ -80,10 +84,14 @@ public:
 protected:
     CDisclosureReport(PrintOptions& options, const DisclosureShape& shape);
 
+    // The comments of pages 2 and 3 stop above the footer.
+    static constexpr double kFooterLimit = 9.55;
+
+    FormJob Job() const override { return m_shape.job; }
     void PrintFormPage(CPrintPage& page, int pageNumber) override;
-    // The entries of section (from 1) out of the bindings of sections 1 to
-    // count; false for a section past them.
-    static bool BoundComments(const CommentBinding* bindings, int count, int section, std::vector<CommentItem>& items);
+    // The entries of section (from 1) out of the shape's bindings; false for
+    // a section past them.
+    bool CommentTable(int section, std::vector<CommentItem>& items) const override;
 
     // The title lines from y + 0.05, centred from x 0.5.
     void PrintPageTitle(CPrintPage& page, double y);

@@ -1,10 +1,9 @@
 #include "forms/MaplewoodReport.h"
 
-#include <iterator>
-
 #include "datastore/InspectionTable.h"
 #include "forms/FormCodes.h"
 #include "forms/MaplewoodTexts.h"
+#include "forms/TruthInSaleComments.h"
 #include "printing/PrintPage.h"
 
 namespace {
@@ -23,28 +22,11 @@ const DisclosureShape kMaplewood{
     {4.4, 7.6, 10},
     L"4",
     0.02,
+    nullptr,
+    {4, L"Print Maplewood Truth Report", L"Printing Maplewood Report...", true},
+    // The count lines have no comment entries.
+    TruthInSaleCommentBindings({L"39.(Properly located).", L"39.(Hard-Wired).", 2, 1}),
 };
-
-// The comment entries of sections 1 to 13. The count lines have none.
-const CommentBinding kCommentBindings[] = {
-    {0, {L"1.", L"2.", L"3.", L"4.", L"5.", L"6."}},
-    {1, {L"7 Amps.", L"7 Volts.", L"8.", L"9."}},
-    {0, {L"10.", L"11.", L"12.", L"13.", L"14.", L"15.", L"16."}},
-    // Steps 1 and 2 print in the fuel and type blanks of item 17, in that
-    // order, though their comments are labelled type and fuel (18 likewise).
-    {1,
-     {L"17 Type.", L"17 Fuel.", L"17 a.", L"17 b.", L"17 c.", L"18 Type.", L"18 Fuel.", L"18 a.", L"18 b.", L"18 c."}},
-    {0, {L"20.", L"21.", L"22.", L"23.", L"24.", L"25.", L"26.", L"27."}},
-    {0, {L"28.", L"29.", L"30.", L"31.", L"32.", L"33."}},
-    {0, {L"34.", L"35.", L"36.", L"37.", L"38.", L"39.", L"39.(Properly located).", L"39.(Hard-Wired)."}},
-    {2, {L"40.", L"41.", L"42.", L"43.", L"44.", L"45.", L"46.", L"47."}},
-    {1, {L"48.", L"49.", L"50.", L"51.", L"52.", L"53."}},
-    {0, {L"54.", L"55.", L"56.", L"57."}},
-    {0, {L"58.", L"59.", L"60.", L"61."}},
-    {0, {L"63.", L"64.", L"65.", L"66.", L"67.", L"68.", L"69.", L"70.", L"71.", L"72.", L"73.", L"74."}},
-    {0, {L"75.", L"76.", L"77.", L"78.", L"79.", L"80."}},
-};
-static_assert(std::size(kCommentBindings) == 13, "sections 1 to 13");
 
 using Items = std::vector<DisclosureItem>;
 
@@ -88,16 +70,6 @@ const ServiceSizeLayout kServiceSize{
 
 CMaplewoodReport::CMaplewoodReport(PrintOptions& options) : CDisclosureReport(options, kMaplewood)
 {
-}
-
-CFormReport::FormJob CMaplewoodReport::Job() const
-{
-    return {4, L"Print Maplewood Truth Report", L"Printing Maplewood Report...", true};
-}
-
-bool CMaplewoodReport::CommentTable(int section, std::vector<CommentItem>& items) const
-{
-    return BoundComments(kCommentBindings, static_cast<int>(std::size(kCommentBindings)), section, items);
 }
 
 double CMaplewoodReport::PrintDwellingLines(CPrintPage& page, double y)

@@ -16,14 +16,7 @@ public:
     void PrintPage3(CPrintPage& page) override;
     void PrintPage4(CPrintPage& page) override;
 
-protected:
-    FormJob Job() const override;
-    bool CommentTable(int section, std::vector<CommentItem>& items) const override;
-
 private:
-    // The comments of pages 2 and 3 stop above the footer.
-    static constexpr double kFooterLimit = 9.55;
-
     // Page 1: the labelled lines of the dwelling, its owner and the agent;
     // the y below the last label.
     double PrintDwellingLines(CPrintPage& page, double y);

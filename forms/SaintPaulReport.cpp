@@ -5,6 +5,7 @@
 #include "datastore/InspectionTable.h"
 #include "forms/FormCodes.h"
 #include "forms/SaintPaulTexts.h"
+#include "forms/TruthInSaleComments.h"
 #include "printing/PrintPage.h"
 
 namespace {
@@ -21,28 +22,17 @@ constexpr int kCentred = 0x80;
 constexpr int kBoldCentred = 0x81;
 constexpr int kColumnHeading = 0x25;  // bold, underlined
 
-// The labels of a category's comment entries, in the order of its steps.
-const CommentBinding kBindings[] = {
-    {0, {L"1.", L"2.", L"3.", L"4.", L"5.", L"6."}},
-    {1, {L"7 Amps.", L"7 Volts.", L"8.", L"9."}},
-    {0, {L"10.", L"11.", L"12.", L"13.", L"14.", L"15.", L"16."}},
-    {1,
-     {L"17 Type.", L"17 Fuel.", L"17 a.", L"17 b.", L"17 c.", L"18 Type.", L"18 Fuel.", L"18 a.", L"18 b.", L"18 c."}},
-    {0, {L"20.", L"21.", L"22.", L"23.", L"24.", L"25.", L"26.", L"27."}},
-    {0, {L"28.", L"29.", L"30.", L"31.", L"32.", L"33."}},
-    {0, {L"34.", L"35.", L"36.", L"37.", L"38.", L"39.", L"39 Properly located.", L"39 Hard-Wired."}},
-    {0, {L"40.", L"41.", L"42.", L"43.", L"44.", L"45.", L"46.", L"47."}},
-    {0, {L"48.", L"49.", L"50.", L"51.", L"52.", L"53."}},
-    {0, {L"54.", L"55.", L"56.", L"57."}},
-    {0, {L"58.", L"59.", L"60.", L"61."}},
-    {0, {L"63.", L"64.", L"65.", L"66.", L"67.", L"68.", L"69.", L"70.", L"71.", L"72.", L"73.", L"74."}},
-    {0, {L"75.", L"76.", L"77.", L"78.", L"79.", L"80."}},
-    {0, {L"82.", L"83.", L"84."}},
-    {0,
-     {L"85 Y/N.", L"85 Type.", L"85 Inches/Depth.", L"86 Y/N.", L"86 Type.", L"86 Inches/Depth.", L"87 Y/N.",
-      L"87 Type.", L"87 Inches/Depth.", L"88 Y/N.", L"88 Type.", L"88 Inches/Depth."}},
-};
-static_assert(std::size(kBindings) == 15, "one binding for each form category 1 to 15");
+// Sections 14 and 15 follow the items both forms number alike.
+std::vector<CommentBinding> SaintPaulCommentBindings()
+{
+    std::vector<CommentBinding> bindings =
+        TruthInSaleCommentBindings({L"39 Properly located.", L"39 Hard-Wired.", 0, 0});
+    bindings.push_back({0, {L"82.", L"83.", L"84."}});
+    bindings.push_back({0,
+                        {L"85 Y/N.", L"85 Type.", L"85 Inches/Depth.", L"86 Y/N.", L"86 Type.", L"86 Inches/Depth.",
+                         L"87 Y/N.", L"87 Type.", L"87 Inches/Depth.", L"88 Y/N.", L"88 Type.", L"88 Inches/Depth."}});
+    return bindings;
+}
 
 const DisclosureShape kSaintPaul{
     {{kBoldCentred, 12, L"Disclosure Report"},
@@ -53,22 +43,14 @@ const DisclosureShape kSaintPaul{
     L"4",
     0.01,
     L"Rev 1/2006",
+    {4, L"Print Saint Paul Truth Report", L"Printing Saint Paul Report...", true},
+    SaintPaulCommentBindings(),
 };
 
 }  // namespace
 
 CSaintPaulReport::CSaintPaulReport(PrintOptions& options) : CDisclosureReport(options, kSaintPaul)
 {
-}
-
-CFormReport::FormJob CSaintPaulReport::Job() const
-{
-    return {4, L"Print Saint Paul Truth Report", L"Printing Saint Paul Report...", true};
-}
-
-bool CSaintPaulReport::CommentTable(int section, std::vector<CommentItem>& items) const
-{
-    return BoundComments(kBindings, static_cast<int>(std::size(kBindings)), section, items);
 }
 
 double CSaintPaulReport::PrintAddressHeading(CPrintPage& page, double y, double x0)

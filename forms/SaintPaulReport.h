@@ -17,14 +17,7 @@ public:
     void PrintPage3(CPrintPage& page) override;
     void PrintPage4(CPrintPage& page) override;
 
-protected:
-    FormJob Job() const override;
-    bool CommentTable(int section, std::vector<CommentItem>& items) const override;
-
 private:
-    // The comments of pages 2 and 3 stop above the footer.
-    static constexpr double kFooterLimit = 9.55;
-
     // The property address with "See page 1 for Rating Key" and the comment
     // column's headings below it; the y below "Comment".
     double PrintAddressHeading(CPrintPage& page, double y, double x0);
