@@ -71,14 +71,7 @@ CMoravelDoc::CMoravelDoc()
             Qt::QueuedConnection);
     });
 
-    m_pInspection->Open();
-    if (m_pInspection->GetRecordCount() == 0) {
-        AddEmptyInspection();
-        ReopenAt(0);
-    } else {
-        m_pInspection->GetRow(0);
-    }
-    SelectCurrentCategories();
+    SelectFirstInspection();
     m_bFirstCall = true;
 }
 
@@ -284,7 +277,7 @@ bool CMoravelDoc::DeleteCurrentInspection(bool bShowProgress)
     return DeleteInspectionContents(bShowProgress) && m_pInspection->Delete();
 }
 
-void CMoravelDoc::SelectAfterDelete()
+void CMoravelDoc::SelectFirstInspection()
 {
     m_pInspection->Open();
     if (m_pInspection->GetRecordCount() == 0) {
@@ -294,6 +287,11 @@ void CMoravelDoc::SelectAfterDelete()
         m_pInspection->GetRow(0);
     }
     SelectCurrentCategories();
+}
+
+void CMoravelDoc::SelectAfterDelete()
+{
+    SelectFirstInspection();
     NotifyInspectionsChanged();
 }
 

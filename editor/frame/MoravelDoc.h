@@ -112,8 +112,11 @@ private:
     void ReopenAt(int i);
     // Deletes the current inspection with its contents in one transaction.
     bool DeleteCurrentInspection(bool bShowProgress);
-    // After a delete: the first inspection left becomes current, or a new
-    // empty one when none is left; the views that list them refill.
+    // The first inspection becomes current, or a new empty one when there is
+    // none; its categories are selected.
+    void SelectFirstInspection();
+    // After a delete: the first inspection left or a new empty one, as
+    // above; the views that list them refill.
     void SelectAfterDelete();
     void FillSetupViewIfShown();
     void CopyCategory(int iRow, const CString& name, int n, int count, const CString& baseTitle, bool bDuplicate);
