@@ -52,8 +52,8 @@ void CMajorSystemsReport::PrintPages(int startPageNumber, int fromPage, int toPa
         ShowStatus(L"Building Pages...");
         return BuildPages(page);
     };
-    RunOnCanvas({L"Print Summary", L"Printing Major Systems...", L"Finding Major Systems..."},
-                PDC_GetDeviceCaps(m_printerDC, HORZRES) - 36, build, fromPage, toPage, 1);
+    RunOnSummaryCanvas({L"Print Summary", L"Printing Major Systems...", L"Finding Major Systems..."},
+                       PDC_GetDeviceCaps(m_printerDC, HORZRES) - 36, build, fromPage, toPage, 1);
 }
 
 BOOL CMajorSystemsReport::IsSummaryPair(const CString& ratingType, const CString& choice) const

@@ -75,14 +75,24 @@ void CPagedReport::RunInspectionJob(CPrinterCEUnit& unit, int startPageNumber,
         return;
     uPPC_InitPrinterCE(unit);
     m_nStartPageNumber = startPageNumber;
-    m_nPageWidthPx = PDC_GetDeviceCaps(m_printerDC, HORZRES) - 36;
-    m_nPageHeightPx = PDC_GetDeviceCaps(m_printerDC, VERTRES);
+    RunOnCanvas({L"Print Inspection", L"Printing Inspection...", L"Building Pages..."}, 0,
+                PDC_GetDeviceCaps(m_printerDC, HORZRES) - 36, buildPages, fromPage, toPage, copies);
+}
 
-    CPrintPage page(0, 0, m_nPageWidthPx, m_nPageHeightPx, m_printerDC);
+void CPagedReport::RunOnCanvas(const JobTexts& texts, int leftPx, int pageWidthPx,
+                               const std::function<BOOL(CPrintPage&)>& buildPages, int fromPage, int toPage, int copies)
+{
+    m_nPageWidthPx = pageWidthPx;
+    m_nPageHeightPx = PDC_GetDeviceCaps(m_printerDC, VERTRES);
+    CPrintPage page(leftPx, 0, m_nPageWidthPx - leftPx, m_nPageHeightPx, m_printerDC);
     page.SetLineSpacing(1.2);
+    StyleCanvas(page);
+    RunJob(texts, page, buildPages, fromPage, toPage, copies);
+}
+
+void CPagedReport::StyleCanvas(CPrintPage& page)
+{
     page.m_nReportFontSize = GetOptions()->ReportFontSize;
-    RunJob({L"Print Inspection", L"Printing Inspection...", L"Building Pages..."}, page, buildPages, fromPage, toPage,
-           copies);
 }
 
 void CPagedReport::SayWhenRangeIsEmpty(int fromPage, int toPage) const

@@ -43,12 +43,18 @@ protected:
     // ALL_PAGES prints every page; copies below 1 print none.
     void RunJob(const JobTexts& texts, CPrintPage& page, const std::function<BOOL(CPrintPage&)>& buildPages,
                 int fromPage, int toPage, int copies);
+    // The job on a canvas from leftPx to pageWidthPx across (the printer's
+    // pixels) and the page's height tall, lines 1.2 apart, styled by
+    // StyleCanvas.
+    void RunOnCanvas(const JobTexts& texts, int leftPx, int pageWidthPx,
+                     const std::function<BOOL(CPrintPage&)>& buildPages, int fromPage, int toPage, int copies);
     // The inspection job of a report drawn across the printable area less 36
-    // pixels at its right, lines 1.2 apart in the options' report font size:
-    // the unit's kit object made first, the pages numbered from
-    // startPageNumber. Nothing runs without a printer.
+    // pixels at its right: the unit's kit object made first, the pages
+    // numbered from startPageNumber. Nothing runs without a printer.
     void RunInspectionJob(CPrinterCEUnit& unit, int startPageNumber, const std::function<BOOL(CPrintPage&)>& buildPages,
                           int fromPage, int toPage, int copies);
+    // The canvas's text: in the options' report font size.
+    virtual void StyleCanvas(CPrintPage& page);
 
     // Draws page index p (0 the first page) of an all-pages run or of a
     // range; FALSE when the user cancelled while it drew.

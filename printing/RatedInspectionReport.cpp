@@ -30,21 +30,19 @@ BOOL CRatedInspectionReport::IsBoldRating(const CString& ratingType, const CStri
 
 void CRatedInspectionReport::PrintPages(int fromPage, int toPage, bool continuous)
 {
-    if (!m_pInspection || !m_printerDC)
+    if (!m_pInspection)
         return;
-    uPPC_InitPrinterCE(InspectionReportUnit());
-    m_nPageWidthPx = PDC_GetDeviceCaps(m_printerDC, HORZRES) - 36;
-    m_nPageHeightPx = PDC_GetDeviceCaps(m_printerDC, VERTRES);
-
-    CPrintPage page(0, 0, m_nPageWidthPx, m_nPageHeightPx, m_printerDC);
-    page.SetLineSpacing(1.2);
-    page.SetFaceName(L"Arial");
     const auto build = [this, continuous](CPrintPage& canvas) {
         m_boldPairs = LoadRatingPairs(&CRatingChoicesTable::SelectBold);
         return BuildPages(canvas, continuous);
     };
-    // One copy, whatever the sheet asks.
-    RunJob({L"Print Inspection", L"Printing Inspection...", L"Building Pages..."}, page, build, fromPage, toPage, 1);
+    // Pages numbered from 1 and one copy, whatever the sheet asks.
+    RunInspectionJob(InspectionReportUnit(), 1, build, fromPage, toPage, 1);
+}
+
+void CRatedInspectionReport::StyleCanvas(CPrintPage& page)
+{
+    page.SetFaceName(L"Arial");
 }
 
 int CRatedInspectionReport::ItemsOnPage(int p) const

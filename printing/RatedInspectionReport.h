@@ -64,6 +64,8 @@ public:
     const CStringArray& CategoryTitles() const { return m_categoryTitles; }
 
 protected:
+    // Arial, not the options' report font size.
+    void StyleCanvas(CPrintPage& page) override;
     // Page index 0 is the front matter.
     BOOL DrawPage(CPrintPage& page, int p, bool inRange) override;
     int ItemsOnPage(int p) const override;

@@ -54,8 +54,8 @@ void CSummaryReport::PrintPages(int startPageNumber, int fromPage, int toPage, c
         LoadSummaryPairs(ratingFilter);
         return BuildPages(page);
     };
-    RunOnCanvas({L"Print Summary", L"Printing Summary...", L"Building Pages..."}, width, build, fromPage, toPage,
-                copies);
+    RunOnSummaryCanvas({L"Print Summary", L"Printing Summary...", L"Building Pages..."}, width, build, fromPage, toPage,
+                       copies);
 }
 
 void CSummaryReport::LoadSummaryPairs(const CString& ratingFilter)

@@ -36,17 +36,11 @@ CSummaryReportBase::CSummaryReportBase(PrintOptions& options, HDC printerDC)
 
 CSummaryReportBase::~CSummaryReportBase() = default;
 
-void CSummaryReportBase::RunOnCanvas(const JobTexts& texts, int pageWidthPx,
-                                     const std::function<BOOL(CPrintPage&)>& buildPages, int fromPage, int toPage,
-                                     int copies)
+void CSummaryReportBase::RunOnSummaryCanvas(const JobTexts& texts, int pageWidthPx,
+                                            const std::function<BOOL(CPrintPage&)>& buildPages, int fromPage,
+                                            int toPage, int copies)
 {
-    const int perInch = PDC_GetDeviceCaps(m_printerDC, LOGPIXELSX);
-    m_nPageWidthPx = pageWidthPx;
-    m_nPageHeightPx = PDC_GetDeviceCaps(m_printerDC, VERTRES);
-    CPrintPage page(perInch, 0, m_nPageWidthPx - perInch, m_nPageHeightPx, m_printerDC);
-    page.SetLineSpacing(1.2);
-    page.m_nReportFontSize = GetOptions()->ReportFontSize;
-    RunJob(texts, page, buildPages, fromPage, toPage, copies);
+    RunOnCanvas(texts, PDC_GetDeviceCaps(m_printerDC, LOGPIXELSX), pageWidthPx, buildPages, fromPage, toPage, copies);
 }
 
 void CSummaryReportBase::LoadBoldAndRedPairs()

@@ -39,10 +39,9 @@ public:
 protected:
     CSummaryReportBase(PrintOptions& options, HDC printerDC);
 
-    // Makes the canvas from one inch in to pageWidthPx, the page height
-    // tall, and runs the job on it.
-    void RunOnCanvas(const JobTexts& texts, int pageWidthPx, const std::function<BOOL(CPrintPage&)>& buildPages,
-                     int fromPage, int toPage, int copies);
+    // The job on the canvas from one inch in to pageWidthPx.
+    void RunOnSummaryCanvas(const JobTexts& texts, int pageWidthPx, const std::function<BOOL(CPrintPage&)>& buildPages,
+                            int fromPage, int toPage, int copies);
     void LoadBoldAndRedPairs();
 
     // Page building: the disclaimer first, then groups of rows.
