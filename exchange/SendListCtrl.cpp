@@ -5,12 +5,13 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include "common/ui/ListRowDelegate.h"
+
 namespace {
 
 constexpr int kItemDataRole = Qt::UserRole;
 // Room kept for the dots of a shortened text.
 constexpr int kDotsPixels = 16;
-constexpr size_t kCellBufferChars = 260;
 
 // Draws each cell as the list's own rows are drawn: the first column from 2
 // pixels in, the others 6 pixels inside their cell, one line, vertically
@@ -46,13 +47,8 @@ public:
 
 CString FitCellText(const QFontMetrics& metrics, const CString& text, int cellWidth, int margin)
 {
-    auto width = [&metrics](const std::wstring& s) { return metrics.horizontalAdvance(CString(s).ToQString()); };
-    if (text.IsEmpty() || width(text.str()) + margin <= cellWidth)
-        return text;
-    std::wstring buffer = text.str().substr(0, kCellBufferChars - 1);
-    while (buffer.size() > 1 && width(buffer) + margin + kDotsPixels > cellWidth)
-        buffer.pop_back();
-    return CString(buffer + L"...");
+    const auto width = [&metrics](const CString& part) { return metrics.horizontalAdvance(part.ToQString()); };
+    return CListRowDelegate::FitText(text, cellWidth, margin, width, kDotsPixels);
 }
 
 CSendListCtrl::CSendListCtrl(QWidget* parent) : QTreeWidget(parent)
