@@ -4,6 +4,7 @@
 #include "forms/FormCodes.h"
 #include "forms/MaplewoodTexts.h"
 #include "forms/TruthInSaleComments.h"
+#include "forms/TruthInSaleItems.h"
 #include "printing/PrintPage.h"
 
 namespace {
@@ -28,21 +29,7 @@ const DisclosureShape kMaplewood{
     TruthInSaleCommentBindings({L"39.(Properly located).", L"39.(Hard-Wired).", 2, 1}),
 };
 
-using Items = std::vector<DisclosureItem>;
-
-const Items kBasementItems = {
-    {L"1. Stairs and Handrails", 46, 0},
-    {L"2. Basement/cellar floor", 44, 1},
-    {L"3. Foundation", 60, 2},
-    {L"4. Evidence of dampness or staining", 23, 3},
-    {L"5. First floor, floor system", 40, 4},
-    {L"6. Beams and columns", 46, 5},
-};
-const Items kElectricalItems = {
-    {L"8. Electrical service installation/grounding", 16, 3},
-    {L"9. Electrical wiring, outlets, and fixtures", 20, 4},
-};
-const Items kPlumbingItems = {
+const DisclosureItems kPlumbingItems = {
     {L"10. Floor drain(s)", 53, 0},
     {L"11. Waste and vent piping", 41, 1},
     {L"12. Water piping", 55, 2},
@@ -51,15 +38,10 @@ const Items kPlumbingItems = {
     {L"15. Water heater(s), venting", 39, 5},
     {L"16. Plumbing fixtures", 49, 6},
 };
-const Items kHeatingPlantItems = {
+const DisclosureItems kHeatingPlantItems = {
     {L"   a. Installation and visible condition", 25, 3},
     {L"   b. Viewed in operation", 43, 4},
     {L"   c. Combustion venting", 44, 5},
-};
-const Items kAdditionalUnitItems = {
-    {L"   a. Installation and visible condition", 24, 8},
-    {L"   b. Viewed in operation", 44, 9},
-    {L"   c. Combustion venting", 44, 10},
 };
 
 const ServiceSizeLayout kServiceSize{
@@ -179,11 +161,11 @@ void CMaplewoodReport::PrintPage2(CPrintPage& page)
     const double basement = page.PrintString(y + 0.1, 0.65, kBold, 10, L"BASEMENT/CELLAR");
     page.PrintString(basement, 4.45, kColumnHeading, 10, L"Item #");
     const double commentsTop = page.PrintString(basement, 5.15, kColumnHeading, 10, L"Comments");
-    y = PrintItemLines(page, commentsTop, 0.6, kBasementItems, 0.05).back();
+    y = PrintItemLines(page, commentsTop, 0.6, SharedItemLines().basement, 0.05).back();
 
     OpenSection(2);
     y = PrintServiceSize(page, y + 0.05 + 0.15, kServiceSize);
-    y = PrintItemLines(page, y + 0.05, 0.6, kElectricalItems, 0.05).back();
+    y = PrintItemLines(page, y + 0.05, 0.6, SharedItemLines().electrical, 0.05).back();
 
     OpenSection(3);
     y = page.PrintString(y + 0.05 + 0.15, 0.65, kBold, 10, L"PLUMBING SYSTEM");
@@ -196,7 +178,7 @@ void CMaplewoodReport::PrintPage2(CPrintPage& page)
                           kHeatingPlantItems);
     y = page.PrintString(y + 0.05 + 0.075, 0.6, kBold, 9, texts.heatingNotice);
     y = PrintHeatingPlant(page, y + 0.075, L"18. Additional heading unit(s) Fuel: __________ Type: __________", 2.6,
-                          3.8, 6, kAdditionalUnitItems);
+                          3.8, 6, SharedItemLines().additionalUnits);
 
     y = page.PrintString(y + 0.15, 0.5, kBold, 9, PadWithDots(L"19. ADDITIONAL COMMENTS (1 through 18)", 0));
     PrintCodeRule(page, y);

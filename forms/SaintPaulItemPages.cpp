@@ -4,6 +4,7 @@
 #include "forms/FormCodes.h"
 #include "forms/SaintPaulReport.h"
 #include "forms/SaintPaulTexts.h"
+#include "forms/TruthInSaleItems.h"
 #include "printing/PrintPage.h"
 
 namespace {
@@ -11,35 +12,16 @@ namespace {
 constexpr int kPlain = 0x20;
 constexpr int kBold = 0x21;
 
-using Items = std::vector<DisclosureItem>;
-
-const Items kBasementItems = {
-    {L"1. Stairs and Handrails", 46, 0},
-    {L"2. Basement/cellar floor", 44, 1},
-    {L"3. Foundation", 60, 2},
-    {L"4. Evidence of dampness or staining", 23, 3},
-    {L"5. First floor, floor system", 40, 4},
-    {L"6. Beams and columns", 46, 5},
-};
-const Items kElectricalItems = {
-    {L"8. Electrical service installation/grounding", 16, 3},
-    {L"9. Electrical wiring, outlets, and fixtures", 20, 4},
-};
-const Items kPlumbingItems = {
+const DisclosureItems kPlumbingItems = {
     {L"10. Floor drain(s) (basement)", 37, 0},     {L"11. Waste and vent piping (all floors)", 23, 1},
     {L"12. Water piping (all floors)", 39, 2},     {L"13. Gas piping (all floors)", 42, 3},
     {L"14. Water heater(s), installation", 34, 4}, {L"15. Water heater(s), venting", 39, 5},
     {L"16. Plumbing fixtures (basement)", 29, 6},
 };
-const Items kHeatingPlantItems = {
+const DisclosureItems kHeatingPlantItems = {
     {L"   a. Installation and visible condition", 25, 3},
     {L"   b. Viewed in operation (required in heating season)", 0, 4},
     {L"   c. Combustion venting", 44, 5},
-};
-const Items kAdditionalUnitItems = {
-    {L"   a. Installation and visible condition", 24, 8},
-    {L"   b. Viewed in operation", 44, 9},
-    {L"   c. Combustion venting", 44, 10},
 };
 
 const ServiceSizeLayout kServiceSize{
@@ -51,7 +33,7 @@ struct RoomSection {
     int position;
     const wchar_t* heading;
     int headingSize;
-    Items items;
+    DisclosureItems items;
 };
 
 const RoomSection kRooms[] = {
@@ -130,12 +112,12 @@ void CSaintPaulReport::PrintPage2(CPrintPage& page)
     OpenSection(1);
     const double location = page.PrintString(top, 5.3, kPlain, 8, L"Specify location(s), where necessary");
     const double basement = page.PrintString(location, 0.65, kBold, 10, L"BASEMENT/CELLAR");
-    double y = PrintItemLines(page, basement + 0.15, 0.6, kBasementItems, 0.05).back();
+    double y = PrintItemLines(page, basement + 0.15, 0.6, SharedItemLines().basement, 0.05).back();
 
     OpenSection(2);
     y = PrintServiceSize(page, y + 0.05 + 0.15, kServiceSize);
     y = page.PrintString(y + 0.05, 0.6, kBold, 10, L"BASMENT ONLY:");
-    y = PrintItemLines(page, y + 0.05 + 0.05, 0.6, kElectricalItems, 0.05).back();
+    y = PrintItemLines(page, y + 0.05 + 0.05, 0.6, SharedItemLines().electrical, 0.05).back();
 
     OpenSection(3);
     y = page.PrintString(y + 0.05 + 0.15, 0.65, kBold, 10, L"PLUMBING SYSTEM");
@@ -159,7 +141,7 @@ double CSaintPaulReport::PrintHeatingSystems(CPrintPage& page, double y)
                           kHeatingPlantItems);
     y = PrintLines(page, y + 0.05 + 0.15, 0.6, kBold, 9, SaintPaulWording().heatingNotice);
     return PrintHeatingPlant(page, y + 0.15, L"18. Additional heading unit(s) Type: __________ Fuel: __________", 2.6,
-                             3.8, 6, kAdditionalUnitItems);
+                             3.8, 6, SharedItemLines().additionalUnits);
 }
 
 void CSaintPaulReport::PrintPage3(CPrintPage& page)
