@@ -5,6 +5,7 @@
 #include "forms/FormCodes.h"
 #include "forms/MaplewoodReport.h"
 #include "forms/MaplewoodTexts.h"
+#include "forms/TruthInSaleItems.h"
 #include "printing/PrintPage.h"
 
 namespace {
@@ -14,9 +15,7 @@ constexpr int kBold = 0x21;
 constexpr int kColumnHeading = 0x25;  // bold, underlined
 constexpr double kBoxRight = 7.8;     // the right edge of the boxes
 
-using Items = std::vector<DisclosureItem>;
-
-const Items kKitchenItems = {
+const DisclosureItems kKitchenItems = {
     {L"20. Walls and ceiling", 49, 0},
     {L"21. Floor condition and ceiling height", 22, 1},
     {L"22. Evidence of dampness or staining", 23, 2},
@@ -26,7 +25,7 @@ const Items kKitchenItems = {
     {L"26. Window size and openable area", 29, 6},
     {L"27. Window condition", 50, 7},
 };
-const Items kLivingItems = {
+const DisclosureItems kLivingItems = {
     {L"28. Walls and ceiling", 50, 0},
     {L"29. Floor condition and ceiling height", 23, 1},
     {L"30. Evidence of dampness or staining", 23, 2},
@@ -34,7 +33,7 @@ const Items kLivingItems = {
     {L"32. Window size and openable area", 25, 4},
     {L"33. Window condition", 46, 5},
 };
-const Items kHallwayItems = {
+const DisclosureItems kHallwayItems = {
     {L"34. Walls, ceilings, floors", 43, 0},
     {L"35. Evidence of dampness or staining", 24, 1},
     {L"36. Stairs and handrails to upper floors", 21, 2},
@@ -44,7 +43,7 @@ const Items kHallwayItems = {
     {L"   Properly located", 54, 6},
     {L"   Hard-Wired", 62, 7},
 };
-const Items kBathroomItems = {
+const DisclosureItems kBathroomItems = {
     {L"40. Walls and ceilings", 48, 2},
     {L"41. Floor condition", 51, 3},
     {L"42. Evidence of dampness or staining", 22, 4},
@@ -54,7 +53,7 @@ const Items kBathroomItems = {
     {L"46. Window size & openable area/mechanical exhaust", 0, 8},
     {L"47. Condition of windows or mechanical exhaust", 4, 9},
 };
-const Items kSleepingItems = {
+const DisclosureItems kSleepingItems = {
     {L"48. Walls and ceiling", 48, 1},
     {L"49. Floor condition, area and ceiling height", 18, 2},
     {L"50. Evidence of dampness or staining", 23, 3},
@@ -62,45 +61,24 @@ const Items kSleepingItems = {
     {L"52. Window size and openable area", 25, 5},
     {L"53. Window condition", 42, 6},
 };
-const Items kPorchItems = {
+const DisclosureItems kPorchItems = {
     {L"54. Walls and floor condition", 29, 0},
     {L"55. Evidence of dampness or staining", 24, 1},
     {L"56. Electrical outlets and fixtures", 30, 2},
     {L"57. Window condition", 42, 3},
 };
-const Items kAtticItems = {
+const DisclosureItems kAtticItems = {
     {L"58. Roof boards and rafters", 40, 0},
     {L"59. Evidence of dampness or staining", 23, 1},
     {L"60. Electrical wiring/outlets/fixtures", 25, 2},
     {L"61. Ventilation", 60, 3},
 };
-const Items kExteriorItems = {
-    {L"63. Foundation", 58, 0},
-    {L"64. Basement/cellar windows", 35, 1},
-    {L"65. Drainage (grade)", 49, 2},
-    {L"66. Exterior walls", 54, 3},
-    {L"67. Doors (frames/storms/screens)", 27, 4},
-    {L"68. Windows (frames/storms/screens)", 21, 5},
-    {L"69. Open porches, stairways and decks", 19, 6},
-    {L"70. Cornice and trim", 50, 7},
-    {L"71. Roof covering and flashing", 32, 8},
-    {L"72. Gutters and downspouts", 37, 9},
-    {L"73. Chimneys", 60, 10},
-    {L"74. Outlets, fixtures and service entrance", 16, 11},
-};
-const Items kGarageItems = {
-    {L"75. Roof structure and covering", 32, 0},
-    {L"76. Wall structure and covering", 32, 1},
-    {L"77. Slab condition", 53, 2},
-    {L"78. Garage door(s)", 52, 3},
-    {L"79. Garage opener(s) - (see important notice #6)", 4, 4},
-    {L"80. Electrical wiring, outlets and fixtures", 16, 5},
-};
-const Items kWeatherstrippingItems = {
+const DisclosureItems kExteriorItems = ExteriorItemLines(L"71. Roof covering and flashing");
+const DisclosureItems kWeatherstrippingItems = {
     {L"88. Doors", 65, 0},
     {L"89. Windows", 60, 1},
 };
-const Items kFireplaceItems = {
+const DisclosureItems kFireplaceItems = {
     {L"90. Dampers installed in fireplaces", 30, 1},
     {L"91. Installation", 57, 2},
     {L"92. Condition", 58, 3},
@@ -212,7 +190,7 @@ void CMaplewoodReport::PrintPage4(CPrintPage& page)
 
     OpenSection(13);
     const double garage = page.PrintString(exteriorLines.back() + 0.075, 0.65, kBold, 10, L"GARAGE");
-    double y = PrintItemLines(page, garage + 0.0375, 0.6, kGarageItems, 0.0).back();
+    double y = PrintItemLines(page, garage + 0.0375, 0.6, SharedItemLines().garage, 0.0).back();
     const double item81 = page.PrintString(y + 0.075, 0.6, kBold, 9, L"81. ADDTIONAL COMMENTS (63 through 80)");
     PrintCodeRule(page, item81);
 

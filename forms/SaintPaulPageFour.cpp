@@ -5,6 +5,7 @@
 #include "forms/FormCodes.h"
 #include "forms/SaintPaulReport.h"
 #include "forms/SaintPaulTexts.h"
+#include "forms/TruthInSaleItems.h"
 #include "printing/PrintPage.h"
 
 namespace {
@@ -15,31 +16,8 @@ constexpr double kPageLabelX = 6.9;
 constexpr int kPlain = 0x20;
 constexpr int kBold = 0x21;
 
-using Items = std::vector<DisclosureItem>;
-
-const Items kExteriorItems = {
-    {L"63. Foundation", 58, 0},
-    {L"64. Basement/cellar windows", 35, 1},
-    {L"65. Drainage (grade)", 49, 2},
-    {L"66. Exterior walls", 54, 3},
-    {L"67. Doors (frames/storms/screens)", 27, 4},
-    {L"68. Windows (frames/storms/screens)", 21, 5},
-    {L"69. Open porches, stairways and decks", 19, 6},
-    {L"70. Cornice and trim", 50, 7},
-    {L"71. Roof structure and covering", 32, 8},
-    {L"72. Gutters and downspouts", 37, 9},
-    {L"73. Chimneys", 60, 10},
-    {L"74. Outlets, fixtures and service entrance", 16, 11},
-};
-const Items kGarageItems = {
-    {L"75. Roof structure and covering", 32, 0},
-    {L"76. Wall structure and covering", 32, 1},
-    {L"77. Slab condition", 53, 2},
-    {L"78. Garage door(s)", 52, 3},
-    {L"79. Garage opener(s) - (see important notice #6)", 4, 4},
-    {L"80. Electrical wiring, outlets and fixtures", 16, 5},
-};
-const Items kFireplaceItems = {
+const DisclosureItems kExteriorItems = ExteriorItemLines(L"71. Roof structure and covering");
+const DisclosureItems kFireplaceItems = {
     {L"82. Dampers installed in fireplaces", 28, 0},
     {L"83. Installation", 60, 1},
     {L"84. Condition", 62, 2},
@@ -74,7 +52,7 @@ void CSaintPaulReport::PrintPage4(CPrintPage& page)
 
     OpenSection(13);
     y = page.PrintString(y + 0.075, 0.65, kBold, 10, L"GARAGE(S)/ACCESSORY STRUCTURE(S)");
-    y = PrintItemLines(page, y + 0.075, 0.6, kGarageItems, 0.0).back();
+    y = PrintItemLines(page, y + 0.075, 0.6, SharedItemLines().garage, 0.0).back();
     y = page.PrintString(y + 0.075, 0.6, kBold, 9, L"81. ADDTIONAL COMMENTS (63 through 80)");
     PrintCodeRule(page, y);
 
