@@ -44,3 +44,13 @@ void CDbTransaction::Rollback()
     m_bActive = false;
     m_connection->RollbackTransaction();
 }
+
+bool KeepAllOrNothing(int database, CString& why, const std::function<bool()>& change)
+{
+    CDbTransaction transaction(database);
+    if (transaction.IsActive() && change() && transaction.Commit())
+        return true;
+    transaction.Rollback();
+    why = transaction.GetError() + TakeLastDataError();
+    return false;
+}

@@ -3,6 +3,7 @@
 // Commit). Transactions nest: an inner one is a savepoint of the outer.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/database/DbConnection.h"
@@ -35,3 +36,9 @@ private:
     bool m_bActive = false;
     CString m_strError;
 };
+
+// Runs `change` in one transaction of this thread's connection to the
+// database: kept when it returns true and the commit succeeds, else rolled
+// back, `why` then holding the engine's message and the first failure
+// reported meanwhile. True when kept.
+bool KeepAllOrNothing(int database, CString& why, const std::function<bool()>& change);

@@ -3,7 +3,6 @@
 #include "common/ui/Messages.h"
 #include "common/ui/ProgressDlg.h"
 #include "common/ui/RollbackNotice.h"
-#include "datastore/DataError.h"
 #include "datastore/DbTransaction.h"
 #include "datastore/InspectionTable.h"
 #include "exchange/SyncProtocol.h"
@@ -168,15 +167,16 @@ void CSyncSession::StoreReceived()
 {
     if (m_received.empty())
         return;
-    CDbTransaction transaction(INSPECTION_DATABASE);
-    bool stored = transaction.IsActive();
-    for (size_t i = 0; stored && i < m_received.size(); ++i)
-        stored = StoreInspection(m_received[i]);
-    if (stored && transaction.Commit())
-        return;
-    transaction.Rollback();
-    const CString why = transaction.GetError() + TakeLastDataError();
-    Fail(Problem(RolledBackText(L"The received inspections could not be stored.", why)));
+    // A failure ends the session, with the notice as its problem.
+    CString why;
+    const bool stored = KeepAllOrNothing(INSPECTION_DATABASE, why, [this] {
+        for (const ReceivedInspection& received : m_received)
+            if (!StoreInspection(received))
+                return false;
+        return true;
+    });
+    if (!stored)
+        Fail(Problem(RolledBackText(L"The received inspections could not be stored.", why)));
 }
 
 bool CSyncSession::StoreInspection(const ReceivedInspection& received)

@@ -1,7 +1,6 @@
 #include "common/ui/RollbackNotice.h"
 
 #include "common/ui/Messages.h"
-#include "datastore/DataError.h"
 #include "datastore/DbTransaction.h"
 
 CString RolledBackText(const CString& what, const CString& why)
@@ -19,10 +18,9 @@ void ReportRolledBack(const CString& what, const CString& why)
 
 bool ChangeAllOrNothing(int database, const CString& what, const std::function<bool()>& change)
 {
-    CDbTransaction transaction(database);
-    if (transaction.IsActive() && change() && transaction.Commit())
+    CString why;
+    if (KeepAllOrNothing(database, why, change))
         return true;
-    transaction.Rollback();
-    ReportRolledBack(what, transaction.GetError() + TakeLastDataError());
+    ReportRolledBack(what, why);
     return false;
 }
