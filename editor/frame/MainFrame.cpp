@@ -193,6 +193,7 @@ void CMainFrame::OnCommand(int id)
     case cmd::Exit:
     case cmd::AppExit:
         OnExit();
+        return;
     case cmd::AppAbout:
         OnAppAbout();
         return;
