@@ -137,3 +137,11 @@ void CStandardRTFFile::WriteSpacing()
     if (GetOptions()->StepSpacing == 2)
         WriteString(L"\\par");
 }
+
+void CStandardRTFFile::WriteEmphasisStart(BOOL bold, BOOL red)
+{
+    if (bold)
+        WriteString(L"\\b ");
+    if (red)
+        WriteString(L"\\cf6 ");
+}

@@ -142,29 +142,16 @@ void CStandardRTFFile::WriteStepRow(const CString& number, const CString& title,
         WriteEscaped(FormatMaterials(materials));
         WriteSpacing();
         WriteString(L"\\cell ");
-        if (bold)
-            WriteString(L"\\b ");
-        if (red)
-            WriteString(L"\\cf6 ");
+    }
+    if (m_nColumns == 4 || m_nColumns == 3) {
+        // The rating in a cell of its own; the comments (in 3 columns after
+        // the materials) in the rating's emphasis.
+        WriteEmphasisStart(bold, red);
         if (!hide)
             WriteEscaped(rating);
         WriteSpacing();
         WriteString(L"\\cell\\ql ");
-        WriteEscaped(comments);
-        if (bold)
-            WriteString(L"\\b0");
-        if (red)
-            WriteString(L"\\cf0 ");
-    } else if (m_nColumns == 3) {
-        if (bold)
-            WriteString(L"\\b ");
-        if (red)
-            WriteString(L"\\cf6 ");
-        if (!hide)
-            WriteEscaped(rating);
-        WriteSpacing();
-        WriteString(L"\\cell\\ql ");
-        if (!materials.IsEmpty())
+        if (m_nColumns == 3 && !materials.IsEmpty())
             WriteEscaped(FormatMaterials(materials));
         WriteEscaped(comments);
         if (bold)
@@ -172,10 +159,7 @@ void CStandardRTFFile::WriteStepRow(const CString& number, const CString& title,
         if (red)
             WriteString(L"\\cf0 ");
     } else {
-        if (bold)
-            WriteString(L"\\b ");
-        if (red)
-            WriteString(L"\\cf6 ");
+        WriteEmphasisStart(bold, red);
         if (!hide)
             WriteEscaped(TwoColumnRatingText(rating));
         if (!materials.IsEmpty())
@@ -210,10 +194,7 @@ void CStandardRTFFile::WriteNarrativeStep(const CString& title, const CString& r
     }
     if (materials.IsEmpty() && comments.IsEmpty())
         return;
-    if (bold)
-        WriteString(L"\\b ");
-    if (red)
-        WriteString(L"\\cf6 ");
+    WriteEmphasisStart(bold, red);
     if (!materials.IsEmpty()) {
         const CString formatted = FormatMaterials(materials);
         if (!formatted.IsEmpty())

@@ -49,10 +49,7 @@ void CStandardRTFFile::WriteSummaryRow(const CString& number, const CString& tit
     WriteEscaped(title);
     WriteSpacing();
     WriteString(L"\\cell\\ql ");
-    if (bold)
-        WriteString(L"\\b ");
-    if (red)
-        WriteString(L"\\cf6 ");
+    WriteEmphasisStart(bold, red);
     if (!GetOptions()->HideRatings)
         WriteEscaped(SummaryRatingText(rating));
     WriteEscaped(SummaryComment(comments));
