@@ -2,25 +2,9 @@
 
 #include "common/PictureTags.h"
 #include "datastore/InspectionTable.h"
-#include "datastore/OptionsTable.h"
 #include "datastore/RatingFlagCache.h"
 #include "datastore/StepTable.h"
 #include "reportfiles/ReportFileName.h"
-
-namespace {
-
-// "Comments" says nothing, "Data" keeps a blank; any other rating ends
-// with a period and one blank.
-CString RatingText(const CString& rating)
-{
-    if (rating == L"Comments")
-        return CString();
-    if (rating == L"Data")
-        return L" ";
-    return rating + L". ";
-}
-
-}  // namespace
 
 CMajorSystemsRTFFile::CMajorSystemsRTFFile()
 {
@@ -49,7 +33,7 @@ void CMajorSystemsRTFFile::WritePrologue(const CString&, const CString&)
 
 void CMajorSystemsRTFFile::WriteRowDefinition()
 {
-    WriteString(L"\\trowd \\trgaph108\\trleft-108\\" + m_strFontSize + L"\\cellx2390\\cellx8748 \\intbl\\ql ");
+    WriteSummaryRowDefinition();
 }
 
 void CMajorSystemsRTFFile::WriteSectionHeader(const CString& title, const CString&)
@@ -60,24 +44,15 @@ void CMajorSystemsRTFFile::WriteSectionHeader(const CString& title, const CStrin
 void CMajorSystemsRTFFile::WriteStepRow(const CString& number, const CString& title, const CString& rating,
                                         const CString&, const CString& comments, BOOL bold, BOOL red)
 {
-    WriteRowDefinition();
-    WriteEscaped(number);
-    WriteString(L". ");
-    WriteEscaped(title);
-    WriteSpacing();
-    WriteString(L"\\cell\\ql ");
+    WriteSummaryRowStart(number, title, true);
+    // Red, then bold, in this report.
     if (red)
         WriteString(L"\\cf6 ");
     if (bold)
         WriteString(L"\\b ");
-    WriteEscaped(RatingText(rating));
+    WriteEscaped(SummaryRatingText(rating, L". "));
     WriteEscaped(comments);
-    if (bold)
-        WriteString(L"\\b0");
-    if (red)
-        WriteString(L"\\cf0");
-    WriteSpacing();
-    WriteString(L"\\cell\\row ");
+    WriteSummaryRowEnd(bold, red);
 }
 
 void CMajorSystemsRTFFile::WritePicture(const CString&, const CString&, const CString&)
@@ -116,10 +91,4 @@ void CMajorSystemsRTFFile::WriteClosing()
         return;
     WriteSummaryPrologue(L"NO SUMMARY ITEMS WERE FOUND");
     m_bHeaderPending = FALSE;
-}
-
-void CMajorSystemsRTFFile::WriteSpacing()
-{
-    if (GetOptions()->StepSpacing == 2)
-        WriteString(L"\\par");
 }

@@ -33,9 +33,6 @@ protected:
     void WriteClosing() override;
 
 private:
-    // "\par" at the end of a cell when the options ask for step spacing 2.
-    void WriteSpacing();
-
     int m_bHeaderPending = TRUE;
     CString m_strDocNumber;
 

@@ -130,6 +130,18 @@ protected:
     // through WriteSummaryPrologue with the text as its first heading, and
     // the flag is cleared.
     void WriteSummaryHeading(int& headerPending, const CString& text);
+    // The two-cell rows of those reports: the row definition; the first cell
+    // ("number. " when numbered, and the title) with the second cell
+    // opened; the end of the bold and red of the rating, then of the second
+    // cell and the row.
+    void WriteSummaryRowDefinition();
+    void WriteSummaryRowStart(const CString& number, const CString& title, bool numbered);
+    void WriteSummaryRowEnd(BOOL bold, BOOL red);
+    // A rating as those rows show it: "Comments" says nothing, "Data" keeps
+    // a blank; any other rating ends with the period and blanks given.
+    static CString SummaryRatingText(const CString& rating, const wchar_t* periodAndBlanks);
+    // "\par" at the end of a cell when the options ask for step spacing 2.
+    void WriteStepSpacing();
 
     // Pieces of the inspection-report openings several writers share.
     // Font 0 Arial and font 1 the options' font; entries given are added

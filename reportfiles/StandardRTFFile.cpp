@@ -132,12 +132,6 @@ CString CStandardRTFFile::FormatMaterials(const CString& materials) const
     return FormatChoiceList(materials, GetOptions()->MaterialsDelimiter);
 }
 
-void CStandardRTFFile::WriteSpacing()
-{
-    if (GetOptions()->StepSpacing == 2)
-        WriteString(L"\\par");
-}
-
 void CStandardRTFFile::WriteEmphasisStart(BOOL bold, BOOL red)
 {
     if (bold)

@@ -69,8 +69,6 @@ private:
                          BOOL bold, BOOL red);
     void WriteNarrativeStep(const CString& title, const CString& rating, const CString& materials,
                             const CString& comments, BOOL bold, BOOL red);
-    // "\par" at the end of a cell when the options ask for step spacing 2.
-    void WriteSpacing();
     // Bold and then red where the step's rating choice asks for them.
     void WriteEmphasisStart(BOOL bold, BOOL red);
     CString FormatMaterials(const CString& materials) const;

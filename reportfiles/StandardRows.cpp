@@ -108,7 +108,7 @@ void CStandardRTFFile::WriteColumnHeaderRow()
 void CStandardRTFFile::WriteRowDefinition()
 {
     if (m_nKind != RTF_KIND_INSPECTION) {
-        WriteString(L"\\trowd \\trgaph108\\trleft-108\\" + m_strFontSize + L"\\cellx2390\\cellx8748 \\intbl\\ql ");
+        WriteSummaryRowDefinition();
         return;
     }
     if (m_nColumns < 2)
@@ -132,15 +132,15 @@ void CStandardRTFFile::WriteStepRow(const CString& number, const CString& title,
     WriteRowDefinition();
     if (m_cells.x[0] > 0) {
         WriteEscaped(number);
-        WriteSpacing();
+        WriteStepSpacing();
     }
     WriteString(L"\\cell\\ql ");
     WriteEscaped(title);
-    WriteSpacing();
+    WriteStepSpacing();
     WriteString(L"\\cell\\ql ");
     if (m_nColumns == 4) {
         WriteEscaped(FormatMaterials(materials));
-        WriteSpacing();
+        WriteStepSpacing();
         WriteString(L"\\cell ");
     }
     if (m_nColumns == 4 || m_nColumns == 3) {
@@ -149,7 +149,7 @@ void CStandardRTFFile::WriteStepRow(const CString& number, const CString& title,
         WriteEmphasisStart(bold, red);
         if (!hide)
             WriteEscaped(rating);
-        WriteSpacing();
+        WriteStepSpacing();
         WriteString(L"\\cell\\ql ");
         if (m_nColumns == 3 && !materials.IsEmpty())
             WriteEscaped(FormatMaterials(materials));
@@ -170,7 +170,7 @@ void CStandardRTFFile::WriteStepRow(const CString& number, const CString& title,
         if (red)
             WriteString(L"\\cf0 ");
     }
-    WriteSpacing();
+    WriteStepSpacing();
     WriteString(L"\\cell\\row ");
 }
 

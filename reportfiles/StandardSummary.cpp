@@ -7,17 +7,6 @@
 
 namespace {
 
-// "Comments" says nothing, "Data" keeps a blank; any other rating ends
-// with a period.
-CString SummaryRatingText(const CString& rating)
-{
-    if (rating == L"Comments")
-        return CString();
-    if (rating == L"Data")
-        return L" ";
-    return rating + L".  ";
-}
-
 // The comment without picture tags; of a comment with a "---" only what
 // follows it.
 CString SummaryComment(const CString& comments)
@@ -41,22 +30,10 @@ void CStandardRTFFile::WriteSummarySectionHeader(const CString& text)
 void CStandardRTFFile::WriteSummaryRow(const CString& number, const CString& title, const CString& rating,
                                        const CString& comments, BOOL bold, BOOL red)
 {
-    WriteRowDefinition();
-    if (m_cells.x[0] > 0) {
-        WriteEscaped(number);
-        WriteString(L". ");
-    }
-    WriteEscaped(title);
-    WriteSpacing();
-    WriteString(L"\\cell\\ql ");
+    WriteSummaryRowStart(number, title, m_cells.x[0] > 0);
     WriteEmphasisStart(bold, red);
     if (!GetOptions()->HideRatings)
-        WriteEscaped(SummaryRatingText(rating));
+        WriteEscaped(SummaryRatingText(rating, L".  "));
     WriteEscaped(SummaryComment(comments));
-    if (bold)
-        WriteString(L"\\b0");
-    if (red)
-        WriteString(L"\\cf0");
-    WriteSpacing();
-    WriteString(L"\\cell\\row ");
+    WriteSummaryRowEnd(bold, red);
 }
