@@ -1,5 +1,8 @@
 #include "datastore/InspectionTableBase.h"
 
+#include <initializer_list>
+#include <string>
+
 #include "datastore/ColumnBinder.h"
 
 CInspectionTableBase::CInspectionTableBase(const wchar_t* tableName)
@@ -27,21 +30,59 @@ CInspectionTableBase::CInspectionTableBase(const wchar_t* tableName)
         .Text(RealEstateCompany, L"RealEstateCompany");
 }
 
+namespace {
+
+// The numbers in decimal, without leading zeros, joined by the separator:
+// what "%d/%d/%d" makes of them. The text keeps its buffer.
+void WriteNumbers(std::initializer_list<unsigned> numbers, wchar_t separator, CString& text)
+{
+    std::wstring& out = text.str();
+    out.clear();
+    for (unsigned number : numbers) {
+        if (!out.empty())
+            out += separator;
+        wchar_t digits[10];
+        int count = 0;
+        do {
+            digits[count++] = static_cast<wchar_t>(L'0' + number % 10);
+            number /= 10;
+        } while (number > 0);
+        while (count > 0)
+            out += digits[--count];
+    }
+}
+
+void WriteDateText(const SYSTEMTIME& date, CString& text)
+{
+    WriteNumbers({date.wMonth, date.wDay, date.wYear}, L'/', text);
+}
+
+void WriteTimeText(const SYSTEMTIME& date, CString& text)
+{
+    WriteNumbers({date.wHour, date.wMinute}, L':', text);
+}
+
+}  // namespace
+
 void CInspectionTableBase::GetRow(int row)
 {
     CTableRecordset::GetRow(row);
-    DateText = InspectionDateText(InspectionDate);
-    TimeText = InspectionTimeText(InspectionDate);
+    WriteDateText(InspectionDate, DateText);
+    WriteTimeText(InspectionDate, TimeText);
 }
 
 CString InspectionDateText(const SYSTEMTIME& date)
 {
-    return FormatString(L"%d/%d/%d", date.wMonth, date.wDay, date.wYear);
+    CString text;
+    WriteDateText(date, text);
+    return text;
 }
 
 CString InspectionTimeText(const SYSTEMTIME& date)
 {
-    return FormatString(L"%d:%d", date.wHour, date.wMinute);
+    CString text;
+    WriteTimeText(date, text);
+    return text;
 }
 
 BOOL CInspectionTableBase::SelectByID(int id)

@@ -8,6 +8,7 @@
 
 #include "editor/lists/CategoryView.h"
 #include "editor/lists/ListColumnFit.h"
+#include "editor/lists/ListRefill.h"
 
 namespace {
 
@@ -38,13 +39,13 @@ CCategoryListCtrl::CCategoryListCtrl(QWidget* parent) : QTreeWidget(parent)
 
 void CCategoryListCtrl::FillRows(const std::vector<std::pair<CString, CString>>& rows)
 {
-    clear();
     m_checkedRows.clear();
-    QList<QTreeWidgetItem*> items;
-    items.reserve(static_cast<int>(rows.size()));
-    for (const auto& [title, status] : rows)
-        items.append(new QTreeWidgetItem(QStringList{kUnchecked, title.ToQString(), status.ToQString()}));
-    addTopLevelItems(items);
+    RefillTopLevelItems(*this, static_cast<int>(rows.size()), [&](QTreeWidgetItem& item, int row) {
+        const auto& [title, status] = rows[static_cast<size_t>(row)];
+        item.setText(COLUMN_CHECK, kUnchecked);
+        SetItemText(item, COLUMN_TITLE, title);
+        SetItemText(item, COLUMN_STATUS, status);
+    });
 }
 
 void CCategoryListCtrl::SetStatus(int row, const CString& status)

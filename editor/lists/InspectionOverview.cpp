@@ -73,16 +73,14 @@ void CInspectionOverview::FillList()
 {
     CInspectionTable inspections;
     inspections.Open();
-    std::vector<RowListRow> rows;
-    const int count = inspections.GetRecordCount();
-    rows.reserve(count);
-    for (int i = 0; i < count; ++i) {
+    m_rows.Clear();
+    for (int i = 0, count = inspections.GetRecordCount(); i < count; ++i) {
         inspections.GetRow(i);
-        rows.push_back(
-            {{inspections.ClientName, inspections.DwellingAddress, inspections.DwellingCSZ, inspections.InspectionNum},
-             inspections.InspectionID});
+        m_rows.Add(
+            {inspections.ClientName, inspections.DwellingAddress, inspections.DwellingCSZ, inspections.InspectionNum},
+            inspections.InspectionID);
     }
-    m_pList->FillRows(rows);
+    m_pList->FillRows(m_rows.Rows());
 }
 
 void CInspectionOverview::RefreshList()

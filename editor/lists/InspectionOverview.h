@@ -5,9 +5,9 @@
 #pragma once
 
 #include "editor/frame/MoravelViewBase.h"
+#include "editor/lists/RowListCtrl.h"
 #include "platform/text/CString.h"
 
-class CRowListCtrl;
 class CProgressDlg;
 class QLabel;
 
@@ -64,6 +64,7 @@ private:
 
     QLabel* m_pTitle;
     CRowListCtrl* m_pList;
+    CRowListRows m_rows;  // of the last fill
     bool m_bFirstActivation = true;
     bool m_bBusy = false;
 };

@@ -32,6 +32,20 @@ void CListColumnFit::SetLeastWidth(int column, int width)
 
 void CListColumnFit::Refit()
 {
+    m_widestEntries.assign(m_columns.size(), -1);
+    Fit();
+}
+
+void CListColumnFit::RefitAfterFill(const std::vector<bool>& changed)
+{
+    for (size_t column = 0; column < std::min(changed.size(), m_widestEntries.size()); ++column)
+        if (changed[column])
+            m_widestEntries[column] = -1;
+    Fit();
+}
+
+void CListColumnFit::Fit()
+{
     m_bSetting = true;
     int others = 0;
     for (int column = 0; column < static_cast<int>(m_columns.size()); ++column) {
@@ -57,12 +71,23 @@ int CListColumnFit::FittedWidth(int column) const
 
 int CListColumnFit::EntryWidth(int column) const
 {
+    if (m_list.font() != m_measuredFont) {
+        m_widestEntries.assign(m_columns.size(), -1);
+        m_measuredFont = m_list.font();
+    }
+    int& widest = m_widestEntries[static_cast<size_t>(column)];
+    if (widest < 0)
+        widest = WidestEntry(column);
+    return std::max(m_list.header()->sectionSizeHint(column), widest);
+}
+
+int CListColumnFit::WidestEntry(int column) const
+{
     QStringList texts;
     texts.reserve(m_list.topLevelItemCount());
     for (int row = 0, count = m_list.topLevelItemCount(); row < count; ++row)
         texts.append(m_list.topLevelItem(row)->text(column));
-    const int widest = CWidestText(m_list.font()).Widest(texts);
-    return std::max(m_list.header()->sectionSizeHint(column), texts.isEmpty() ? 0 : widest + m_columns[column].padding);
+    return texts.isEmpty() ? 0 : CWidestText(m_list.font()).Widest(texts) + m_columns[column].padding;
 }
 
 void CListColumnFit::OnSectionResized(int column, int newWidth)

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include <QFont>
 #include <QObject>
 
 class QTreeWidget;
@@ -26,6 +27,10 @@ public:
     void SetLeastWidth(int column, int width);
     // Fits the columns again; after the rows changed.
     void Refit();
+    // The same after a fill that may have changed the entries of the
+    // columns marked in `changed` only: the others keep the entry widths
+    // measured last (while the list keeps its font).
+    void RefitAfterFill(const std::vector<bool>& changed);
 
     // Whether the user dragged the column's width.
     bool IsDragged(int column) const { return m_dragged.at(column) > 0; }
@@ -34,8 +39,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void Fit();
     int FittedWidth(int column) const;
     int EntryWidth(int column) const;
+    // The widest entry with the column's padding; 0 for a list without rows.
+    int WidestEntry(int column) const;
     void OnSectionResized(int column, int newWidth);
 
     QTreeWidget& m_list;
@@ -44,4 +52,6 @@ private:
     int m_textColumn;
     QWidget* m_pViewport;
     bool m_bSetting = false;
+    mutable std::vector<int> m_widestEntries;  // as measured last, -1 until measured
+    mutable QFont m_measuredFont;              // the list's font when they were measured
 };

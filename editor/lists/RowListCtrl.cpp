@@ -1,8 +1,11 @@
 #include "editor/lists/RowListCtrl.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
 
 #include "editor/lists/ListColumnFit.h"
+#include "editor/lists/ListRefill.h"
 
 namespace {
 
@@ -22,6 +25,22 @@ CListRowDelegate::Style RowStyle()
 }
 
 }  // namespace
+
+void CRowListRows::Add(std::initializer_list<std::reference_wrapper<const CString>> texts, int itemData)
+{
+    if (m_count == m_rows.size())
+        m_rows.emplace_back();
+    RowListRow& row = m_rows[m_count++];
+    row.texts.resize(texts.size());
+    std::copy(texts.begin(), texts.end(), row.texts.begin());
+    row.itemData = itemData;
+}
+
+const std::vector<RowListRow>& CRowListRows::Rows()
+{
+    m_rows.resize(m_count);
+    return m_rows;
+}
 
 CRowListCtrl::CRowListCtrl(QWidget* parent) : QTreeWidget(parent)
 {
@@ -51,28 +70,45 @@ void CRowListCtrl::SetColumns(const std::vector<RowListColumn>& columns, int tex
     setHeaderLabels(headings);
     for (int i = 0; i < static_cast<int>(columns.size()); ++i)
         headerItem()->setTextAlignment(i, Qt::AlignLeft | Qt::AlignVCenter);
+    for (int row = 0; row < topLevelItemCount(); ++row)
+        SetAlignments(*topLevelItem(row), topLevelItem(row)->columnCount());
     delete m_pColumnFit;
     m_pColumnFit = new CListColumnFit(*this, std::move(fits), textColumn);
 }
 
+void CRowListCtrl::SetAlignments(QTreeWidgetItem& item, int columns) const
+{
+    for (int column = 0; column < std::min(columns, static_cast<int>(m_alignments.size())); ++column)
+        item.setTextAlignment(column, m_alignments[static_cast<size_t>(column)]);
+}
+
 void CRowListCtrl::FillRows(const std::vector<RowListRow>& rows)
 {
-    DeleteAllItems();
-    QList<QTreeWidgetItem*> items;
-    items.reserve(static_cast<int>(rows.size()));
-    for (const RowListRow& row : rows) {
-        auto* item = new QTreeWidgetItem();
-        for (int column = 0; column < static_cast<int>(row.texts.size()); ++column) {
-            item->setText(column, row.texts[column].ToQString());
-            if (column < static_cast<int>(m_alignments.size()))
-                item->setTextAlignment(column, m_alignments[column]);
+    m_nSelectedRow = -1;
+    const int count = static_cast<int>(rows.size());
+    // The columns whose entries may have changed: all when rows come or go.
+    std::vector<bool> changed(static_cast<size_t>(columnCount()), topLevelItemCount() != count);
+    const auto mark = [&changed](int column) {
+        if (column < static_cast<int>(changed.size()))
+            changed[static_cast<size_t>(column)] = true;
+    };
+    RefillTopLevelItems(*this, count, [&](QTreeWidgetItem& item, int index) {
+        const RowListRow& row = rows[static_cast<size_t>(index)];
+        const int columns = static_cast<int>(row.texts.size());
+        if (!item.treeWidget())  // a new row; the rows standing have the alignments
+            SetAlignments(item, columns);
+        for (int column = 0; column < columns; ++column)
+            if (SetItemText(item, column, row.texts[static_cast<size_t>(column)]))
+                mark(column);
+        for (int column = columns; column < item.columnCount(); ++column) {  // a row with fewer texts
+            item.setData(column, Qt::DisplayRole, QVariant());
+            item.setData(column, Qt::TextAlignmentRole, QVariant());
+            mark(column);
         }
-        item->setData(0, Qt::UserRole, row.itemData);
-        items.append(item);
-    }
-    addTopLevelItems(items);
+        item.setData(0, Qt::UserRole, row.itemData);
+    });
     if (m_pColumnFit)
-        m_pColumnFit->Refit();
+        m_pColumnFit->RefitAfterFill(changed);
 }
 
 void CRowListCtrl::DeleteAllItems()

@@ -3,6 +3,8 @@
 // shortened with "...". Rows are filled once per load.
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include <QTreeWidget>
@@ -23,6 +25,22 @@ struct RowListRow {
     int itemData = 0;
 };
 
+// The rows of a list's fills, kept from one fill to the next: each row's
+// texts take the new values in place, so that filling a list again with
+// texts no longer than before needs no new text buffers.
+class CRowListRows {
+public:
+    // Begins the next fill's rows.
+    void Clear() { m_count = 0; }
+    void Add(std::initializer_list<std::reference_wrapper<const CString>> texts, int itemData);
+    // The rows added since Clear.
+    const std::vector<RowListRow>& Rows();
+
+private:
+    std::vector<RowListRow> m_rows;
+    size_t m_count = 0;
+};
+
 class CListColumnFit;
 
 class CRowListCtrl : public QTreeWidget {
@@ -32,7 +50,8 @@ public:
 
     // The text column takes the list's width that the others leave.
     void SetColumns(const std::vector<RowListColumn>& columns, int textColumn);
-    // Empties the list and adds the rows in one go; no row is selected.
+    // Shows exactly these rows, as if the list were emptied and the rows
+    // added in one go (the items standing are reused); no row is selected.
     void FillRows(const std::vector<RowListRow>& rows);
     void DeleteAllItems();
 
@@ -62,6 +81,8 @@ signals:
 
 private:
     void OnSelectionChanged();
+    // The columns' alignments on the item's first `columns` columns.
+    void SetAlignments(QTreeWidgetItem& item, int columns) const;
 
     int m_nSelectedRow = -1;
     std::vector<Qt::Alignment> m_alignments;

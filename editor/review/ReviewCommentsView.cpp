@@ -121,14 +121,14 @@ void CReviewCommentsView::FillList()
     else
         m_pStep->SelectWithCommentsRated(inspectionID, m_strFilter);
 
-    std::vector<RowListRow> rows;
+    m_rows.Clear();
     for (int i = 0, count = m_pStep->GetRecordCount(); i < count; ++i) {
         m_pStep->GetRow(i);
         if (summaryOnly && !IsSummaryChoice(m_pStep->ResultType, m_pStep->InspectResult))
             continue;
-        rows.push_back({{m_pStep->StepNumber, m_pStep->InspectResult, m_pStep->Comments}, m_pStep->StepID});
+        m_rows.Add({m_pStep->StepNumber, m_pStep->InspectResult, m_pStep->Comments}, m_pStep->StepID);
     }
-    m_pList->FillRows(rows);
+    m_pList->FillRows(m_rows.Rows());
     m_pList->ShowRowAtTop(m_nTopRow);
 }
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "editor/frame/MoravelViewBase.h"
+#include "editor/lists/RowListCtrl.h"
 #include "platform/text/CString.h"
 
-class CRowListCtrl;
 class CStepTable;
 class QCheckBox;
 class QComboBox;
@@ -56,6 +56,7 @@ private:
     QComboBox* m_pRatingCombo;
     QCheckBox* m_pSummaryOnly;
     CRowListCtrl* m_pList;
+    CRowListRows m_rows;  // of the last fill
     std::unique_ptr<CStepTable> m_pStep;
     bool m_bFirstActivation = true;
     int m_nInspectionID = -1;

@@ -128,12 +128,8 @@ HRESULT CDbRecordset::OpenSnapshot(CDbStatement& statement)
 {
     const int columns = statement.ColumnCount();
     int rc;
-    while ((rc = statement.Step()) == SQLITE_ROW) {
-        std::vector<CDbValue> row(static_cast<size_t>(columns));
-        for (int i = 0; i < columns; ++i)
-            row[static_cast<size_t>(i)] = statement.Column(i);
-        m_rows.push_back(std::move(row));
-    }
+    while ((rc = statement.Step()) == SQLITE_ROW)
+        statement.ReadColumns(0, m_rows.emplace_back());
     if (rc != SQLITE_DONE)
         return FailWithEngineMessage();
     for (int i = 0; i < columns; ++i) {

@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <utility>
+
+#include "platform/text/Utf8.h"
 
 namespace {
 
@@ -161,26 +164,75 @@ int CDbStatement::ColumnCount() const
     return m_stmt ? sqlite3_column_count(m_stmt) : 0;
 }
 
-CDbValue CDbStatement::Column(int column) const
+namespace {
+
+// A column's value as CDbStatement::ReadColumn gives it; the caller holds
+// the connection's lock.
+void ReadValue(sqlite3_value* column, CDbValue& value)
 {
-    switch (sqlite3_column_type(m_stmt, column)) {
+    switch (sqlite3_value_type(column)) {
     case SQLITE_INTEGER:
-        return CDbValue(static_cast<long long>(sqlite3_column_int64(m_stmt, column)));
+        value = CDbValue(static_cast<long long>(sqlite3_value_int64(column)));
+        break;
     case SQLITE_FLOAT:
-        return CDbValue(sqlite3_column_double(m_stmt, column));
+        value = CDbValue(sqlite3_value_double(column));
+        break;
     case SQLITE_TEXT: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
-        const int length = sqlite3_column_bytes(m_stmt, column);
-        return CDbValue(CString::FromUtf8(std::string_view(text ? text : "", static_cast<size_t>(length))));
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(column));
+        const int length = sqlite3_value_bytes(column);
+        Utf8ToWide(std::string_view(text ? text : "", static_cast<size_t>(length)), value.MakeText().str());
+        break;
     }
     case SQLITE_BLOB: {
-        const auto* bytes = static_cast<const BYTE*>(sqlite3_column_blob(m_stmt, column));
-        const int length = sqlite3_column_bytes(m_stmt, column);
-        return CDbValue(bytes ? CByteArray(bytes, bytes + length) : CByteArray());
+        const auto* bytes = static_cast<const BYTE*>(sqlite3_value_blob(column));
+        const int length = sqlite3_value_bytes(column);
+        value = CDbValue(bytes ? CByteArray(bytes, bytes + length) : CByteArray());
+        break;
     }
     default:
-        return CDbValue();
+        value = CDbValue();
+        break;
     }
+}
+
+// Holds the connection's lock, so that a row's values are read under one
+// hold instead of one per call.
+class ConnectionLock {
+public:
+    explicit ConnectionLock(sqlite3_stmt* stmt) : m_mutex(sqlite3_db_mutex(sqlite3_db_handle(stmt)))
+    {
+        sqlite3_mutex_enter(m_mutex);
+    }
+    ~ConnectionLock() { sqlite3_mutex_leave(m_mutex); }
+    ConnectionLock(const ConnectionLock&) = delete;
+    ConnectionLock& operator=(const ConnectionLock&) = delete;
+
+private:
+    sqlite3_mutex* m_mutex;
+};
+
+}  // namespace
+
+CDbValue CDbStatement::Column(int column) const
+{
+    CDbValue value;
+    ReadColumn(column, value);
+    return value;
+}
+
+void CDbStatement::ReadColumn(int column, CDbValue& value) const
+{
+    const ConnectionLock lock(m_stmt);
+    ReadValue(sqlite3_column_value(m_stmt, column), value);
+}
+
+void CDbStatement::ReadColumns(int first, std::vector<CDbValue>& values) const
+{
+    const ConnectionLock lock(m_stmt);
+    const int count = sqlite3_column_count(m_stmt);
+    values.resize(static_cast<size_t>(std::max(count - first, 0)));
+    for (int column = first; column < count; ++column)
+        ReadValue(sqlite3_column_value(m_stmt, column), values[static_cast<size_t>(column - first)]);
 }
 
 std::int64_t CDbStatement::ColumnInteger(int column) const

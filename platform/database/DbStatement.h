@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/database/DbValue.h"
 #include "platform/text/CString.h"
@@ -54,6 +55,10 @@ public:
 
     int ColumnCount() const;
     CDbValue Column(int column) const;
+    // The same into `value`, reusing the text buffer a text value holds.
+    void ReadColumn(int column, CDbValue& value) const;
+    // Columns `first` on of the row into `values`, resized to fit, the same way.
+    void ReadColumns(int first, std::vector<CDbValue>& values) const;
     std::int64_t ColumnInteger(int column) const;
     CString ColumnName(int column) const;
     CString ColumnDeclaredType(int column) const;

@@ -86,3 +86,10 @@ CByteArray CDbValue::AsBlob() const
     }
     return CByteArray();
 }
+
+CString& CDbValue::MakeText()
+{
+    if (auto* text = std::get_if<CString>(&m_value))
+        return *text;
+    return m_value.emplace<CString>();
+}

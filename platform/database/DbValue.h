@@ -32,6 +32,9 @@ public:
     // The text a text value holds, without a copy; nothing for other values.
     const CString* GetText() const { return std::get_if<CString>(&m_value); }
     CByteArray AsBlob() const;
+    // Makes this a text value and returns its text to fill; a text value
+    // keeps its buffer.
+    CString& MakeText();
 
 private:
     std::variant<std::monostate, std::int64_t, double, CString, CByteArray> m_value;

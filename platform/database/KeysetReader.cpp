@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <unordered_map>
+#include <utility>
 
 #include "platform/database/DbRecordset.h"
 
@@ -85,26 +85,29 @@ bool CKeysetReader::Fetch(const std::vector<std::int64_t>& rowids, int row, int 
     CDbStatement* statement = StatementFor(rowids, row, count, error);
     if (!statement)
         return false;
-    std::unordered_map<std::int64_t, int> index;
-    const int columns = statement->ColumnCount();
-    m_rows.clear();
+    // The rows of the last fetch are filled again, keeping their text buffers.
+    m_fetched.clear();
+    size_t filled = 0;
     int rc;
     while ((rc = statement->Step()) == SQLITE_ROW) {
-        index[statement->ColumnInteger(0)] = static_cast<int>(m_rows.size());
-        std::vector<CDbValue>& values = m_rows.emplace_back(static_cast<size_t>(columns - 1));
-        for (int c = 1; c < columns; ++c)
-            values[static_cast<size_t>(c - 1)] = statement->Column(c);
+        m_fetched.emplace_back(statement->ColumnInteger(0), static_cast<int>(filled));
+        if (filled == m_rows.size())
+            m_rows.emplace_back();
+        statement->ReadColumns(1, m_rows[filled++]);
     }
     if (rc != SQLITE_DONE)
         error = m_connection->EngineMessage();
     statement->Reset();
     if (rc != SQLITE_DONE)
         return false;
-    m_stale.assign(m_rows.size(), false);
+    m_rows.resize(filled);
+    m_stale.assign(filled, false);
+    std::sort(m_fetched.begin(), m_fetched.end());
     m_where.assign(static_cast<size_t>(count), -1);
     for (int i = 0; i < count; ++i) {  // a row may stand at several positions (joins)
-        const auto it = index.find(rowids[static_cast<size_t>(row + i)]);
-        if (it != index.end())
+        const std::int64_t rowid = rowids[static_cast<size_t>(row + i)];
+        const auto it = std::lower_bound(m_fetched.begin(), m_fetched.end(), std::make_pair(rowid, -1));
+        if (it != m_fetched.end() && it->first == rowid)
             m_where[static_cast<size_t>(i)] = it->second;
     }
     m_first = row;
@@ -132,9 +135,7 @@ bool CKeysetReader::ReadAgain(std::int64_t rowid, int at, CString& error)
     const int rc = statement.Step();
     const bool found = rc == SQLITE_ROW;
     if (found) {
-        std::vector<CDbValue>& values = m_rows[static_cast<size_t>(at)];
-        for (int c = 1; c < statement.ColumnCount(); ++c)
-            values[static_cast<size_t>(c - 1)] = statement.Column(c);
+        statement.ReadColumns(1, m_rows[static_cast<size_t>(at)]);
         m_stale[static_cast<size_t>(at)] = false;
     } else {
         error = rc == SQLITE_DONE ? CString(L"the row no longer exists") : m_connection->EngineMessage();

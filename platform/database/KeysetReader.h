@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/database/DbConnection.h"
@@ -54,7 +55,8 @@ private:
     int m_first = -1;          // position of m_where[0]; -1: nothing read ahead
     std::vector<int> m_where;  // by position: index into m_rows, -1 for a row gone
     std::vector<std::vector<CDbValue>> m_rows;
-    std::vector<bool> m_stale;  // by index into m_rows: written since, read it again
+    std::vector<std::pair<std::int64_t, int>> m_fetched;  // rowid and index into m_rows, by rowid
+    std::vector<bool> m_stale;                            // by index into m_rows: written since, read it again
     std::uint64_t m_changeCount = 0;
     int m_lastRow = -2;
     int m_batch = 1;

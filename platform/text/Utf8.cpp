@@ -14,6 +14,13 @@ bool IsSurrogate(char32_t c)
 std::wstring Utf8ToWide(std::string_view utf8)
 {
     std::wstring out;
+    Utf8ToWide(utf8, out);
+    return out;
+}
+
+void Utf8ToWide(std::string_view utf8, std::wstring& out)
+{
+    out.clear();
     out.reserve(utf8.size());
     size_t i = 0;
     while (i < utf8.size()) {
@@ -54,7 +61,6 @@ std::wstring Utf8ToWide(std::string_view utf8)
         out += static_cast<wchar_t>(c);
         i += static_cast<size_t>(extra) + 1;
     }
-    return out;
 }
 
 std::string WideToUtf8(std::wstring_view wide)

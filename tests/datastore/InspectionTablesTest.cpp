@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "datastore/CategoryTable.h"
 #include "datastore/FieldTable.h"
@@ -63,6 +64,37 @@ TEST_F(InspectionTablesTest, InspectionRowsGiveDateAndTimeTextsWithoutLeadingZer
         EXPECT_EQ(table->DateText.ToUtf8(), "3/5/2006") << table->m_strTableName.ToUtf8();
         EXPECT_EQ(table->TimeText.ToUtf8(), "9:7") << table->m_strTableName.ToUtf8();
     }
+}
+
+TEST_F(InspectionTablesTest, EachRowReadGivesItsOwnDateAndTimeTexts)
+{
+    const struct {
+        const char* stored;
+        const char* date;
+        const char* time;
+    } cases[] = {
+        {"2026-12-31 23:59:00", "12/31/2026", "23:59"}, {"2006-03-05 09:07:00", "3/5/2006", "9:7"},
+        {"1999-10-10 10:50:00", "10/10/1999", "10:50"}, {"2024-01-01 00:00:00", "1/1/2024", "0:0"},
+        {"2010-11-20 12:05:00", "11/20/2010", "12:5"},
+    };
+    int id = 1;
+    for (const auto& c : cases)
+        RunSql(INSPECTION_DATABASE, "INSERT INTO Inspection (InspectionID, InspectionDate) VALUES (" +
+                                        std::to_string(id++) + ", '" + c.stored + "')");
+    CInspectionTable inspections;
+    ASSERT_TRUE(inspections.Open());
+    ASSERT_EQ(inspections.GetRecordCount(), static_cast<int>(std::size(cases)));
+    for (int row = 0; row < inspections.GetRecordCount(); ++row) {
+        inspections.GetRow(row);
+        EXPECT_EQ(inspections.DateText.ToUtf8(), cases[row].date) << cases[row].stored;
+        EXPECT_EQ(inspections.TimeText.ToUtf8(), cases[row].time) << cases[row].stored;
+    }
+    SYSTEMTIME extremes{};
+    EXPECT_EQ(InspectionDateText(extremes).ToUtf8(), "0/0/0");
+    EXPECT_EQ(InspectionTimeText(extremes).ToUtf8(), "0:0");
+    extremes.wMonth = extremes.wDay = extremes.wYear = extremes.wHour = extremes.wMinute = 65535;
+    EXPECT_EQ(InspectionDateText(extremes).ToUtf8(), "65535/65535/65535");
+    EXPECT_EQ(InspectionTimeText(extremes).ToUtf8(), "65535:65535");
 }
 
 TEST_F(InspectionTablesTest, AllInspectionsComeInTheOrderTheyWereAdded)

@@ -153,6 +153,51 @@ TEST_F(RecordsetTest, RowsReadInAnyOrderGiveTheirOwnValues)
     }
 }
 
+// Row i's Picture (a column that keeps each value's kind): by i % 6 a long text, a short one with a letter past
+// ASCII, NULL, an integer, a real or a blob, so that each read-ahead row
+// takes a value of another kind, or of another length, than the row read
+// before into its place.
+TEST_F(RecordsetTest, RowsReadAheadTakeEachRowsOwnValueWhateverStoodBefore)
+{
+    ASSERT_EQ(connection->Run(L"WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 299) "
+                              L"INSERT INTO Step (StepID, Picture) SELECT 1000 + i, CASE i % 6"
+                              L" WHEN 0 THEN 'a long comment about row ' || i WHEN 1 THEN 'r\u00e9' || i"
+                              L" WHEN 2 THEN NULL WHEN 3 THEN i WHEN 4 THEN i + 0.5 ELSE CAST('b' || i AS BLOB) END"
+                              L" FROM n"),
+              S_OK);
+    const auto check = [](const CDbValue& value, int i) {
+        const std::wstring n = std::to_wstring(i);
+        switch (i % 6) {
+        case 0:
+            return value.IsText() && value.AsText().str() == L"a long comment about row " + n;
+        case 1:
+            return value.IsText() && value.AsText().str() == L"r\u00e9" + n;
+        case 2:
+            return value.IsNull();
+        case 3:
+            return value.IsInteger() && value.AsInteger() == i;
+        case 4:
+            return value.IsReal() && value.AsReal() == i + 0.5;
+        default:
+            return value.IsBlob() && value.AsText().str() == L"b" + n;
+        }
+    };
+    std::vector<int> order;
+    for (int i = 0; i < 300; ++i)
+        order.push_back(i);
+    for (int i = 299; i >= 0; --i)
+        order.push_back(i);
+    for (int i = 0; i < 300; ++i)
+        order.push_back(i * 7 % 300);
+    CDbRecordset steps(connection);
+    ASSERT_EQ(steps.Open(L"SELECT * FROM Step WHERE StepID >= 1000 ORDER BY StepID"), S_OK);
+    for (const int row : order) {
+        const std::vector<CDbValue>* values = steps.ReadRow(row);
+        ASSERT_TRUE(values) << row;
+        EXPECT_TRUE(check((*values)[6], row)) << row;
+    }
+}
+
 TEST_F(RecordsetTest, RowsOfAJoinStandAtEachOfTheirPositions)
 {
     ASSERT_EQ(connection->Run(L"INSERT INTO Link VALUES (1, 100), (1, 100)"), S_OK);

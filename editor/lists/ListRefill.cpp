@@ -1,0 +1,55 @@
+#include "editor/lists/ListRefill.h"
+
+#include <algorithm>
+
+#include <QSignalBlocker>
+#include <QTreeWidget>
+
+void RefillTopLevelItems(QTreeWidget& list, int count, const std::function<void(QTreeWidgetItem&, int)>& fill)
+{
+    list.selectionModel()->clear();
+    QAbstractItemModel& model = *list.model();
+    const int standing = list.topLevelItemCount();
+    if (standing > count)
+        model.removeRows(count, standing - count);
+    {
+        // The view learns of the new texts by one repaint, not a signal per cell.
+        const QSignalBlocker quiet(model);
+        for (int row = 0, kept = std::min(standing, count); row < kept; ++row)
+            fill(*list.topLevelItem(row), row);
+    }
+    list.viewport()->update();
+    QList<QTreeWidgetItem*> added;
+    added.reserve(std::max(count - standing, 0));
+    for (int row = standing; row < count; ++row) {
+        auto* item = new QTreeWidgetItem();
+        fill(*item, row);
+        added.append(item);
+    }
+    list.addTopLevelItems(added);
+}
+
+bool IsSameText(const CString& text, const QString& shown)
+{
+    const std::wstring& letters = text.str();
+    // A letter of the Basic Multilingual Plane is one QChar; any other text
+    // is compared as the full decoder converts it.
+    const auto oneQChar = [](wchar_t letter) {
+        const auto code = static_cast<char32_t>(letter);
+        return code <= 0xFFFF && (code < 0xD800 || code >= 0xE000);
+    };
+    if (!std::all_of(letters.begin(), letters.end(), oneQChar))
+        return text.ToQString() == shown;
+    return static_cast<qsizetype>(letters.size()) == shown.size() &&
+           std::equal(letters.begin(), letters.end(), shown.begin(),
+                      [](wchar_t letter, QChar qt) { return static_cast<char32_t>(letter) == qt.unicode(); });
+}
+
+bool SetItemText(QTreeWidgetItem& item, int column, const CString& text)
+{
+    const QVariant shown = item.data(column, Qt::DisplayRole);
+    if (shown.isValid() && IsSameText(text, shown.toString()))
+        return false;
+    item.setText(column, text.ToQString());
+    return true;
+}
