@@ -1,23 +1,16 @@
 // Both cities' time-of-sale forms printed to a real PDF file through the Qt
 // backend, read back with pdfinfo and pdftotext.
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
-
 #include "forms/CityEvalReport.h"
-#include "printing/PrintJob.h"
-#include "tests/forms/FormFixture.h"
-#include "tests/support/PdfWords.h"
+#include "tests/forms/FormPdfFixture.h"
 
 namespace {
 
-class CityEvalPdfTest : public FormTest {};
+class CityEvalPdfTest : public FormPdfTest {};
 
 TEST_F(CityEvalPdfTest, BothCitiesPrintTwoReadablePages)
 {
-    if (!PdfToolsInstalled())
-        GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
     const struct {
         const wchar_t* docType;
         int docTypeID;
@@ -33,18 +26,11 @@ TEST_F(CityEvalPdfTest, BothCitiesPrintTwoReadablePages)
         SetStep(id, 1, 0, L"H - Hazardous", L"Loose railing at the basement stairs.");
         CCityEvalReport form(Options(id), city.docType);
         form.Print();
-        ASSERT_TRUE(std::filesystem::exists(pdf)) << city.file;
-        EXPECT_THAT(WordsOutsideThePrintableArea(pdf), ::testing::IsEmpty());
-
-        const QString info = RunTool("pdfinfo", {QString::fromStdString(pdf.string())});
-        EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\b"))) << info.toStdString();
-        const QString text = RunTool("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"}).simplified();
-        for (const QString& expected :
-             {city.heading, QString("TIME-OF-SALE HOUSING"), QString("EVALUATION REPORT"),
-              QString("NOTICE - READ ENTIRE REPORT CAREFULLY"), QString("12 Elm Street"), QString("Dana Client"),
-              QString("INTERIOR: Basement"), QString("Loose railing at the basement stairs."), QString("GARAGE"),
-              QString("(YES)"), QString("Page 1 of 2"), QString("Page 2 of 2")})
-            EXPECT_TRUE(text.contains(expected)) << city.file << ": " << expected.toStdString();
+        ExpectTexts(ReadPrintedPdf(pdf, 2),
+                    {city.heading, "TIME-OF-SALE HOUSING", "EVALUATION REPORT", "NOTICE - READ ENTIRE REPORT CAREFULLY",
+                     "12 Elm Street", "Dana Client", "INTERIOR: Basement", "Loose railing at the basement stairs.",
+                     "GARAGE", "(YES)", "Page 1 of 2", "Page 2 of 2"},
+                    city.file);
     }
 }
 

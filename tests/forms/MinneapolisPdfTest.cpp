@@ -1,32 +1,16 @@
 // Both cities' disclosure reports printed to a real PDF file through the Qt
 // backend, read back with pdfinfo and pdftotext.
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QRegularExpression>
-
 #include "forms/MinneapolisReport.h"
-#include "printing/PrintJob.h"
-#include "tests/forms/FormFixture.h"
-#include "tests/support/PdfWords.h"
+#include "tests/forms/FormPdfFixture.h"
 
 namespace {
 
-QString RunTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-class MinneapolisPdfTest : public FormTest {};
+class MinneapolisPdfTest : public FormPdfTest {};
 
 TEST_F(MinneapolisPdfTest, BothCitiesPrintTheirReadablePages)
 {
-    if (!PdfToolsInstalled())
-        GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
     const struct {
         const wchar_t* docType;
         int docTypeID;
@@ -56,21 +40,14 @@ TEST_F(MinneapolisPdfTest, BothCitiesPrintTheirReadablePages)
         SetStep(id, 1, 0, L"B:Repair/Replace", L"Loose handrail at the basement stairs.");
         CMinneapolisReport form(Options(id), city.city);
         form.Print();
-        ASSERT_TRUE(std::filesystem::exists(pdf)) << city.file;
-        EXPECT_THAT(WordsOutsideThePrintableArea(pdf), ::testing::IsEmpty());
-
-        const QString info = RunTool("pdfinfo", {QString::fromStdString(pdf.string())});
-        EXPECT_TRUE(info.contains(QRegularExpression(QString("Pages:\\s+%1\\b").arg(city.pages))))
-            << info.toStdString();
-        const QString text = RunTool("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"}).simplified();
+        const QString text = ReadPrintedPdf(pdf, city.pages);
         QStringList expected = {city.title,          "12 Elm Street", "Dana Client",
                                 "EVALUATION CODES:", "Item List",     "1. Loose handrail at the basement stairs.",
                                 "KITCHEN",           "ATTIC SPACE",   "LICENSED CONTRACTOR REQUIRED"};
         if (city.pages == 6)
             expected << "SUPPLEMENTAL CONSUMER INFORMATION"
                      << "Information for Sellers";
-        for (const QString& line : expected)
-            EXPECT_TRUE(text.contains(line)) << city.file << ": " << line.toStdString();
+        ExpectTexts(text, expected, city.file);
     }
 }
 

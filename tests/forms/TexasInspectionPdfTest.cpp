@@ -1,23 +1,17 @@
 // The Texas property inspection report printed to a real PDF file through
 // the Qt backend, read back with pdfinfo and pdftotext.
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <QRegularExpression>
 
 #include "datastore/OptionsTable.h"
 #include "forms/TexasInspectionReport.h"
-#include "tests/forms/FormFixture.h"
-#include "tests/support/PdfWords.h"
+#include "tests/forms/FormPdfFixture.h"
 
 namespace {
 
-class TexasInspectionPdfTest : public FormTest {};
+class TexasInspectionPdfTest : public FormPdfTest {};
 
 TEST_F(TexasInspectionPdfTest, CoverStepsCommentsAndAPictureAreReadable)
 {
-    if (!PdfToolsInstalled())
-        GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
     const std::filesystem::path pdf = device.Root() / "texas-inspection.pdf";
     ASSERT_TRUE(ChoosePdfPrinter(pdf));
     GetOptions()->LegalText = L"This report is for the client named above.";
@@ -33,19 +27,11 @@ TEST_F(TexasInspectionPdfTest, CoverStepsCommentsAndAPictureAreReadable)
     AddStep(attic, StepRow(L"01", L"Insulation", L"NI Not inspected", L"No access."));
     CTexasInspectionReport report(Options(id));
     report.Print();
-    ASSERT_TRUE(std::filesystem::exists(pdf));
-    EXPECT_THAT(WordsOutsideThePrintableArea(pdf), ::testing::IsEmpty());
-
-    const QString info = RunTool("pdfinfo", {QString::fromStdString(pdf.string())});
-    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+3\\b"))) << info.toStdString();
-    const QString text = RunTool("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"}).simplified();
-    for (const QString& expected :
-         {QString("PROPERTY INSPECTION REPORT"), QString("Dana Client"), QString("Weather: sunny, 80 degrees."),
-          QString("Page 1 of ___"), QString("REI 7A-0"), QString("Report Identification"), QString("Roof"),
-          QString("Viewed from the ground with binoculars."), QString("Covering"),
-          QString("Worn shingles at the ridge."), QString("Attic"), QString("No access."), QString("Page 2"),
-          QString("Page 3"), QString("100% of the visible items")})
-        EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
+    const QString text = ReadPrintedPdf(pdf, 3);
+    ExpectTexts(text, {"PROPERTY INSPECTION REPORT", "Dana Client", "Weather: sunny, 80 degrees.", "Page 1 of ___",
+                       "REI 7A-0", "Report Identification", "Roof", "Viewed from the ground with binoculars.",
+                       "Covering", "Worn shingles at the ridge.", "Attic", "No access.", "Page 2", "Page 3",
+                       "100% of the visible items"});
     EXPECT_FALSE(text.contains("***")) << "picture tags are not printed";
 }
 

@@ -1,22 +1,16 @@
 // The Texas major systems report printed to a real PDF file through the Qt
 // backend, read back with pdfinfo and pdftotext.
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
-
 #include "forms/TexasMajorSystemsReport.h"
-#include "tests/forms/FormFixture.h"
-#include "tests/support/PdfWords.h"
+#include "tests/forms/FormPdfFixture.h"
 
 namespace {
 
-class TexasMajorSystemsPdfTest : public FormTest {};
+class TexasMajorSystemsPdfTest : public FormPdfTest {};
 
 TEST_F(TexasMajorSystemsPdfTest, CoverAndTwoSectionPagesAreReadable)
 {
-    if (!PdfToolsInstalled())
-        GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
     const std::filesystem::path pdf = device.Root() / "texas-major-systems.pdf";
     ASSERT_TRUE(ChoosePdfPrinter(pdf));
     const int id = AddInspection(3);
@@ -29,17 +23,9 @@ TEST_F(TexasMajorSystemsPdfTest, CoverAndTwoSectionPagesAreReadable)
     AddStep(category, panel);
     CTexasMajorSystemsReport report(Options(id));
     report.Print();
-    ASSERT_TRUE(std::filesystem::exists(pdf));
-    EXPECT_THAT(WordsOutsideThePrintableArea(pdf), ::testing::IsEmpty());
-
-    const QString info = RunTool("pdfinfo", {QString::fromStdString(pdf.string())});
-    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+3\\b"))) << info.toStdString();
-    const QString text = RunTool("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"}).simplified();
-    for (const QString& expected :
-         {QString("PROPERTY INSPECTION REPORT"), QString("Dana Client"), QString("Report Identification"),
-          QString("I. STRUCTURAL SYSTEMS"), QString("Foundation"), QString("Cracked at the garage."),
-          QString("II. ELECTRICAL SYSTEMS"), QString("Service Entrance and Panels"), QString("Page 2")})
-        EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
+    ExpectTexts(ReadPrintedPdf(pdf, 3), {"PROPERTY INSPECTION REPORT", "Dana Client", "Report Identification",
+                                         "I. STRUCTURAL SYSTEMS", "Foundation", "Cracked at the garage.",
+                                         "II. ELECTRICAL SYSTEMS", "Service Entrance and Panels", "Page 2"});
 }
 
 }  // namespace
