@@ -7,8 +7,10 @@
 #include "platform/text/CString.h"
 
 struct KeysetQuery {
-    CString table;     // T as written
-    CString rowidSql;  // the query with T's rowid as its first column
+    CString table;  // T as written
+    // The query with T's rowid as its first column; its only one where the
+    // rows stand in rowid order (SELECT * FROM T ... ORDER BY rowid).
+    CString rowidSql;
 };
 
 bool FindKeysetQuery(const CString& sql, KeysetQuery& query);
