@@ -19,6 +19,17 @@ protected:
     // for a code cell) and
     // commented "<Cc.k>".
     int AddFormInspection(const std::wstring& docType, int docTypeID, const std::vector<int>& stepCounts);
+    // Prints the form of that class on the inspection from page from to page
+    // to; the form takes the options and then the arguments given.
+    template <class Form, class... Arguments>
+    void PrintFormPages(int inspectionID, int from, int to, const Arguments&... arguments)
+    {
+        PrintOptions& options = Options(inspectionID);
+        options.fromPage = from;
+        options.toPage = to;
+        Form form(options, arguments...);
+        form.Print();
+    }
     // Sets one step's fields (position c, step k) of the inspection.
     void SetStep(int inspectionID, int c, int k, const std::wstring& rating, const std::wstring& comments,
                  const std::wstring& materials = L"");

@@ -6,31 +6,23 @@
 
 #include <cwchar>
 
-#include "datastore/Connections.h"
 #include "forms/FormCodes.h"
 #include "forms/MaplewoodReport.h"
 #include "forms/MaplewoodTexts.h"
-#include "platform/database/DbConnection.h"
-#include "tests/forms/FormFixture.h"
+#include "tests/forms/TruthInSaleFixture.h"
 
 namespace {
 
 const std::vector<int> kMaplewoodSteps = {1, 6, 5, 7, 11, 8, 6, 8, 10, 7, 4, 4, 12, 6, 18, 2, 4};
 constexpr int kMaplewoodType = 50;
 
-class MaplewoodTest : public FormTest {
+class MaplewoodTest : public TruthInSaleTest {
 protected:
-    int AddMaplewood(const std::vector<int>& steps = kMaplewoodSteps)
+    MaplewoodTest() : TruthInSaleTest(L"Maplewood", kMaplewoodType, kMaplewoodSteps) {}
+    int AddMaplewood(const std::vector<int>& steps = kMaplewoodSteps) { return AddForm(steps); }
+    void PrintForm(int inspectionID, int from = ALL_PAGES, int to = ALL_PAGES) override
     {
-        return AddFormInspection(L"Maplewood", kMaplewoodType, steps);
-    }
-    void PrintForm(int inspectionID, int from = ALL_PAGES, int to = ALL_PAGES)
-    {
-        PrintOptions& options = Options(inspectionID);
-        options.fromPage = from;
-        options.toPage = to;
-        CMaplewoodReport form(options);
-        form.Print();
+        PrintFormPages<CMaplewoodReport>(inspectionID, from, to);
     }
 };
 
@@ -77,8 +69,6 @@ bool HasCommentEntry(int c, int k)
 TEST_F(MaplewoodTest, TheStarterTypeHasTheCategoriesStepsAndChoicesTheFormReads)
 {
     EXPECT_EQ(StarterStepCounts(kMaplewoodType), kMaplewoodSteps);
-    auto connection = GetConnection(TEMPLATE_DATABASE);
-
     // The choices the form marks, spelled as it compares them.
     const struct {
         int step;  // StepTemplate identifier
@@ -86,15 +76,8 @@ TEST_F(MaplewoodTest, TheStarterTypeHasTheCategoriesStepsAndChoicesTheFormReads)
     } marked[] = {{36100, L"Single Family,Duplex,Townhouse,Condo,Other"},
                   {36301, L"30,60,100,150,200,400"},
                   {36302, L"115,115/230"}};
-    for (const auto& m : marked) {
-        CDbValue choices;
-        ASSERT_EQ(connection->QueryValue(L"SELECT group_concat(ChoiceName, ',') FROM (SELECT ChoiceName FROM "
-                                         L"RatingChoices WHERE RatingTypeID = (SELECT RatingTypeID FROM "
-                                         L"StepTemplate WHERE ID = ?) ORDER BY ChoiceField0)",
-                                         {m.step}, choices),
-                  S_OK);
-        EXPECT_EQ(choices.AsText().str(), m.choices);
-    }
+    for (const auto& m : marked)
+        EXPECT_EQ(StarterChoices(m.step), m.choices);
 }
 
 TEST_F(MaplewoodTest, EveryStepPrintsOnceInItsPlaceAndEveryCommentUnderItsItem)
@@ -106,71 +89,34 @@ TEST_F(MaplewoodTest, EveryStepPrintsOnceInItsPlaceAndEveryCommentUnderItsItem)
     EXPECT_EQ(starts[0].text, L"Print Maplewood Truth Report");
     // Each text drawn, with its sheet, read once for the hundred markers.
     const std::vector<KitCall> drawn = recorder->DrawnTexts();
-    const auto holding = [&drawn](const std::wstring& part) {
-        std::vector<KitCall> calls;
-        for (const KitCall& call : drawn)
-            if (call.text.find(part) != std::wstring::npos)
-                calls.push_back(call);
-        return calls;
-    };
     for (size_t c = 0; c < kMaplewoodSteps.size(); ++c) {
         for (int k = 0; k < kMaplewoodSteps[c]; ++k) {
             const std::wstring rating = Mark(L"R", int(c), k);
             const RatingPlace place = PlaceOf(int(c), k);
             const std::string name = CString(rating.c_str()).ToUtf8();
-            const std::vector<KitCall> ratings = holding(rating);
+            const std::vector<KitCall> ratings = Holding(drawn, rating);
             ASSERT_EQ(ratings.size(), place.page ? 1u : 0u) << name;
             if (place.page) {
                 EXPECT_EQ(ratings[0].sheet, place.page) << name;
                 EXPECT_NEAR(Inches(ratings[0].rect.left), place.x, 0.005) << name;
             }
-            const std::wstring comment = Mark(L"C", int(c), k);
-            const size_t times = holding(comment).size();
             // Page 4's column holds fewer entries than its two sections have items.
-            if (c >= 12 && c <= 13)
-                EXPECT_LE(times, 1u) << CString(comment.c_str()).ToUtf8();
-            else
-                EXPECT_EQ(times, HasCommentEntry(int(c), k) ? 1u : 0u) << CString(comment.c_str()).ToUtf8();
+            ExpectCommentEntry(drawn, int(c), k, HasCommentEntry(int(c), k), c >= 12 && c <= 13);
         }
     }
     // The labels the entries take, and where the column runs.
-    for (const wchar_t* entry :
-         {L"1. <C1.0>", L"7 Amps. <C2.1>", L"7 Volts. <C2.2>", L"17 Type. <C4.1>", L"17 Fuel. <C4.2>", L"18 c. <C4.10>",
-          L"39.(Properly located). <C7.6>", L"39.(Hard-Wired). <C7.7>", L"40. <C8.2>", L"48. <C9.1>", L"61. <C11.3>",
-          L"63. <C12.0>"}) {
-        const KitCall call = Drawn(entry);
-        EXPECT_NEAR(Inches(call.rect.left), 4.4, 0.005) << CString(entry).ToUtf8();
-        EXPECT_NEAR(Inches(call.rect.right), 7.6, 0.005) << CString(entry).ToUtf8();
-        EXPECT_EQ(call.font.lfHeight, Drawn(L"1. <C1.0>").font.lfHeight);
-    }
+    ExpectInTheCommentColumn({L"1. <C1.0>", L"7 Amps. <C2.1>", L"7 Volts. <C2.2>", L"17 Type. <C4.1>",
+                              L"17 Fuel. <C4.2>", L"18 c. <C4.10>", L"39.(Properly located). <C7.6>",
+                              L"39.(Hard-Wired). <C7.7>", L"40. <C8.2>", L"48. <C9.1>", L"61. <C11.3>",
+                              L"63. <C12.0>"});
     EXPECT_EQ(MessageTexts().back(), L"Finished Printing");
 }
-
-struct ValueCase {
-    const char* name;
-    int c;
-    int k;
-    const wchar_t* rating;
-    int page;
-    const wchar_t* drawn;  // nullptr: no choice is marked
-    double x;
-};
 
 class MaplewoodValueTest : public MaplewoodTest, public ::testing::WithParamInterface<ValueCase> {};
 
 TEST_P(MaplewoodValueTest, MarksAChoiceOrPrintsTheValueInItsBlank)
 {
-    const ValueCase& c = GetParam();
-    const int id = AddMaplewood();
-    SetStep(id, c.c, c.k, c.rating, L"");
-    PrintForm(id, c.page, c.page);
-    ASSERT_EQ(recorder->SheetCount(), 1);
-    if (!c.drawn) {
-        EXPECT_EQ(TimesDrawn(L"X"), 0);
-        return;
-    }
-    EXPECT_EQ(TimesDrawn(c.drawn), 1);
-    EXPECT_NEAR(Inches(Drawn(c.drawn).rect.left), c.x, 0.005);
+    ExpectValueCase(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -278,33 +224,11 @@ class MaplewoodLimitTest : public MaplewoodTest, public ::testing::WithParamInte
 TEST_P(MaplewoodLimitTest, CommentsStopAtTheirPageLimitAndNameTheFirstItemLeftOut)
 {
     const LimitCase& p = GetParam();
-    const std::wstring longText(240, L'x');
-    const int id = AddMaplewood();
-    for (int c = p.first; c <= p.last; ++c) {
-        SetCategoryComments(id, c, L"Closing notes.");
-        for (int k = 0; k < kMaplewoodSteps[size_t(c)]; ++k)
-            SetStep(id, c, k, L"M - Meets reqs", Mark(L"C", c, k) + L" " + longText);
-    }
-    PrintForm(id, p.page, p.page);
+    PrintCommentsPastTheColumn(p.page, p.first, p.last);
     // Above the footer on pages 2 and 3, above the certification on page 4.
     const double limit = p.page == 4 ? Inches(Drawn(MaplewoodFormTexts().certification[0]).rect.top) : 9.55;
-    int printed = 0;
-    for (const KitCall& call : recorder->DrawnTexts()) {
-        if (call.text.find(longText) == std::wstring::npos)
-            continue;
-        ++printed;
-        EXPECT_LE(Inches(call.resultRect.bottom), limit + 0.004) << CString(call.text.substr(0, 12).c_str()).ToUtf8();
-    }
-    EXPECT_GT(printed, 1);
     EXPECT_EQ(TimesDrawnWithin(std::wstring(p.closing) + L" Closing notes."), 0);
-    // The comment block's message, after the one for the values cut on their blanks when the page has
-    // any (their "M - Meets reqs" as stored is too long for a count's blank).
-    const std::vector<std::wstring> messages = MessageTexts();
-    ASSERT_GE(messages.size(), 2u);
-    ASSERT_LE(messages.size(), 3u);
-    for (size_t i = 0; i + 1 < messages.size(); ++i)
-        EXPECT_EQ(messages[i].rfind(L"The comments from item ", 0), 0u) << CString(messages[i].c_str()).ToUtf8();
-    EXPECT_EQ(messages.back(), L"Finished Printing");
+    ExpectCommentsStopAbove(limit);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, MaplewoodLimitTest,
@@ -331,47 +255,29 @@ TEST_F(MaplewoodTest, AnInspectionWithTooFewCategoriesAndStepsLeavesTheirCellsEm
 TEST(MaplewoodTextsTest, TheWordingKeepsTheFormsLineCountsAndLengths)
 {
     const MaplewoodTexts& texts = MaplewoodFormTexts();
-    using Lines = MaplewoodTexts::Lines;
     ASSERT_EQ(texts.statements.size(), 5u);
     ASSERT_EQ(texts.notices.size(), 4u);
     ASSERT_EQ(texts.codes.size(), 6u);
-    const struct {
-        const char* name;
-        const Lines& lines;
-        std::vector<size_t> lengths;
-        const wchar_t* continuation;  // how every line after the first begins
-    } passages[] = {
-        {"disclaimer", texts.disclaimer, {75, 69, 11}, L""},
-        {"display notice", texts.displayNotice, {111, 113, 31}, L""},
-        {"condominium note", texts.condominiumNote, {127, 61}, L""},
-        {"statement 1", texts.statements[0], {126, 55}, L"   "},
-        {"statement 2", texts.statements[1], {125, 19}, L"   "},
-        {"statement 3", texts.statements[2], {126, 125, 22}, L"   "},
-        {"statement 4", texts.statements[3], {121, 6}, L"   "},
-        {"statement 5", texts.statements[4], {92}, L""},
-        {"complaints", texts.complaints, {93, 90}, L"  "},
-        {"code M", texts.codes[0].definition, {92}, L""},
-        {"code B", texts.codes[1].definition, {83}, L""},
-        {"code C", texts.codes[2].definition, {101, 60}, L"   "},
-        {"code H", texts.codes[3].definition, {99}, L""},
-        {"rooms instruction", texts.roomsInstruction, {57, 27}, L""},
-        {"certification", texts.certification, {124, 122, 122, 81}, L""},
-        {"supplemental note", texts.supplementalNote, {91, 89, 26}, L""},
-        {"notice 1", texts.notices[0], {75}, L""},
-        {"notice 2", texts.notices[1], {119, 70}, L"   "},
-        {"notice 3", texts.notices[2], {126, 125, 23}, L"   "},
-        {"notice 4", texts.notices[3], {126, 39}, L"   "},
-    };
-    for (const auto& passage : passages) {
-        ASSERT_EQ(passage.lines.size(), passage.lengths.size()) << passage.name;
-        for (size_t i = 0; i < passage.lengths.size(); ++i) {
-            const std::wstring line = passage.lines[i];
-            EXPECT_EQ(line.size(), passage.lengths[i]) << passage.name << " line " << i + 1;
-            if (i > 0) {
-                EXPECT_EQ(line.rfind(passage.continuation, 0), 0u) << passage.name << " line " << i + 1;
-            }
-        }
-    }
+    ExpectPassageLengths({{"disclaimer", texts.disclaimer, {75, 69, 11}, L""},
+                          {"display notice", texts.displayNotice, {111, 113, 31}, L""},
+                          {"condominium note", texts.condominiumNote, {127, 61}, L""},
+                          {"statement 1", texts.statements[0], {126, 55}, L"   "},
+                          {"statement 2", texts.statements[1], {125, 19}, L"   "},
+                          {"statement 3", texts.statements[2], {126, 125, 22}, L"   "},
+                          {"statement 4", texts.statements[3], {121, 6}, L"   "},
+                          {"statement 5", texts.statements[4], {92}, L""},
+                          {"complaints", texts.complaints, {93, 90}, L"  "},
+                          {"code M", texts.codes[0].definition, {92}, L""},
+                          {"code B", texts.codes[1].definition, {83}, L""},
+                          {"code C", texts.codes[2].definition, {101, 60}, L"   "},
+                          {"code H", texts.codes[3].definition, {99}, L""},
+                          {"rooms instruction", texts.roomsInstruction, {57, 27}, L""},
+                          {"certification", texts.certification, {124, 122, 122, 81}, L""},
+                          {"supplemental note", texts.supplementalNote, {91, 89, 26}, L""},
+                          {"notice 1", texts.notices[0], {75}, L""},
+                          {"notice 2", texts.notices[1], {119, 70}, L"   "},
+                          {"notice 3", texts.notices[2], {126, 125, 23}, L"   "},
+                          {"notice 4", texts.notices[3], {126, 39}, L"   "}});
     EXPECT_EQ(std::wcslen(texts.questions), 96u);
     EXPECT_EQ(std::wstring(texts.questions).rfind(L"  ", 0), 0u);
     EXPECT_EQ(std::wstring(texts.complaints[0]).rfind(L"  ", 0), 0u);

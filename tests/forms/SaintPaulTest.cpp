@@ -12,8 +12,7 @@
 #include "forms/FormCodes.h"
 #include "forms/SaintPaulReport.h"
 #include "forms/SaintPaulTexts.h"
-#include "platform/database/DbConnection.h"
-#include "tests/forms/FormFixture.h"
+#include "tests/forms/TruthInSaleFixture.h"
 #include "tests/support/OwnerRecord.h"
 
 namespace {
@@ -22,19 +21,13 @@ namespace {
 const std::vector<int> kSaintPaulSteps = {5, 6, 5, 7, 11, 8, 6, 8, 8, 6, 4, 4, 12, 6, 3, 12};
 constexpr int kSaintPaulType = 60;
 
-class SaintPaulTest : public FormTest {
+class SaintPaulTest : public TruthInSaleTest {
 protected:
-    int AddSaintPaul(std::vector<int> steps = kSaintPaulSteps)
+    SaintPaulTest() : TruthInSaleTest(L"St Paul - Truth in Sale", kSaintPaulType, kSaintPaulSteps) {}
+    int AddSaintPaul(const std::vector<int>& steps = kSaintPaulSteps) { return AddForm(steps); }
+    void PrintForm(int inspectionID, int from = ALL_PAGES, int to = ALL_PAGES) override
     {
-        return AddFormInspection(L"St Paul - Truth in Sale", kSaintPaulType, steps);
-    }
-    void PrintForm(int inspectionID, int from = ALL_PAGES, int to = ALL_PAGES)
-    {
-        PrintOptions& options = Options(inspectionID);
-        options.fromPage = from;
-        options.toPage = to;
-        CSaintPaulReport form(options);
-        form.Print();
+        PrintFormPages<CSaintPaulReport>(inspectionID, from, to);
     }
 };
 
@@ -189,7 +182,6 @@ TEST_F(SaintPaulTest, AnEmptyCityLineLeavesTheAddressAloneAndAShortPhoneIsNotPri
 TEST_F(SaintPaulTest, TheStarterTypeHasTheCategoriesStepsAndChoicesTheFormReads)
 {
     EXPECT_EQ(StarterStepCounts(kSaintPaulType), kSaintPaulSteps);
-    auto connection = GetConnection(TEMPLATE_DATABASE);
     // The choices the form marks, spelled as it compares them.
     const struct {
         int step;  // StepTemplate identifier
@@ -199,15 +191,8 @@ TEST_F(SaintPaulTest, TheStarterTypeHasTheCategoriesStepsAndChoicesTheFormReads)
                   {40103, L"Is,Has"},
                   {40301, L"30,60,100,150,200,400"},
                   {40302, L"115,115/220"}};
-    for (const auto& m : marked) {
-        CDbValue choices;
-        ASSERT_EQ(connection->QueryValue(L"SELECT group_concat(ChoiceName, ',') FROM (SELECT ChoiceName FROM "
-                                         L"RatingChoices WHERE RatingTypeID = (SELECT RatingTypeID FROM "
-                                         L"StepTemplate WHERE ID = ?) ORDER BY ChoiceField0)",
-                                         {m.step}, choices),
-                  S_OK);
-        EXPECT_EQ(choices.AsText().str(), m.choices);
-    }
+    for (const auto& m : marked)
+        EXPECT_EQ(StarterChoices(m.step), m.choices);
 }
 
 TEST_F(SaintPaulTest, EveryStepPrintsInItsPlaceAndEveryCommentOnceUnderItsItem)
@@ -215,41 +200,25 @@ TEST_F(SaintPaulTest, EveryStepPrintsInItsPlaceAndEveryCommentOnceUnderItsItem)
     PrintForm(AddSaintPaul());
     ASSERT_EQ(recorder->SheetCount(), 4);
     const std::vector<KitCall> drawn = recorder->DrawnTexts();
-    const auto holding = [&drawn](const std::wstring& part) {
-        std::vector<KitCall> calls;
-        for (const KitCall& call : drawn)
-            if (call.text.find(part) != std::wstring::npos)
-                calls.push_back(call);
-        return calls;
-    };
     for (size_t c = 0; c < kSaintPaulSteps.size(); ++c) {
         for (int k = 0; k < kSaintPaulSteps[c]; ++k) {
             const std::wstring rating = Mark(L"R", int(c), k);
             const std::string name = CString(rating.c_str()).ToUtf8();
             const RatingPlace place = PlaceOf(int(c), k);
-            const std::vector<KitCall> ratings = holding(rating);
+            const std::vector<KitCall> ratings = Holding(drawn, rating);
             ASSERT_EQ(ratings.size(), place.pages.size()) << name;
             for (size_t i = 0; i < ratings.size(); ++i) {
                 EXPECT_EQ(ratings[i].sheet, place.pages[i]) << name;
                 const double x = ratings[i].sheet == 1 ? 1.8 : place.x;
                 EXPECT_NEAR(Inches(ratings[i].rect.left), x, 0.005) << name;
             }
-            const std::wstring comment = Mark(L"C", int(c), k);
-            const size_t times = holding(comment).size();
             // Page 4's column holds fewer entries than its sections have items.
-            if (c >= 12)
-                EXPECT_LE(times, 1u) << CString(comment.c_str()).ToUtf8();
-            else
-                EXPECT_EQ(times, HasCommentEntry(int(c), k) ? 1u : 0u) << CString(comment.c_str()).ToUtf8();
+            ExpectCommentEntry(drawn, int(c), k, HasCommentEntry(int(c), k), c >= 12);
         }
     }
-    for (const wchar_t* entry :
-         {L"1. <C1.0>", L"7 Amps. <C2.1>", L"7 Volts. <C2.2>", L"17 Type. <C4.1>", L"18 c. <C4.10>",
-          L"39 Properly located. <C7.6>", L"39 Hard-Wired. <C7.7>", L"61. <C11.3>", L"63. <C12.0>", L"80. <C13.5>"}) {
-        const KitCall call = Drawn(entry);
-        EXPECT_NEAR(Inches(call.rect.left), 4.4, 0.005) << CString(entry).ToUtf8();
-        EXPECT_NEAR(Inches(call.rect.right), 7.6, 0.005) << CString(entry).ToUtf8();
-    }
+    ExpectInTheCommentColumn({L"1. <C1.0>", L"7 Amps. <C2.1>", L"7 Volts. <C2.2>", L"17 Type. <C4.1>", L"18 c. <C4.10>",
+                              L"39 Properly located. <C7.6>", L"39 Hard-Wired. <C7.7>", L"61. <C11.3>", L"63. <C12.0>",
+                              L"80. <C13.5>"});
     // Only page 4's column is full.
     const std::vector<std::wstring> messages = MessageTexts();
     ASSERT_EQ(messages.size(), 2u);
@@ -257,33 +226,14 @@ TEST_F(SaintPaulTest, EveryStepPrintsInItsPlaceAndEveryCommentOnceUnderItsItem)
     EXPECT_EQ(messages[1], L"Finished Printing");
 }
 
-struct ValueCase {
-    const char* name;
-    int c;
-    int k;
-    const wchar_t* rating;
-    int page;
-    const wchar_t* drawn;  // nullptr: no choice is marked
-    double x;
-};
-
 class SaintPaulValueTest : public SaintPaulTest, public ::testing::WithParamInterface<ValueCase> {};
 
 TEST_P(SaintPaulValueTest, MarksAChoiceOrPrintsTheValueInItsBlank)
 {
     const ValueCase& c = GetParam();
-    const int id = AddSaintPaul();
-    SetStep(id, c.c, c.k, c.rating, L"");
-    PrintForm(id, c.page, c.page);
-    ASSERT_EQ(recorder->SheetCount(), 1);
-    if (!c.drawn) {
-        EXPECT_EQ(TimesDrawn(L"X"), 0);
-        EXPECT_EQ(TimesDrawn(c.rating), 0);
-        return;
-    }
-    EXPECT_EQ(TimesDrawn(c.drawn), 1);
-    EXPECT_NEAR(Inches(Drawn(c.drawn).rect.left), c.x, 0.005);
-    if (std::wstring(c.drawn) == L"X") {
+    ExpectValueCase(c);
+    // Neither a choice left unmarked nor one marked prints as stored.
+    if (!c.drawn || std::wstring(c.drawn) == L"X") {
         EXPECT_EQ(TimesDrawn(c.rating), 0);
     }
 }
@@ -393,35 +343,13 @@ class SaintPaulLimitTest : public SaintPaulTest, public ::testing::WithParamInte
 TEST_P(SaintPaulLimitTest, CommentsStopAtTheirPageLimitAndNameTheFirstItemLeftOut)
 {
     const LimitCase& p = GetParam();
-    const std::wstring longText(240, L'x');
-    const int id = AddSaintPaul();
-    for (int c = p.first; c <= p.last; ++c) {
-        SetCategoryComments(id, c, L"Closing notes.");
-        for (int k = 0; k < kSaintPaulSteps[size_t(c)]; ++k)
-            SetStep(id, c, k, L"M - Meets reqs", Mark(L"C", c, k) + L" " + longText);
-    }
-    PrintForm(id, p.page, p.page);
+    PrintCommentsPastTheColumn(p.page, p.first, p.last);
     // Above the footer on pages 2 and 3, above the supplemental information
     // on page 4.
     const std::wstring separator(L"* * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * *");
     const double limit = p.page == 4 ? Inches(Drawn(separator).rect.top) : 9.55;
-    int printed = 0;
-    for (const KitCall& call : recorder->DrawnTexts()) {
-        if (call.text.find(longText) == std::wstring::npos)
-            continue;
-        ++printed;
-        EXPECT_LE(Inches(call.resultRect.bottom), limit + 0.004) << CString(call.text.substr(0, 12).c_str()).ToUtf8();
-    }
-    EXPECT_GT(printed, 1);
     EXPECT_EQ(TimesDrawnWithin(L"Closing notes."), 0);
-    // The comment block's message, after the one for the values cut on their blanks when the page has
-    // any (their "M - Meets reqs" as stored is too long for a count's blank).
-    const std::vector<std::wstring> messages = MessageTexts();
-    ASSERT_GE(messages.size(), 2u);
-    ASSERT_LE(messages.size(), 3u);
-    for (size_t i = 0; i + 1 < messages.size(); ++i)
-        EXPECT_EQ(messages[i].rfind(L"The comments from item ", 0), 0u) << CString(messages[i].c_str()).ToUtf8();
-    EXPECT_EQ(messages.back(), L"Finished Printing");
+    ExpectCommentsStopAbove(limit);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, SaintPaulLimitTest,
@@ -475,42 +403,24 @@ TEST_F(SaintPaulTest, AShortOwnerPhoneIsLeftOffTheSignatureBlockButItsLabelAndRu
 TEST(SaintPaulTextsTest, TheWordingKeepsTheFormsLineCountsAndLengths)
 {
     const SaintPaulTexts& texts = SaintPaulWording();
-    using Lines = std::vector<const wchar_t*>;
-    const struct {
-        const char* name;
-        const Lines& lines;
-        std::vector<size_t> lengths;
-        const wchar_t* continuation;  // how every line after the first begins
-    } passages[] = {
-        {"disclaimer", texts.disclaimer, {81, 74}, L""},
-        {"display notice", texts.displayNotice, {125, 100}, L""},
-        {"restriction intro", texts.restrictionIntro, {118, 40}, L""},
-        {"rating key", texts.keyLines, {85, 67, 102, 56, 103}, L""},
-        {"comment rule", texts.commentRule, {87, 41}, L""},
-        {"statement 1", texts.statement1, {143, 143, 86}, L""},
-        {"statement 4", texts.statement4End, {140, 32}, L""},
-        {"complaints", texts.complaints, {117, 98}, L""},
-        {"heating notice", texts.heatingNotice, {68, 55}, L""},
-        {"supplemental note", texts.supplementalNote, {59, 48}, L""},
-        {"certification", texts.certification, {127, 130, 67}, L" "},
-        {"notice 1", texts.notices[0], {145, 142}, L"    "},
-        {"notice 2", texts.notices[1], {130, 19}, L"    "},
-        {"notice 3", texts.notices[2], {144, 41}, L"    "},
-        {"notice 4", texts.notices[3], {144, 134}, L"    "},
-        {"notice 5", texts.notices[4], {146, 77}, L"    "},
-        {"notice 6", texts.notices[5], {140, 25}, L"    "},
-    };
     ASSERT_EQ(texts.notices.size(), 6u);
-    for (const auto& passage : passages) {
-        ASSERT_EQ(passage.lines.size(), passage.lengths.size()) << passage.name;
-        for (size_t i = 0; i < passage.lengths.size(); ++i) {
-            const std::wstring line = passage.lines[i];
-            EXPECT_EQ(line.size(), passage.lengths[i]) << passage.name << " line " << i + 1;
-            if (i > 0) {
-                EXPECT_EQ(line.rfind(passage.continuation, 0), 0u) << passage.name << " line " << i + 1;
-            }
-        }
-    }
+    ExpectPassageLengths({{"disclaimer", texts.disclaimer, {81, 74}, L""},
+                          {"display notice", texts.displayNotice, {125, 100}, L""},
+                          {"restriction intro", texts.restrictionIntro, {118, 40}, L""},
+                          {"rating key", texts.keyLines, {85, 67, 102, 56, 103}, L""},
+                          {"comment rule", texts.commentRule, {87, 41}, L""},
+                          {"statement 1", texts.statement1, {143, 143, 86}, L""},
+                          {"statement 4", texts.statement4End, {140, 32}, L""},
+                          {"complaints", texts.complaints, {117, 98}, L""},
+                          {"heating notice", texts.heatingNotice, {68, 55}, L""},
+                          {"supplemental note", texts.supplementalNote, {59, 48}, L""},
+                          {"certification", texts.certification, {127, 130, 67}, L" "},
+                          {"notice 1", texts.notices[0], {145, 142}, L"    "},
+                          {"notice 2", texts.notices[1], {130, 19}, L"    "},
+                          {"notice 3", texts.notices[2], {144, 41}, L"    "},
+                          {"notice 4", texts.notices[3], {144, 134}, L"    "},
+                          {"notice 5", texts.notices[4], {146, 77}, L"    "},
+                          {"notice 6", texts.notices[5], {140, 25}, L"    "}});
     const struct {
         const wchar_t* text;
         size_t length;
