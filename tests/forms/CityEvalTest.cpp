@@ -6,14 +6,12 @@
 #include <cwchar>
 
 #include "common/ChoiceList.h"
-#include "datastore/Connections.h"
 #include "datastore/OptionsTable.h"
 #include "datastore/TableRecordset.h"
 #include "forms/CityEvalReport.h"
 #include "forms/FormValue.h"
 #include "forms/CityEvalTexts.h"
 #include "forms/FormCodes.h"
-#include "platform/database/DbConnection.h"
 #include "tests/forms/FormFixture.h"
 
 namespace {
@@ -24,30 +22,16 @@ constexpr int kNinePointWidth = 18;
 const std::vector<int> kBloomingtonSteps = {2, 19, 12, 12, 3, 9, 7, 2, 6};
 const std::vector<int> kSouthStPaulSteps = {4, 19, 12, 12, 3, 9, 8, 2, 6};
 
-struct City {
-    const char* name;
-    const wchar_t* docType;
-    int docTypeID;
-    const wchar_t* cityText;
-    std::vector<int> steps;
-};
+using City = FormCity;
 
 const City kBloomington{"Bloomington", L"Bloomington", 40, L"Bloomington", kBloomingtonSteps};
 const City kSouthStPaul{"SouthStPaul", L"So. St. Paul", 41, L"So. St. Paul", kSouthStPaulSteps};
 
 class CityEvalTest : public FormTest {
 protected:
-    int AddCity(const City& city, std::vector<int> steps = {})
-    {
-        return AddFormInspection(city.docType, city.docTypeID, steps.empty() ? city.steps : steps);
-    }
     void PrintForm(const City& city, int inspectionID, int from = ALL_PAGES, int to = ALL_PAGES)
     {
-        PrintOptions& options = Options(inspectionID);
-        options.fromPage = from;
-        options.toPage = to;
-        CCityEvalReport form(options, city.cityText);
-        form.Print();
+        PrintFormPages<CCityEvalReport>(inspectionID, from, to, city.cityText);
     }
 };
 
@@ -55,13 +39,7 @@ class CityEvalCityTest : public CityEvalTest, public ::testing::WithParamInterfa
 
 TEST_P(CityEvalCityTest, TheStarterTypeHasTheCategoriesAndStepsTheFormReads)
 {
-    EXPECT_EQ(StarterStepCounts(GetParam().docTypeID), GetParam().steps);
-    auto connection = GetConnection(TEMPLATE_DATABASE);
-    CDbValue name;
-    ASSERT_EQ(
-        connection->QueryValue(L"SELECT InspectionType FROM InspectionType WHERE ID = ?", {GetParam().docTypeID}, name),
-        S_OK);
-    EXPECT_EQ(name.AsText().str(), GetParam().docType);
+    ExpectStarterType(GetParam());
 }
 
 TEST_P(CityEvalCityTest, EveryMarkerPrintsAtMostOnceAndEveryCodeCellOnce)

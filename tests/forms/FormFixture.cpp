@@ -37,6 +37,21 @@ int FormTest::AddFormInspection(const std::wstring& docType, int docTypeID, cons
     return id;
 }
 
+int FormTest::AddCity(const FormCity& city, const std::vector<int>& steps)
+{
+    return AddFormInspection(city.docType, city.docTypeID, steps.empty() ? city.steps : steps);
+}
+
+void FormTest::ExpectStarterType(const FormCity& city) const
+{
+    EXPECT_EQ(StarterStepCounts(city.docTypeID), city.steps);
+    auto connection = GetConnection(TEMPLATE_DATABASE);
+    CDbValue name;
+    ASSERT_EQ(connection->QueryValue(L"SELECT InspectionType FROM InspectionType WHERE ID = ?", {city.docTypeID}, name),
+              S_OK);
+    EXPECT_EQ(name.AsText().str(), city.docType);
+}
+
 void FormTest::SetStep(int inspectionID, int c, int k, const std::wstring& rating, const std::wstring& comments,
                        const std::wstring& materials)
 {

@@ -11,6 +11,16 @@
 
 #include "tests/printing/PrintedReportFixture.h"
 
+// A city's variant of a form: its starter type, the text that chooses the
+// variant and the step counts of the type's positions.
+struct FormCity {
+    const char* name;
+    const wchar_t* docType;
+    int docTypeID;
+    const wchar_t* cityText;
+    std::vector<int> steps;
+};
+
 class FormTest : public PrintedReportTest {
 protected:
     // An inspection of that type whose category at position c holds
@@ -30,6 +40,11 @@ protected:
         Form form(options, arguments...);
         form.Print();
     }
+    // An inspection of the city's type with those step counts (the city's
+    // own when none are given).
+    int AddCity(const FormCity& city, const std::vector<int>& steps = {});
+    // The city's starter type has its name and step counts.
+    void ExpectStarterType(const FormCity& city) const;
     // Sets one step's fields (position c, step k) of the inspection.
     void SetStep(int inspectionID, int c, int k, const std::wstring& rating, const std::wstring& comments,
                  const std::wstring& materials = L"");

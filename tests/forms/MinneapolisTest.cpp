@@ -24,13 +24,7 @@
 
 namespace {
 
-struct City {
-    const char* name;
-    const wchar_t* docType;
-    int docTypeID;
-    const wchar_t* cityText;
-    std::vector<int> steps;
-};
+using City = FormCity;
 
 const City kMinneapolis{
     "Minneapolis", L"Minneapolis - Truth in Sale", 70, L"Minneapolis", {11, 35, 9, 7, 8, 8, 8, 5, 6, 12, 5, 5, 3, 7}};
@@ -40,17 +34,9 @@ constexpr double kTolerance = 0.005;
 
 class MinneapolisTest : public FormTest {
 protected:
-    int AddCity(const City& city, std::vector<int> steps = {})
-    {
-        return AddFormInspection(city.docType, city.docTypeID, steps.empty() ? city.steps : steps);
-    }
     void PrintForm(const City& city, int inspectionID, int from = ALL_PAGES, int to = ALL_PAGES)
     {
-        PrintOptions& options = Options(inspectionID);
-        options.fromPage = from;
-        options.toPage = to;
-        CMinneapolisReport form(options, city.cityText);
-        form.Print();
+        PrintFormPages<CMinneapolisReport>(inspectionID, from, to, city.cityText);
     }
     // Fourteen categories, empty but for the one at position c, which holds
     // steps 0 to k: a small inspection for a test of one step.
@@ -84,13 +70,8 @@ class MinneapolisCityTest : public MinneapolisTest, public ::testing::WithParamI
 
 TEST_P(MinneapolisCityTest, TheStarterTypeHasTheCategoriesAndStepsTheFormReads)
 {
-    EXPECT_EQ(StarterStepCounts(GetParam().docTypeID), GetParam().steps);
+    ExpectStarterType(GetParam());
     auto connection = GetConnection(TEMPLATE_DATABASE);
-    CDbValue name;
-    ASSERT_EQ(
-        connection->QueryValue(L"SELECT InspectionType FROM InspectionType WHERE ID = ?", {GetParam().docTypeID}, name),
-        S_OK);
-    EXPECT_EQ(name.AsText().str(), GetParam().docType);
     // The starter codes are short enough for the code cell.
     CDbValue longest;
     ASSERT_EQ(connection->QueryValue(L"SELECT max(length(replace(ChoiceName, ':Repair/Replace', ''))) FROM "
