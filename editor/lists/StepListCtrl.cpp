@@ -14,6 +14,7 @@
 #include "datastore/StepTable.h"
 #include "editor/lists/CategoryDefaults.h"
 #include "editor/lists/ListColumnFit.h"
+#include "editor/lists/ListRefill.h"
 #include "editor/lists/StepRules.h"
 #include "editor/lists/WidestText.h"
 
@@ -70,32 +71,38 @@ void CStepListCtrl::SetStepTable(CStepTable* pSteps)
 
 void CStepListCtrl::DeleteAllRows()
 {
+    DeleteRowStates();
+    clear();
+}
+
+void CStepListCtrl::DeleteRowStates()
+{
     for (Row& row : m_rows)
         delete row.combo;
     m_rows.clear();
-    clear();
 }
 
 void CStepListCtrl::FillRows(bool showStepNumbers)
 {
-    DeleteAllRows();
-    if (!m_pSteps)
+    if (!m_pSteps) {
+        DeleteAllRows();
         return;
+    }
+    DeleteRowStates();  // the items themselves are reused
     const int count = m_pSteps->GetRecordCount();
     m_rows.resize(count);
     // Each rating type's choice names, read once.
     std::map<CString, QStringList> choicesByType;
     int longestChoice = 0;
-    QList<QTreeWidgetItem*> items;
     QStringList ratings;
     ratings.reserve(count);
-    for (int i = 0; i < count; ++i) {
+    RefillTopLevelItems(*this, count, [&](QTreeWidgetItem& item, int i) {
         m_pSteps->GetRow(i);
         const CStepTable& step = *m_pSteps;
         ratings.append(step.InspectResult.ToQString());
-        auto* item = new QTreeWidgetItem({StepRowText(step, showStepNumbers).ToQString(), ratings.back()});
-        item->setData(COLUMN_NAME, Qt::UserRole, step.StepID);
-        items.append(item);
+        SetItemText(item, COLUMN_NAME, StepRowText(step, showStepNumbers));
+        item.setText(COLUMN_RATING, ratings.back());
+        item.setData(COLUMN_NAME, Qt::UserRole, step.StepID);
         m_rows[i].status = {step.Materials.IsEmpty() ? CString() : CString(kStatusComplete), CommentsStatusOf(step),
                             PictureStatusOf(step), step.StepInfoExists ? kStatusComplete : kStatusNone};
         m_rows[i].stepTemplateID = step.StepTemplateID;
@@ -106,12 +113,11 @@ void CStepListCtrl::FillRows(bool showStepNumbers)
                 longestChoice = std::max(longestChoice, fontMetrics().horizontalAdvance(choice));
         }
         m_rows[i].items = found->second;
-    }
+    });
     longestChoice = std::max(longestChoice, CWidestText(font()).Widest(ratings));
     // Wide enough that every choice, and every rating shown, is in full
     // beside the drop-down mark.
     const int chrome = kRatingWidth - RatingTextRect(QRect(0, 0, kRatingWidth, CListRowDelegate::kRowHeight)).width();
-    addTopLevelItems(items);
     m_pColumnFit->SetLeastWidth(COLUMN_RATING, std::max(kRatingWidth, longestChoice + chrome));
 }
 

@@ -38,7 +38,8 @@ public:
 
     // The steps shown, row i being grid row i; moves them to row 0.
     void SetStepTable(CStepTable* pSteps);
-    // Empties the grid and adds a row, with its status and combo, per step.
+    // Shows a row, with its status and combo, per step, as if the grid were
+    // emptied first (its items are reused; no row is selected).
     void FillRows(bool showStepNumbers);
     void DeleteAllRows();
     void SetSheetRunner(SheetRunner runner) { m_runSheet = std::move(runner); }
@@ -81,6 +82,8 @@ private:
     };
     // The type's choice names and "<clear>"; "<no ratings>" without choices.
     static QStringList ComboItems(const CString& resultType);
+    // The rows' combos and states go; the items stay.
+    void DeleteRowStates();
     QComboBox* MakeCombo(int row, const QStringList& items, const CString& rating) const;
     // The row's rating selection: the combo's, or what it would be.
     int RatingSelection(int row, const CString& rating) const;

@@ -296,4 +296,54 @@ TEST_F(StepListTest, TheCommentCommandEditsTheCategoryComment)
     EXPECT_EQ(ui.DialogTitles().size(), 1u);
 }
 
+// The grid filled again with another category's steps, fewer then more,
+// shows exactly what a grid filled once with them shows, with no row
+// selected and each row's own combo.
+TEST_F(StepListTest, AGridFilledAgainShowsExactlyTheNewSteps)
+{
+    RunSql(
+        INSPECTION_DATABASE,
+        "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, InspectionID) VALUES"
+        " (901, 'Attic', '120', 1), (902, 'Yard', '130', 1);"
+        "INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, InspectResult, ResultType, Comments) VALUES"
+        " (1, '01', 'Insulation', 901, 'Good', 'Condition', 'Thin'), (2, '02', 'Ventilation', 901, '', 'Condition', ''),"
+        " (3, '03', 'Framing', 901, 'Poor', '', ''), (4, '01', 'Grading', 902, 'Fair', 'Condition', ''),"
+        " (5, '02', 'Walkways and a long title', 902, '', '', 'Cracked')");
+    CStepTable steps;
+    CStepListCtrl list;
+    list.SetStepTable(&steps);
+    for (const int category : {901, 902, 901}) {
+        SCOPED_TRACE(category);
+        if (list.topLevelItemCount() > 1) {
+            list.setCurrentItem(list.topLevelItem(1));
+            list.ComboOf(0);
+        }
+        steps.SelectByCategory(category);
+        list.FillRows(true);
+        CStepTable freshSteps;
+        freshSteps.SelectByCategory(category);
+        CStepListCtrl fresh;
+        fresh.SetStepTable(&freshSteps);
+        fresh.FillRows(true);
+        ASSERT_EQ(list.topLevelItemCount(), fresh.topLevelItemCount());
+        EXPECT_EQ(list.SelectedRow(), -1);
+        EXPECT_EQ(list.currentItem(), nullptr);
+        for (int row = 0; row < fresh.topLevelItemCount(); ++row) {
+            for (int column : {CStepListCtrl::COLUMN_NAME, CStepListCtrl::COLUMN_RATING})
+                EXPECT_EQ(list.topLevelItem(row)->data(column, Qt::DisplayRole),
+                          fresh.topLevelItem(row)->data(column, Qt::DisplayRole))
+                    << row;
+            EXPECT_EQ(list.topLevelItem(row)->data(0, Qt::UserRole), fresh.topLevelItem(row)->data(0, Qt::UserRole));
+            EXPECT_EQ(list.StatusOf(row).comments, fresh.StatusOf(row).comments) << row;
+            QComboBox* combo = list.ComboOf(row);
+            QComboBox* freshCombo = fresh.ComboOf(row);
+            ASSERT_EQ(combo->count(), freshCombo->count()) << row;
+            for (int i = 0; i < combo->count(); ++i)
+                EXPECT_EQ(combo->itemText(i), freshCombo->itemText(i)) << row;
+            EXPECT_EQ(combo->currentIndex(), freshCombo->currentIndex()) << row;
+        }
+        EXPECT_EQ(list.columnWidth(CStepListCtrl::COLUMN_RATING), fresh.columnWidth(CStepListCtrl::COLUMN_RATING));
+    }
+}
+
 }  // namespace
