@@ -14,6 +14,7 @@
 #include "printing/BrackwellReport.h"
 #include "printing/PrintPage.h"
 #include "printing/PrinterCE.h"
+#include "tests/printing/CancellingReport.h"
 #include "tests/printing/PrintedReportFixture.h"
 #include "tests/support/OwnerRecord.h"
 
@@ -39,17 +40,6 @@ protected:
             AddStep(AddCategory(id, std::to_wstring(i), L"Category " + std::to_wstring(i)),
                     StepRow(L"01", L"Step", L"Marginal", L"Comment " + std::to_wstring(i) + L"."));
         return id;
-    }
-
-    // The page numbers printed on each sheet, in order.
-    std::vector<std::wstring> PrintedPageNumbers() const
-    {
-        std::vector<std::wstring> numbers;
-        for (int sheet = 1; sheet <= recorder->SheetCount(); ++sheet)
-            for (const std::wstring& text : SheetTexts(sheet))
-                if (text.rfind(L"Page: ", 0) == 0)
-                    numbers.push_back(text);
-        return numbers;
     }
 
     // The first drawn text call with that text.
@@ -499,40 +489,21 @@ TEST_F(BrackwellReportTest, TheFooterTextPrintsAsItIs)
     EXPECT_EQ(rules, 2);
 }
 
-// Says Cancel at the n-th poll.
-class CancellingReport : public CBrackwellReport {
-public:
-    CancellingReport(PrintOptions& options, int cancelAt) : CBrackwellReport(options), m_cancelAt(cancelAt) {}
-    int polls = 0;
-
-protected:
-    BOOL CheckCancel() override { return ++polls == m_cancelAt; }
-
-private:
-    int m_cancelAt;
-};
-
 TEST_F(BrackwellReportTest, ACancelWhileBuildingOrPrintingLeavesNoDocument)
 {
     const int id = Categories(25);
-    int buildPolls = 0;
-    {
-        CancellingReport counting(Options(id), -1);
-        CPrintPage page(0, 0, 2364, 3300, PDC_GetPrinterDC());
-        ASSERT_TRUE(counting.BuildPages(page, false));
-        buildPolls = counting.polls;
-    }
+    const int buildPolls = PollsOfBuildingPages<CBrackwellReport>(Options(id));
     // The first poll, the last of the building, the first after the cover,
     // and one between the items of page 3.
     for (int cancelAt : {1, buildPolls, buildPolls + 1, buildPolls + 4}) {
         recorder->ClearCalls();
-        CancellingReport report(Options(id), cancelAt);
+        CancellingReport<CBrackwellReport> report(Options(id), cancelAt);
         report.Print();
         EXPECT_EQ(recorder->DocumentsPrinted(), 0) << cancelAt;
         EXPECT_TRUE(recorder->CallsOf(KitCallKind::EndDoc).empty()) << cancelAt;
     }
     EXPECT_EQ(recorder->DocumentsDiscarded(), 2);
-    CancellingReport(Options(id), -1).Print();
+    CancellingReport<CBrackwellReport>(Options(id), kNeverCancel).Print();
     EXPECT_EQ(recorder->DocumentsPrinted(), 1);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/printkit/PrintKit.h"
 #include "printing/InspectionReport.h"
 #include "printing/PrintPage.h"
+#include "tests/printing/CancellingReport.h"
 #include "tests/printing/PrintedReportFixture.h"
 
 namespace {
@@ -38,17 +39,6 @@ protected:
             AddStep(AddCategory(id, std::to_wstring(i), L"Category " + std::to_wstring(i)),
                     NumberedSteps(1, 1, L"x")[0]);
         return id;
-    }
-
-    // The page numbers printed in the top right corner of each sheet.
-    std::vector<std::wstring> PrintedPageNumbers() const
-    {
-        std::vector<std::wstring> numbers;
-        for (int sheet = 1; sheet <= recorder->SheetCount(); ++sheet)
-            for (const std::wstring& text : SheetTexts(sheet))
-                if (text.rfind(L"Page: ", 0) == 0)
-                    numbers.push_back(text);
-        return numbers;
     }
 };
 
@@ -290,30 +280,10 @@ TEST_F(InspectionReportTest, OnlyChosenPresentCategoriesPrintAndATitlePrintsOnce
     EXPECT_EQ(SheetOf(L"Interior"), 3);
 }
 
-// Polls until the n-th says Cancel.
-class CancellingReport : public CInspectionReport {
-public:
-    CancellingReport(PrintOptions& options, int cancelAt) : CInspectionReport(options), m_cancelAt(cancelAt) {}
-    int polls = 0;
-
-protected:
-    BOOL CheckCancel() override { return ++polls == m_cancelAt; }
-
-private:
-    int m_cancelAt;
-};
-
 TEST_F(InspectionReportTest, ACancelledRunLeavesNoDocument)
 {
     const int id = ThreeCategories();
-    // The polls of building the pages.
-    int buildPolls = 0;
-    {
-        CancellingReport counting(Options(id), INT_MAX);
-        CPrintPage page(0, 0, 2364, 3300, PDC_GetPrinterDC());
-        ASSERT_TRUE(counting.BuildPages(page, false));
-        buildPolls = counting.polls;
-    }
+    const int buildPolls = PollsOfBuildingPages<CInspectionReport>(Options(id));
     const struct {
         int cancelAt;
         int sheetsDrawn;
@@ -321,7 +291,7 @@ TEST_F(InspectionReportTest, ACancelledRunLeavesNoDocument)
     for (const auto& c : cases) {
         recorder->ClearCalls();
         const int printed = recorder->DocumentsPrinted();
-        CancellingReport report(Options(id), c.cancelAt);
+        CancellingReport<CInspectionReport> report(Options(id), c.cancelAt);
         report.Print();
         EXPECT_EQ(recorder->DocumentsPrinted(), printed) << c.cancelAt;
         int sheets = 0;

@@ -18,6 +18,7 @@
 #include "printing/PrintJob.h"
 #include "printing/RatedInspectionReport.h"
 #include "printing/PrintPage.h"
+#include "tests/printing/CancellingReport.h"
 #include "tests/printing/PrintedReportFixture.h"
 #include "tests/support/DeviceDatabases.h"
 #include "tests/support/PdfWords.h"
@@ -211,29 +212,16 @@ TEST_F(PdfSmokeTest, TheRatedReportPrintsItsFrontPagesAndGridToAReadablePdf)
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
 }
 
-// Says Cancel on the n-th poll.
-class CancelAtPoll : public CInspectionReport {
-public:
-    CancelAtPoll(PrintOptions& options, int n) : CInspectionReport(options), m_n(n) {}
-    int polls = 0;
-
-protected:
-    BOOL CheckCancel() override { return ++polls == m_n; }
-
-private:
-    int m_n;
-};
-
 TEST_F(PdfSmokeTest, ACancelledJobLeavesNoFile)
 {
     const std::filesystem::path pdf = ChoosePdf("cancelled.pdf");
     PrintOptions& options = Options(AddLongInspection(3));
-    CancelAtPoll counting(options, 0);
+    CancellingReport<CInspectionReport> counting(options, kNeverCancel);
     CPrintPage canvas(0, 0, 2364, 3300, PDC_GetPrinterDC());
     ASSERT_TRUE(counting.BuildPages(canvas, false));
     ASSERT_GT(counting.GetPageCount(), 2);
     // Two pages print, then Cancel.
-    CancelAtPoll report(options, counting.polls + 2);
+    CancellingReport<CInspectionReport> report(options, counting.polls + 2);
     report.Print();
     EXPECT_FALSE(std::filesystem::exists(pdf));
     for (const auto& entry : std::filesystem::directory_iterator(device.Root()))

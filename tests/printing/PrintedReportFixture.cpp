@@ -141,6 +141,16 @@ int PrintedReportTest::SheetOf(const std::wstring& text) const
     return 0;
 }
 
+std::vector<std::wstring> PrintedReportTest::PrintedPageNumbers() const
+{
+    std::vector<std::wstring> numbers;
+    for (int sheet = 1; sheet <= recorder->SheetCount(); ++sheet)
+        for (const std::wstring& text : SheetTexts(sheet))
+            if (text.rfind(L"Page: ", 0) == 0)
+                numbers.push_back(text);
+    return numbers;
+}
+
 int PrintedReportTest::AddLongInspection(int docTypeID)
 {
     const int id = AddInspection(docTypeID, L"Two-storey house, occupied, dry weather.");

@@ -46,6 +46,8 @@ protected:
     bool SheetHasText(int sheet, const std::wstring& text) const;
     // The sheet a drawn text first appears on; 0 when none.
     int SheetOf(const std::wstring& text) const;
+    // The page numbers printed on the sheets ("Page: 2"), in order.
+    std::vector<std::wstring> PrintedPageNumbers() const;
 
     ScriptedUi ui;
     std::shared_ptr<RecordingDevice> recorder = std::make_shared<RecordingDevice>();
