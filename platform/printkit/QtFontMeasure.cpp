@@ -94,6 +94,10 @@ int QtFontMeasure::TextWidth(std::wstring_view text) const
 {
     if (text.empty())
         return 0;
+    // A tab moves to a stop counted from the start of the measured text, so
+    // its width depends on what stands before it: such a text is measured whole.
+    if (text.find(L'\t') != std::wstring_view::npos)
+        return int(Up(Advance(text)));
     qreal advance = 0;
     size_t start = 0;
     while (start < text.size()) {

@@ -80,7 +80,6 @@ public:
     }
 
     int Width(std::wstring_view line) const { return Runs(line, nullptr); }
-    bool ExpandsTabs() const { return m_expandTabs && m_tabStop > 0; }
 
 private:
     const FontMeasure& m_font;
@@ -144,8 +143,9 @@ std::vector<std::wstring> Wrap(const std::wstring& paragraph, int width, const L
     const std::wstring_view text(paragraph);
     if (std::all_of(text.begin(), text.end(), IsBlank))
         return {paragraph};
-    // Tab stops depend on where a tab lands, so such lines are measured whole.
-    const bool additive = !measure.ExpandsTabs() || text.find(L'\t') == std::wstring_view::npos;
+    // Tab stops depend on where a tab lands (our own stops, or the font's
+    // when tabs are not expanded), so such lines are measured whole.
+    const bool additive = text.find(L'\t') == std::wstring_view::npos;
     std::vector<std::wstring> lines;
     size_t start = 0;
     while (start < text.size()) {

@@ -97,6 +97,7 @@ TEST(QtFontTest, AWidthIsWhatQtMeasuresForTheWholeText)
         L"  Two leading blanks,   three inside, and a trailing one ",
         L"Caf\u00e9 \u00bd-inch \u201cquoted\u201d \u2014 dash \u00a9 2026 \u20ac12.50 na\u00efve",
         L"Tab\tseparated\tcolumns\tand&&prefix &x",
+        L"Wiring\tin the\tattic is\tknob-and-tube, a\ttab after a blank-separated word",
         L"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
         L"ffi ffl fi fl AV To Tw yy., 1/2\" 3'-6\" #12 @ $4 50% {braces} [brackets] <angles> ~tilde~",
     };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cwchar>
+#include <algorithm>
 #include <iterator>
 
 #include "platform/printkit/FixedFontMeasure.h"
@@ -183,20 +184,48 @@ TEST(FixedFontMeasureTest, MetricsFollowTheCharacterHeight)
 
 }  // namespace
 
-// Wrapped lines are as long as they can be: each line, measured whole, fits the
-// width, and the line with the next word added does not. Checked with the
-// printer's own fonts, whose pieces' widths round separately.
+// Each wrapped line of text, measured whole, fits the width, and the line
+// with the next word added (with the blanks or tabs before it) does not; no
+// word is lost.
+static void ExpectLongestLines(const std::wstring& text, const QtFontMeasure& font, int width)
+{
+    const RECT rect{0, 0, width, 100000};
+    const TextLayout layout = LayoutText(text, rect, DT_WORDBREAK | DT_NOPREFIX, font);
+    ASSERT_GT(layout.lines.size(), 1u);
+    size_t at = 0;
+    for (size_t i = 0; i < layout.lines.size(); ++i) {
+        const std::wstring line = layout.lines[i].Text();
+        const size_t start = text.find(line, at);
+        ASSERT_NE(start, std::wstring::npos)
+            << "a word was lost before: " << QString::fromStdWString(line).toStdString();
+        ASSERT_EQ(text.find_first_not_of(L" \t", at), start) << "a word was lost before line " << i;
+        EXPECT_LE(font.TextWidth(line), width) << QString::fromStdWString(line).toStdString();
+        at = start + line.size();
+        if (i + 1 < layout.lines.size()) {
+            const size_t nextWord = text.find_first_not_of(L" \t", at);
+            const size_t nextEnd = std::min(text.find_first_of(L" \t", nextWord), text.size());
+            const std::wstring longer = text.substr(start, nextEnd - start);
+            EXPECT_GT(font.TextWidth(longer), width) << QString::fromStdWString(longer).toStdString();
+        }
+    }
+    EXPECT_EQ(text.find_first_not_of(L" \t", at), std::wstring::npos) << "words left after the last line";
+}
+
+// Wrapped lines are as long as they can be, checked with the printer's own
+// fonts, whose pieces' widths round separately, and with tabs between words,
+// which Qt moves to a stop counted from the start of the measured text.
 TEST(TextLayoutMeasure, WrappedLinesAreTheLongestThatFitInPrinterFonts)
 {
     const std::wstring words[] = {L"The",  L"flashing", L"at", L"the",    L"chimney",       L"is",   L"loose;",
                                   L"WW",   L"iiii",     L"fi", L"office", L"efflorescence", L"A.",   L"roof-to-wall",
                                   L"(see", L"photo)",   L"--", L"Tw",     L"yy,",           L"1/2\""};
-    std::wstring text;
+    std::wstring spaced, tabbed;
     unsigned seed = 7;
     for (int i = 0; i < 600; ++i) {
         seed = seed * 1103515245u + 12345u;
-        text += words[(seed >> 16) % std::size(words)];
-        text += L" ";
+        const std::wstring& word = words[(seed >> 16) % std::size(words)];
+        spaced += word + L" ";
+        tabbed += word + (i % 5 == 2 ? L"\t" : L" ");
     }
     const wchar_t* faces[] = {L"Times New Roman", L"Arial", L"Courier New"};
     for (const wchar_t* face : faces) {
@@ -206,21 +235,8 @@ TEST(TextLayoutMeasure, WrappedLinesAreTheLongestThatFitInPrinterFonts)
             wcsncpy(description.lfFaceName, face, LF_FACESIZE - 1);
             const QtFontMeasure font(description);
             for (int width : {611, 1000, 2250}) {  // every word fits a line
-                const RECT rect{0, 0, width, 100000};
-                const TextLayout layout = LayoutText(text, rect, DT_WORDBREAK | DT_NOPREFIX, font);
-                ASSERT_GT(layout.lines.size(), 1u);
-                std::wstring joined;
-                for (size_t i = 0; i < layout.lines.size(); ++i) {
-                    const std::wstring line = layout.lines[i].Text();
-                    EXPECT_LE(font.TextWidth(line), width) << line;
-                    if (i + 1 < layout.lines.size()) {
-                        const std::wstring next = layout.lines[i + 1].Text();
-                        const std::wstring longer = line + L" " + next.substr(0, next.find(L' '));
-                        EXPECT_GT(font.TextWidth(longer), width) << longer;
-                    }
-                    joined += (i ? L" " : L"") + line;
-                }
-                EXPECT_EQ(joined + L" ", text);  // no word lost
+                ExpectLongestLines(spaced, font, width);
+                ExpectLongestLines(tabbed, font, width);
             }
         }
     }
