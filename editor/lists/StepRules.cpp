@@ -9,12 +9,7 @@ const wchar_t kStatusNone[] = L"None";
 
 CString StepRowText(const CStepTable& step, bool showStepNumbers)
 {
-    CString text;
-    if (showStepNumbers)
-        text.Format(L"%s. %s", step.StepNumber.GetString(), step.StepTitle.GetString());
-    else
-        text = step.StepTitle;
-    return text;
+    return showStepNumbers ? step.StepNumber + L". " + step.StepTitle : step.StepTitle;
 }
 
 bool TemplateHasMaterials(int stepTemplateID)
