@@ -2,7 +2,7 @@
 // category list of 200 categories, the review view of 2,000 commented steps
 // and the step list of a category of 500 steps, each against reading the
 // same rows with raw SQLite in the same run. Prints both and the ratio
-// (aim: 5 or less). Besides, the step sheet opened on a step with 60
+// (aim: 3 or less). Besides, the step sheet opened on a step with 60
 // materials and 200 comments, and moved to the next such step, against
 // reading the rows it shows, and for the move writing the step it leaves
 // as the sheet does (aim: 10 or less).
@@ -230,10 +230,17 @@ void BM_StepList(benchmark::State& state)
         view.OnInitialUpdate();
 }
 
+// The steps and the rating choices of their one rating type, which the
+// list reads to size the rating column and fill the combos.
 void BM_StepListRaw(benchmark::State& state)
 {
-    ReadRaw(state, "SELECT StepID, StepNumber, StepTitle, InspectResult, ResultType, Materials, Comments, BitmapPath,"
-                   " StepInfoExists, StepTemplateID FROM Step WHERE CategoryID = 1000 ORDER BY StepNumber");
+    ReadRawQueries(state,
+                   {{&g_inspections, "SELECT StepID, StepNumber, StepTitle, InspectResult, ResultType, Materials,"
+                                     " Comments, BitmapPath, StepInfoExists, StepTemplateID FROM Step"
+                                     " WHERE CategoryID = 1000 ORDER BY StepNumber"},
+                    {&g_templates, "SELECT ChoiceName FROM RatingType INNER JOIN RatingChoices ON RatingType.ID ="
+                                   " RatingChoices.RatingTypeID WHERE RatingType.RatingType = 'Condition'"
+                                   " ORDER BY RatingChoices.rowid"}});
 }
 
 // The sheet on the first step with its first page (Materials) and the
@@ -404,10 +411,10 @@ int main(int argc, char** argv)
         g_doc = &doc;
         RatioReporter reporter;
         reporter.AddRatio("Inspection list of 5,000 inspections", "BM_InspectionList", "BM_InspectionListRaw",
-                          "5 or less");
-        reporter.AddRatio("Category list of 200 categories", "BM_CategoryList", "BM_CategoryListRaw", "5 or less");
-        reporter.AddRatio("Review of 2,000 commented steps", "BM_ReviewView", "BM_ReviewViewRaw", "5 or less");
-        reporter.AddRatio("Step list of 500 steps", "BM_StepList", "BM_StepListRaw", "5 or less");
+                          "3 or less");
+        reporter.AddRatio("Category list of 200 categories", "BM_CategoryList", "BM_CategoryListRaw", "3 or less");
+        reporter.AddRatio("Review of 2,000 commented steps", "BM_ReviewView", "BM_ReviewViewRaw", "3 or less");
+        reporter.AddRatio("Step list of 500 steps", "BM_StepList", "BM_StepListRaw", "3 or less");
         reporter.AddRatio("Step sheet opened (60 materials, 200 comments)", "BM_StepSheetOpen", "BM_StepSheetRaw",
                           "10 or less");
         reporter.AddRatio("Step sheet moved to the next step", "BM_StepSheetNext", "BM_StepSheetNextRaw", "10 or less");
