@@ -51,15 +51,6 @@ protected:
         ADD_FAILURE() << "not drawn: " << std::string(text.begin(), text.end());
         return {};
     }
-
-    std::vector<KitCall> DrawnPictures() const
-    {
-        std::vector<KitCall> drawn;
-        for (const KitCall& call : recorder->CallsOf(KitCallKind::ObjectPicture))
-            if (call.sheet > 0)
-                drawn.push_back(call);
-        return drawn;
-    }
 };
 
 TEST_F(BrackwellReportTest, TheSecondPageHoldsTheFixedItemsAndTheCategoriesThatFit)

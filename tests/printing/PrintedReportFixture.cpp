@@ -151,6 +151,15 @@ std::vector<std::wstring> PrintedReportTest::PrintedPageNumbers() const
     return numbers;
 }
 
+std::vector<KitCall> PrintedReportTest::DrawnPictures() const
+{
+    std::vector<KitCall> drawn;
+    for (const KitCall& call : recorder->CallsOf(KitCallKind::ObjectPicture))
+        if (call.sheet > 0)
+            drawn.push_back(call);
+    return drawn;
+}
+
 int PrintedReportTest::AddLongInspection(int docTypeID)
 {
     const int id = AddInspection(docTypeID, L"Two-storey house, occupied, dry weather.");

@@ -48,6 +48,8 @@ protected:
     int SheetOf(const std::wstring& text) const;
     // The page numbers printed on the sheets ("Page: 2"), in order.
     std::vector<std::wstring> PrintedPageNumbers() const;
+    // The pictures of the kit object drawn on sheets.
+    std::vector<KitCall> DrawnPictures() const;
 
     ScriptedUi ui;
     std::shared_ptr<RecordingDevice> recorder = std::make_shared<RecordingDevice>();

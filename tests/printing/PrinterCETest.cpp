@@ -23,15 +23,6 @@ protected:
         InspectionReportUnit().spPrinterCE.reset();
     }
 
-    std::vector<KitCall> DrawnPictures() const
-    {
-        std::vector<KitCall> drawn;
-        for (const KitCall& call : recorder->CallsOf(KitCallKind::ObjectPicture))
-            if (call.sheet > 0)
-                drawn.push_back(call);
-        return drawn;
-    }
-
     const CString picture = L"\\My Documents\\p.jpg";
 };
 
