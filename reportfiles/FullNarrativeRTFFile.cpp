@@ -46,11 +46,6 @@ void CFullNarrativeRTFFile::OnReportFileOpened()
         m_strReportTitle = m_Header.DocType;
 }
 
-bool CFullNarrativeRTFFile::IsFullNarrative() const
-{
-    return m_strStyle.Find(L"Full Narrative") >= 0;
-}
-
 bool CFullNarrativeRTFFile::WritesCategory(const CCategoryTable& category)
 {
     return category.NotPresentFlag == 0;

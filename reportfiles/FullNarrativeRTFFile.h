@@ -55,7 +55,6 @@ protected:
     void WriteClosing() override;
 
 private:
-    bool IsFullNarrative() const;
     void WriteOpeningOnce();
     void WritePageHeader();
     void WriteSecondPageEnd();

@@ -89,6 +89,8 @@ public:
     int GetReportKind() const { return m_nKind; }
     BOOL IsFrench() const { return m_bFrench; }
     const CString& GetStyle() const { return m_strStyle; }
+    // Whether the inspection type's report style is "Full Narrative".
+    bool IsFullNarrative() const { return m_strStyle.Find(L"Full Narrative") >= 0; }
     const CString& GetFontSizeWord() const { return m_strFontSize; }
     const CellBoundaries& GetCellBoundaries() const { return m_cells; }
     const ReportHeader& GetHeader() const { return m_Header; }

@@ -45,11 +45,6 @@ void CStandardRTFFile::OnReportFileOpened()
         m_strReportTitle = m_Header.DocType;
 }
 
-bool CStandardRTFFile::IsFullNarrative() const
-{
-    return m_strStyle.Find(L"Full Narrative") >= 0;
-}
-
 bool CStandardRTFFile::WritesCategory(const CCategoryTable& category)
 {
     return category.NotPresentFlag == 0;

@@ -52,7 +52,6 @@ protected:
     void WriteClosing() override;
 
 private:
-    bool IsFullNarrative() const;
     bool IsSummaryStep(const CStepTable& step) const;
     void WriteInspectionStep(const CCategoryTable& category, const CStepTable& step, int index);
     void WriteSummaryStep(const CCategoryTable& category, const CStepTable& step);
