@@ -73,7 +73,7 @@ CCategoryView::CCategoryView(QWidget* parent) : CMoravelViewBase(parent)
     layout->addLayout(bottom);
 }
 
-CString CCategoryView::StatusOf(const CCategoryTable& category)
+const wchar_t* CCategoryView::StatusOf(const CCategoryTable& category)
 {
     if (category.NotPresentFlag)
         return kNotPresent;
@@ -119,12 +119,15 @@ void CCategoryView::LoadCategories()
 void CCategoryView::RefillList()
 {
     CCategoryTable& categories = *GetDocument()->m_pCategory;
-    std::vector<std::pair<CString, CString>> rows;
-    for (int i = 0, count = categories.GetRecordCount(); i < count; ++i) {
+    const int count = categories.GetRecordCount();
+    m_rows.resize(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
         categories.GetRow(i);
-        rows.emplace_back(categories.CategoryTitle, StatusOf(categories));
+        auto& [title, status] = m_rows[static_cast<size_t>(i)];
+        title = categories.CategoryTitle;
+        status = StatusOf(categories);
     }
-    m_pList->FillRows(rows);
+    m_pList->FillRows(m_rows);
 }
 
 void CCategoryView::UpdateStatusColumn()

@@ -4,6 +4,9 @@
 // "Defaults" fills every category with default ratings and materials.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "editor/frame/MoravelViewBase.h"
 #include "platform/text/CString.h"
 
@@ -43,7 +46,7 @@ public:
     CCategoryListCtrl& List() const { return *m_pList; }
 
     // "Not Present", "Complete" or "Incomplete".
-    static CString StatusOf(const CCategoryTable& category);
+    static const wchar_t* StatusOf(const CCategoryTable& category);
     // The title a duplicate is named after: the part before " #" of an
     // earlier copy's title, else the whole title.
     static CString BaseTitleOf(const CString& title);
@@ -57,6 +60,8 @@ private:
     QLabel* m_pAddress;
     CCategoryListCtrl* m_pList;
     QPushButton* m_pNotPresent;
+    // The rows of the last fill: their texts keep their buffers for the next.
+    std::vector<std::pair<CString, CString>> m_rows;
     int m_nLoadedInspectionID = -1;
     int m_nLoadedRebuildCount = -1;
 };

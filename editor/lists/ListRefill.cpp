@@ -48,7 +48,7 @@ bool IsSameText(const CString& text, const QString& shown)
 bool SetItemText(QTreeWidgetItem& item, int column, const CString& text)
 {
     const QVariant shown = item.data(column, Qt::DisplayRole);
-    if (shown.isValid() && IsSameText(text, shown.toString()))
+    if (shown.typeId() == QMetaType::QString && IsSameText(text, *static_cast<const QString*>(shown.constData())))
         return false;
     item.setText(column, text.ToQString());
     return true;
