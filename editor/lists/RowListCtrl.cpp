@@ -52,6 +52,24 @@ CRowListCtrl::CRowListCtrl(QWidget* parent) : QTreeWidget(parent)
             [this](QTreeWidgetItem* item) { emit RowClicked(indexOfTopLevelItem(item)); });
     connect(this, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { emit RowDoubleClicked(indexOfTopLevelItem(item)); });
+    // The items changed other than by a fill: what they show is no longer known.
+    const auto forget = [this] { m_bShownKnown = false; };
+    QAbstractItemModel* items = model();
+    m_itemWatch = {connect(items, &QAbstractItemModel::dataChanged, this, forget),
+                   connect(items, &QAbstractItemModel::rowsInserted, this, forget),
+                   connect(items, &QAbstractItemModel::rowsRemoved, this, forget),
+                   connect(items, &QAbstractItemModel::rowsMoved, this, forget),
+                   connect(items, &QAbstractItemModel::columnsInserted, this, forget),
+                   connect(items, &QAbstractItemModel::columnsRemoved, this, forget),
+                   connect(items, &QAbstractItemModel::layoutChanged, this, forget),
+                   connect(items, &QAbstractItemModel::modelReset, this, forget)};
+}
+
+CRowListCtrl::~CRowListCtrl()
+{
+    // The items go with the tree after this object's members.
+    for (const QMetaObject::Connection& connection : m_itemWatch)
+        disconnect(connection);
 }
 
 void CRowListCtrl::SetColumns(const std::vector<RowListColumn>& columns, int textColumn)
@@ -95,20 +113,36 @@ void CRowListCtrl::FillRows(const std::vector<RowListRow>& rows)
     RefillTopLevelItems(*this, count, [&](QTreeWidgetItem& item, int index) {
         const RowListRow& row = rows[static_cast<size_t>(index)];
         const int columns = static_cast<int>(row.texts.size());
-        if (!item.treeWidget())  // a new row; the rows standing have the alignments
+        const RowListRow* shown = ShownRow(item, index);
+        if (!shown)  // a new row, or one whose state is not known; the others have the alignments
             SetAlignments(item, columns);
-        for (int column = 0; column < columns; ++column)
-            if (SetItemText(item, column, row.texts[static_cast<size_t>(column)]))
+        for (int column = 0; column < columns; ++column) {
+            const CString& text = row.texts[static_cast<size_t>(column)];
+            if (shown && column < static_cast<int>(shown->texts.size()) &&
+                shown->texts[static_cast<size_t>(column)] == text)
+                continue;
+            if (SetItemText(item, column, text))
                 mark(column);
+        }
         for (int column = columns; column < item.columnCount(); ++column) {  // a row with fewer texts
             item.setData(column, Qt::DisplayRole, QVariant());
             item.setData(column, Qt::TextAlignmentRole, QVariant());
             mark(column);
         }
-        item.setData(0, Qt::UserRole, row.itemData);
+        if (!shown || shown->itemData != row.itemData)
+            item.setData(0, Qt::UserRole, row.itemData);
     });
+    m_shown = rows;
+    m_bShownKnown = true;
     if (m_pColumnFit)
         m_pColumnFit->RefitAfterFill(changed);
+}
+
+const RowListRow* CRowListCtrl::ShownRow(const QTreeWidgetItem& item, int index) const
+{
+    if (!m_bShownKnown || !item.treeWidget() || index >= static_cast<int>(m_shown.size()))
+        return nullptr;
+    return &m_shown[static_cast<size_t>(index)];
 }
 
 void CRowListCtrl::DeleteAllItems()

@@ -47,6 +47,7 @@ class CRowListCtrl : public QTreeWidget {
     Q_OBJECT
 public:
     explicit CRowListCtrl(QWidget* parent = nullptr);
+    ~CRowListCtrl() override;
 
     // The text column takes the list's width that the others leave.
     void SetColumns(const std::vector<RowListColumn>& columns, int textColumn);
@@ -83,8 +84,14 @@ private:
     void OnSelectionChanged();
     // The columns' alignments on the item's first `columns` columns.
     void SetAlignments(QTreeWidgetItem& item, int columns) const;
+    // What the item standing at row `index` shows as the last fill left it;
+    // nothing for a new item or when the items changed since.
+    const RowListRow* ShownRow(const QTreeWidgetItem& item, int index) const;
 
     int m_nSelectedRow = -1;
+    std::vector<RowListRow> m_shown;                   // the rows of the last fill
+    bool m_bShownKnown = false;                        // whether the items still show them
+    std::vector<QMetaObject::Connection> m_itemWatch;  // item changes that clear m_bShownKnown
     std::vector<Qt::Alignment> m_alignments;
     CListColumnFit* m_pColumnFit = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,31 @@ TEST(ListRefillTest, ARefillShowsExactlyTheNewRowsWithNoneSelected)
         EXPECT_EQ(list.GetSelectedRow(), -1);
         EXPECT_EQ(list.GetSelectedCount(), 0);
         EXPECT_EQ(list.currentItem(), nullptr);
+    }
+}
+
+TEST(ListRefillTest, ItemsChangedOutsideAFillShowTheRowsAgainAfterTheNext)
+{
+    const Rows rows = {Row(L"Adams", L"1 Elm St", L"7", 1), Row(L"Baker", L"2 Oak St", L"12", 2),
+                       Row(L"Carter", L"3 Ash", L"5", 3)};
+    const std::vector<std::function<void(CRowListCtrl&)>> changes = {
+        [](CRowListCtrl& list) { list.topLevelItem(1)->setText(0, QStringLiteral("Changed")); },
+        [](CRowListCtrl& list) { list.topLevelItem(2)->setData(0, Qt::UserRole, 99); },
+        [](CRowListCtrl& list) { delete list.takeTopLevelItem(0); },
+        [](CRowListCtrl& list) { list.insertTopLevelItem(1, new QTreeWidgetItem({QStringLiteral("New")})); },
+        [](CRowListCtrl& list) { list.DeleteAllItems(); },
+    };
+    CRowListCtrl fresh;
+    Show(fresh);
+    fresh.FillRows(rows);
+    for (size_t i = 0; i < changes.size(); ++i) {
+        SCOPED_TRACE(i);
+        CRowListCtrl list;
+        Show(list);
+        list.FillRows(rows);
+        changes[i](list);
+        list.FillRows(rows);
+        ExpectSameList(list, fresh);
     }
 }
 
