@@ -100,7 +100,7 @@ int main(int argc, char** argv)
     if (argc == 2 && std::strncmp(argv[1], PEAK_CASE, std::strlen(PEAK_CASE)) == 0) {
         QApplication app(argc, argv);
         MakeDevice(std::atoi(argv[1] + std::strlen(PEAK_CASE)));
-        std::printf("%d\n", PrintReport());
+        ReportChildCase(PrintReport());
         CloseThreadConnections();
         RemoveBenchDevice(g_root);
         return 0;

@@ -61,7 +61,7 @@ bool RunHtmlPeakCase(int argc, char** argv, int& exitCode)
     UseOffscreenPlatform();
     QApplication app(argc, argv);
     const long long bytes = ExportHtml(std::atoi(argv[1] + std::strlen(PEAK_CASE)));
-    std::printf("%lld\n", bytes);
+    ReportChildCase(bytes);
     exitCode = bytes < 0 ? 1 : 0;
     return true;
 }

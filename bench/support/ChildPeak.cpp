@@ -1,11 +1,12 @@
 #include "bench/support/ChildPeak.h"
 
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 bool RunChildCase(const char* program, const std::string& argument, ChildPeak& result)
 {
@@ -27,11 +28,23 @@ bool RunChildCase(const char* program, const std::string& argument, ChildPeak& r
     if (spawned != 0)
         return false;
     int status = 0;
-    rusage usage{};
-    ::wait4(child, &status, 0, &usage);
-    if (got <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    ::waitpid(child, &status, 0);
+    long long made = 0, peakKilobytes = 0;
+    if (got <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+        std::sscanf(reply, "%lld %lld", &made, &peakKilobytes) != 2 || peakKilobytes <= 0)
         return false;
-    result.made = std::atoll(reply);
-    result.megabytes = usage.ru_maxrss / 1024.0;
+    result.made = made;
+    result.megabytes = peakKilobytes / 1024.0;
     return true;
+}
+
+void ReportChildCase(long long made)
+{
+    long long peakKilobytes = 0;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            peakKilobytes = std::atoll(line.c_str() + 6);
+    std::printf("%lld %lld\n", made, peakKilobytes);
+    std::fflush(stdout);
 }
