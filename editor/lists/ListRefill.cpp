@@ -29,26 +29,10 @@ void RefillTopLevelItems(QTreeWidget& list, int count, const std::function<void(
     list.addTopLevelItems(added);
 }
 
-bool IsSameText(const CString& text, const QString& shown)
-{
-    const std::wstring& letters = text.str();
-    // A letter of the Basic Multilingual Plane is one QChar; any other text
-    // is compared as the full decoder converts it.
-    const auto oneQChar = [](wchar_t letter) {
-        const auto code = static_cast<char32_t>(letter);
-        return code <= 0xFFFF && (code < 0xD800 || code >= 0xE000);
-    };
-    if (!std::all_of(letters.begin(), letters.end(), oneQChar))
-        return text.ToQString() == shown;
-    return static_cast<qsizetype>(letters.size()) == shown.size() &&
-           std::equal(letters.begin(), letters.end(), shown.begin(),
-                      [](wchar_t letter, QChar qt) { return static_cast<char32_t>(letter) == qt.unicode(); });
-}
-
 bool SetItemText(QTreeWidgetItem& item, int column, const CString& text)
 {
     const QVariant shown = item.data(column, Qt::DisplayRole);
-    if (shown.typeId() == QMetaType::QString && IsSameText(text, *static_cast<const QString*>(shown.constData())))
+    if (shown.typeId() == QMetaType::QString && text.EqualsQString(*static_cast<const QString*>(shown.constData())))
         return false;
     item.setText(column, text.ToQString());
     return true;

@@ -8,7 +8,6 @@
 
 #include "platform/text/CString.h"
 
-class QString;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -20,7 +19,3 @@ void RefillTopLevelItems(QTreeWidget& list, int count, const std::function<void(
 // Sets the item's text in the column, converting it only when it differs
 // from the text shown; whether it differed.
 bool SetItemText(QTreeWidgetItem& item, int column, const CString& text);
-
-// Whether the wide text converts to the Qt text (without converting it
-// where it can).
-bool IsSameText(const CString& text, const QString& shown);

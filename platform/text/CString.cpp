@@ -338,6 +338,18 @@ CString CString::FromUtf8(std::string_view utf8)
     return CString(Utf8ToWide(utf8));
 }
 
+namespace {
+
+// A letter of the Basic Multilingual Plane other than a surrogate: one QChar
+// of the same value.
+bool IsOneQChar(wchar_t letter)
+{
+    const auto code = static_cast<char32_t>(letter);
+    return code <= 0xFFFF && (code < 0xD800 || code >= 0xE000);
+}
+
+}  // namespace
+
 QString CString::ToQString() const
 {
     // Letters of the Basic Multilingual Plane copy one to one; the rest (and
@@ -345,12 +357,20 @@ QString CString::ToQString() const
     QString text(static_cast<qsizetype>(m_text.size()), Qt::Uninitialized);
     QChar* out = text.data();
     for (wchar_t letter : m_text) {
-        const auto code = static_cast<char32_t>(letter);
-        if (code > 0xFFFF || (code >= 0xD800 && code < 0xE000))
+        if (!IsOneQChar(letter))
             return QString::fromStdWString(m_text);
-        *out++ = QChar(static_cast<char16_t>(code));
+        *out++ = QChar(static_cast<char16_t>(letter));
     }
     return text;
+}
+
+bool CString::EqualsQString(const QString& text) const
+{
+    if (!std::all_of(m_text.begin(), m_text.end(), IsOneQChar))
+        return ToQString() == text;
+    return static_cast<qsizetype>(m_text.size()) == text.size() &&
+           std::equal(m_text.begin(), m_text.end(), text.begin(),
+                      [](wchar_t letter, QChar qt) { return static_cast<char32_t>(letter) == qt.unicode(); });
 }
 CString CString::FromQString(const QString& text)
 {

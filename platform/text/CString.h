@@ -95,6 +95,9 @@ public:
     static CString FromUtf8(std::string_view utf8);
     QString ToQString() const;
     static CString FromQString(const QString& text);
+    // Whether this text converts to that Qt text (without converting it
+    // where it need not).
+    bool EqualsQString(const QString& text) const;
 
 private:
     std::wstring m_text;

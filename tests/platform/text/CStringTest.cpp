@@ -145,6 +145,26 @@ TEST(CStringTest, ToQStringDecodesAsTheFullDecoder)
     }
 }
 
+TEST(CStringTest, EqualsQStringComparesLetterByLetter)
+{
+    const struct {
+        const wchar_t* wide;
+        QString shown;
+        bool same;
+    } cases[] = {
+        {L"", QString(), true},
+        {L"Roof", QStringLiteral("Roof"), true},
+        {L"Roof", QStringLiteral("roof"), false},
+        {L"Roof", QStringLiteral("Roo"), false},
+        {L"\u00e9t\u00e9", QString::fromWCharArray(L"\u00e9t\u00e9"), true},
+        {L"a\U0001F3E0", QString::fromWCharArray(L"a\U0001F3E0"), true},  // a surrogate pair in Qt
+        {L"\U0001F3E0x", QStringLiteral("ab"), false},
+        {L"\U0001F3E0", QString::fromWCharArray(L"\U0001F3E1"), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CString(c.wide).EqualsQString(c.shown), c.same) << c.shown.toStdString();
+}
+
 TEST(CollectionsTest, ArraysIgnoreBadIndicesAndMapLooksUpExactly)
 {
     CStringArray list;
