@@ -7,6 +7,7 @@
 #include "datastore/InspectionTable.h"
 #include "datastore/OptionsTable.h"
 #include "printing/InspectionReport.h"
+#include "printing/PageMeasures.h"
 #include "printing/PictureFile.h"
 #include "printing/PrintPage.h"
 
@@ -132,8 +133,11 @@ void CInspectionReport::PrintCoverPage(CPrintPage& page)
     double scaling = 100.0;
     const CString photo = FirstTagPicture(inspection.GeneralComment, scaling, L"Unknown embedded tag found.");
     if (PictureFileOpens(photo)) {
-        // The photo keeps to the room above the footer.
-        const double room = double(FooterBase(page)) / page.GetPixelsPerInchY() - y;
+        // The photo keeps to the room above the footer that the legal text
+        // below it leaves.
+        const double legalHeight =
+            MeasuredHeight(page.PrintString(y, kTextLeft, PT_PLAIN | PT_MEASURE, 10, settings->LegalText), y);
+        const double room = double(FooterBase(page)) / page.GetPixelsPerInchY() - y - legalHeight;
         const PicturePlace place{kTextRight - kTextLeft, room > 0.5 ? room : 0.5};
         y = PrintPictureFile(InspectionReportUnit(), page, photo, kTextLeft, y, L"UpperLeft", int(scaling), L"Print",
                              place);

@@ -255,4 +255,24 @@ TEST_F(LongRowsTest, ATextBlockLongerThanAPagePrintsWholeAndStaysClearOfTheFoote
     }
 }
 
+// The cover's photo (the general comment's first picture tag) is fitted to
+// the room the legal text below it leaves above the footer.
+TEST_F(LongRowsTest, TheCoverPhotoLeavesTheLegalTextRoomAboveTheFooter)
+{
+    SetOption(L"String5", CString(LongComment(8).c_str()));  // the legal text, a few lines
+    for (const wchar_t* picture : {L"tall.jpg", L"wide.jpg"}) {
+        const std::wstring comment =
+            L"Seen from the street. ***Path=\\My Documents\\" + std::wstring(picture) + L";Scaling=100***";
+        const int id = AddInspectionOf(Report::General, 3, comment);
+        AddStep(AddCategory(id, L"1", L"Roof"), StepRow(L"01", L"Covering", L"Poor", L"Worn."));
+        for (const int height : {3300, 3150}) {
+            ChoosePrinterOfHeight(height);
+            Run(Report::General, Options(id));
+            const std::string name = QString::fromWCharArray(picture).toStdString() + " " + std::to_string(height);
+            EXPECT_TRUE(LastSentenceDrawn(8)) << name;
+            ExpectBodiesClearOfTheFooter(name.c_str(), 1);
+        }
+    }
+}
+
 }  // namespace
