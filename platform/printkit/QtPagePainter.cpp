@@ -1,5 +1,6 @@
 #include "platform/printkit/QtPagePainter.h"
 
+#include <QFontMetricsF>
 #include <QPolygonF>
 #include <algorithm>
 
@@ -47,6 +48,28 @@ QRectF RectOf(const RECT& rect)
     return QRectF(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
 }
 
+// Qt paints a tab to a stop that grows with the device's resolution, but
+// measures it (as the layout did) at the screen's: a text holding tabs is
+// painted piece by piece, each piece where the measure puts it.
+void DrawRun(QPainter& painter, const QFont& font, const QPointF& at, const QString& text)
+{
+    if (!text.contains(QLatin1Char('\t'))) {
+        painter.drawText(at, text);
+        return;
+    }
+    const QFontMetricsF metrics(font);
+    for (qsizetype start = 0; start <= text.size();) {
+        const qsizetype tab = text.indexOf(QLatin1Char('\t'), start);
+        const qsizetype end = tab < 0 ? text.size() : tab;
+        if (end > start)
+            painter.drawText(QPointF(at.x() + metrics.horizontalAdvance(text.left(start)), at.y()),
+                             text.mid(start, end - start));
+        if (tab < 0)
+            break;
+        start = tab + 1;
+    }
+}
+
 }  // namespace
 
 void PaintText(QPainter& painter, const TextDrawing& text, const QFont& font)
@@ -60,7 +83,7 @@ void PaintText(QPainter& painter, const TextDrawing& text, const QFont& font)
         painter.setClipRect(RectOf(*text.clip), Qt::IntersectClip);
     for (const TextLine& line : *text.lines)
         for (const TextRun& run : line.runs)
-            painter.drawText(QPointF(run.x, line.top + text.ascent), QString::fromStdWString(run.text));
+            DrawRun(painter, font, QPointF(run.x, line.top + text.ascent), QString::fromStdWString(run.text));
     painter.restore();
 }
 

@@ -149,6 +149,22 @@ TEST_F(QtPagePainterTest, TextIsCutAtTheRectangleUnlessNoClip)
     EXPECT_TRUE(AnyDarkPixel(page, QRect(112, 0, 488, 100)));
 }
 
+// A printer's page is of a higher resolution than the screen the widths are
+// measured for; a tab the text holds still ends its line where it was
+// measured to end.
+TEST_F(QtPagePainterTest, ATabbedLineOnAPrinterPageEndsWhereItWasMeasuredToEnd)
+{
+    page = WhitePage(2400, 100);
+    page.setDotsPerMeterX(11811);  // 300 dpi
+    page.setDotsPerMeterY(11811);
+    const wchar_t* text = L"Wiring\tin the\tattic is\tknob";
+    const QtFontMeasure measure(Font(L"Arial", -40));
+    const int end = 10 + measure.TextWidth(text);
+    Paint(text, {10, 10, 2390, 90}, DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+    EXPECT_TRUE(AnyDarkPixel(page, QRect(end - 30, 0, 30, 100))) << "the last word ends at " << end;
+    EXPECT_FALSE(AnyDarkPixel(page, QRect(end + 3, 0, 2400 - end - 3, 100))) << "nothing past " << end;
+}
+
 TEST(QtPagePainter, HollowBrushKeepsWhatIsUnderTheBox)
 {
     QImage page = WhitePage(100, 100);
