@@ -77,13 +77,15 @@ std::shared_ptr<CDbConnection> CDbConnection::Open(const std::filesystem::path& 
 }
 
 CDbConnection::CDbConnection(sqlite3* db, std::filesystem::path path)
-    : m_db(db), m_path(std::move(path)), m_changes(ChangeCounterOf(m_path))
+    : m_db(db), m_path(std::move(path)), m_changes(ChangeCounterOf(m_path)),
+      m_pool(std::make_shared<CDbStatementPool>(db))
 {
 }
 
 CDbConnection::~CDbConnection()
 {
     m_kept.clear();  // finalized before the file closes
+    m_pool.reset();  // statements still lent out then finalize themselves
     sqlite3_close_v2(m_db);
 }
 
@@ -127,6 +129,25 @@ HRESULT CDbConnection::Prepare(const CString& sql, CDbStatement& statement, CStr
         return ResultOfEngineError(error);
     statement.CountChangesIn(m_changes.get());
     statement.ReportStepsTo(this);
+    return S_OK;
+}
+
+HRESULT CDbConnection::PrepareQuery(const CString& sql, CDbStatement& statement, CString& error)
+{
+    statement.Finalize();
+    int version = 0;
+    if (!m_pool->FollowSchema(version))
+        return Prepare(sql, statement, error);
+    std::string text = sql.ToUtf8();
+    if (sqlite3_stmt* idle = m_pool->Lend(text)) {
+        statement.Hold(idle);
+        statement.ReportStepsTo(this);
+    } else {
+        const HRESULT hr = Prepare(sql, statement, error);
+        if (FAILED(hr) || !statement.IsReadOnly() || statement.ColumnCount() == 0)
+            return hr;
+    }
+    statement.GiveBackTo(m_pool, std::move(text), version);
     return S_OK;
 }
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/database/DbStatement.h"
+#include "platform/database/DbStatementPool.h"
 #include "platform/database/DbValue.h"
 #include "platform/text/CString.h"
 
@@ -54,6 +55,12 @@ public:
     // text columns declared COLLATE NOCASE. The result code is S_OK,
     // DB_E_NOTABLE or E_FAIL, with the engine's message in `error`.
     HRESULT Prepare(const CString& sql, CDbStatement& statement, CString& error);
+    // The same for a text that is likely run again: a query is lent from the
+    // connection's pool when one of that text is idle there, and goes back
+    // there when `statement` finalizes it (see DbStatementPool.h).
+    HRESULT PrepareQuery(const CString& sql, CDbStatement& statement, CString& error);
+    // The queries idle in the pool.
+    std::size_t IdleQueryCount() const { return m_pool->IdleCount(); }
     // Runs one statement that returns no rows.
     HRESULT Run(const CString& sql, const CDbParams& params = {});
     // The first column of the first row of a query; NULL when there is none.
@@ -105,6 +112,7 @@ private:
     CString m_strLostReason;                      // the error it ended it on
     bool m_bRefused = false;                      // the last write was refused for that
     std::map<std::wstring, CDbStatement> m_kept;  // by SQL text
+    std::shared_ptr<CDbStatementPool> m_pool;
 };
 
 // The result code for an engine message: DB_E_NOTABLE for a missing table.

@@ -76,7 +76,7 @@ HRESULT CDbRecordset::Open(const CString& sql, const CDbParams& params)
             return hr;  // S_FALSE: the table's rowid is not visible; read a snapshot
     }
     CDbStatement statement;
-    const HRESULT hr = m_connection->Prepare(sql, statement, m_lastError);
+    const HRESULT hr = m_connection->PrepareQuery(sql, statement, m_lastError);
     if (FAILED(hr))
         return Fail(hr);
     if (!statement.Bind(params, m_lastError))
@@ -93,7 +93,7 @@ HRESULT CDbRecordset::OpenKeyset(const CString& rowidSql, const CDbParams& param
 {
     CDbStatement statement;
     CString ignored;
-    if (FAILED(m_connection->Prepare(rowidSql, statement, ignored)))
+    if (FAILED(m_connection->PrepareQuery(rowidSql, statement, ignored)))
         return S_FALSE;
     const CString table = statement.ColumnTable(0);
     if (table.IsEmpty() || FAILED(PrepareTable(table))) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/database/DbStatementPool.h"
 #include "platform/text/Utf8.h"
 
 namespace {
@@ -33,8 +34,10 @@ CDbStatement::~CDbStatement()
 
 CDbStatement::CDbStatement(CDbStatement&& other) noexcept
     : m_stmt(std::exchange(other.m_stmt, nullptr)), m_changes(std::exchange(other.m_changes, nullptr)),
-      m_watch(std::exchange(other.m_watch, nullptr)), m_bRunning(std::exchange(other.m_bRunning, false))
+      m_watch(std::exchange(other.m_watch, nullptr)), m_bRunning(std::exchange(other.m_bRunning, false)),
+      m_pool(std::move(other.m_pool)), m_poolSql(std::move(other.m_poolSql)), m_poolVersion(other.m_poolVersion)
 {
+    other.m_pool.reset();
 }
 
 CDbStatement& CDbStatement::operator=(CDbStatement&& other) noexcept
@@ -45,19 +48,40 @@ CDbStatement& CDbStatement::operator=(CDbStatement&& other) noexcept
         m_changes = std::exchange(other.m_changes, nullptr);
         m_watch = std::exchange(other.m_watch, nullptr);
         m_bRunning = std::exchange(other.m_bRunning, false);
+        m_pool = std::exchange(other.m_pool, {});
+        m_poolSql = std::move(other.m_poolSql);
+        m_poolVersion = other.m_poolVersion;
     }
     return *this;
 }
 
 void CDbStatement::Finalize()
 {
-    if (m_stmt)
-        sqlite3_finalize(m_stmt);
+    if (m_stmt) {
+        if (const std::shared_ptr<CDbStatementPool> pool = m_pool.lock())
+            pool->TakeBack(std::move(m_poolSql), m_stmt, m_poolVersion);
+        else
+            sqlite3_finalize(m_stmt);
+    }
     if (m_bRunning)
         NoteChange();
     m_stmt = nullptr;
     m_changes = nullptr;
     m_watch = nullptr;
+    m_pool.reset();
+}
+
+void CDbStatement::Hold(sqlite3_stmt* statement)
+{
+    Finalize();
+    m_stmt = statement;
+}
+
+void CDbStatement::GiveBackTo(std::weak_ptr<CDbStatementPool> pool, std::string sql, int version)
+{
+    m_pool = std::move(pool);
+    m_poolSql = std::move(sql);
+    m_poolVersion = version;
 }
 
 void CDbStatement::CountChangesIn(std::atomic<std::uint64_t>* changes)

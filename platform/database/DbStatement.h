@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+class CDbStatementPool;
 
 // What the connection that prepared a statement learns of its runs.
 class CDbStepWatch {
@@ -42,6 +44,11 @@ public:
     void CountChangesIn(std::atomic<std::uint64_t>* changes);
     // Runs are told to `watch`, which may refuse writes.
     void ReportStepsTo(CDbStepWatch* watch) { m_watch = watch; }
+    // Holds `statement`, lent by a pool, in place of what it held.
+    void Hold(sqlite3_stmt* statement);
+    // Finalizing then gives the statement back to `pool`, while the pool
+    // lives, as one of `sql` prepared under schema `version`.
+    void GiveBackTo(std::weak_ptr<CDbStatementPool> pool, std::string sql, int version);
 
     // Binds the values to the "?" placeholders in order; the counts must agree.
     bool Bind(const CDbParams& params, CString& error);
@@ -73,5 +80,8 @@ private:
     sqlite3_stmt* m_stmt = nullptr;
     std::atomic<std::uint64_t>* m_changes = nullptr;  // for statements that write
     CDbStepWatch* m_watch = nullptr;
-    bool m_bRunning = false;  // a write stepped but not ended
+    bool m_bRunning = false;                 // a write stepped but not ended
+    std::weak_ptr<CDbStatementPool> m_pool;  // where a lent statement goes back
+    std::string m_poolSql;
+    int m_poolVersion = 0;
 };

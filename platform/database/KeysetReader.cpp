@@ -23,7 +23,7 @@ HRESULT CKeysetReader::Prepare(CDbConnection& connection, const CString& table, 
     Close();
     m_connection = &connection;
     m_table = table;
-    return m_connection->Prepare(RowsWhere(table, L"rowid IN (?)"), m_statements[0], error);
+    return m_connection->PrepareQuery(RowsWhere(table, L"rowid IN (?)"), m_statements[0], error);
 }
 
 void CKeysetReader::Close()
@@ -57,7 +57,7 @@ CDbStatement* CKeysetReader::StatementFor(const std::vector<std::int64_t>& rowid
 {
     if (count > 1 && StoredTogether(rowids, row, count)) {
         if (!m_range.IsPrepared() &&
-            FAILED(m_connection->Prepare(RowsWhere(m_table, L"rowid BETWEEN ? AND ?"), m_range, error)))
+            FAILED(m_connection->PrepareQuery(RowsWhere(m_table, L"rowid BETWEEN ? AND ?"), m_range, error)))
             return nullptr;
         m_range.BindInteger(0, rowids[static_cast<size_t>(row)]);
         m_range.BindInteger(1, rowids[static_cast<size_t>(row + count - 1)]);
@@ -71,7 +71,7 @@ CDbStatement* CKeysetReader::StatementFor(const std::vector<std::int64_t>& rowid
         CString marks = L"?";
         for (int i = 1; i < (1 << k); ++i)
             marks += L",?";
-        if (FAILED(m_connection->Prepare(RowsWhere(m_table, L"rowid IN (" + marks + L")"), statement, error)))
+        if (FAILED(m_connection->PrepareQuery(RowsWhere(m_table, L"rowid IN (" + marks + L")"), statement, error)))
             return nullptr;
     }
     for (int i = 0; i < count; ++i)
