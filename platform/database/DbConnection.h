@@ -55,10 +55,16 @@ public:
     // text columns declared COLLATE NOCASE. The result code is S_OK,
     // DB_E_NOTABLE or E_FAIL, with the engine's message in `error`.
     HRESULT Prepare(const CString& sql, CDbStatement& statement, CString& error);
+    // What a query's preparer reads of it: its columns (count, names, types)
+    // before it first runs, or only what runs give. A statement prepared on
+    // an old schema reports the old columns until it runs, then the new ones.
+    enum class QueryUse { ColumnsBeforeRun, RunsOnly };
     // The same for a text that is likely run again: a query is lent from the
     // connection's pool when one of that text is idle there, and goes back
-    // there when `statement` finalizes it (see DbStatementPool.h).
-    HRESULT PrepareQuery(const CString& sql, CDbStatement& statement, CString& error);
+    // there when `statement` finalizes it (see DbStatementPool.h). For
+    // RunsOnly, the schema is not read again first.
+    HRESULT PrepareQuery(const CString& sql, CDbStatement& statement, CString& error,
+                         QueryUse use = QueryUse::ColumnsBeforeRun);
     // The queries idle in the pool.
     std::size_t IdleQueryCount() const { return m_pool->IdleCount(); }
     // Runs one statement that returns no rows.

@@ -4,8 +4,9 @@
 // A statement given back is kept reset and unbound, and lent again for the
 // same SQL text while the database's schema is the one it was prepared
 // under: a query prepared before an ALTER TABLE would report the old columns
-// until it next runs. The schema version is read at each lending, so a
-// change made through another connection or by another program is seen too;
+// until it next runs. The schema version is read at each lending of a query
+// whose columns are read before it runs, so a change made through another
+// connection or by another program is seen too;
 // the connection then loads the schema again, as a query prepared on the
 // schema it holds would also report the old columns.
 // One connection's pool, used on that connection's thread.
@@ -33,6 +34,8 @@ public:
     // connection loads the schema again. False when it cannot be read
     // (nothing is then lent).
     bool FollowSchema(int& version);
+    // The version the last FollowSchema read; -1 before the first.
+    int FollowedVersion() const { return m_version; }
     // An idle statement of `sql`, now lent; nothing when there is none.
     sqlite3_stmt* Lend(const std::string& sql);
     // Takes back a statement of `sql` prepared under schema `version`; one

@@ -10,6 +10,10 @@
 
 namespace {
 
+// The fetches read the row's columns once it ran (m_statements[0] alone
+// gives the table's columns).
+constexpr CDbConnection::QueryUse RUNS_ONLY = CDbConnection::QueryUse::RunsOnly;
+
 // The rows of the table that meet the condition, each with its rowid first.
 CString RowsWhere(const CString& table, const CString& condition)
 {
@@ -57,7 +61,7 @@ CDbStatement* CKeysetReader::StatementFor(const std::vector<std::int64_t>& rowid
 {
     if (count > 1 && StoredTogether(rowids, row, count)) {
         if (!m_range.IsPrepared() &&
-            FAILED(m_connection->PrepareQuery(RowsWhere(m_table, L"rowid BETWEEN ? AND ?"), m_range, error)))
+            FAILED(m_connection->PrepareQuery(RowsWhere(m_table, L"rowid BETWEEN ? AND ?"), m_range, error, RUNS_ONLY)))
             return nullptr;
         m_range.BindInteger(0, rowids[static_cast<size_t>(row)]);
         m_range.BindInteger(1, rowids[static_cast<size_t>(row + count - 1)]);
@@ -71,7 +75,8 @@ CDbStatement* CKeysetReader::StatementFor(const std::vector<std::int64_t>& rowid
         CString marks = L"?";
         for (int i = 1; i < (1 << k); ++i)
             marks += L",?";
-        if (FAILED(m_connection->PrepareQuery(RowsWhere(m_table, L"rowid IN (" + marks + L")"), statement, error)))
+        if (FAILED(m_connection->PrepareQuery(RowsWhere(m_table, L"rowid IN (" + marks + L")"), statement, error,
+                                              RUNS_ONLY)))
             return nullptr;
     }
     for (int i = 0; i < count; ++i)
