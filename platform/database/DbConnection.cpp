@@ -132,11 +132,11 @@ HRESULT CDbConnection::Prepare(const CString& sql, CDbStatement& statement, CStr
     return S_OK;
 }
 
-HRESULT CDbConnection::PrepareQuery(const CString& sql, CDbStatement& statement, CString& error, QueryUse use)
+HRESULT CDbConnection::PrepareQuery(const CString& sql, CDbStatement& statement, CString& error, SchemaCheck check)
 {
     statement.Finalize();
     int version = m_pool->FollowedVersion();
-    if ((use == QueryUse::ColumnsBeforeRun || version < 0) && !m_pool->FollowSchema(version))
+    if ((check == SchemaCheck::ReadVersion || version < 0) && !m_pool->FollowSchema(version))
         return Prepare(sql, statement, error);
     std::string text = sql.ToUtf8();
     if (sqlite3_stmt* idle = m_pool->Lend(text)) {

@@ -55,16 +55,16 @@ public:
     // text columns declared COLLATE NOCASE. The result code is S_OK,
     // DB_E_NOTABLE or E_FAIL, with the engine's message in `error`.
     HRESULT Prepare(const CString& sql, CDbStatement& statement, CString& error);
-    // What a query's preparer reads of it: its columns (count, names, types)
-    // before it first runs, or only what runs give. A statement prepared on
-    // an old schema reports the old columns until it runs, then the new ones.
-    enum class QueryUse { ColumnsBeforeRun, RunsOnly };
+    // Whether PrepareQuery reads the schema version first. A statement
+    // prepared on an old schema reports the old columns until it runs, then
+    // the new ones: Skip is for a statement whose columns are read only once
+    // it ran, or one prepared right after another that read the version.
+    enum class SchemaCheck { ReadVersion, Skip };
     // The same for a text that is likely run again: a query is lent from the
     // connection's pool when one of that text is idle there, and goes back
-    // there when `statement` finalizes it (see DbStatementPool.h). For
-    // RunsOnly, the schema is not read again first.
+    // there when `statement` finalizes it (see DbStatementPool.h).
     HRESULT PrepareQuery(const CString& sql, CDbStatement& statement, CString& error,
-                         QueryUse use = QueryUse::ColumnsBeforeRun);
+                         SchemaCheck check = SchemaCheck::ReadVersion);
     // The queries idle in the pool.
     std::size_t IdleQueryCount() const { return m_pool->IdleCount(); }
     // Runs one statement that returns no rows.

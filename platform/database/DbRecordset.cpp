@@ -96,7 +96,8 @@ HRESULT CDbRecordset::OpenKeyset(const CString& rowidSql, const CDbParams& param
     if (FAILED(m_connection->PrepareQuery(rowidSql, statement, ignored)))
         return S_FALSE;
     const CString table = statement.ColumnTable(0);
-    if (table.IsEmpty() || FAILED(PrepareTable(table))) {
+    // The schema version was read for the rowid query just now.
+    if (table.IsEmpty() || FAILED(PrepareTable(table, CDbConnection::SchemaCheck::Skip))) {
         Close();
         return S_FALSE;
     }
@@ -111,9 +112,9 @@ HRESULT CDbRecordset::OpenKeyset(const CString& rowidSql, const CDbParams& param
     return S_OK;
 }
 
-HRESULT CDbRecordset::PrepareTable(const CString& table)
+HRESULT CDbRecordset::PrepareTable(const CString& table, CDbConnection::SchemaCheck check)
 {
-    const HRESULT hr = m_reader.Prepare(*m_connection, table, m_lastError);
+    const HRESULT hr = m_reader.Prepare(*m_connection, table, m_lastError, check);
     if (FAILED(hr))
         return hr;
     m_table = table;
@@ -288,7 +289,7 @@ int CDbRecordset::InsertRow(const CString& table, const std::vector<int>& fields
 {
     if (m_mode != Mode::Keyset || m_table.CompareNoCase(table) != 0) {
         Close();
-        if (FAILED(PrepareTable(table))) {
+        if (FAILED(PrepareTable(table, CDbConnection::SchemaCheck::ReadVersion))) {
             Close();
             return -1;
         }

@@ -65,7 +65,7 @@ private:
 
     HRESULT OpenKeyset(const CString& rowidSql, const CDbParams& params);
     HRESULT OpenSnapshot(CDbStatement& statement);
-    HRESULT PrepareTable(const CString& table);
+    HRESULT PrepareTable(const CString& table, CDbConnection::SchemaCheck check);
     HRESULT Fail(HRESULT hr = E_FAIL);
     HRESULT FailWithEngineMessage();
     bool ValidFields(const std::vector<int>& fields, const CDbParams& values);

@@ -10,9 +10,9 @@
 
 namespace {
 
-// The fetches read the row's columns once it ran (m_statements[0] alone
-// gives the table's columns).
-constexpr CDbConnection::QueryUse RUNS_ONLY = CDbConnection::QueryUse::RunsOnly;
+// The fetches read a row's columns once it ran; m_statements[0] alone gives
+// the table's columns.
+constexpr CDbConnection::SchemaCheck NO_CHECK = CDbConnection::SchemaCheck::Skip;
 
 // The rows of the table that meet the condition, each with its rowid first.
 CString RowsWhere(const CString& table, const CString& condition)
@@ -22,12 +22,13 @@ CString RowsWhere(const CString& table, const CString& condition)
 
 }  // namespace
 
-HRESULT CKeysetReader::Prepare(CDbConnection& connection, const CString& table, CString& error)
+HRESULT CKeysetReader::Prepare(CDbConnection& connection, const CString& table, CString& error,
+                               CDbConnection::SchemaCheck check)
 {
     Close();
     m_connection = &connection;
     m_table = table;
-    return m_connection->PrepareQuery(RowsWhere(table, L"rowid IN (?)"), m_statements[0], error);
+    return m_connection->PrepareQuery(RowsWhere(table, L"rowid IN (?)"), m_statements[0], error, check);
 }
 
 void CKeysetReader::Close()
@@ -61,7 +62,7 @@ CDbStatement* CKeysetReader::StatementFor(const std::vector<std::int64_t>& rowid
 {
     if (count > 1 && StoredTogether(rowids, row, count)) {
         if (!m_range.IsPrepared() &&
-            FAILED(m_connection->PrepareQuery(RowsWhere(m_table, L"rowid BETWEEN ? AND ?"), m_range, error, RUNS_ONLY)))
+            FAILED(m_connection->PrepareQuery(RowsWhere(m_table, L"rowid BETWEEN ? AND ?"), m_range, error, NO_CHECK)))
             return nullptr;
         m_range.BindInteger(0, rowids[static_cast<size_t>(row)]);
         m_range.BindInteger(1, rowids[static_cast<size_t>(row + count - 1)]);
@@ -76,7 +77,7 @@ CDbStatement* CKeysetReader::StatementFor(const std::vector<std::int64_t>& rowid
         for (int i = 1; i < (1 << k); ++i)
             marks += L",?";
         if (FAILED(m_connection->PrepareQuery(RowsWhere(m_table, L"rowid IN (" + marks + L")"), statement, error,
-                                              RUNS_ONLY)))
+                                              NO_CHECK)))
             return nullptr;
     }
     for (int i = 0; i < count; ++i)

@@ -24,8 +24,8 @@ public:
     // among them.
     static constexpr int AROUND_JUMP = 8;
 
-    // Prepares the reads of `table`; `columns` then describes its columns.
-    HRESULT Prepare(CDbConnection& connection, const CString& table, CString& error);
+    // Prepares the reads of `table`; `Columns` then describes its columns.
+    HRESULT Prepare(CDbConnection& connection, const CString& table, CString& error, CDbConnection::SchemaCheck check);
     void Close();
     // The statement whose columns 1.. are the table's columns.
     const CDbStatement& Columns() const { return m_statements[0]; }
