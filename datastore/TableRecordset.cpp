@@ -187,6 +187,14 @@ void CTableRecordset::GetRow(int row)
     }
 }
 
+void StoreText(const CDbValue& value, CString& member)
+{
+    if (const CString* text = value.GetText())
+        member = *text;  // reuses the member's buffer
+    else
+        member = value.AsText();
+}
+
 void CTableRecordset::StoreColumn(const CColumnBinding& binding, const CDbValue& value)
 {
     switch (binding.m_vt) {
@@ -196,14 +204,9 @@ void CTableRecordset::StoreColumn(const CColumnBinding& binding, const CDbValue&
     case VT_R8:
         *static_cast<double*>(binding.m_pMember) = value.AsReal();
         break;
-    case VT_BSTR: {
-        CString& member = *static_cast<CString*>(binding.m_pMember);
-        if (const CString* text = value.GetText())
-            member = *text;  // reuses the member's buffer
-        else
-            member = value.AsText();
+    case VT_BSTR:
+        StoreText(value, *static_cast<CString*>(binding.m_pMember));
         break;
-    }
     case VT_BOOL: {
         const bool set = value.IsReal() ? value.AsReal() != 0.0 : value.AsInteger() != 0;
         *static_cast<int*>(binding.m_pMember) = set ? -1 : 0;

@@ -45,6 +45,10 @@ using ColumnNames = std::vector<const wchar_t*>;
 // Whether the column is one of names (any letter case).
 bool IsNamedColumn(const CString& column, const ColumnNames& names);
 
+// A column's value into a text member, reusing the member's buffer: numbers
+// as text, NULL as "".
+void StoreText(const CDbValue& value, CString& member);
+
 class CTableRecordset {
 public:
     explicit CTableRecordset(int database);

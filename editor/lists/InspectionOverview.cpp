@@ -7,7 +7,7 @@
 
 #include "common/ui/AppWindow.h"
 #include "common/ui/ProgressDlg.h"
-#include "datastore/InspectionTable.h"
+#include "datastore/InspectionListReader.h"
 #include "editor/dialogs/NamePromptDlg.h"
 #include "editor/frame/MainFrame.h"
 #include "editor/frame/MoravelDoc.h"
@@ -71,11 +71,10 @@ void CInspectionOverview::OnInitialUpdate()
 
 void CInspectionOverview::FillList()
 {
-    CInspectionTable inspections;
+    CInspectionListReader inspections;
     inspections.Open();
     m_rows.Clear();
-    for (int i = 0, count = inspections.GetRecordCount(); i < count; ++i) {
-        inspections.GetRow(i);
+    while (inspections.Next()) {
         m_rows.Add(
             {inspections.ClientName, inspections.DwellingAddress, inspections.DwellingCSZ, inspections.InspectionNum},
             inspections.InspectionID);

@@ -20,16 +20,22 @@ std::wstring Utf8ToWide(std::string_view utf8)
 
 void Utf8ToWide(std::string_view utf8, std::wstring& out)
 {
-    out.clear();
-    out.reserve(utf8.size());
+    // Every letter takes at least one byte, so the text is at most as long
+    // as the bytes are many; it is written in place, then cut to its length.
+    out.resize(utf8.size());
+    wchar_t* const text = out.data();
+    size_t length = 0;
     size_t i = 0;
     while (i < utf8.size()) {
         const auto b = static_cast<unsigned char>(utf8[i]);
+        if (b < 0x80) {
+            text[length++] = static_cast<wchar_t>(b);
+            ++i;
+            continue;
+        }
         int extra = 0;
         char32_t c = 0;
-        if (b < 0x80) {
-            c = b;
-        } else if ((b & 0xE0) == 0xC0) {
+        if ((b & 0xE0) == 0xC0) {
             c = b & 0x1F;
             extra = 1;
         } else if ((b & 0xF0) == 0xE0) {
@@ -39,7 +45,7 @@ void Utf8ToWide(std::string_view utf8, std::wstring& out)
             c = b & 0x07;
             extra = 3;
         } else {
-            out += static_cast<wchar_t>(kReplacement);
+            text[length++] = static_cast<wchar_t>(kReplacement);
             ++i;
             continue;
         }
@@ -54,13 +60,14 @@ void Utf8ToWide(std::string_view utf8, std::wstring& out)
         }
         static const char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
         if (!ok || c < kMin[extra] || c > 0x10FFFF || IsSurrogate(c)) {
-            out += static_cast<wchar_t>(kReplacement);
+            text[length++] = static_cast<wchar_t>(kReplacement);
             ++i;
             continue;
         }
-        out += static_cast<wchar_t>(c);
+        text[length++] = static_cast<wchar_t>(c);
         i += static_cast<size_t>(extra) + 1;
     }
+    out.resize(length);
 }
 
 std::string WideToUtf8(std::wstring_view wide)

@@ -7,6 +7,7 @@
 
 #include "datastore/CategoryTable.h"
 #include "datastore/FieldTable.h"
+#include "datastore/InspectionListReader.h"
 #include "datastore/InspectionTable.h"
 #include "datastore/MergeInspectionTable.h"
 #include "datastore/StepTable.h"
@@ -106,6 +107,51 @@ TEST_F(InspectionTablesTest, AllInspectionsComeInTheOrderTheyWereAdded)
     EXPECT_EQ(Numbers(inspections, &CInspectionTable::InspectionID), (Ints{1005, 1001, 1009}));
     ASSERT_TRUE(inspections.SelectByID(1001));
     EXPECT_EQ(Numbers(inspections, &CInspectionTable::InspectionID), (Ints{1001}));
+}
+
+// Each inspection as "ID|client|address|city|doc #".
+std::string ListRow(int id, const CString& client, const CString& address, const CString& city, const CString& number)
+{
+    return std::to_string(id) + "|" + client.ToUtf8() + "|" + address.ToUtf8() + "|" + city.ToUtf8() + "|" +
+           number.ToUtf8();
+}
+
+TEST_F(InspectionTablesTest, TheListReaderGivesTheTablesRowsInItsOrder)
+{
+    RunSql(INSPECTION_DATABASE,
+           "INSERT INTO Inspection (InspectionID, ClientName, DwellingAddress, DwellingCSZ, InspectionNum) VALUES"
+           " (1005, 'Zo\xC3\xAB Lind', '12 Elm', 'Hopkins MN', '2024-5'), (1001, NULL, '', NULL, 'A'),"
+           " (1009, 'Second', '9 Oak', 'Edina MN', 2024), (1003, 'Third', '3 Ash', '', ''),"
+           " (1010, 'Last', '10 Fir', 'Eagan MN', 'L')");
+    CInspectionTable table;
+    ASSERT_TRUE(table.SelectByID(1003));
+    table.GetRow(0);
+    ASSERT_TRUE(table.Delete());
+    ASSERT_TRUE(table.SelectByID(1010));
+    table.GetRow(0);
+    ASSERT_TRUE(table.Delete());  // the last row: the next one added takes its place at the end
+    table.AddNew();
+    table.ClientName = L"Added";
+    table.InspectionNum = L"2024-5";
+    ASSERT_TRUE(table.Update());
+
+    ASSERT_TRUE(table.Open());
+    Strings expected;
+    for (int row = 0; row < table.GetRecordCount(); ++row) {
+        table.GetRow(row);
+        expected.push_back(ListRow(table.InspectionID, table.ClientName, table.DwellingAddress, table.DwellingCSZ,
+                                   table.InspectionNum));
+    }
+    ASSERT_EQ(expected.size(), 4u);
+    EXPECT_EQ(expected[1], "1001||||A");
+    EXPECT_EQ(expected[2], "1009|Second|9 Oak|Edina MN|2024");
+    CInspectionListReader reader;
+    ASSERT_TRUE(reader.Open());
+    Strings read;
+    while (reader.Next())
+        read.push_back(ListRow(reader.InspectionID, reader.ClientName, reader.DwellingAddress, reader.DwellingCSZ,
+                               reader.InspectionNum));
+    EXPECT_EQ(read, expected);
 }
 
 TEST_F(InspectionTablesTest, ANewInspectionTakesTheNextIdentifierAndIsWrittenWhole)
