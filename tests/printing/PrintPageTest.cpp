@@ -6,6 +6,7 @@
 
 #include "platform/imaging/DecodedPicture.h"
 #include "platform/printkit/GdiObjects.h"
+#include "printing/MeasuringPage.h"
 #include "printing/PrintPage.h"
 #include "tests/printing/RecordedPrinter.h"
 #include "tests/support/TempDevice.h"
@@ -42,6 +43,30 @@ TEST_F(PrintPageTest, MeasuringGivesTheSameYAndDrawsNothing)
 {
     EXPECT_NEAR(page.PrintString(1.0, 0.5, PT_PLAIN | PT_MEASURE, 10, L"Short text"), 1.0 + 41 * kPixel, 1e-9);
     EXPECT_TRUE(Drawn().empty());
+}
+
+// What a page builder lays out on a measuring copy of the canvas ends where
+// it would on the canvas, and nothing reaches the sheet.
+TEST_F(PrintPageTest, AMeasuringCanvasLaysOutAsItsCanvasAndDrawsNothing)
+{
+    page.SetLineSpacing(1.2);
+    CMeasuringPage measuring(page);
+    const CString text = L"word word word word word word word word";
+    const auto layOut = [&](CPrintPage& canvas) {
+        double y = canvas.PrintStringInRect(1.0, 0.5, 0, 2.5, PT_PLAIN | PT_BOLD, 12, text);
+        canvas.PrintLine(y, 0.5, y, 7.0, 3, 0);
+        canvas.PrintBox(y, 0.5, y + 0.25, 7.0, 1, 0, 0);
+        y = canvas.PrintString(y + 0.3, 1.0, PT_CENTER, 10, L"Centred");
+        return canvas.PixelsToInches(
+            canvas.PrintfAtRowPx(canvas.InchesToPixels(y, AXIS_VERTICAL), 30, PT_PLAIN, 0, L"%s", L"row"),
+            AXIS_VERTICAL);
+    };
+    const double measured = layOut(measuring);
+    EXPECT_TRUE(printer.device->CallsOf(KitCallKind::Polyline).empty());
+    EXPECT_TRUE(printer.device->CallsOf(KitCallKind::Rectangle).empty());
+    EXPECT_TRUE(Drawn().empty());
+    EXPECT_EQ(measured, layOut(page));
+    EXPECT_EQ(Drawn().size(), 3u);
 }
 
 TEST_F(PrintPageTest, LongTextWrapsAtWordsInsideItsRectangle)
