@@ -7,6 +7,7 @@
 #include "datastore/InspectionTable.h"
 #include "datastore/OptionsTable.h"
 #include "forms/FormValue.h"
+#include "printing/MeasuringPage.h"
 #include "printing/PageMeasures.h"
 #include "printing/PrintPage.h"
 
@@ -30,6 +31,8 @@ bool StartsWith(const CString& text, const wchar_t* prefix)
 }
 
 }  // namespace
+
+const wchar_t kTexasAdditionalInformation[] = L"ADDITIONAL INFORMATION PROVIDED BY INSPECTOR";
 
 double PrintTexasCoverTop(CPrintPage& page, const TexasFormLayout& layout, const COwnerInfo& owner,
                           const CString& fileNumber, CValuePrinter& values)
@@ -86,8 +89,7 @@ double PrintTexasCoverRow(CPrintPage& page, const TexasFormLayout& layout, doubl
                                 captionFlags);
 }
 
-double PrintTexasCoverTexts(CPrintPage& page, const TexasFormLayout& layout, double y, const CString& legalText,
-                            const CString& generalComment)
+double PrintTexasCoverTexts(CPrintPage& page, const TexasFormLayout& layout, double y, const CString& legalText)
 {
     const double left = layout.left;
     y += 0.05;
@@ -96,9 +98,7 @@ double PrintTexasCoverTexts(CPrintPage& page, const TexasFormLayout& layout, dou
     y = NextY(page.PrintString(y + 0.05, left, PT_PLAIN, layout.size, legalText), y);
     page.PrintLine(y + 0.05, left, y + 0.05, kRight, kRuleWidth3, 0);
     page.PrintLine(y + 0.07, left, y + 0.07, kRight, kRuleWidth3, 0);
-    y = NextY(page.PrintString(y + 0.12, left, PT_CENTER, layout.size, L"ADDITIONAL INFORMATION PROVIDED BY INSPECTOR"),
-              y);
-    return NextY(page.PrintString(y + 0.05, left, PT_PLAIN, layout.size, generalComment), y);
+    return NextY(page.PrintString(y + 0.12, left, PT_CENTER, layout.size, kTexasAdditionalInformation), y);
 }
 
 double PrintTexasCover(CPrintPage& page, const TexasFormLayout& layout, const CInspectionTable& inspection,
@@ -126,13 +126,25 @@ double PrintTexasCover(CPrintPage& page, const TexasFormLayout& layout, const CI
     }
     y = PrintTexasCoverRow(page, layout, y, L"  ", L" ",
                            L"(Name, License Number and Signature of Sponsoring Inspector, if required)", PT_PLAIN);
-    return PrintTexasCoverTexts(page, layout, y, GetOptions()->LegalText, inspection.GeneralComment);
+    return PrintTexasCoverTexts(page, layout, y, GetOptions()->LegalText);
+}
+
+double MeasureTexasCover(CPrintPage& page, const TexasFormLayout& layout, const CInspectionTable& inspection,
+                         const COwnerInfo& owner, CValuePrinter& values)
+{
+    CMeasuringPage measuring(page);
+    return PrintTexasCover(measuring, layout, inspection, owner, values);
+}
+
+int TexasCoverRulesRow(const CPrintPage& page, int pageHeightPx)
+{
+    return pageHeightPx - int(page.GetPixelsPerInchY() * 0.75);
 }
 
 int PrintTexasCoverRules(CPrintPage& page, int pageHeightPx, int leftPx)
 {
     const int perInch = page.GetPixelsPerInchY();
-    const int row = pageHeightPx - int(perInch * 0.75);
+    const int row = TexasCoverRulesRow(page, pageHeightPx);
     page.PrintLinePx(row, leftPx, row, 8 * perInch, kRuleWidth3, 0);
     page.PrintLinePx(row + 5, leftPx, row + 5, 8 * perInch, kRuleWidth3, 0);
     return row;
@@ -175,6 +187,14 @@ double PrintTexasPageHeader(CPrintPage& page, const TexasFormLayout& layout, con
     if (!heading.IsEmpty())
         y = NextY(page.PrintString(y, layout.headingX, PT_BOLD | PT_CENTER, layout.headingSize, heading), y);
     return y;
+}
+
+double MeasureTexasPageHeader(CPrintPage& page, const TexasFormLayout& layout, const CInspectionTable& inspection,
+                              int n, const CString& heading, CValuePrinter& values)
+{
+    CMeasuringPage measuring(page);
+    double noticeRoom = 0.0;
+    return PrintTexasPageHeader(measuring, layout, inspection, n, n, heading, noticeRoom, values);
 }
 
 void PrintTexasCheckBoxes(CPrintPage& page, double y, double left, int markSize, const CString& rating)

@@ -38,13 +38,19 @@ struct TexasFormLayout {
     int headingSize;
 };
 
-// The cover from its top to the general comment: the company, the title
-// and file number, the rows of the client, the property, the inspector and
-// the sponsoring inspector, the legal text and the additional information's
-// title. The y below the general comment.
+// The title of the cover's additional information (the general comment).
+extern const wchar_t kTexasAdditionalInformation[];
+
+// The cover from its top to the title of the additional information: the
+// company, the title and file number, the rows of the client, the property,
+// the inspector and the sponsoring inspector, the legal text and that title.
+// The y below it, where the additional information begins.
 // values: the file number stays on its line (smaller, then cut, said once).
 double PrintTexasCover(CPrintPage& page, const TexasFormLayout& layout, const CInspectionTable& inspection,
                        const COwnerInfo& owner, CValuePrinter& values);
+// The same y, measured only.
+double MeasureTexasCover(CPrintPage& page, const TexasFormLayout& layout, const CInspectionTable& inspection,
+                         const COwnerInfo& owner, CValuePrinter& values);
 // The cover down to the rule below the title; the y of that rule.
 double PrintTexasCoverTop(CPrintPage& page, const TexasFormLayout& layout, const COwnerInfo& owner,
                           const CString& fileNumber, CValuePrinter& values);
@@ -58,13 +64,13 @@ double PrintTexasRowCaption(CPrintPage& page, const TexasFormLayout& layout, dou
                             int captionFlags);
 double PrintTexasCoverRow(CPrintPage& page, const TexasFormLayout& layout, double y, const CString& label,
                           const CString& value, const CString& caption, int captionFlags);
-// From the rule below the rows at y: the legal text, the double rule, the
-// additional information's title and the general comment; the y below it.
-double PrintTexasCoverTexts(CPrintPage& page, const TexasFormLayout& layout, double y, const CString& legalText,
-                            const CString& generalComment);
+// From the rule below the rows at y: the legal text, the double rule and
+// the additional information's title; the y below it.
+double PrintTexasCoverTexts(CPrintPage& page, const TexasFormLayout& layout, double y, const CString& legalText);
 // The two rules 0.75 in. above the bottom of the page (pixels), from x; the
-// pixel row of the upper one.
+// pixel row of the upper one, TexasCoverRulesRow.
 int PrintTexasCoverRules(CPrintPage& page, int pageHeightPx, int leftPx);
+int TexasCoverRulesRow(const CPrintPage& page, int pageHeightPx);
 
 // The page header of body page n (2 for the first): the identification
 // line, the notice on page 2 only, the legend, the boxed column header and
@@ -74,6 +80,10 @@ int PrintTexasCoverRules(CPrintPage& page, int pageHeightPx, int leftPx);
 // place on the identification line (values). The y below the header.
 double PrintTexasPageHeader(CPrintPage& page, const TexasFormLayout& layout, const CInspectionTable& inspection, int n,
                             int printedNumber, const CString& heading, double& noticeRoom, CValuePrinter& values);
+// The y below the header of body page n under that heading, measured only;
+// on page 2 with the notice.
+double MeasureTexasPageHeader(CPrintPage& page, const TexasFormLayout& layout, const CInspectionTable& inspection,
+                              int n, const CString& heading, CValuePrinter& values);
 
 // The four check boxes from left at y and the X marks of the rating: I for
 // a rating beginning "I ", "R " or "C ", else NI for "NI", else NP for "NP";

@@ -37,29 +37,24 @@ double CTexasTitleItem::CalcHeight(CPrintPage& page, double)
     return height;
 }
 
-double CTexasCommentItem::Print(CPrintPage& page, double y)
-{
-    page.PrintString(y, kLeft, PT_PLAIN, kTextSize, m_text);
-    return y + height;
-}
-
-double CTexasCommentItem::CalcHeight(CPrintPage& page, double)
-{
-    height = MeasuredHeight(page.PrintString(0, kLeft, PT_MEASURE | PT_PLAIN, kTextSize, m_text), 0);
-    return height;
-}
-
 CTexasStepItem::CTexasStepItem(const CString& label, const CString& title, const CString& text, const CString& rating,
                                BOOL bold)
     : m_label(label), m_title(title), m_text(text), m_rating(rating), m_bold(bold)
 {
 }
 
+CTexasStepItem::CTexasStepItem(Continued, const CString& text, BOOL bold)
+    : m_continued(true), m_text(text), m_bold(bold)
+{
+}
+
 double CTexasStepItem::Print(CPrintPage& page, double y)
 {
-    PrintTexasCheckBoxes(page, y, kLeft, kTextSize, m_rating);
-    page.PrintStringInRect(y, 2.1, 0, 2.4, PT_PLAIN | PT_BOLD, kTextSize, m_label);
-    page.PrintStringInRect(y, 2.4, 0, 3.4, PT_PLAIN | PT_BOLD, kTextSize, m_title);
+    if (!m_continued) {
+        PrintTexasCheckBoxes(page, y, kLeft, kTextSize, m_rating);
+        page.PrintStringInRect(y, 2.1, 0, 2.4, PT_PLAIN | PT_BOLD, kTextSize, m_label);
+        page.PrintStringInRect(y, 2.4, 0, 3.4, PT_PLAIN | PT_BOLD, kTextSize, m_title);
+    }
     page.PrintString(y, kTextX, m_bold ? PT_PLAIN | PT_BOLD : PT_PLAIN, kTextSize, StripAllTags(m_text));
     const double pictures = PrintPictures(page, y + m_textHeight, L"Print");
     return y + m_textHeight + pictures + kRowGap;
@@ -75,6 +70,19 @@ double CTexasStepItem::CalcHeight(CPrintPage& page, double y)
     m_textHeight = std::max({label, title, text});
     height = m_textHeight + PrintPictures(page, y, L"CalcHeight") + kRowGap;
     return height;
+}
+
+ItemSplit CTexasStepItem::Split(CPrintPage& page, double room)
+{
+    const ItemPart rest = [&](const CString& part) {
+        return std::unique_ptr<CReportItem>(new CTexasStepItem(Continued(), part, m_bold));
+    };
+    const ItemPart head = [&](const CString& part) {
+        if (m_continued)
+            return rest(part);
+        return std::unique_ptr<CReportItem>(std::make_unique<CTexasStepItem>(m_label, m_title, part, m_rating, m_bold));
+    };
+    return SplitAtRoom(page, room, m_text, TagsInText::Pictures, head, rest);
 }
 
 double CTexasStepItem::PrintPictures(CPrintPage& page, double y, const CString& mode)

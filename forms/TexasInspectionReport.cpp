@@ -1,11 +1,15 @@
 #include "forms/TexasInspectionReport.h"
 
+#include <algorithm>
+
 #include "common/ChoiceList.h"
 #include "common/TakenTitles.h"
 #include "common/TexasFormTexts.h"
 #include "datastore/InspectionTable.h"
 #include "datastore/OptionsTable.h"
 #include "datastore/RatingChoicesTable.h"
+#include "forms/TexasCommentItem.h"
+#include "forms/TexasCoverNotes.h"
 #include "forms/TexasFormPage.h"
 #include "forms/TexasInspectionItems.h"
 #include "platform/printkit/PrintKit.h"
@@ -16,6 +20,8 @@
 namespace {
 
 constexpr int kTextSize = 12;
+// Kept between a body page's last item and its footer.
+constexpr double kFooterGap = 0.05;
 constexpr int kSmallSize = 10;
 const wchar_t kOmit[] = L"Omit";
 
@@ -76,18 +82,17 @@ void CTexasInspectionReport::PrintPages(int startPageNumber, int fromPage, int t
 
 // Page building.
 
-void CTexasInspectionReport::NewPage(const CString& heading)
+int CTexasInspectionReport::FooterRow(const CPrintPage& page) const
 {
-    m_pageItemCounts.push_back(0);
-    m_pageHeadings.push_back(heading);
-    m_pageRoom = 0.0;
+    return int(m_nPageHeightPx - page.GetPixelsPerInchY() * 0.5);
 }
 
-void CTexasInspectionReport::Place(std::unique_ptr<CReportItem> item)
+double CTexasInspectionReport::PageLimit(CPrintPage& page, const CString& heading)
 {
-    m_pageRoom += item->height;
-    ++m_pageItemCounts.back();
-    m_items.Append(std::move(item));
+    // Every body page of a run leaves the room of page 2's notice above its legend.
+    const double header = MeasureTexasPageHeader(page, kLayout, *m_pInspection, 2, heading, m_values);
+    const double footer = double(FooterRow(page)) / page.GetPixelsPerInchY();
+    return std::min(kTexasInspectionPageLimit, footer - kFooterGap - header);
 }
 
 CString CTexasInspectionReport::StepText() const
@@ -97,90 +102,100 @@ CString CTexasInspectionReport::StepText() const
     return FormatChoiceList(m_steps.Materials, GetOptions()->MaterialsDelimiter) + L"\n" + m_steps.Comments;
 }
 
+bool CTexasInspectionReport::FitCoverNotes(CPrintPage& page)
+{
+    TexasCoverNotes notes = FitTexasCoverNotes(page, kLayout, *m_pInspection, m_owner, m_values, m_nPageHeightPx,
+                                               {m_pInspection->GeneralComment});
+    m_coverNotes = std::move(notes.onCover);
+    return CarryTexasCoverNotes(page, m_pages, std::move(notes.carried));
+}
+
 BOOL CTexasInspectionReport::BuildPages(CPrintPage& page, BOOL continuous)
 {
-    m_items.Clear();
-    m_pageItemCounts.clear();
-    m_pageHeadings.clear();
-    m_pageRoom = 0.0;
-    // Whether the next category begins at the top of a page.
-    bool atTop = true;
+    m_pages.Begin([this, &page](int, const CString& heading) { return PageLimit(page, heading); });
     CTakenTitles titles;
     if (CheckCancel())
         return FALSE;
+    // Whether the next category begins at the top of a page: what the cover
+    // could not hold opens the body.
+    bool atTop = !FitCoverNotes(page) || !continuous;
     const int rows = m_categories.GetRecordCount();
     for (int c = 0; c < rows; ++c) {
         if (CheckCancel())
             return FALSE;
         m_categories.GetRow(c);
-        const CString title = m_categories.CategoryTitle;
         // The content query gives a category once per step with content.
-        if (!titles.TakeFirst(title, true))
+        if (!titles.TakeFirst(m_categories.CategoryTitle, true))
             continue;
-
-        std::unique_ptr<CReportItem> titleItem;
-        if (atTop) {
-            NewPage(title);
-        } else {
-            titleItem = std::make_unique<CTexasTitleItem>(title);
-            titleItem->CalcHeight(page, 0);
-        }
-        std::unique_ptr<CReportItem> commentItem;
-        if (m_categories.CategoryComments.GetLength() > 1) {
-            commentItem = std::make_unique<CTexasCommentItem>(m_categories.CategoryComments);
-            commentItem->CalcHeight(page, 0);
-        }
-        // The title line and the comment wait for the category's first step:
-        // when they do not fit with it, the category begins the next page
-        // under its title, so no title stands at the foot of a page alone.
-        bool opened = false;
-        const auto open = [&](double following) {
-            opened = true;
-            const double opening = (titleItem ? titleItem->height : 0.0) + (commentItem ? commentItem->height : 0.0);
-            if (titleItem && ReachesLimit(m_pageRoom + opening + following, kTexasInspectionPageLimit)) {
-                titleItem.reset();
-                NewPage(title);
-            }
-            if (titleItem)
-                Place(std::move(titleItem));
-            if (commentItem)
-                Place(std::move(commentItem));
-        };
-
-        m_steps.SelectWithContent(m_categories.CategoryID);
-        const int steps = m_steps.GetRecordCount();
-        for (int s = 0; s < steps; ++s) {
-            m_steps.GetRow(s);
-            if (m_steps.InspectResult == kOmit)
-                continue;
-            auto item = std::make_unique<CTexasStepItem>(m_steps.StepNumber + L".", m_steps.StepTitle, StepText(),
-                                                         m_steps.InspectResult,
-                                                         IsBoldRating(m_steps.ResultType, m_steps.InspectResult));
-            item->CalcHeight(page, 0);
-            if (!opened)
-                open(item->height);
-            // An item taller than an empty page stays on it.
-            if (ReachesLimit(m_pageRoom + item->height, kTexasInspectionPageLimit) && ItemsOnLastPage() > 0)
-                NewPage(title + L" (Continued)");
-            Place(std::move(item));
-            if (CheckCancel())
-                return FALSE;
-        }
-        if (!opened)
-            open(0.0);
+        if (!AddCategory(page, atTop))
+            return FALSE;
         // Without "Continuous" the next category begins a page of its own.
         atTop = !continuous;
         SetProgress(50 * c / rows);
         if (CheckCancel())
             return FALSE;
     }
-    m_nPageCount = 1 + int(m_pageItemCounts.size());
+    m_nPageCount = 1 + m_pages.Count();
+    return TRUE;
+}
+
+BOOL CTexasInspectionReport::AddCategory(CPrintPage& page, bool atTop)
+{
+    const CString title = m_categories.CategoryTitle;
+    const CString continued = title + L" (Continued)";
+    std::unique_ptr<CReportItem> titleItem;
+    if (atTop) {
+        m_pages.NewPage(title);
+    } else {
+        titleItem = std::make_unique<CTexasTitleItem>(title);
+        titleItem->CalcHeight(page, 0);
+    }
+    std::unique_ptr<CReportItem> commentItem;
+    if (m_categories.CategoryComments.GetLength() > 1) {
+        commentItem = std::make_unique<CTexasCommentItem>(m_categories.CategoryComments);
+        commentItem->CalcHeight(page, 0);
+    }
+    // The title line and the comment wait for the category's first step:
+    // when they do not fit with it, the category begins the next page
+    // under its title, so no title stands at the foot of a page alone.
+    bool opened = false;
+    const auto open = [&](double following) {
+        opened = true;
+        const double opening = (titleItem ? titleItem->height : 0.0) + (commentItem ? commentItem->height : 0.0);
+        if (titleItem && m_pages.Overfills(opening + following)) {
+            titleItem.reset();
+            m_pages.NewPage(title);
+        }
+        if (titleItem)
+            m_pages.Place(std::move(titleItem));
+        if (commentItem)
+            m_pages.PlaceOrCut(page, std::move(commentItem), continued);
+    };
+
+    m_steps.SelectWithContent(m_categories.CategoryID);
+    const int steps = m_steps.GetRecordCount();
+    for (int s = 0; s < steps; ++s) {
+        m_steps.GetRow(s);
+        if (m_steps.InspectResult == kOmit)
+            continue;
+        auto item = std::make_unique<CTexasStepItem>(m_steps.StepNumber + L".", m_steps.StepTitle, StepText(),
+                                                     m_steps.InspectResult,
+                                                     IsBoldRating(m_steps.ResultType, m_steps.InspectResult));
+        item->CalcHeight(page, 0);
+        if (!opened)
+            open(item->height);
+        m_pages.PlaceOrCut(page, std::move(item), continued);
+        if (CheckCancel())
+            return FALSE;
+    }
+    if (!opened)
+        open(0.0);
     return TRUE;
 }
 
 int CTexasInspectionReport::ItemsOnPage(int p) const
 {
-    return p >= 1 && p <= int(m_pageItemCounts.size()) ? m_pageItemCounts[size_t(p - 1)] : 0;
+    return p >= 1 && p <= m_pages.Count() ? m_pages.ItemCounts()[size_t(p - 1)] : 0;
 }
 
 BOOL CTexasInspectionReport::DrawPage(CPrintPage& page, int p, bool inRange)
@@ -202,7 +217,9 @@ BOOL CTexasInspectionReport::DrawPage(CPrintPage& page, int p, bool inRange)
 
 void CTexasInspectionReport::PrintCover(CPrintPage& page)
 {
-    PrintTexasCover(page, kLayout, *m_pInspection, m_owner, m_values);
+    double y = PrintTexasCover(page, kLayout, *m_pInspection, m_owner, m_values);
+    for (const std::unique_ptr<CReportItem>& note : m_coverNotes)
+        y = note->Print(page, y);
     const int row = PrintTexasCoverRules(page, m_nPageHeightPx, 1);
     int next = page.PrintfAtRowPx(row + 10, 1, PT_PLAIN, kSmallSize, L"%s", kTexasPromulgation);
     next = page.PrintfAtRowPx(next, 1, PT_PLAIN, kSmallSize, L"%s", kTexasFormLine);
@@ -214,15 +231,14 @@ void CTexasInspectionReport::PrintCover(CPrintPage& page)
 void CTexasInspectionReport::PrintPageHeader(CPrintPage& page, int n)
 {
     const size_t k = size_t(n - 2);
-    const CString heading = k < m_pageHeadings.size() ? m_pageHeadings[k] : CString();
+    const CString heading = k < m_pages.Headings().size() ? m_pages.Headings()[k] : CString();
     m_y = PrintTexasPageHeader(page, kLayout, *m_pInspection, n, m_nStartPageNumber + n - 1, heading, m_noticeHeight,
                                m_values);
 }
 
 void CTexasInspectionReport::PrintPageFooter(CPrintPage& page)
 {
-    const int perInch = page.GetPixelsPerInchY();
-    const int row = int(m_nPageHeightPx - perInch * 0.5);
+    const int row = FooterRow(page);
     page.PrintLinePx(row, page.GetPixelsPerInchX(), row, 8 * page.GetPixelsPerInchX(), 3, 0);
     page.PrintfAtRowPx(row + 5, 1, PT_CENTER, kSmallSize, L"%s", GetOptions()->FooterText);
 }

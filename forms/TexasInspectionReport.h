@@ -5,13 +5,17 @@
 // step (the four check boxes, number, title, materials and comments, and the
 // pictures the comments' tags name). Without "Continuous" each category
 // starts a page; a category running over a page goes on under its title and
-// " (Continued)". It prints one copy.
+// " (Continued)", where a row or comment taller than a page goes on too, cut
+// between two lines. What of the general comment the cover cannot hold opens
+// the body pages. It prints one copy.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "common/OwnerInfo.h"
 #include "forms/FormValue.h"
+#include "forms/TexasBodyPages.h"
 #include "common/RatingPairs.h"
 #include "datastore/CategoryTable.h"
 #include "datastore/StepTable.h"
@@ -34,8 +38,8 @@ public:
 
     // The body pages of the last build (the cover is not among them): their
     // items and headings.
-    const std::vector<int>& PageItemCounts() const { return m_pageItemCounts; }
-    const std::vector<CString>& PageHeadings() const { return m_pageHeadings; }
+    const std::vector<int>& PageItemCounts() const { return m_pages.ItemCounts(); }
+    const std::vector<CString>& PageHeadings() const { return m_pages.Headings(); }
 
 private:
     BOOL BuildPages(CPrintPage& page, BOOL continuous);
@@ -46,10 +50,18 @@ private:
     void PrintPageHeader(CPrintPage& page, int n);
     void PrintPageFooter(CPrintPage& page);
 
+    // The pixel row of the body pages' footer rule.
+    int FooterRow(const CPrintPage& page) const;
+
     // Page building.
-    void NewPage(const CString& heading);
-    void Place(std::unique_ptr<CReportItem> item);
-    int ItemsOnLastPage() const { return m_pageItemCounts.empty() ? 0 : m_pageItemCounts.back(); }
+    // The room for the items of a body page under that heading.
+    double PageLimit(CPrintPage& page, const CString& heading);
+    // The general comment as far as the cover holds it; what it cannot hold
+    // opens the body pages, and then true.
+    bool FitCoverNotes(CPrintPage& page);
+    // The current row's category: its title line or page, its comment and
+    // its step rows. FALSE when cancelled.
+    BOOL AddCategory(CPrintPage& page, bool atTop);
     CString StepText() const;
 
     CInspectionTable* m_pInspection;
@@ -62,7 +74,7 @@ private:
     // The notice's height on body page 2, left blank on the later pages.
     double m_noticeHeight = 0.0;
 
-    std::vector<int> m_pageItemCounts;
-    std::vector<CString> m_pageHeadings;
-    double m_pageRoom = 0.0;
+    CTexasBodyPages m_pages{m_items};
+    // The additional information the cover holds.
+    std::vector<std::unique_ptr<CReportItem>> m_coverNotes;
 };

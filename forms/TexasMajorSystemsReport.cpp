@@ -1,11 +1,13 @@
 #include "forms/TexasMajorSystemsReport.h"
 
+#include <algorithm>
 #include <set>
 
 #include "common/ChoiceList.h"
 #include "datastore/InspectionTable.h"
 #include "datastore/OptionsTable.h"
 #include "datastore/RatingChoicesTable.h"
+#include "forms/TexasCoverNotes.h"
 #include "forms/TexasFormPage.h"
 #include "forms/TexasItemTable.h"
 #include "forms/TexasSystemItem.h"
@@ -22,6 +24,8 @@ constexpr int kSmallSize = 9;
 constexpr double kLeft = 0.5;
 constexpr double kRight = 8.0;
 constexpr int kRuleWidth3 = 3;
+// Kept between a body page's last item and its footer.
+constexpr double kFooterGap = 0.05;
 const wchar_t kOmit[] = L"Omit";
 // The section current before the first step: no step's system begins so.
 const wchar_t kNoSection[] = L"-------";
@@ -103,6 +107,8 @@ void CTexasMajorSystemsReport::PrintPages(int startPageNumber, int fromPage, int
         m_steps.SelectMajorSystems(m_pInspection->InspectionID);
         m_boldPairs = LoadRatingPairs(&CRatingChoicesTable::SelectBold);
         ShowStatus(L"Building Pages...");
+        m_pages.Begin([this, &canvas](int index, const CString& heading) { return PageLimit(canvas, index, heading); });
+        FitCoverNotes(canvas);
         if (StartPrintPage(m_printerDC) > 0) {
             PrintCover(canvas);
             EndPrintPage(m_printerDC);
@@ -115,43 +121,61 @@ void CTexasMajorSystemsReport::PrintPages(int startPageNumber, int fromPage, int
 
 // Page building.
 
-void CTexasMajorSystemsReport::NewPage(double room, const CString& heading)
+double CTexasMajorSystemsReport::PageLimit(CPrintPage& page, int index, const CString& heading)
 {
-    m_pageItemCounts.push_back(0);
-    m_pageHeadings.push_back(heading);
-    m_pageRoom = room;
+    // A section's heading, of one line, may be recorded after its page begins.
+    const CString measured = heading.IsEmpty() ? TrecSectionHeading(L"1") : heading;
+    const double header = MeasureTexasPageHeader(page, kLayout, *m_pInspection, index + 1, measured, m_values);
+    const double footer = double(FooterRow(page)) / page.GetPixelsPerInchY();
+    return std::min(kTexasPageLimit, footer - kFooterGap - header);
 }
 
-void CTexasMajorSystemsReport::EmitItem(CPrintPage& page, const Group& group, const CString& sectionHeading)
+void CTexasMajorSystemsReport::FitCoverNotes(CPrintPage& page)
+{
+    std::vector<CString> texts{m_pInspection->GeneralComment};
+    int row = 0;
+    for (const int rows = m_steps.GetRecordCount(); row < rows; ++row) {
+        m_steps.GetRow(row);
+        if (!IsCoverStep(m_steps))
+            break;
+        texts.push_back(m_steps.StepTitle + L" - " + Materials(m_steps) + m_steps.Comments);
+    }
+    m_nFirstBodyStep = row;
+    TexasCoverNotes notes =
+        FitTexasCoverNotes(page, kLayout, *m_pInspection, m_owner, m_values, m_nPageHeightPx, texts);
+    m_coverNotes = std::move(notes.onCover);
+    CarryTexasCoverNotes(page, m_pages, std::move(notes.carried), kTexasFirstPageRoom);
+}
+
+bool CTexasMajorSystemsReport::EmitItem(CPrintPage& page, const Group& group, const CString& sectionHeading)
 {
     auto item = std::make_unique<CTexasSystemItem>(L"ERROR", group.lastTitle, group.text, group.rating,
                                                    IsBoldRating(group.ratingType, group.rating), group.code);
-    const double room = item->CalcHeight(page, 0);
-    m_items.Append(std::move(item));
-    // An item taller than a whole page stays on an empty one.
-    if (m_pageRoom + room >= kTexasPageLimit && m_pageItemCounts.back() > 0)
-        NewPage(0.0, sectionHeading);
-    m_pageRoom += room;
-    ++m_pageItemCounts.back();
+    item->CalcHeight(page, 0);
+    const int pagesBefore = m_pages.Count();
+    // The pages that hold the rest of a cut item follow a full one: no heading.
+    if (m_pages.PlaceOrCut(page, std::move(item), CString()) || m_pages.Count() == pagesBefore)
+        return false;
+    m_pages.SetHeading(m_pages.Count() - 1, sectionHeading);
+    return true;
 }
 
 BOOL CTexasMajorSystemsReport::BuildPages(CPrintPage& page)
 {
-    m_items.Clear();
-    m_pageItemCounts.clear();
-    m_pageHeadings.clear();
-    NewPage(kTexasFirstPageRoom, CString());
+    const int rows = m_steps.GetRecordCount();
+    // The first section begins a page after the additional information the cover could not hold.
+    if (m_pages.Count() == 0 || m_nFirstBodyStep < rows)
+        m_pages.NewPage(CString(), kTexasFirstPageRoom);
     std::set<int> collected;
     CString section = kNoSection;
     bool firstSection = true;
     bool headingRecorded = false;
     // The body page the current section begins on; -1 until its break is made.
-    int sectionPage = 0;
+    int sectionPage = m_pages.Count() - 1;
     CString heading;
     Group group;
     bool anyRow = false;
 
-    const int rows = m_steps.GetRecordCount();
     for (int i = m_nFirstBodyStep; i < rows; ++i) {
         if (CheckCancel())
             return FALSE;
@@ -169,19 +193,20 @@ BOOL CTexasMajorSystemsReport::BuildPages(CPrintPage& page)
             headingRecorded = false;
             heading.Empty();
             sectionBreak = !firstSection;
-            sectionPage = firstSection ? 0 : -1;
+            if (!firstSection)
+                sectionPage = -1;
             firstSection = false;
         }
         if (m_steps.InspectResult != kOmit && !headingRecorded) {
             heading = TrecSectionHeading(section);
             headingRecorded = true;
             if (sectionPage >= 0)
-                m_pageHeadings[size_t(sectionPage)] = heading;
+                m_pages.SetHeading(sectionPage, heading);
         }
         if (collected.insert(m_steps.StepID).second) {
-            const int pagesBefore = int(m_pageItemCounts.size());
+            bool movedToNewPage = false;
             if (code != group.code) {
-                EmitItem(page, group, sectionBreak ? heading : CString());
+                movedToNewPage = EmitItem(page, group, sectionBreak ? heading : CString());
                 group = Group();
                 group.code = code;
             }
@@ -194,33 +219,33 @@ BOOL CTexasMajorSystemsReport::BuildPages(CPrintPage& page)
             if (CheckCancel())
                 return FALSE;
             // A full page made by this step is the new section's page already.
-            if (sectionBreak && int(m_pageItemCounts.size()) > pagesBefore) {
+            if (sectionBreak && movedToNewPage) {
                 sectionBreak = false;
-                sectionPage = int(m_pageItemCounts.size()) - 1;
+                sectionPage = m_pages.Count() - 1;
             }
         }
         if (sectionBreak) {
-            NewPage(kTexasFirstPageRoom, heading);
-            sectionPage = int(m_pageItemCounts.size()) - 1;
+            m_pages.NewPage(heading, kTexasFirstPageRoom);
+            sectionPage = m_pages.Count() - 1;
         }
         SetProgress(i * 50 / rows);
     }
     if (anyRow)
         EmitItem(page, group, CString());
-    m_nPageCount = int(m_pageItemCounts.size());
+    m_nPageCount = m_pages.Count();
     return TRUE;
 }
 
 int CTexasMajorSystemsReport::ItemsOnPage(int p) const
 {
-    return p >= 0 && p < int(m_pageItemCounts.size()) ? m_pageItemCounts[size_t(p)] : 0;
+    return p >= 0 && p < m_pages.Count() ? m_pages.ItemCounts()[size_t(p)] : 0;
 }
 
 BOOL CTexasMajorSystemsReport::DrawPage(CPrintPage& page, int p, bool inRange)
 {
     if (inRange && ItemsOnPage(p) == 0)
         return TRUE;
-    PrintPageHeader(page, p + 1, m_pageHeadings[size_t(p)]);
+    PrintPageHeader(page, p + 1, m_pages.Headings()[size_t(p)]);
     PrintPageItems(page, p, false);
     PrintPageFooter(page);
     return TRUE;
@@ -231,20 +256,13 @@ BOOL CTexasMajorSystemsReport::DrawPage(CPrintPage& page, int p, bool inRange)
 void CTexasMajorSystemsReport::PrintCover(CPrintPage& page)
 {
     double y = PrintTexasCover(page, kLayout, *m_pInspection, m_owner, m_values);
+    // The general comment, the cover's rules, then the steps that add to it.
+    auto note = m_coverNotes.begin();
+    if (note != m_coverNotes.end())
+        y = (*note++)->Print(page, y);
     const int rules = PrintTexasCoverRules(page, m_nPageHeightPx, 0);
-
-    int row = 0;
-    const int rows = m_steps.GetRecordCount();
-    for (; row < rows; ++row) {
-        m_steps.GetRow(row);
-        if (!IsCoverStep(m_steps))
-            break;
-        y += 0.05;
-        y = NextY(page.PrintString(y, kLeft, PT_PLAIN, kTextSize,
-                                   m_steps.StepTitle + L" - " + Materials(m_steps) + m_steps.Comments),
-                  y);
-    }
-    m_nFirstBodyStep = row;
+    for (; note != m_coverNotes.end(); ++note)
+        y = (*note)->Print(page, y);
     // The footer's text stands below the cover's double rule, which would
     // cross it at the body pages' place.
     PrintFooterText(page, rules + 10);
@@ -260,9 +278,14 @@ void CTexasMajorSystemsReport::PrintPageHeader(CPrintPage& page, int n, const CS
                                m_values);
 }
 
+int CTexasMajorSystemsReport::FooterRow(const CPrintPage& page) const
+{
+    return m_nPageHeightPx - int(page.GetPixelsPerInchY() * 0.8);
+}
+
 void CTexasMajorSystemsReport::PrintPageFooter(CPrintPage& page)
 {
-    const int row = m_nPageHeightPx - int(page.GetPixelsPerInchY() * 0.8);
+    const int row = FooterRow(page);
     page.PrintLinePx(row, 0, row, m_nPageWidthPx, 2, PT_KEEP);
     PrintFooterText(page, row + 5);
 }

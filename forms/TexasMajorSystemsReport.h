@@ -3,13 +3,18 @@
 // inspector and the additional information (the steps of system "0..."),
 // then the items of sections I to VI, each section from a new page under its
 // heading. Steps whose major system begins with the same item code (1A is
-// Foundation) make one item. It prints one copy.
+// Foundation) make one item; an item taller than a page goes on on the next,
+// cut between two lines. What of the additional information the cover cannot
+// hold opens the body pages. It prints one copy.
 #pragma once
 
 #include <vector>
 
+#include <memory>
+
 #include "common/OwnerInfo.h"
 #include "forms/FormValue.h"
+#include "forms/TexasBodyPages.h"
 #include "datastore/StepTable.h"
 #include "printing/PagedReport.h"
 #include "common/RatingPairs.h"
@@ -31,8 +36,8 @@ public:
     BOOL IsBoldRating(const CString& ratingType, const CString& choice) const;
 
     // The body pages of the last build: their items and headings.
-    const std::vector<int>& PageItemCounts() const { return m_pageItemCounts; }
-    const std::vector<CString>& PageHeadings() const { return m_pageHeadings; }
+    const std::vector<int>& PageItemCounts() const { return m_pages.ItemCounts(); }
+    const std::vector<CString>& PageHeadings() const { return m_pages.Headings(); }
 
 private:
     BOOL BuildPages(CPrintPage& page);
@@ -45,6 +50,8 @@ private:
     void PrintPageFooter(CPrintPage& page);
     // The options' footer text on the pixel row.
     void PrintFooterText(CPrintPage& page, int row);
+    // The pixel row of the body pages' footer rule.
+    int FooterRow(const CPrintPage& page) const;
 
     // Page building.
     struct Group {
@@ -54,8 +61,14 @@ private:
         CString rating;
         CString ratingType;
     };
-    void EmitItem(CPrintPage& page, const Group& group, const CString& sectionHeading);
-    void NewPage(double room, const CString& heading);
+    // The group's item; true when it moved whole to a new page, which a
+    // section beginning with this step takes, under its heading.
+    bool EmitItem(CPrintPage& page, const Group& group, const CString& sectionHeading);
+    // The room for the items of body page index under that heading.
+    double PageLimit(CPrintPage& page, int index, const CString& heading);
+    // The general comment and the steps of system "0..." as far as the
+    // cover holds them; what it cannot hold opens the body pages.
+    void FitCoverNotes(CPrintPage& page);
 
     CInspectionTable* m_pInspection;
     COwnerInfo m_owner;
@@ -65,7 +78,7 @@ private:
     RatingPairs m_boldPairs;
     int m_nFirstBodyStep = 0;
 
-    std::vector<int> m_pageItemCounts;
-    std::vector<CString> m_pageHeadings;
-    double m_pageRoom = 0.0;
+    CTexasBodyPages m_pages{m_items};
+    // The additional information the cover holds.
+    std::vector<std::unique_ptr<CReportItem>> m_coverNotes;
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/text/CString.h"
+#include "printing/ItemSplit.h"
 #include "printing/ReportItem.h"
 
 class CTexasSystemItem : public CReportItem {
@@ -13,11 +14,22 @@ public:
 
     double Print(CPrintPage& page, double y) override;
     double CalcHeight(CPrintPage& page, double y) override;
+    // Cut between two lines of the group text: the boxes, letter, label and
+    // instructions stay with the first part; the rest goes on alone (with
+    // the text's picture tags, which print nowhere).
+    ItemSplit Split(CPrintPage& page, double room) override;
 
     const CString& ItemCode() const { return m_itemCode; }
     const CString& GroupText() const { return m_groupText; }
 
 private:
+    // The rest of a cut item: its group text alone.
+    struct Continued {};
+    CTexasSystemItem(Continued, const CString& groupText, BOOL bold, const CString& itemCode);
+
+    int TextFlags() const;
+
+    bool m_continued = false;
     // Measured for the height, never printed.
     CString m_columnText;
     CString m_lastTitle;

@@ -35,4 +35,27 @@ TEST_F(TexasInspectionPdfTest, CoverStepsCommentsAndAPictureAreReadable)
     EXPECT_FALSE(text.contains("***")) << "picture tags are not printed";
 }
 
+// A general comment and a step comment each longer than a page go on on the
+// next pages: the file holds every page the report built, both texts to
+// their last words, and no word outside the printable area.
+TEST_F(TexasInspectionPdfTest, CommentsLongerThanAPageGoOnOnTheNextPages)
+{
+    const std::filesystem::path pdf = device.Root() / "texas-inspection-long.pdf";
+    ASSERT_TRUE(ChoosePdfPrinter(pdf));
+    std::wstring general;
+    std::wstring remark;
+    for (int k = 1; k <= 100; ++k) {
+        general += L"Remark " + std::to_wstring(k) + L" on the weather and the site. ";
+        remark += L"Sentence " + std::to_wstring(k) + L" of the inspector's long remark on it. ";
+    }
+    const int id = AddInspection(3, general);
+    AddStep(AddCategory(id, L"1", L"Roof"), StepRow(L"01", L"Flashing", L"R Repair", remark));
+    CTexasInspectionReport report(Options(id));
+    report.Print();
+    ExpectTexts(ReadPrintedPdf(pdf, report.GetPageCount()),
+                {"Remark 1 on", "Remark 100 on the weather and the site.",
+                 "ADDITIONAL INFORMATION PROVIDED BY INSPECTOR (Continued)", "Sentence 1 of",
+                 "Sentence 100 of the inspector's long remark on it.", "Roof (Continued)"});
+}
+
 }  // namespace

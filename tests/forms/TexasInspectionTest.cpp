@@ -134,12 +134,9 @@ TEST_P(TexasPagesTest, CategoriesFillTheBodyPages)
     // The cover and one sheet per body page.
     EXPECT_EQ(recorder->SheetCount(), 1 + int(c.counts.size()));
     EXPECT_EQ(recorder->DocumentsPrinted(), 1);
-    // No page holds more than its room, unless one item alone is taller.
-    for (size_t p = 0; p < layout.counts.size(); ++p) {
-        if (layout.counts[p] > 1) {
-            EXPECT_LT(layout.pageRooms[p], kTexasInspectionPageLimit) << "page " << p + 2;
-        }
-    }
+    // No page holds more than its room.
+    for (size_t p = 0; p < layout.counts.size(); ++p)
+        EXPECT_LT(layout.pageRooms[p], kTexasInspectionPageLimit) << "page " << p + 2;
 }
 
 StepRow Step(const std::wstring& number, const std::wstring& rating, const std::wstring& comments)
@@ -203,11 +200,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {L"Roof", L"Attic"},
                  {20, 1},
                  {{}, {}}},
-        PageCase{"AnItemTallerThanAPageStaysOnItsOwn",
+        // Its first lines fill the page; the rest begins the next, the step after it follows.
+        PageCase{"AnItemTallerThanAPageGoesOnOnTheNext",
                  false,
                  {{L"Roof", L"", {Step(L"01", L"I Inspected", Lines(60)), Step(L"02", L"I Inspected", L"Seen.")}}},
                  {L"Roof", L"Roof (Continued)"},
-                 {1, 1},
+                 {1, 2},
                  {}}),
     [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
 

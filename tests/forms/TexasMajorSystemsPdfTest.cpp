@@ -28,4 +28,24 @@ TEST_F(TexasMajorSystemsPdfTest, CoverAndTwoSectionPagesAreReadable)
                                          "II. ELECTRICAL SYSTEMS", "Service Entrance and Panels", "Page 2"});
 }
 
+// An item's text longer than a page goes on on the next: the file holds
+// every page the report built, the text to its last words, and no word
+// outside the printable area.
+TEST_F(TexasMajorSystemsPdfTest, AnItemLongerThanAPageGoesOnOnTheNext)
+{
+    const std::filesystem::path pdf = device.Root() / "texas-major-systems-long.pdf";
+    ASSERT_TRUE(ChoosePdfPrinter(pdf));
+    std::wstring remark;
+    for (int k = 1; k <= 150; ++k)
+        remark += L"Sentence " + std::to_wstring(k) + L" of the inspector's long remark on it. ";
+    const int id = AddInspection(3);
+    StepRow slab(L"01", L"Slab", L"R Repair", remark);
+    slab.majorSystem = L"1A Foundation";
+    AddStep(AddCategory(id, L"1", L"Texas"), slab);
+    CTexasMajorSystemsReport report(Options(id));
+    report.Print();
+    ExpectTexts(ReadPrintedPdf(pdf, 1 + report.GetPageCount()),
+                {"Foundation", "Sentence 1 of", "Sentence 150 of the inspector's long remark on it."});
+}
+
 }  // namespace
