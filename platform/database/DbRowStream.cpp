@@ -11,7 +11,7 @@ HRESULT CDbRowStream::Open(const CString& sql, const CDbParams& params)
     m_lastError.Empty();
     // Lent by the connection's pool when the same text ran before; the
     // columns are read only from rows, so the schema need not be read first.
-    const HRESULT hr = m_connection->PrepareQuery(sql, m_statement, m_lastError, CDbConnection::QueryUse::RunsOnly);
+    const HRESULT hr = m_connection->PrepareQuery(sql, m_statement, m_lastError, CDbConnection::SchemaCheck::Skip);
     if (FAILED(hr))
         return hr;
     if (!m_statement.Bind(params, m_lastError)) {
