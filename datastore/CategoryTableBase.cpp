@@ -20,9 +20,11 @@ CCategoryTableBase::CCategoryTableBase(const wchar_t* tableName, const wchar_t* 
         .Integer(Type, L"Type");
 }
 
+const wchar_t* const kCategoriesOfInspection = L"InspectionID = ? ORDER BY CategoryNumber, CategoryTitle, rowid";
+
 BOOL CCategoryTableBase::SelectByInspection(int inspectionID)
 {
-    return SelectWhere(L"InspectionID = ? ORDER BY CategoryNumber, CategoryTitle", {inspectionID});
+    return SelectWhere(kCategoriesOfInspection, {inspectionID});
 }
 
 BOOL CCategoryTableBase::SelectByID(int categoryID)

@@ -3,6 +3,10 @@
 
 #include "datastore/NumberedTable.h"
 
+// The condition and order of SelectByInspection: the inspection's
+// categories by CategoryNumber as text, then title.
+extern const wchar_t* const kCategoriesOfInspection;
+
 class CCategoryTableBase : public CNumberedTable {
 public:
     BOOL SelectByInspection(int inspectionID);  // by CategoryNumber as text, then title

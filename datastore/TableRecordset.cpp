@@ -195,6 +195,12 @@ void StoreText(const CDbValue& value, CString& member)
         member = value.AsText();
 }
 
+int FlagOf(const CDbValue& value)
+{
+    const bool set = value.IsReal() ? value.AsReal() != 0.0 : value.AsInteger() != 0;
+    return set ? -1 : 0;
+}
+
 void CTableRecordset::StoreColumn(const CColumnBinding& binding, const CDbValue& value)
 {
     switch (binding.m_vt) {
@@ -207,11 +213,9 @@ void CTableRecordset::StoreColumn(const CColumnBinding& binding, const CDbValue&
     case VT_BSTR:
         StoreText(value, *static_cast<CString*>(binding.m_pMember));
         break;
-    case VT_BOOL: {
-        const bool set = value.IsReal() ? value.AsReal() != 0.0 : value.AsInteger() != 0;
-        *static_cast<int*>(binding.m_pMember) = set ? -1 : 0;
+    case VT_BOOL:
+        *static_cast<int*>(binding.m_pMember) = FlagOf(value);
         break;
-    }
     case VT_DATE:  // a NULL or unreadable date leaves the member as it was
         if (value.IsText())
             ParseDbDate(value.AsText(), *static_cast<SYSTEMTIME*>(binding.m_pMember));

@@ -48,6 +48,8 @@ bool IsNamedColumn(const CString& column, const ColumnNames& names);
 // A column's value into a text member, reusing the member's buffer: numbers
 // as text, NULL as "".
 void StoreText(const CDbValue& value, CString& member);
+// A bit column's value as the handheld held it: -1 for any non-zero value, else 0.
+int FlagOf(const CDbValue& value);
 
 class CTableRecordset {
 public:

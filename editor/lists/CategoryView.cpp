@@ -9,6 +9,7 @@
 #include "common/ui/AppWindow.h"
 #include "common/ui/CommentDlg.h"
 #include "common/ui/Messages.h"
+#include "datastore/CategoryListReader.h"
 #include "datastore/CategoryTable.h"
 #include "editor/dialogs/NamePromptDlg.h"
 #include "editor/frame/MainFrame.h"
@@ -73,11 +74,16 @@ CCategoryView::CCategoryView(QWidget* parent) : CMoravelViewBase(parent)
     layout->addLayout(bottom);
 }
 
+const wchar_t* CCategoryView::StatusOf(int notPresentFlag, int completeFlag)
+{
+    if (notPresentFlag)
+        return kNotPresent;
+    return completeFlag ? L"Complete" : L"Incomplete";
+}
+
 const wchar_t* CCategoryView::StatusOf(const CCategoryTable& category)
 {
-    if (category.NotPresentFlag)
-        return kNotPresent;
-    return category.CompleteFlag ? L"Complete" : L"Incomplete";
+    return StatusOf(category.NotPresentFlag, category.CompleteFlag);
 }
 
 CString CCategoryView::BaseTitleOf(const CString& title)
@@ -113,20 +119,41 @@ void CCategoryView::LoadCategories()
     pDoc->m_pCategory->SelectByInspection(inspection.InspectionID);
     m_nLoadedInspectionID = inspection.InspectionID;
     m_nLoadedRebuildCount = pDoc->GetCategoryRebuildCount();
-    RefillList();
+    // The rows the document's categories were just selected with, in their
+    // order; only the columns shown are read.
+    CCategoryListReader categories;
+    categories.Open(inspection.InspectionID);
+    m_nRows = 0;
+    while (categories.Next())
+        AddRow(categories.CategoryTitle, StatusOf(categories.NotPresentFlag, categories.CompleteFlag));
+    FillList();
 }
 
 void CCategoryView::RefillList()
 {
+    // The document's rows in the order they were loaded in, whatever
+    // changed in them since (a title renamed).
     CCategoryTable& categories = *GetDocument()->m_pCategory;
-    const int count = categories.GetRecordCount();
-    m_rows.resize(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) {
+    m_nRows = 0;
+    for (int i = 0, count = categories.GetRecordCount(); i < count; ++i) {
         categories.GetRow(i);
-        auto& [title, status] = m_rows[static_cast<size_t>(i)];
-        title = categories.CategoryTitle;
-        status = StatusOf(categories);
+        AddRow(categories.CategoryTitle, StatusOf(categories));
     }
+    FillList();
+}
+
+void CCategoryView::AddRow(const CString& title, const wchar_t* status)
+{
+    if (m_nRows == m_rows.size())
+        m_rows.emplace_back();
+    auto& [rowTitle, rowStatus] = m_rows[m_nRows++];
+    rowTitle = title;
+    rowStatus = status;
+}
+
+void CCategoryView::FillList()
+{
+    m_rows.resize(m_nRows);
     m_pList->FillRows(m_rows);
 }
 

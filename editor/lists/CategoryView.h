@@ -46,22 +46,30 @@ public:
     CCategoryListCtrl& List() const { return *m_pList; }
 
     // "Not Present", "Complete" or "Incomplete".
+    static const wchar_t* StatusOf(int notPresentFlag, int completeFlag);
     static const wchar_t* StatusOf(const CCategoryTable& category);
     // The title a duplicate is named after: the part before " #" of an
     // earlier copy's title, else the whole title.
     static CString BaseTitleOf(const CString& title);
 
 protected:
+    // Selects the document's categories of its inspection and fills the list.
     void LoadCategories();
+    // Fills the list from the document's categories as they stand.
     void RefillList();
     void UpdateStatusColumn();
 
 private:
+    // The next row of the fill being made; FillList shows the rows added.
+    void AddRow(const CString& title, const wchar_t* status);
+    void FillList();
+
     QLabel* m_pAddress;
     CCategoryListCtrl* m_pList;
     QPushButton* m_pNotPresent;
     // The rows of the last fill: their texts keep their buffers for the next.
     std::vector<std::pair<CString, CString>> m_rows;
+    size_t m_nRows = 0;  // of the fill being made
     int m_nLoadedInspectionID = -1;
     int m_nLoadedRebuildCount = -1;
 };

@@ -10,9 +10,54 @@ bool EndsSingleSource(const SqlToken& token)
     return token.IsSymbol(L';') || token.IsWord(L"WHERE") || token.IsWord(L"ORDER") || token.IsWord(L"LIMIT");
 }
 
-// Whether "SELECT * FROM T ..." ends in ORDER BY T's rowid (";" allowed)
-// and is no compound: its rows then stand in one order whatever the engine
-// reads them by, so the rowids alone can be read in that order.
+// Where the ORDER BY of the outermost query starts (the index of ORDER);
+// `end` when it has none.
+size_t OuterOrderBy(const std::vector<SqlToken>& t, size_t end)
+{
+    size_t found = end;
+    int depth = 0;
+    for (size_t i = 0; i + 1 < end; ++i) {
+        if (t[i].IsSymbol(L'('))
+            ++depth;
+        else if (t[i].IsSymbol(L')'))
+            --depth;
+        else if (depth == 0 && t[i].IsWord(L"ORDER") && t[i + 1].IsWord(L"BY"))
+            found = i;
+    }
+    return found;
+}
+
+// Whether the ORDER BY terms in t[first, end) end in T's rowid and none
+// is a result column's position ("ORDER BY 2").
+bool TermsEndInRowid(const std::vector<SqlToken>& t, size_t first, size_t end, const CString& table)
+{
+    size_t last = end - 1;  // the last term's first token
+    if (end - first >= 3 && t[end - 2].IsSymbol(L'.') && t[end - 3].IsName() &&
+        t[end - 3].text.CompareNoCase(table) == 0)
+        last = end - 3;
+    if (!t[end - 1].IsWord(L"rowid") || (last > first && !t[last - 1].IsSymbol(L',')))
+        return false;
+    int depth = 0;
+    size_t termStart = first;
+    for (size_t i = first; i < last; ++i) {
+        if (t[i].IsSymbol(L'('))
+            ++depth;
+        else if (t[i].IsSymbol(L')'))
+            --depth;
+        if (depth != 0 || !t[i].IsSymbol(L','))
+            continue;
+        if (i == termStart + 1 && t[termStart].kind == SqlToken::Kind::Number)
+            return false;
+        termStart = i + 1;
+    }
+    return true;
+}
+
+// Whether "SELECT * FROM T ..." ends in an ORDER BY whose last term is T's
+// rowid (";" allowed; "ORDER BY rowid", "ORDER BY CategoryNumber, rowid")
+// and is no compound: as no two rows share a rowid, its rows then stand in
+// one order whatever the engine reads them by, so the rowids alone can be
+// read in that order.
 bool OrderedByRowid(const std::vector<SqlToken>& t, const CString& table)
 {
     for (const SqlToken& token : t)
@@ -21,12 +66,8 @@ bool OrderedByRowid(const std::vector<SqlToken>& t, const CString& table)
     size_t n = t.size();
     if (t[n - 1].IsSymbol(L';'))
         --n;
-    if (n < 3 || !t[n - 1].IsWord(L"rowid"))
-        return false;
-    size_t by = n - 2;
-    if (n >= 5 && t[n - 2].IsSymbol(L'.') && t[n - 3].IsName() && t[n - 3].text.CompareNoCase(table) == 0)
-        by = n - 4;
-    return t[by].IsWord(L"BY") && by >= 1 && t[by - 1].IsWord(L"ORDER");
+    const size_t order = OuterOrderBy(t, n);
+    return order + 2 < n && TermsEndInRowid(t, order + 2, n, table);
 }
 
 }  // namespace

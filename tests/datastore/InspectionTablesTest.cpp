@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "datastore/CategoryListReader.h"
 #include "datastore/CategoryTable.h"
 #include "datastore/FieldTable.h"
 #include "datastore/InspectionListReader.h"
@@ -192,6 +193,35 @@ TEST_F(InspectionTablesTest, CategoriesOfAnInspectionSortByNumberAsTextThenTitle
     CCategoryTable categories;
     ASSERT_TRUE(categories.SelectByInspection(100));
     EXPECT_EQ(Texts(categories, &CCategoryTable::CategoryTitle), (Strings{"Exterior", "Attic", "Roof"}));
+}
+
+TEST_F(InspectionTablesTest, TheCategoryListReaderGivesTheSelectedRowsInTheirOrder)
+{
+    // Rows alike in number and title (letter case aside) stand in the order they were added.
+    RunSql(INSPECTION_DATABASE,
+           "INSERT INTO Category (CategoryID, InspectionID, CategoryNumber, CategoryTitle, CompleteFlag,"
+           " NotPresentFlag) VALUES (30, 100, '110', 'Roof', -1, 0), (10, 100, '110', 'roof', 0, 1),"
+           " (20, 100, '110', 'Roof', 0, 0), (40, 100, '12', NULL, NULL, NULL), (50, 100, '110', 'Attic', 1, -1),"
+           " (60, 200, '100', 'Other inspection', 0, 0), (70, 100, '110', 'ROOF', 0, 0)");
+    RunSql(INSPECTION_DATABASE, "DELETE FROM Category WHERE CategoryID = 20");
+    Category(80, 100, "110", "roof");
+    CCategoryTable table;
+    ASSERT_TRUE(table.SelectByInspection(100));
+    EXPECT_EQ(Numbers(table, &CCategoryTable::CategoryID), (Ints{50, 30, 10, 70, 80, 40}));
+    Strings expected;
+    for (int row = 0; row < table.GetRecordCount(); ++row) {
+        table.GetRow(row);
+        expected.push_back(table.CategoryTitle.ToUtf8() + "|" + std::to_string(table.CompleteFlag) + "|" +
+                           std::to_string(table.NotPresentFlag));
+    }
+    CCategoryListReader reader;
+    ASSERT_TRUE(reader.Open(100));
+    Strings read;
+    while (reader.Next())
+        read.push_back(reader.CategoryTitle.ToUtf8() + "|" + std::to_string(reader.CompleteFlag) + "|" +
+                       std::to_string(reader.NotPresentFlag));
+    EXPECT_EQ(read, expected);
+    EXPECT_EQ(read.front(), "Attic|-1|-1");
 }
 
 TEST_F(InspectionTablesTest, CategoryWithContentComesOncePerStepWithContent)

@@ -75,6 +75,23 @@ INSTANTIATE_TEST_SUITE_P(
                    L"SELECT RatingChoices.rowid FROM RatingChoices WHERE RatingChoices.RedFlag <> 0 ORDER BY rowid;"},
         KeysetCase{L"SELECT * FROM Step ORDER BY step.ROWID", L"Step",
                    L"SELECT Step.rowid FROM Step ORDER BY step.ROWID"},
+        // Ordered up to the rowid, the rows have one order too.
+        KeysetCase{L"SELECT * FROM Category WHERE InspectionID = ? ORDER BY CategoryNumber, CategoryTitle, rowid",
+                   L"Category",
+                   L"SELECT Category.rowid FROM Category WHERE InspectionID = ? ORDER BY CategoryNumber, CategoryTitle,"
+                   L" rowid"},
+        KeysetCase{L"SELECT * FROM Step ORDER BY substr(Title, 1, 2) DESC, Step.rowid;", L"Step",
+                   L"SELECT Step.rowid FROM Step ORDER BY substr(Title, 1, 2) DESC, Step.rowid;"},
+        KeysetCase{
+            L"SELECT * FROM Step WHERE ID IN (SELECT ID FROM Link ORDER BY a, rowid) ORDER BY b, rowid", L"Step",
+            L"SELECT Step.rowid FROM Step WHERE ID IN (SELECT ID FROM Link ORDER BY a, rowid) ORDER BY b, rowid"},
+        // A term that names a column by its place needs the columns.
+        KeysetCase{L"SELECT * FROM Step ORDER BY Title, 2, rowid", L"Step",
+                   L"SELECT Step.rowid, * FROM Step ORDER BY Title, 2, rowid"},
+        KeysetCase{L"SELECT * FROM Step ORDER BY Title, Category.rowid", L"Step",
+                   L"SELECT Step.rowid, * FROM Step ORDER BY Title, Category.rowid"},
+        KeysetCase{L"SELECT * FROM Step ORDER BY Title, rowid DESC", L"Step",
+                   L"SELECT Step.rowid, * FROM Step ORDER BY Title, rowid DESC"},
         KeysetCase{L"SELECT * FROM Step ORDER BY Category.rowid", L"Step",
                    L"SELECT Step.rowid, * FROM Step ORDER BY Category.rowid"},
         KeysetCase{L"SELECT * FROM Step ORDER BY rowid DESC", L"Step",
