@@ -10,9 +10,9 @@ CCategoryListReader::CCategoryListReader() : m_rows(GetConnection(INSPECTION_DAT
 
 bool CCategoryListReader::Open(int inspectionID)
 {
-    return SUCCEEDED(m_rows.Open(
-        CString(L"SELECT CategoryTitle, CompleteFlag, NotPresentFlag FROM Category WHERE ") + kCategoriesOfInspection,
-        {inspectionID}));
+    return SUCCEEDED(m_rows.Open(CString(L"SELECT CategoryTitle, CompleteFlag, NotPresentFlag FROM Category WHERE ") +
+                                     kCategoriesOfInspection,
+                                 {inspectionID}));
 }
 
 bool CCategoryListReader::Next()
