@@ -151,6 +151,45 @@ HRESULT CDbConnection::PrepareQuery(const CString& sql, CDbStatement& statement,
     return S_OK;
 }
 
+namespace {
+
+// The steps of a query's plan, each with its depth in the plan's tree.
+bool ReadPlan(CDbConnection& connection, const CString& sql, std::vector<std::pair<int, CString>>& plan)
+{
+    CDbStatement statement;
+    CString error;
+    if (FAILED(connection.Prepare(L"EXPLAIN QUERY PLAN " + sql, statement, error)))
+        return false;
+    std::map<std::int64_t, int> depthOf;  // by step id
+    int rc;
+    while ((rc = statement.Step()) == SQLITE_ROW) {
+        const auto parent = depthOf.find(statement.ColumnInteger(1));
+        const int depth = parent == depthOf.end() ? 0 : parent->second + 1;
+        depthOf[statement.ColumnInteger(0)] = depth;
+        plan.emplace_back(depth, statement.Column(3).AsText());
+    }
+    return rc == SQLITE_DONE;
+}
+
+}  // namespace
+
+bool CDbConnection::PlansAlike(const CString& sql, const CString& otherSql)
+{
+    constexpr size_t MAX_KEPT = 256;
+    int version = 0;
+    if (!m_pool->FollowSchema(version))
+        return false;
+    const auto kept = m_plansAlike.find(sql.str());
+    if (kept != m_plansAlike.end() && kept->second.schemaVersion == version && kept->second.otherSql == otherSql.str())
+        return kept->second.alike;
+    std::vector<std::pair<int, CString>> plan, otherPlan;
+    const bool alike = ReadPlan(*this, sql, plan) && ReadPlan(*this, otherSql, otherPlan) && plan == otherPlan;
+    if (m_plansAlike.size() >= MAX_KEPT)
+        m_plansAlike.clear();
+    m_plansAlike[sql.str()] = PlanComparison{otherSql.str(), version, alike};
+    return alike;
+}
+
 CDbStatement* CDbConnection::KeptStatement(const CString& sql, HRESULT& hr)
 {
     const auto found = m_kept.find(sql.str());

@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/database/DbStatement.h"
@@ -65,6 +66,11 @@ public:
     // there when `statement` finalizes it (see DbStatementPool.h).
     HRESULT PrepareQuery(const CString& sql, CDbStatement& statement, CString& error,
                          SchemaCheck check = SchemaCheck::ReadVersion);
+    // Whether the engine plans the two queries alike, loop for loop (EXPLAIN
+    // QUERY PLAN), so that rows tied in their order come from both in the
+    // same order. Kept for each pair of texts while the schema stays; reads
+    // the schema version (false when it cannot).
+    bool PlansAlike(const CString& sql, const CString& otherSql);
     // The queries idle in the pool.
     std::size_t IdleQueryCount() const { return m_pool->IdleCount(); }
     // Runs one statement that returns no rows.
@@ -119,6 +125,12 @@ private:
     bool m_bRefused = false;                      // the last write was refused for that
     std::map<std::wstring, CDbStatement> m_kept;  // by SQL text
     std::shared_ptr<CDbStatementPool> m_pool;
+    struct PlanComparison {
+        std::wstring otherSql;
+        int schemaVersion;
+        bool alike;
+    };
+    std::unordered_map<std::wstring, PlanComparison> m_plansAlike;  // by the first text
 };
 
 // The result code for an engine message: DB_E_NOTABLE for a missing table.

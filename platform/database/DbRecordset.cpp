@@ -71,7 +71,7 @@ HRESULT CDbRecordset::Open(const CString& sql, const CDbParams& params)
     m_lastError.Empty();
     KeysetQuery keyset;
     if (FindKeysetQuery(sql, keyset)) {
-        const HRESULT hr = OpenKeyset(keyset.rowidSql, params);
+        const HRESULT hr = OpenKeyset(keyset, params);
         if (hr != S_FALSE)
             return hr;  // S_FALSE: the table's rowid is not visible; read a snapshot
     }
@@ -89,11 +89,16 @@ HRESULT CDbRecordset::Open(const CString& sql, const CDbParams& params)
     return rc == SQLITE_DONE ? S_OK : FailWithEngineMessage();
 }
 
-HRESULT CDbRecordset::OpenKeyset(const CString& rowidSql, const CDbParams& params)
+HRESULT CDbRecordset::OpenKeyset(const KeysetQuery& keyset, const CDbParams& params)
 {
+    // The rowids alone, where the engine reads them as it reads the full rows
+    // (a sort then moves the rowids and its terms, not every column).
+    const bool narrow = !keyset.narrowSql.IsEmpty() && m_connection->PlansAlike(keyset.narrowSql, keyset.rowidSql);
     CDbStatement statement;
     CString ignored;
-    if (FAILED(m_connection->PrepareQuery(rowidSql, statement, ignored)))
+    if (FAILED(m_connection->PrepareQuery(narrow ? keyset.narrowSql : keyset.rowidSql, statement, ignored,
+                                          narrow ? CDbConnection::SchemaCheck::Skip
+                                                 : CDbConnection::SchemaCheck::ReadVersion)))
         return S_FALSE;
     const CString table = statement.ColumnTable(0);
     // The schema version was read for the rowid query just now.

@@ -12,6 +12,7 @@
 #include "platform/database/DbConnection.h"
 #include "platform/database/DbStatement.h"
 #include "platform/database/DbValue.h"
+#include "platform/database/KeysetQuery.h"
 #include "platform/database/KeysetReader.h"
 #include "platform/text/CString.h"
 
@@ -63,7 +64,7 @@ private:
         int type;
     };
 
-    HRESULT OpenKeyset(const CString& rowidSql, const CDbParams& params);
+    HRESULT OpenKeyset(const KeysetQuery& keyset, const CDbParams& params);
     HRESULT OpenSnapshot(CDbStatement& statement);
     HRESULT PrepareTable(const CString& table, CDbConnection::SchemaCheck check);
     HRESULT Fail(HRESULT hr = E_FAIL);

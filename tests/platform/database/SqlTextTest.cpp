@@ -106,6 +106,43 @@ INSTANTIATE_TEST_SUITE_P(
         KeysetCase{L"DELETE FROM Step WHERE CategoryID = ?", nullptr, nullptr}),
     [](const auto& info) { return CaseName(info.param.sql); });
 
+struct NarrowCase {
+    const wchar_t* sql;
+    const wchar_t* narrowSql;  // nullptr: none
+};
+
+class NarrowKeysetQueryTest : public ::testing::TestWithParam<NarrowCase> {};
+
+TEST_P(NarrowKeysetQueryTest, ReadsTheRowidAloneWhereThatGivesTheSameRows)
+{
+    KeysetQuery query;
+    ASSERT_TRUE(FindKeysetQuery(GetParam().sql, query));
+    EXPECT_EQ(query.narrowSql.ToUtf8(), CString(GetParam().narrowSql ? GetParam().narrowSql : L"").ToUtf8());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Queries, NarrowKeysetQueryTest,
+    ::testing::Values(
+        NarrowCase{L"SELECT * FROM Step;", L"SELECT Step.rowid FROM Step;"},
+        NarrowCase{L"select * from Category WHERE InspectionID = ? ORDER BY CategoryNumber",
+                   L"select Category.rowid from Category WHERE InspectionID = ? ORDER BY CategoryNumber"},
+        NarrowCase{
+            L"SELECT Step.* FROM (Step INNER JOIN Category ON Step.CategoryID = Category.CategoryID) ORDER BY"
+            L" StepNumber, substr(Title, 1, 2)",
+            L"SELECT Step.rowid FROM (Step INNER JOIN Category ON Step.CategoryID = Category.CategoryID) ORDER BY"
+            L" StepNumber, substr(Title, 1, 2)"},
+        NarrowCase{L"SELECT * FROM Step ORDER BY Title DESC LIMIT 5", L"SELECT Step.rowid FROM Step ORDER BY Title DESC"
+                                                                      L" LIMIT 5"},
+        // The rowid query is already the rowid alone.
+        NarrowCase{L"SELECT * FROM Step ORDER BY Title, rowid", nullptr},
+        // A position names a result column; groups and compounds are not the rows one for one.
+        NarrowCase{L"SELECT * FROM Step ORDER BY Title, 2", nullptr},
+        NarrowCase{L"SELECT Step.* FROM Step INNER JOIN Link ON Step.ID = Link.ID ORDER BY 1", nullptr},
+        NarrowCase{L"SELECT Step.* FROM Step INNER JOIN Link ON Step.ID = Link.ID GROUP BY Link.ID", nullptr},
+        NarrowCase{L"SELECT * FROM Step WHERE ID IN (SELECT DISTINCT ID FROM Link)", nullptr},
+        NarrowCase{L"SELECT * FROM Step WHERE ID = 1 UNION SELECT * FROM Old ORDER BY Title", nullptr}),
+    [](const auto& info) { return CaseName(info.param.sql); });
+
 struct TypeCase {
     const wchar_t* declared;
     int type;
