@@ -25,21 +25,23 @@ BOOL CStepTable::SelectUnrated(int categoryID)
     return Execute(sql, {categoryID});
 }
 
+CString CStepTable::CommentedStepsSql(const wchar_t* columns, bool rated)
+{
+    return CString(L"SELECT ") + columns +
+           L" FROM (Step INNER JOIN Category ON Step.CategoryID = Category.CategoryID)"
+           L" INNER JOIN Inspection ON Category.InspectionID = Inspection.InspectionID"
+           L" WHERE (((Step.Comments)>'') AND ((Inspection.InspectionID)= ?)" +
+           (rated ? L" AND ((Step.InspectResult)= ?))" : L")") + L" ORDER BY StepNumber;";
+}
+
 BOOL CStepTable::SelectWithComments(int inspectionID)
 {
-    return Execute(L"SELECT Step.* FROM (Step INNER JOIN Category ON Step.CategoryID = Category.CategoryID)"
-                   L" INNER JOIN Inspection ON Category.InspectionID = Inspection.InspectionID"
-                   L" WHERE (((Step.Comments)>'') AND ((Inspection.InspectionID)= ?)) ORDER BY StepNumber;",
-                   {inspectionID});
+    return Execute(CommentedStepsSql(L"Step.*", false), {inspectionID});
 }
 
 BOOL CStepTable::SelectWithCommentsRated(int inspectionID, const CString& rating)
 {
-    return Execute(L"SELECT Step.* FROM (Step INNER JOIN Category ON Step.CategoryID = Category.CategoryID)"
-                   L" INNER JOIN Inspection ON Category.InspectionID = Inspection.InspectionID"
-                   L" WHERE (((Step.Comments)>'') AND ((Inspection.InspectionID)= ?) AND ((Step.InspectResult)= ?))"
-                   L" ORDER BY StepNumber;",
-                   {inspectionID, rating});
+    return Execute(CommentedStepsSql(L"Step.*", true), {inspectionID, rating});
 }
 
 BOOL CStepTable::SelectMajorSystems(int inspectionID)

@@ -11,6 +11,7 @@
 #include "common/ui/RatingFilterCombo.h"
 #include "datastore/RatingChoicesTable.h"
 #include "datastore/RatingTypeTable.h"
+#include "datastore/ReviewListReader.h"
 #include "datastore/StepTable.h"
 #include "editor/frame/MoravelDoc.h"
 #include "editor/lists/RowListCtrl.h"
@@ -112,21 +113,40 @@ void CReviewCommentsView::OnSummaryCommentsOnly()
     FillList();
 }
 
-void CReviewCommentsView::FillList()
+void CReviewCommentsView::SelectSteps()
 {
     const int inspectionID = GetDocument()->CurrentInspectionID();
-    const bool summaryOnly = m_strFilter == kSummaryOnly;
-    if (m_strFilter == kAllRatings || summaryOnly)
+    if (m_strFilter == kAllRatings || m_strFilter == kSummaryOnly)
         m_pStep->SelectWithComments(inspectionID);
     else
         m_pStep->SelectWithCommentsRated(inspectionID, m_strFilter);
+}
 
+void CReviewCommentsView::AddRow(int stepID, const CString& number, const CString& rating, const CString& ratingType,
+                                 const CString& comments)
+{
+    if (m_strFilter == kSummaryOnly && !IsSummaryChoice(ratingType, rating))
+        return;
+    m_rows.Add({number, rating, comments}, stepID);
+}
+
+// The rows are read alone; the steps themselves are selected when one is
+// opened.
+void CReviewCommentsView::FillList()
+{
     m_rows.Clear();
-    for (int i = 0, count = m_pStep->GetRecordCount(); i < count; ++i) {
-        m_pStep->GetRow(i);
-        if (summaryOnly && !IsSummaryChoice(m_pStep->ResultType, m_pStep->InspectResult))
-            continue;
-        m_rows.Add({m_pStep->StepNumber, m_pStep->InspectResult, m_pStep->Comments}, m_pStep->StepID);
+    CReviewListReader reader;
+    const bool rated = m_strFilter != kAllRatings && m_strFilter != kSummaryOnly;
+    if (reader.Open(GetDocument()->CurrentInspectionID(), rated ? m_strFilter : CString())) {
+        while (reader.Next())
+            AddRow(reader.StepID, reader.StepNumber, reader.InspectResult, reader.ResultType, reader.Comments);
+    } else {
+        SelectSteps();
+        for (int i = 0, count = m_pStep->GetRecordCount(); i < count; ++i) {
+            m_pStep->GetRow(i);
+            AddRow(m_pStep->StepID, m_pStep->StepNumber, m_pStep->InspectResult, m_pStep->ResultType,
+                   m_pStep->Comments);
+        }
     }
     m_pList->FillRows(m_rows.Rows());
     m_pList->ShowRowAtTop(m_nTopRow);
@@ -140,6 +160,7 @@ void CReviewCommentsView::OnDblclkCommentList(int)
     m_nTopRow = m_pList->GetTopIndex();
     // The row's step, also while the summary filter hides some of the result.
     const int stepID = m_pList->GetItemData(row);
+    SelectSteps();
     for (int i = 0, count = m_pStep->GetRecordCount(); i < count; ++i) {
         m_pStep->GetRow(i);
         if (m_pStep->StepID != stepID)

@@ -49,6 +49,12 @@ protected:
     void OnInitialUpdate();
 
 private:
+    // Selects the filter's steps into m_pStep.
+    void SelectSteps();
+    // Adds a row for the step unless the summary filter leaves it out.
+    void AddRow(int stepID, const CString& number, const CString& rating, const CString& ratingType,
+                const CString& comments);
+
     void ShowAddressLine();
     void LoadSummaryChoices();
 

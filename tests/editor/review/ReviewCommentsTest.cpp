@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 
 #include "common/ui/RatingFilterCombo.h"
+#include "datastore/StepTable.h"
 #include "editor/frame/MainFrame.h"
 #include "editor/frame/MoravelDoc.h"
 #include "editor/lists/RowListCtrl.h"
@@ -94,6 +95,37 @@ TEST_F(ReviewCommentsTest, TheRatingAndSummaryFilters)
     summary->click();
     EXPECT_TRUE(combo->isEnabled());
     EXPECT_EQ(Numbers(view).size(), 4u);
+}
+
+// Steps of several categories share their numbers; the rows read alone come
+// in the order the steps' selection gives, ties included.
+TEST_F(ReviewCommentsTest, TiedNumbersComeInTheStepSelectionsOrder)
+{
+    RunSql(INSPECTION_DATABASE,
+           "INSERT INTO Category (CategoryID, CategoryNumber, InspectionID) VALUES (12, '3', 1), (11, '2', 1);"
+           "INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, InspectResult, ResultType, Comments)"
+           " VALUES (121, '01.02', 'Sill', 12, 'Poor', 'Condition', 'Rot.'),"
+           " (111, '01.01', 'Slab', 11, 'Poor', 'Condition', 'Cracks.'),"
+           " (122, '01.01', 'Post', 12, 'Poor', 'Condition', 'Lean.'),"
+           " (112, '01.02', 'Joist', 11, 'Marginal', 'Condition', 'Sag.')");
+    CReviewCommentsView& view = Show();
+    for (const char* rating : {"<All Ratings>", "Poor"}) {
+        Choose(view, rating);
+        CStepTable steps;
+        if (std::string(rating) == "Poor")
+            steps.SelectWithCommentsRated(1, L"Poor");
+        else
+            steps.SelectWithComments(1);
+        std::vector<int> expected, shown;
+        for (int i = 0; i < steps.GetRecordCount(); ++i) {
+            steps.GetRow(i);
+            expected.push_back(steps.StepID);
+        }
+        for (int row = 0; row < view.List().topLevelItemCount(); ++row)
+            shown.push_back(view.List().GetItemData(row));
+        EXPECT_EQ(shown, expected) << rating;
+        EXPECT_GE(shown.size(), 5u) << rating;
+    }
 }
 
 TEST_F(ReviewCommentsTest, ADoubleTapEditsTheStepOfThatRow)
