@@ -4,7 +4,7 @@
 #include "datastore/NumberedTable.h"
 
 // The condition and order of SelectByInspection: the inspection's
-// categories by CategoryNumber as text, then title.
+// categories by CategoryNumber as text, then title, then rowid.
 extern const wchar_t* const kCategoriesOfInspection;
 
 class CCategoryTableBase : public CNumberedTable {

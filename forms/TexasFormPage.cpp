@@ -189,6 +189,13 @@ double PrintTexasPageHeader(CPrintPage& page, const TexasFormLayout& layout, con
     return y;
 }
 
+double TexasBodyRoom(const CPrintPage& page, double fixedLimit, double headerBottom, int footerRow)
+{
+    constexpr double kFooterGap = 0.05;  // kept between a page's last item and its footer
+    const double footer = double(footerRow) / page.GetPixelsPerInchY();
+    return std::min(fixedLimit, footer - kFooterGap - headerBottom);
+}
+
 double MeasureTexasPageHeader(CPrintPage& page, const TexasFormLayout& layout, const CInspectionTable& inspection,
                               int n, const CString& heading, CValuePrinter& values)
 {

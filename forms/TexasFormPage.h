@@ -84,6 +84,10 @@ double PrintTexasPageHeader(CPrintPage& page, const TexasFormLayout& layout, con
 // on page 2 with the notice.
 double MeasureTexasPageHeader(CPrintPage& page, const TexasFormLayout& layout, const CInspectionTable& inspection,
                               int n, const CString& heading, CValuePrinter& values);
+// The room for items on a body page whose header ends at headerBottom and
+// whose footer is drawn at pixel row footerRow: at most fixedLimit, and a
+// small gap short of the footer.
+double TexasBodyRoom(const CPrintPage& page, double fixedLimit, double headerBottom, int footerRow);
 
 // The four check boxes from left at y and the X marks of the rating: I for
 // a rating beginning "I ", "R " or "C ", else NI for "NI", else NP for "NP";

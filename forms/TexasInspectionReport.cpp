@@ -1,7 +1,5 @@
 #include "forms/TexasInspectionReport.h"
 
-#include <algorithm>
-
 #include "common/ChoiceList.h"
 #include "common/TakenTitles.h"
 #include "common/TexasFormTexts.h"
@@ -20,8 +18,6 @@
 namespace {
 
 constexpr int kTextSize = 12;
-// Kept between a body page's last item and its footer.
-constexpr double kFooterGap = 0.05;
 constexpr int kSmallSize = 10;
 const wchar_t kOmit[] = L"Omit";
 
@@ -91,8 +87,7 @@ double CTexasInspectionReport::PageLimit(CPrintPage& page, const CString& headin
 {
     // Every body page of a run leaves the room of page 2's notice above its legend.
     const double header = MeasureTexasPageHeader(page, kLayout, *m_pInspection, 2, heading, m_values);
-    const double footer = double(FooterRow(page)) / page.GetPixelsPerInchY();
-    return std::min(kTexasInspectionPageLimit, footer - kFooterGap - header);
+    return TexasBodyRoom(page, kTexasInspectionPageLimit, header, FooterRow(page));
 }
 
 CString CTexasInspectionReport::StepText() const

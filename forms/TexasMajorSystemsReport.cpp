@@ -1,6 +1,5 @@
 #include "forms/TexasMajorSystemsReport.h"
 
-#include <algorithm>
 #include <set>
 
 #include "common/ChoiceList.h"
@@ -24,8 +23,6 @@ constexpr int kSmallSize = 9;
 constexpr double kLeft = 0.5;
 constexpr double kRight = 8.0;
 constexpr int kRuleWidth3 = 3;
-// Kept between a body page's last item and its footer.
-constexpr double kFooterGap = 0.05;
 const wchar_t kOmit[] = L"Omit";
 // The section current before the first step: no step's system begins so.
 const wchar_t kNoSection[] = L"-------";
@@ -126,8 +123,7 @@ double CTexasMajorSystemsReport::PageLimit(CPrintPage& page, int index, const CS
     // A section's heading, of one line, may be recorded after its page begins.
     const CString measured = heading.IsEmpty() ? TrecSectionHeading(L"1") : heading;
     const double header = MeasureTexasPageHeader(page, kLayout, *m_pInspection, index + 1, measured, m_values);
-    const double footer = double(FooterRow(page)) / page.GetPixelsPerInchY();
-    return std::min(kTexasPageLimit, footer - kFooterGap - header);
+    return TexasBodyRoom(page, kTexasPageLimit, header, FooterRow(page));
 }
 
 void CTexasMajorSystemsReport::FitCoverNotes(CPrintPage& page)
