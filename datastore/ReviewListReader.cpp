@@ -18,7 +18,7 @@ bool CReviewListReader::Open(int inspectionID, const CString& rating)
     // the engine reads both queries alike.
     KeysetQuery keyset;
     if (!FindKeysetQuery(CStepTable::CommentedStepsSql(L"Step.*", rated), keyset) ||
-        !GetConnection(INSPECTION_DATABASE)->PlansAlike(sql, keyset.rowidSql))
+        !m_rows.GetConnection().PlansAlike(sql, keyset.rowidSql))
         return false;
     return SUCCEEDED(m_rows.Open(sql, rated ? CDbParams{inspectionID, rating} : CDbParams{inspectionID}));
 }

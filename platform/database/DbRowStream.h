@@ -24,6 +24,7 @@ public:
     bool Next();
     const std::vector<CDbValue>& Values() const { return m_values; }
     const CString& GetLastError() const { return m_lastError; }
+    CDbConnection& GetConnection() const { return *m_connection; }
 
 private:
     std::shared_ptr<CDbConnection> m_connection;
