@@ -44,20 +44,26 @@ BOOL CStepTable::SelectWithCommentsRated(int inspectionID, const CString& rating
     return Execute(CommentedStepsSql(L"Step.*", true), {inspectionID, rating});
 }
 
+namespace {
+
+// Every step of one inspection, in the given order (none when empty).
+CString StepsOfInspectionSql(const wchar_t* orderBy)
+{
+    return CString(
+               L"SELECT Step.* FROM (Category INNER JOIN Inspection ON Category.InspectionID = Inspection.InspectionID)"
+               L" INNER JOIN Step ON Category.CategoryID = Step.CategoryID"
+               L" WHERE (((Inspection.InspectionID)= ?))") +
+           orderBy + L";";
+}
+
+}  // namespace
+
 BOOL CStepTable::SelectMajorSystems(int inspectionID)
 {
-    return Execute(
-        L"SELECT Step.* FROM (Category INNER JOIN Inspection ON Category.InspectionID = Inspection.InspectionID)"
-        L" INNER JOIN Step ON Category.CategoryID = Step.CategoryID"
-        L" WHERE (((Inspection.InspectionID)= ?)) ORDER BY Step.MajorSystem, Step.StepNumber;",
-        {inspectionID});
+    return Execute(StepsOfInspectionSql(L" ORDER BY Step.MajorSystem, Step.StepNumber"), {inspectionID});
 }
 
 BOOL CStepTable::SelectByInspection(int inspectionID)
 {
-    return Execute(
-        L"SELECT Step.* FROM (Category INNER JOIN Inspection ON Category.InspectionID = Inspection.InspectionID)"
-        L" INNER JOIN Step ON Category.CategoryID = Step.CategoryID"
-        L" WHERE (((Inspection.InspectionID)= ?));",
-        {inspectionID});
+    return Execute(StepsOfInspectionSql(L""), {inspectionID});
 }
