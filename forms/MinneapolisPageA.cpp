@@ -1,6 +1,9 @@
 // Page A of the disclosure report: the dwelling and its owner, the owner's
 // declaration, the dwelling's facts from the first category, the statements
 // of the form, the evaluator and the repair/replace question.
+#include <string>
+#include <utility>
+
 #include "datastore/InspectionTable.h"
 #include "forms/MinneapolisLayout.h"
 #include "forms/MinneapolisReport.h"
@@ -168,10 +171,7 @@ double CMinneapolisReport::PrintDwellingUnits(CPrintPage& page, double f0, int p
         PrintCheckBox(page, f0, 5.55);
         PrintText(page, f0, 5.84, kPlain, 9, L"1st time Condo conversion");
         PrintCheckBox(page, f0, 7.25);
-        if (materials.str() == L"Townhouse;")
-            PrintMark(page, f0, 5.58);
-        else if (materials.str() == L"1st Time Condo conversion;")
-            PrintMark(page, f0, 7.42);
+        MarkDwellingKind(page, f0, materials, L";", {{L"Townhouse", 5.58}, {L"1st Time Condo conversion", 7.42}});
         return f1;
     }
     const double f1 = PrintText(page, f0, 0.55, kBold, 9, L"Number of Dwelling Units:_______");
@@ -180,15 +180,21 @@ double CMinneapolisReport::PrintDwellingUnits(CPrintPage& page, double f0, int p
     PrintCheckBox(page, f0, 4.3);
     PrintText(page, f0, 4.44, kPlain, 9, L"  or Condo");
     PrintCheckBox(page, f0, 5.23);
-    if (rating.str() == L"Townhouse")
-        PrintMark(page, f0, 4.33);
-    else if (rating.str() == L"Condo")
-        PrintMark(page, f0, 5.23);
-    if (materials.str() == L"Townhouse;")
-        PrintMark(page, f0, 4.33);
-    else if (materials.str() == L"Condo;")
-        PrintMark(page, f0, 5.23);
+    // Hopkins takes the kind from the rating and from the materials alike.
+    for (const auto& [value, suffix] : {std::pair{rating, L""}, std::pair{materials, L";"}})
+        MarkDwellingKind(page, f0, value, suffix, {{L"Townhouse", 4.33}, {L"Condo", 5.23}});
     return f1;
+}
+
+void CMinneapolisReport::MarkDwellingKind(CPrintPage& page, double f0, const CString& value, const wchar_t* suffix,
+                                          std::initializer_list<DwellingKindBox> boxes)
+{
+    for (const DwellingKindBox& box : boxes) {
+        if (value.str() == std::wstring(box.kind) + suffix) {
+            PrintMark(page, f0, box.x);
+            return;
+        }
+    }
 }
 
 // Zoning and occupancy from steps p + 2 and p + 3; returns the y below the

@@ -4,6 +4,8 @@
 // before ":Repair/Replace" and an "RR" mark; the information pages E and F.
 #pragma once
 
+#include <initializer_list>
+
 #include "forms/FormReport.h"
 
 struct MinneapolisCityTexts;
@@ -101,6 +103,14 @@ private:
     double PrintDeclaration(CPrintPage& page, double b5);
     double PrintRoof(CPrintPage& page, double y);
     double PrintDwellingUnits(CPrintPage& page, double f0, int p);
+    // The mark in the box of the kind of dwelling the value names (the kind
+    // followed by suffix); none when it names none of them.
+    struct DwellingKindBox {
+        const wchar_t* kind;
+        double x;
+    };
+    void MarkDwellingKind(CPrintPage& page, double f0, const CString& value, const wchar_t* suffix,
+                          std::initializer_list<DwellingKindBox> boxes);
     double PrintZoning(CPrintPage& page, double g0, int p);
     double PrintOrdersAndCondemnation(CPrintPage& page, double g3, int p);
     double PrintStatements(CPrintPage& page, double y);

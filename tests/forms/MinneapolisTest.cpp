@@ -369,6 +369,49 @@ TEST_F(MinneapolisTest, HopkinsMarksNoneOnlyForAnEmptyDeclarationComment)
     }
 }
 
+struct DwellingKindCase {
+    const char* name;
+    const City* city;
+    const wchar_t* rating;
+    const wchar_t* materials;
+    std::vector<double> marks;  // the x of each mark on the units line
+};
+
+class MinneapolisDwellingKindTest : public MinneapolisTest, public ::testing::WithParamInterface<DwellingKindCase> {};
+
+TEST_P(MinneapolisDwellingKindTest, MarksTheBoxOfTheKindOfDwellingTheTypeStepNames)
+{
+    const DwellingKindCase& c = GetParam();
+    const bool minneapolis = c.city == &kMinneapolis;
+    const int id = AddCity(*c.city);
+    SetStep(id, 0, minneapolis ? 6 : 2, c.rating, L"", c.materials);
+    PrintForm(*c.city, id, 1, 1);
+    const KitCall units = DrawnWithin(L"Number of Dwelling Units:");
+    std::vector<double> marks;
+    for (const KitCall& call : AllDrawn(L"X"))
+        if (call.rect.top == units.rect.top)
+            marks.push_back(Inches(call.rect.left));
+    ASSERT_EQ(marks.size(), c.marks.size());
+    for (size_t i = 0; i < marks.size(); ++i)
+        EXPECT_NEAR(marks[i], c.marks[i], kTolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MinneapolisDwellingKindTest,
+    ::testing::Values(DwellingKindCase{"MinneapolisTownhouse", &kMinneapolis, L"", L"Townhouse;", {5.58}},
+                      DwellingKindCase{
+                          "MinneapolisCondoConversion", &kMinneapolis, L"", L"1st Time Condo conversion;", {7.42}},
+                      DwellingKindCase{"MinneapolisReadsNoRating", &kMinneapolis, L"Townhouse", L"", {}},
+                      DwellingKindCase{"MinneapolisTwoMaterials", &kMinneapolis, L"", L"Townhouse;Condo;", {}},
+                      DwellingKindCase{"HopkinsRatedTownhouse", &kHopkins, L"Townhouse", L"", {4.33}},
+                      DwellingKindCase{"HopkinsRatedCondo", &kHopkins, L"Condo", L"", {5.23}},
+                      DwellingKindCase{"HopkinsTownhouseMaterial", &kHopkins, L"", L"Townhouse;", {4.33}},
+                      DwellingKindCase{"HopkinsCondoMaterial", &kHopkins, L"", L"Condo;", {5.23}},
+                      DwellingKindCase{"HopkinsRatingAndMaterial", &kHopkins, L"Townhouse", L"Condo;", {4.33, 5.23}},
+                      DwellingKindCase{"HopkinsMaterialNeedsItsSemicolon", &kHopkins, L"", L"Condo", {}},
+                      DwellingKindCase{"HopkinsRatingHasNoSemicolon", &kHopkins, L"Condo;", L"", {}}),
+    [](const ::testing::TestParamInfo<DwellingKindCase>& info) { return std::string(info.param.name); });
+
 TEST_F(MinneapolisTest, PageAFillsTheRoofUnitsZoningOrdersAndEvaluatorOfMinneapolis)
 {
     const int id = AddCity(kMinneapolis);
