@@ -2,10 +2,9 @@
 
 #include <QListWidget>
 
-#include "datastore/DbTransaction.h"
 #include "datastore/PickersTable.h"
 #include "editor/dialogs/EditPickerChoiceDlg.h"
-#include "common/ui/Messages.h"
+#include "common/ui/RollbackNotice.h"
 #include "resources/CommandIds.h"  // also IDOK
 
 namespace {
@@ -109,38 +108,20 @@ void CEditListDlg::OnSelchangeList()
 
 void CEditListDlg::OnOK()
 {
-    CString error;
-    if (RewritePicker(error)) {
+    if (ChangeAllOrNothing(TEMPLATE_DATABASE, L"The list could not be saved.", [this] { return RewritePicker(); }))
         CHandheldDialog::OnOK();
-        return;
-    }
-    CString text = L"The list could not be saved and is unchanged.";
-    if (!error.IsEmpty())
-        text += L"\n\n" + error;
-    Alert(text);
 }
 
-bool CEditListDlg::RewritePicker(CString& error)
+bool CEditListDlg::RewritePicker()
 {
-    CDbTransaction transaction(*m_pPickers);
-    if (!transaction.IsActive()) {
-        error = transaction.GetError();
+    if (!m_pPickers->DeleteByName(m_strPickerName))
         return false;
-    }
-    bool written = m_pPickers->DeleteByName(m_strPickerName) != FALSE;
-    for (int row = 0; written && row < m_List->count(); ++row) {
+    for (int row = 0; row < m_List->count(); ++row) {
         m_pPickers->AddNew();
         m_pPickers->PickerName = m_strPickerName;
         m_pPickers->PickerChoice = CString::FromQString(m_List->item(row)->text());
-        written = m_pPickers->Update() != FALSE;
-    }
-    if (!written) {
-        error = m_pPickers->GetLastError();
-        return false;
-    }
-    if (!transaction.Commit()) {
-        error = transaction.GetError();
-        return false;
+        if (!m_pPickers->Update())
+            return false;
     }
     return true;
 }

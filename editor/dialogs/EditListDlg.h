@@ -38,9 +38,9 @@ protected:
     void OnSelchangeList();
 
 private:
-    // False, with the engine's message when it gave one, when the rows could
-    // not be rewritten; nothing is changed then.
-    bool RewritePicker(CString& error);
+    // The picker's rows replaced by the list's; false when a write failed
+    // (the caller's transaction then takes everything back).
+    bool RewritePicker();
 
     QListWidget* m_List;
     std::unique_ptr<CPickersTable> m_pPickers;

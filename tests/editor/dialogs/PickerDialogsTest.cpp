@@ -463,7 +463,8 @@ TEST_F(EditListTest, AFailedRewriteKeepsTheOldRowsAndSaysSo)
     EXPECT_THAT(PickerRows("Label01"), ElementsAre("Springfield IL#5", "Peoria IL#6"));
     const std::vector<RecordedMessage> messages = ui.Messages();
     ASSERT_FALSE(messages.empty());
-    EXPECT_THAT(messages.back().text.ToUtf8(), ::testing::HasSubstr("The list could not be saved and is unchanged."));
+    EXPECT_THAT(messages.back().text.ToUtf8(),
+                ::testing::HasSubstr("The list could not be saved. Nothing was changed."));
 }
 
 TEST_F(PickerDialogTest, SelectPickerListsEveryNameOnce)
