@@ -66,14 +66,12 @@ void CTexasInspectionReport::PrintPages(int startPageNumber, int fromPage, int t
     m_nStartPageNumber = startPageNumber;
     m_values.Reset();
     m_noticeHeight = 0.0;
-    m_nPageHeightPx = PDC_GetDeviceCaps(m_printerDC, VERTRES);
-    CPrintPage page(0, 0, PDC_GetDeviceCaps(m_printerDC, HORZRES) - 36, m_nPageHeightPx, m_printerDC);
-    page.SetLineSpacing(1.2);
     const auto build = [this, continuous](CPrintPage& canvas) {
         m_boldPairs = LoadRatingPairs(&CRatingChoicesTable::SelectBold);
         return BuildPages(canvas, continuous);
     };
-    RunJob({L"Print Inspection", L"Printing Inspection...", L"Building Pages..."}, page, build, fromPage, toPage, 1);
+    RunOnCanvas({L"Print Inspection", L"Printing Inspection...", L"Building Pages..."},
+                {0, PDC_GetDeviceCaps(m_printerDC, HORZRES) - 36}, build, fromPage, toPage, 1);
 }
 
 // Page building.

@@ -94,12 +94,6 @@ void CTexasMajorSystemsReport::PrintPages(int startPageNumber, int fromPage, int
     m_values.Reset();
     const int perInch = PDC_GetDeviceCaps(m_printerDC, LOGPIXELSX);
     m_nPageWidthPx = PDC_GetDeviceCaps(m_printerDC, HORZRES) - 36;
-    m_nPageHeightPx = PDC_GetDeviceCaps(m_printerDC, VERTRES);
-    // The canvas's origin does not move what it draws: the form's positions
-    // are measured from the printable area's left edge, so the canvas spans
-    // the area's width, the edge its values keep to.
-    CPrintPage page(perInch, 0, m_nPageWidthPx, m_nPageHeightPx, m_printerDC);
-    page.SetLineSpacing(1.2);
     const auto build = [this](CPrintPage& canvas) {
         m_steps.SelectMajorSystems(m_pInspection->InspectionID);
         m_boldPairs = LoadRatingPairs(&CRatingChoicesTable::SelectBold);
@@ -112,8 +106,11 @@ void CTexasMajorSystemsReport::PrintPages(int startPageNumber, int fromPage, int
         }
         return BuildPages(canvas);
     };
-    RunJob({L"Print Summary", L"Printing Texas Major Systems...", L"Finding Major Systems..."}, page, build, fromPage,
-           toPage, 1);
+    // The canvas's origin does not move what it draws: the form's positions
+    // are measured from the printable area's left edge, so the canvas spans
+    // the area's width, the edge its values keep to.
+    RunOnCanvas({L"Print Summary", L"Printing Texas Major Systems...", L"Finding Major Systems..."},
+                {perInch, m_nPageWidthPx}, build, fromPage, toPage, 1);
 }
 
 // Page building.

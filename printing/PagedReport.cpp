@@ -75,16 +75,16 @@ void CPagedReport::RunInspectionJob(CPrinterCEUnit& unit, int startPageNumber,
         return;
     uPPC_InitPrinterCE(unit);
     m_nStartPageNumber = startPageNumber;
-    RunOnCanvas({L"Print Inspection", L"Printing Inspection...", L"Building Pages..."}, 0,
-                PDC_GetDeviceCaps(m_printerDC, HORZRES) - 36, buildPages, fromPage, toPage, copies);
+    m_nPageWidthPx = PDC_GetDeviceCaps(m_printerDC, HORZRES) - 36;
+    RunOnCanvas({L"Print Inspection", L"Printing Inspection...", L"Building Pages..."}, {0, m_nPageWidthPx}, buildPages,
+                fromPage, toPage, copies);
 }
 
-void CPagedReport::RunOnCanvas(const JobTexts& texts, int leftPx, int pageWidthPx,
+void CPagedReport::RunOnCanvas(const JobTexts& texts, CanvasArea area,
                                const std::function<BOOL(CPrintPage&)>& buildPages, int fromPage, int toPage, int copies)
 {
-    m_nPageWidthPx = pageWidthPx;
     m_nPageHeightPx = PDC_GetDeviceCaps(m_printerDC, VERTRES);
-    CPrintPage page(leftPx, 0, m_nPageWidthPx - leftPx, m_nPageHeightPx, m_printerDC);
+    CPrintPage page(area.leftPx, 0, area.widthPx, m_nPageHeightPx, m_printerDC);
     page.SetLineSpacing(1.2);
     StyleCanvas(page);
     RunJob(texts, page, buildPages, fromPage, toPage, copies);

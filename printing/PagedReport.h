@@ -43,11 +43,15 @@ protected:
     // ALL_PAGES prints every page; copies below 1 print none.
     void RunJob(const JobTexts& texts, CPrintPage& page, const std::function<BOOL(CPrintPage&)>& buildPages,
                 int fromPage, int toPage, int copies);
-    // The job on a canvas from leftPx to pageWidthPx across (the printer's
-    // pixels) and the page's height tall, lines 1.2 apart, styled by
-    // StyleCanvas.
-    void RunOnCanvas(const JobTexts& texts, int leftPx, int pageWidthPx,
-                     const std::function<BOOL(CPrintPage&)>& buildPages, int fromPage, int toPage, int copies);
+    // Where a run's canvas stands, in the printer's pixels.
+    struct CanvasArea {
+        int leftPx;
+        int widthPx;
+    };
+    // The job on a canvas at the area, the page's height tall, lines 1.2
+    // apart, styled by StyleCanvas.
+    void RunOnCanvas(const JobTexts& texts, CanvasArea area, const std::function<BOOL(CPrintPage&)>& buildPages,
+                     int fromPage, int toPage, int copies);
     // The inspection job of a report drawn across the printable area less 36
     // pixels at its right: the unit's kit object made first, the pages
     // numbered from startPageNumber. Nothing runs without a printer.

@@ -40,7 +40,9 @@ void CSummaryReportBase::RunOnSummaryCanvas(const JobTexts& texts, int pageWidth
                                             const std::function<BOOL(CPrintPage&)>& buildPages, int fromPage,
                                             int toPage, int copies)
 {
-    RunOnCanvas(texts, PDC_GetDeviceCaps(m_printerDC, LOGPIXELSX), pageWidthPx, buildPages, fromPage, toPage, copies);
+    const int leftPx = PDC_GetDeviceCaps(m_printerDC, LOGPIXELSX);
+    m_nPageWidthPx = pageWidthPx;
+    RunOnCanvas(texts, {leftPx, pageWidthPx - leftPx}, buildPages, fromPage, toPage, copies);
 }
 
 void CSummaryReportBase::LoadBoldAndRedPairs()
