@@ -11,6 +11,7 @@
 #include "datastore/StepTable.h"
 #include "reportfiles/FranchiseRTFFile.h"
 #include "reportfiles/FranchiseTexts.h"
+#include "reportfiles/RtfText.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ void CFranchiseRTFFile::WritePrologue(const CString&, const CString&)
 // footer of the prologue's pages.
 void CFranchiseRTFFile::WritePrologueHead()
 {
-    WriteString(L"{\\rtf1\\ansi\\deff0");
+    WriteString(RtfDocumentStart(0));
     WriteFontTable(*GetOptions(), kRowFontEntry);
     WriteColourTable(L"\\red218\\green218\\blue218;");
     WriteString(L"\\margt720\\margb720\\margr720\\margl720");

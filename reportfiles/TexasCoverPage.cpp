@@ -6,6 +6,7 @@
 #include "common/EditionFolders.h"
 #include "datastore/OptionsTable.h"
 #include "reportfiles/RtfPicture.h"
+#include "reportfiles/RtfText.h"
 #include "reportfiles/TexasReportRTFFile.h"
 #include "reportfiles/TexasTexts.h"
 
@@ -18,7 +19,7 @@ constexpr int kFieldCellEnd = 10188;
 
 void CTexasReportRTFFile::WriteCoverPage()
 {
-    WriteString(L"{\\rtf1\\ansi\\deff0");
+    WriteString(RtfDocumentStart(0));
     WriteTimesFontTable();
     WriteColourTable();
     WriteString(L"\\margr720\\margl1440");

@@ -11,7 +11,7 @@
 
 namespace {
 
-const std::string kBullet = "\x95";  // U+2022 in Windows-1252
+const std::string kBullet = "\\'95";  // U+2022, byte 0x95 of Windows-1252
 
 class FranchiseTest : public RtfReportTest {
 protected:
@@ -83,7 +83,7 @@ TEST_F(FranchiseTest, EveryCategoryWithContentIsASectionWithItsRows)
          "Gutters: Ask roofer@example.com: soon \\i0 \\cell \\row}",
          "\\b LIMITATIONS:\\b0 Roof \\{covered\\} by snow - Viewed from the ground.  \\pard \\par\\pard ",
          "\\b NOTE:\\b0 Roof \\{notes\\} @ north \\fs20 \\intbl",
-         "\\fs28 \x95\\fs14 \\cell  Roof Certification\\cell O\\cell  Skylight Review\\cell  \\cell \\cell  \\cell "
+         "\\fs28 \\'95\\fs14 \\cell  Roof Certification\\cell O\\cell  Skylight Review\\cell  \\cell \\cell  \\cell "
          "\\cell  \\cell \\cell \\row ",
          "\\pard\\sect\\sectd\\linex0\\endnhere"},
         {"GENERAL CONDITIONS: ", "OMIT", "Limitations\\i0", "Supplemental\\i0"},
@@ -119,8 +119,8 @@ TEST_F(FranchiseTest, ThePrologueReadsThePropertyDetailsCategory)
                  "Weather/Conditions: Clear   \\par  \\sect }",
                  // Seven supplemental choices make two rows; the chosen
                  // list's last piece has no ";" after it and is not chosen.
-                 "\\fs28 \x95\\fs14 \\cell  Radon Test\\cell O\\cell  Sewer Scope\\cell O\\cell  Mold Sampling\\cell "
-                 "\\fs28 \x95\\fs14 \\cell  Pool and Spa\\cell O\\cell  Septic System\\cell \\row O\\cell  Water "
+                 "\\fs28 \\'95\\fs14 \\cell  Radon Test\\cell O\\cell  Sewer Scope\\cell O\\cell  Mold Sampling\\cell "
+                 "\\fs28 \\'95\\fs14 \\cell  Pool and Spa\\cell O\\cell  Septic System\\cell \\row O\\cell  Water "
                  "Quality\\cell O\\cell  Wood Insects\\cell  \\cell \\cell  \\cell \\cell  \\cell \\cell \\row "},
                 {}, {L"PURPOSE AND SCOPE OF INSPECTION", L"REPORT TERMINOLOGY", L"SEE COMMENT", L"QTL"}, {});
 }

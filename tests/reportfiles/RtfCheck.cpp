@@ -21,6 +21,16 @@ int HexValue(char ch)
     return -1;
 }
 
+// The byte of a "\'hh" at the text given; -1 without two lowercase digits.
+int HexCharacterAt(const std::string& rtf, size_t at)
+{
+    if (at + 1 >= rtf.size())
+        return -1;
+    const int high = HexValue(rtf[at]);
+    const int low = HexValue(rtf[at + 1]);
+    return high < 0 || low < 0 ? -1 : high * 16 + low;
+}
+
 class Reader {
 public:
     explicit Reader(const std::string& rtf) : m_rtf(rtf) {}
@@ -86,11 +96,27 @@ private:
             Fail("a raw control byte");
             return;
         }
-        if (ch > 0x7F && IsUndefinedAnsi(ch)) {
-            Fail("a byte that is no Windows-1252 character");
+        if (ch > 0x7F) {
+            Fail("a raw byte above 127");
             return;
         }
-        Text(AnsiToWide(std::string(1, static_cast<char>(ch)))[0]);
+        Text(static_cast<wchar_t>(ch));
+    }
+
+    // "\'hh": a character of Windows-1252 by its byte.
+    void HexCharacter()
+    {
+        const int byte = HexCharacterAt(m_rtf, m_at);
+        if (byte < 0) {
+            Fail("a \\' without two lowercase hexadecimal digits");
+            return;
+        }
+        m_at += 2;
+        if (byte < 0x80 || IsUndefinedAnsi(static_cast<unsigned char>(byte))) {
+            Fail("a \\' that is no Windows-1252 character above 127");
+            return;
+        }
+        Text(AnsiToWide(std::string(1, static_cast<char>(byte)))[0]);
     }
 
     void ControlWord()
@@ -105,6 +131,12 @@ private:
             ++m_at;
             m_groupStart = false;
             Text(static_cast<wchar_t>(next));
+            return;
+        }
+        if (next == '\'') {
+            ++m_at;
+            m_groupStart = false;
+            HexCharacter();
             return;
         }
         if (!std::islower(static_cast<unsigned char>(next))) {
@@ -157,11 +189,11 @@ private:
 
     void Unicode(const std::string& number)
     {
-        if (number.empty() || m_at >= m_rtf.size() || m_rtf[m_at] != '?') {
-            Fail("a \\u word without its number and \"?\"");
+        if (number.empty() || m_rtf.compare(m_at, 4, "\\'3f") != 0) {
+            Fail("a \\u word without its number and its fallback \\'3f");
             return;
         }
-        ++m_at;
+        m_at += 4;
         const auto unit = static_cast<unsigned>(static_cast<unsigned short>(std::stoi(number)));
         if (unit >= 0xD800 && unit < 0xDC00) {
             FlushSurrogate();

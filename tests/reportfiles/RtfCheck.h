@@ -18,8 +18,9 @@ struct RtfCheck {
     // balance (escaped braces and picture data aside), the root group closes
     // exactly at its end, picture data are even runs of lowercase hexadecimal
     // digits, no text runs into a control word, every "\u" word is followed
-    // by its "?", no control byte but CR and LF stands raw, and every byte
-    // above 0x7F is a character of Windows-1252 in text.
+    // by its fallback "\'3f", no control byte but CR and LF stands raw, no
+    // byte above 127 stands raw, and every "\'hh" is a character of
+    // Windows-1252 above 127 (read as that character).
     std::string problem;
     // Text outside the font, colour and style tables and the "\*" groups;
     // "\par" gives LF, "\tab" TAB, "\cell" "|", "\row" LF.
