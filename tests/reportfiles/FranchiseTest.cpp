@@ -103,6 +103,27 @@ TEST_F(FranchiseTest, EveryCategoryWithContentIsASectionWithItsRows)
     EXPECT_NE(rtf.find("ATTIC: 4.1", rtf.rfind(breakWords)), std::string::npos);
 }
 
+// A category without supplemental items (ATTIC), and a prologue whose
+// property-details category has no seventh step, write the caption of the
+// supplemental table but no row definition for it.
+TEST_F(FranchiseTest, ATableWithoutItemsHasNoRowDefinition)
+{
+    AddFranchiseInspection(43);
+    AddInspection(7, STYLE_2_COLUMN, "7", "RatingType");
+    AddCategory(70, 7, 1, "ROOF");
+    AddStep(701, 70, "1", "Roof Covering", "", "Only step");
+    for (const int id : {43, 7}) {
+        const RtfCheck check = CheckRtf(Run(id, "franchise" + std::to_string(id) + ".rtf"));
+        ASSERT_TRUE(check.Ok()) << check.problem;
+        EXPECT_EQ(RowDefinitionsWithoutACell(check), 0) << id;
+        EXPECT_GE(check.CountWord("trowd"), 4) << id;
+    }
+    const RtfCheck check = CheckRtf(device.ReadFile("My Documents/franchise43.rtf"));
+    // ROOF's table and the prologue's keep their rows.
+    EXPECT_TRUE(check.HasText(L"Roof Certification|O| Skylight Review|"));
+    EXPECT_TRUE(check.HasText(L"Wood Insects|"));
+}
+
 TEST_F(FranchiseTest, ThePrologueReadsThePropertyDetailsCategory)
 {
     AddFranchiseInspection(43);

@@ -271,6 +271,21 @@ RtfCheck CheckRtf(const std::string& rtf)
     return Reader(rtf).Run();
 }
 
+int RowDefinitionsWithoutACell(const RtfCheck& check)
+{
+    int empty = 0;
+    bool open = false;  // a definition waits for its first cell
+    for (const std::string& word : check.words) {
+        if (word == "trowd" || word == "sect") {
+            empty += open ? 1 : 0;
+            open = word == "trowd";
+        } else if (word == "cell") {
+            open = false;
+        }
+    }
+    return empty + (open ? 1 : 0);
+}
+
 int CountOf(const std::string& haystack, const std::string& fragment)
 {
     int count = 0;

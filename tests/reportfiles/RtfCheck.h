@@ -36,5 +36,9 @@ struct RtfCheck {
 
 RtfCheck CheckRtf(const std::string& rtf);
 
+// Row definitions ("\trowd") that no cell follows before the next
+// definition, section break or the end of the file.
+int RowDefinitionsWithoutACell(const RtfCheck& check);
+
 // Occurrences of a fragment in the raw file.
 int CountOf(const std::string& haystack, const std::string& fragment);

@@ -1,6 +1,8 @@
 // Rules every RTF layout keeps, checked on one file of each: a picture
 // never stands directly after a table row (a word processor draws it in the
-// next row), and every font the file names is in its font table.
+// next row), every row definition has its row (a definition without one
+// makes word processors run the sections after it together), and every
+// font the file names is in its font table.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -48,6 +50,16 @@ TEST_F(EveryLayoutTest, NoPictureStandsDirectlyAfterATableRow)
         ASSERT_TRUE(check.Ok()) << file.name << ": " << check.problem;
         EXPECT_EQ(int(check.pictures.size()) > 0, file.pictures > 0) << file.name;
         EXPECT_FALSE(std::regex_search(rtf, pictureAfterRow)) << file.name;
+    }
+}
+
+TEST_F(EveryLayoutTest, EveryRowDefinitionHasACell)
+{
+    AddLayoutInspections();
+    for (const LayoutFile& file : EveryLayout()) {
+        const RtfCheck check = CheckRtf(Write(file));
+        ASSERT_TRUE(check.Ok()) << file.name << ": " << check.problem;
+        EXPECT_EQ(RowDefinitionsWithoutACell(check), 0) << file.name;
     }
 }
 
