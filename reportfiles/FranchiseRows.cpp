@@ -11,6 +11,7 @@
 #include "datastore/OptionsTable.h"
 #include "reportfiles/FranchiseRTFFile.h"
 #include "reportfiles/RtfPicture.h"
+#include "reportfiles/RtfText.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ void CFranchiseRTFFile::WriteStepPicture(const CString& path)
     RtfPicture picture;
     if (!LoadReportPicture(path, picture))
         return;
-    WriteString(L" \\pard ");
+    WriteString(kRtfAfterRow);
     WritePictureGroup(picture, L"100", L"100", kFranchiseTextTwips);
     WriteString(L" \\par ");
 }
@@ -142,7 +143,7 @@ void CFranchiseRTFFile::WriteOneCellRow(const CString& rowStart, const CString& 
     WriteString(L" ");
     WriteString(L"\\cell ");
     WriteString(L"\\row}");
-    WriteString(L" \\pard ");
+    WriteString(kRtfAfterRow);
 }
 
 void CFranchiseRTFFile::WriteHeadingRow(const CString& text)
@@ -214,7 +215,7 @@ void CFranchiseRTFFile::WriteNoteRow(const CString& comments)
     WriteString(L"\\cellx9900\\pard\\qj\\fs16\\b NOTE:\\b0 ");
     WriteEscaped(comments);
     WriteString(L" \\fs20 \\intbl \\cell \\pard \\intbl \\row ");
-    WriteString(L" \\pard ");
+    WriteString(kRtfAfterRow);
 }
 
 void CFranchiseRTFFile::WriteSupplementalTable(const CString& choices, const CString& chosen)
@@ -239,7 +240,7 @@ void CFranchiseRTFFile::WriteSupplementalTable(const CString& choices, const CSt
         WriteSupplementalRowDefinition();
         WriteSupplementalRows(items, chosen);
     }
-    WriteString(L" \\pard ");
+    WriteString(kRtfAfterRow);
 }
 
 void CFranchiseRTFFile::WriteSupplementalRowDefinition()

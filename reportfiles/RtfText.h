@@ -21,6 +21,12 @@ CString EscapeRtfText(const CString& text);
 // Unicode (two such words for a character beyond the 16-bit range).
 std::string RtfAnsiBytes(const CString& text);
 
+// What follows a table row: a paragraph reset, and no text before it. Some
+// readers take a blank after a row's end for the start of another row of
+// the table, and lose the paragraph that follows with it; without the reset
+// they may take the next paragraph itself for one.
+inline constexpr wchar_t kRtfAfterRow[] = L"\\pard ";
+
 // The opening of every RTF document, "{\rtf1\ansi\ansicpg1252\deffN",
 // with the default font given.
 CString RtfDocumentStart(int defaultFont);

@@ -172,6 +172,9 @@ void CTexasReportRTFFile::WriteCoverTexts()
         WriteString(L"\\fs20");
     WriteString(L"{\\tab ADDITIONAL INFORMATION PROVIDED BY INSPECTOR\\par \\par}");
     WriteEscaped(m_Header.GeneralComment);
+    // The section break ends the comment's paragraph; a reader that ignores
+    // section breaks would run its last word into the text after it.
+    WriteString(L" ");
     if (IsItemList())
         WriteString(L"\\pard");
 }

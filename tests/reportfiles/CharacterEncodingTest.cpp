@@ -15,8 +15,9 @@ namespace {
 // Windows-1252 letters beside ASCII punctuation, Windows-1252 symbols above
 // 127, and characters the code page cannot hold.
 const std::string kNames = "O'Brien & S\xC3\xB8n, Zo\xC3\xAB";
-const std::string kSymbols = "\xC2\xB0"
-                             "F \xC2\xBD \xC2\xB1 \xE2\x80\x94 \xE2\x80\x9Cquoted\xE2\x80\x9D \xE2\x80\xA2 \xE2\x84\xA2";
+const std::string kSymbols =
+    "\xC2\xB0"
+    "F \xC2\xBD \xC2\xB1 \xE2\x80\x94 \xE2\x80\x9Cquoted\xE2\x80\x9D \xE2\x80\xA2 \xE2\x84\xA2";
 const std::string kBeyond = "\xE2\x89\xA5 \xE2\x9C\x93 \xCE\xA9 \xE5\x8C\x97";
 const std::string kAll = kNames + " " + kSymbols + " " + kBeyond;
 
@@ -57,7 +58,8 @@ TEST_F(CharacterEncodingTest, EveryLayoutIsAsciiAndReadsBackAsTyped)
         const RtfCheck check = CheckRtf(rtf);
         ASSERT_TRUE(check.Ok()) << check.problem;
         const auto unicodeWords = std::count_if(check.words.begin(), check.words.end(), [](const std::string& word) {
-            return word.size() > 1 && word[0] == 'u' && (word[1] == '-' || std::isdigit(static_cast<unsigned char>(word[1])));
+            return word.size() > 1 && word[0] == 'u' &&
+                   (word[1] == '-' || std::isdigit(static_cast<unsigned char>(word[1])));
         });
         EXPECT_GE(unicodeWords, 4);
         EXPECT_GE(CountOf(rtf, "\\'3f"), unicodeWords);

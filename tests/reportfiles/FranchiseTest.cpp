@@ -94,7 +94,7 @@ TEST_F(FranchiseTest, EveryCategoryWithContentIsASectionWithItsRows)
     // Only the step picture: no logo file exists. It stands in a paragraph
     // of its own below its row.
     ASSERT_EQ(check.pictures.size(), 1u);
-    EXPECT_EQ(CountOf(rtf, "\\cell \\row} \\pard {\\*\\shppict {\\pict\\picscalex100\\picscaley100"), 1);
+    EXPECT_EQ(CountOf(rtf, "\\cell \\row}\\pard {\\*\\shppict {\\pict\\picscalex100\\picscaley100"), 1);
     EXPECT_EQ(CountOf(rtf, "}} \\par \\trowd"), 1);
     // A section break stands between two sections only: after the last one
     // the file ends, with no empty page.
@@ -132,11 +132,11 @@ TEST_F(FranchiseTest, ThePrologueReadsThePropertyDetailsCategory)
     ASSERT_TRUE(check.Ok()) << check.problem;
     ExpectInRtf(rtf, check,
                 {"Address\\tab 12 Elm St\\par \\tab Springfield, IL\\par Owner(s): 9 Oak Ave\\par "
-                 "Description: Ranch Two story  Brick home\\par Reported/Estimated Age:  About 20 years\\column "
+                 "Description: Ranch Two story  Brick home\\par Reported/Estimated Age:  About 20 years \\column "
                  "Office:\\tab Smith \\{Inspections\\} \\par \\tab 1 Main St \\par \\tab Springfield \\par "
                  "Inspector: Jo Smith \\par Tel.: 555-0100   Lic. No.: #TX1234 \\sect }",
                  "Client: Jo \\{Client\\} \\par Inspection Type: RatingType \\par Date: 3/5/2006 \\tab Time: 9:7 \\par "
-                 "People Present: Client  \\column Status: Occupied   \\par Approx. Temperature:  65 \\{F\\} \\par "
+                 "People Present: Client   \\column Status: Occupied   \\par Approx. Temperature:  65 \\{F\\} \\par "
                  "Weather/Conditions: Clear   \\par  \\sect }",
                  // Seven supplemental choices make two rows; the chosen
                  // list's last piece has no ";" after it and is not chosen.
@@ -158,7 +158,7 @@ TEST_F(FranchiseTest, LogosComeFromTheEditionFolders)
     EXPECT_EQ(check.pictures.size(), 2u * 4 + 3 + 1);
     EXPECT_EQ(CountOf(rtf, "\\picscalex50\\picscaley50"), 4);
     EXPECT_EQ(CountOf(rtf, "\\picscalex33\\picscaley33"), 3);
-    EXPECT_EQ(CountOf(rtf, "\\row} \\pard {\\*\\shppict {\\pict\\picscalex33"), 3);
+    EXPECT_EQ(CountOf(rtf, "\\row}\\pard {\\*\\shppict {\\pict\\picscalex33"), 3);
 }
 
 struct RatingCase {

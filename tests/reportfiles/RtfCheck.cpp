@@ -56,12 +56,31 @@ private:
     }
 
     bool Skipping() const { return !m_skip.empty() && m_skip.back(); }
+    // In a page header or footer, apart from the running text.
+    bool Aside() const { return !m_aside.empty() && m_aside.back(); }
 
     void Text(wchar_t ch)
     {
         FlushSurrogate();
-        if (!Skipping())
-            m_result.text += ch;
+        if (Skipping())
+            return;
+        m_result.text += ch;
+        if (Aside())
+            return;
+        const bool blank = ch == L' ' || ch == L'\n' || ch == L'\t' || ch == L'|';
+        if (m_breakAfterWord && !blank)
+            ++m_result.wordsJoinedByBreaks;
+        m_breakAfterWord = false;
+        m_afterWord = !blank;
+    }
+
+    // A column or section break after a word, before the next text.
+    void Break()
+    {
+        if (Skipping() || Aside())
+            return;
+        m_breakAfterWord = m_afterWord;
+        m_afterWord = false;
     }
 
     void Step()
@@ -69,6 +88,7 @@ private:
         const auto ch = static_cast<unsigned char>(m_rtf[m_at]);
         if (ch == '{') {
             m_skip.push_back(Skipping());
+            m_aside.push_back(Aside());
             m_groupStart = true;
             ++m_at;
             return;
@@ -79,6 +99,7 @@ private:
                 return;
             }
             m_skip.pop_back();
+            m_aside.pop_back();
             ++m_at;
             if (m_skip.empty() && m_at != m_rtf.size())
                 Fail("the root group closes before the end");
@@ -169,6 +190,8 @@ private:
 
     void Word(const std::string& word, const std::string& number)
     {
+        if (m_groupStart && (word == "header" || word == "footer") && !m_aside.empty())
+            m_aside.back() = true;
         if (m_groupStart && (word == "fonttbl" || word == "colortbl" || word == "stylesheet") && !m_skip.empty())
             m_skip.back() = true;
         if (word == "par" || word == "row")
@@ -177,6 +200,8 @@ private:
             Text(L'\t');
         if (word == "cell")
             Text(L'|');
+        if (word == "column" || word == "sect")
+            Break();
         if (word == "picwgoal")
             m_widthGoal = std::stoi(number);
         if (word == "pichgoal")
@@ -252,8 +277,11 @@ private:
     const std::string& m_rtf;
     size_t m_at = 0;
     std::vector<bool> m_skip;  // one entry per open group: its text is not shown
+    std::vector<bool> m_aside;
     bool m_groupStart = false;
     unsigned m_highSurrogate = 0;
+    bool m_afterWord = false;       // the last text was no blank
+    bool m_breakAfterWord = false;  // a break came after a word
     int m_widthGoal = 0;
     int m_heightGoal = 0;
     RtfCheck m_result;

@@ -28,6 +28,9 @@ struct RtfCheck {
     std::vector<RtfPictureFound> pictures;
     // Every control word in order, with its number ("fs24", "cellx612").
     std::vector<std::string> words;
+    // Words joined only by a column or section break ("end\sect Next"):
+    // readers that ignore the break show them as one word.
+    int wordsJoinedByBreaks = 0;
 
     bool Ok() const { return problem.empty(); }
     bool HasText(const std::wstring& part) const { return text.find(part) != std::wstring::npos; }
