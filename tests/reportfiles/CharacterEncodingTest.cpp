@@ -8,46 +8,17 @@
 #include <cctype>
 
 #include "tests/reportfiles/EveryLayoutFixture.h"
-#include "tests/support/OwnerRecord.h"
 
 namespace {
 
-// Windows-1252 letters beside ASCII punctuation, Windows-1252 symbols above
-// 127, and characters the code page cannot hold.
-const std::string kNames = "O'Brien & S\xC3\xB8n, Zo\xC3\xAB";
-const std::string kSymbols =
-    "\xC2\xB0"
-    "F \xC2\xBD \xC2\xB1 \xE2\x80\x94 \xE2\x80\x9Cquoted\xE2\x80\x9D \xE2\x80\xA2 \xE2\x84\xA2";
-const std::string kBeyond = "\xE2\x89\xA5 \xE2\x9C\x93 \xCE\xA9 \xE5\x8C\x97";
-const std::string kAll = kNames + " " + kSymbols + " " + kBeyond;
-
-class CharacterEncodingTest : public EveryLayoutTest {
-protected:
-    // The texts in every field and comment the layouts print, after what
-    // each already holds (the markers and "---" the layouts read stay).
-    void AddForeignTexts()
-    {
-        const std::string all = Sql(" " + kAll);
-        RunSql(INSPECTION_DATABASE, "UPDATE Inspection SET ClientName = " + Sql(kNames) +
-                                        ", DwellingAddress = DwellingAddress || " + all +
-                                        ", GeneralComment = GeneralComment || " + all +
-                                        ", InspectionNum = InspectionNum || " + Sql(" " + kNames));
-        RunSql(INSPECTION_DATABASE, "UPDATE Category SET CategoryComments = CategoryComments || " + all);
-        RunSql(INSPECTION_DATABASE, "UPDATE Step SET Comments = Comments || " + all);
-        SetOption("String4", Sql("Footer " + kAll));
-        SetOption("String5", Sql("Legal " + kAll));
-        SetOption("SummaryDisclaimer", Sql("Disclaimer " + kAll));
-        StoreOwnerRecord(L"Zo\u00EB S\u00F8n#TX1234", CString::FromUtf8(kNames).str(),
-                         L"1 Main St\r\nSuite 2\r\nBox 3\r\nSpringfield \u2265 \u00BD", L"555-0100 \u2022");
-    }
-};
+using CharacterEncodingTest = EveryLayoutTest;
 
 TEST_F(CharacterEncodingTest, EveryLayoutIsAsciiAndReadsBackAsTyped)
 {
     AddLayoutInspections();
     AddForeignTexts();
-    const std::wstring texts[] = {CString::FromUtf8(kNames).str(), CString::FromUtf8(kSymbols).str(),
-                                  CString::FromUtf8(kBeyond).str()};
+    const std::wstring texts[] = {CString::FromUtf8(kForeignNames).str(), CString::FromUtf8(kForeignSymbols).str(),
+                                  CString::FromUtf8(kForeignBeyond).str()};
     for (const LayoutFile& file : EveryLayout()) {
         SCOPED_TRACE(file.name);
         const std::string rtf = Write(file);

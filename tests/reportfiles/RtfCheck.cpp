@@ -67,6 +67,7 @@ private:
         m_result.text += ch;
         if (Aside())
             return;
+        m_result.runningText += ch;
         const bool blank = ch == L' ' || ch == L'\n' || ch == L'\t' || ch == L'|';
         if (m_breakAfterWord && !blank)
             ++m_result.wordsJoinedByBreaks;

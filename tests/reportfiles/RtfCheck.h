@@ -25,6 +25,8 @@ struct RtfCheck {
     // Text outside the font, colour and style tables and the "\*" groups;
     // "\par" gives LF, "\tab" TAB, "\cell" "|", "\row" LF.
     std::wstring text;
+    // The same without the page headers and footers.
+    std::wstring runningText;
     std::vector<RtfPictureFound> pictures;
     // Every control word in order, with its number ("fs24", "cellx612").
     std::vector<std::string> words;
