@@ -158,6 +158,21 @@ TEST_P(TableHeadingsTest, EveryCategoryHasItsTitleCommentsAndColumnHeadings)
     EXPECT_EQ(check.text.find(L"Roof {comments}"), check.text.rfind(L"Roof {comments}"));
 }
 
+// With section breaks between categories the first category starts its
+// section too, after the opening's pages, under the report title.
+TEST_P(TableHeadingsTest, WithSectionBreaksEveryCategoryStartsASection)
+{
+    AddFixtureInspection(GetParam());
+    SetOption("YesNo35", "-1");
+    CStandardRTFFile writer;
+    const std::string rtf = RunWriter(writer, 42, RTF_KIND_INSPECTION, "sections.rtf", L"My Report");
+    ASSERT_TRUE(CheckRtf(rtf).Ok());
+    const std::string sectionStart = "\\pard \\sect \\sectd \\linex0\\endnhere {\\header ";
+    EXPECT_EQ(CountOf(rtf, sectionStart), 3);
+    EXPECT_LT(rtf.find("GENERAL INFORMATION"), rtf.find(sectionStart));
+    EXPECT_LT(rtf.find(sectionStart), rtf.find("{\\cs17\\b\\fs28 Roof\\par}"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Columns, TableHeadingsTest, ::testing::Values(STYLE_4_COLUMN, STYLE_3_COLUMN),
                          [](const auto& info) { return CaseName("style", info.param); });
 
