@@ -11,12 +11,16 @@
 #include "datastore/StepTable.h"
 #include "reportfiles/FranchiseRTFFile.h"
 #include "reportfiles/FranchiseTexts.h"
+#include "reportfiles/RtfText.h"
 
 namespace {
 
 const wchar_t kTwoColumnSection[] = L" {\\sectd \\sbknone \\sect  \\cols2\\colsx180 ";
 const wchar_t kOneColumnSection[] = L" {\\sectd \\sbknone \\sect \\qj \\cols1 ";
 const wchar_t kSectionEnd[] = L" \\sect }";
+// A blank ends the text of the first column: a reader that ignores column
+// breaks would run its last word into the first of the second column.
+const wchar_t kColumnBreak[] = L" \\column ";
 
 // The property texts come from the first six steps with content, the
 // supplemental table from the seventh.
@@ -73,7 +77,7 @@ void CFranchiseRTFFile::WritePrologue(const CString&, const CString&)
 // footer of the prologue's pages.
 void CFranchiseRTFFile::WritePrologueHead()
 {
-    WriteString(L"{\\rtf1\\ansi\\deff0");
+    WriteString(RtfDocumentStart(0));
     WriteFontTable(*GetOptions(), kRowFontEntry);
     WriteColourTable(L"\\red218\\green218\\blue218;");
     WriteString(L"\\margt720\\margb720\\margr720\\margl720");
@@ -102,7 +106,7 @@ void CFranchiseRTFFile::WritePropertyInformation(const PropertyDetails& details)
     WriteString(L"Owner(s): " + EscapeRTF(inspection.ClientAddress) + L"\\par ");
     WriteString(L"Description: " + details.text[0] + L"\\par ");
     WriteString(L"Reported/Estimated Age: " + details.text[1]);
-    WriteString(L"\\column ");
+    WriteString(kColumnBreak);
     WriteString(L"Office:\\tab " + EscapeRTF(owner.m_Company) + L" \\par ");
     WriteString(L"\\tab " + EscapeRTF(owner.m_Address1) + L" \\par ");
     WriteString(L"\\tab " + EscapeRTF(owner.m_Address) + L" \\par ");
@@ -123,7 +127,7 @@ void CFranchiseRTFFile::WriteInspectionDetailColumns(const PropertyDetails& deta
     WriteString(L"Date: " + EscapeRTF(inspection.DateText) + L" \\tab Time: " + EscapeRTF(inspection.TimeText) +
                 L" \\par ");
     WriteString(L"People Present: " + details.text[2]);
-    WriteString(L"\\column ");
+    WriteString(kColumnBreak);
     WriteString(L"Status: " + details.text[3] + L" \\par ");
     WriteString(L"Approx. Temperature: " + details.text[4] + L" \\par ");
     WriteString(L"Weather/Conditions: " + details.text[5] + L" \\par ");

@@ -8,6 +8,7 @@
 #include "datastore/RatingFlagCache.h"
 #include "datastore/StepTable.h"
 #include "reportfiles/ReportFileName.h"
+#include "reportfiles/RtfText.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ void CFranchiseRTFFile::WriteCategoryStep(const CCategoryTable&, const CStepTabl
 
 void CFranchiseRTFFile::EndCategory(const CCategoryTable& category)
 {
-    WriteString(L" \\pard ");
+    WriteString(kRtfAfterRow);
     WriteString(L" \\par ");
     WriteString(L"\\b LIMITATIONS:\\b0 " + m_strLimitations);
     WriteString(L"\\pard ");

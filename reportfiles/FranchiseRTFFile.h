@@ -84,6 +84,9 @@ private:
     void WritePurposeAndScope();
     void WriteTerminology();
     void WriteOneCellRow(const CString& rowStart, const CString& text);
+    // The supplemental table's row definition and its rows of items.
+    void WriteSupplementalRowDefinition();
+    void WriteSupplementalRows(const CStringArray& items, const CString& chosen);
     // A step's picture, in a paragraph of its own below the step's row.
     void WriteStepPicture(const CString& path);
     // The formatted materials without "Description;" entries, escaped;

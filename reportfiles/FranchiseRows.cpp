@@ -11,6 +11,7 @@
 #include "datastore/OptionsTable.h"
 #include "reportfiles/FranchiseRTFFile.h"
 #include "reportfiles/RtfPicture.h"
+#include "reportfiles/RtfText.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ void CFranchiseRTFFile::WriteStepPicture(const CString& path)
     RtfPicture picture;
     if (!LoadReportPicture(path, picture))
         return;
-    WriteString(L" \\pard ");
+    WriteString(kRtfAfterRow);
     WritePictureGroup(picture, L"100", L"100", kFranchiseTextTwips);
     WriteString(L" \\par ");
 }
@@ -142,7 +143,7 @@ void CFranchiseRTFFile::WriteOneCellRow(const CString& rowStart, const CString& 
     WriteString(L" ");
     WriteString(L"\\cell ");
     WriteString(L"\\row}");
-    WriteString(L" \\pard ");
+    WriteString(kRtfAfterRow);
 }
 
 void CFranchiseRTFFile::WriteHeadingRow(const CString& text)
@@ -214,7 +215,7 @@ void CFranchiseRTFFile::WriteNoteRow(const CString& comments)
     WriteString(L"\\cellx9900\\pard\\qj\\fs16\\b NOTE:\\b0 ");
     WriteEscaped(comments);
     WriteString(L" \\fs20 \\intbl \\cell \\pard \\intbl \\row ");
-    WriteString(L" \\pard ");
+    WriteString(kRtfAfterRow);
 }
 
 void CFranchiseRTFFile::WriteSupplementalTable(const CString& choices, const CString& chosen)
@@ -229,17 +230,33 @@ void CFranchiseRTFFile::WriteSupplementalTable(const CString& choices, const CSt
     WriteString(L" \\par \\pard ");
     WriteString(L" \\par ");
 
+    CStringArray items;
+    SplitAtDelimiter(choices, items, L";");
+    if (items.GetSize() > 0 && items[items.GetUpperBound()].IsEmpty())
+        items.RemoveAt(items.GetUpperBound());
+    // A table without items has no row definition either: a definition
+    // without a row makes word processors run the sections after it together.
+    if (items.GetSize() > 0) {
+        WriteSupplementalRowDefinition();
+        WriteSupplementalRows(items, chosen);
+    }
+    WriteString(kRtfAfterRow);
+}
+
+void CFranchiseRTFFile::WriteSupplementalRowDefinition()
+{
     // Rows at least 220 twips high and marks without blanks around them: an
     // exact height or a blank in the narrow mark cells hides the marks.
     WriteString(CString(L"\\trowd\\trleft-115\\trrh220\\trbrdrt") + kRowBorders + L" ");
     for (int boundary : kSupplementalBoundaries)
         WriteString(L"\\clvertalb \\cltxlrtb \\cellx" + IntToString(boundary));
     WriteString(L"\\pard \\s14\\ql\\nowidctlpar\\widctlpar\\intbl\\adjustright\\f4\\fs14\\cgrid ");
+}
 
-    CStringArray items;
-    SplitAtDelimiter(choices, items, L";");
-    if (items.GetSize() > 0 && items[items.GetUpperBound()].IsEmpty())
-        items.RemoveAt(items.GetUpperBound());
+// Five pairs of a mark and an item to a row, the last row filled with
+// empty pairs.
+void CFranchiseRTFFile::WriteSupplementalRows(const CStringArray& items, const CString& chosen)
+{
     CStringArray chosenItems;
     SplitAtDelimiter(chosen, chosenItems, L";");
     for (int first = 0; first < items.GetSize(); first += kSupplementalPairs) {
@@ -253,5 +270,4 @@ void CFranchiseRTFFile::WriteSupplementalTable(const CString& choices, const CSt
         }
         WriteString(L"\\row ");
     }
-    WriteString(L" \\pard ");
 }

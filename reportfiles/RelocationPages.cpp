@@ -254,8 +254,8 @@ void CRelocationRTFFile::WriteAmenitiesPage()
          14,
          L"HF",
          {Text([this] {
-              return L"1\\tab\\tab\\tab " + X(0, L"Private") + L" Private\\tab" + X(0, L"Community") + L" Community: " +
-                     C(0) + L"\\par ";
+              return L"1\\tab\\tab\\tab " + X(0, L"Private") + L" Private\\tab " + X(0, L"Community") +
+                     L" Community: " + C(0) + L"\\par ";
           }),
           Item(2, L"Pump", 1), Item(3, L"Shower Pressure (Top Floor)", 2), Text([this] {
               return L"4\\tab\\tab\\tab Water sample sent to lab ? " + YN(3) + L"\\tab\\tab Date Sent: " + C(3) +

@@ -7,6 +7,7 @@
 #include "datastore/InspectionTable.h"
 #include "datastore/StepTable.h"
 #include "reportfiles/RelocationFormTexts.h"
+#include "reportfiles/RtfText.h"
 
 CRelocationRTFFile::CRelocationRTFFile()
     : m_pCategories(std::make_unique<CCategoryTable>()), m_pSteps(std::make_unique<CStepTable>())
@@ -80,7 +81,7 @@ void CRelocationRTFFile::WriteReport(CInspectionTable& inspection)
 
 void CRelocationRTFFile::WritePrologue(const CString&, const CString&)
 {
-    WriteString(L"{\\rtf1\\ansi\\deff0");
+    WriteString(RtfDocumentStart(0));
     WriteTimesFontTable();
     WriteString(
         L"{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue255;\\red0\\green255\\blue255;"

@@ -5,6 +5,7 @@
 #include "datastore/OptionsTable.h"
 #include "datastore/StepTable.h"
 #include "reportfiles/RelocationRTFFile.h"
+#include "reportfiles/RtfText.h"
 
 namespace {
 
@@ -21,11 +22,6 @@ const Box kBoxes[] = {
     {L"Not Inspected", L"X\\cell"},
     {L"Defective", L"X\\cell "},
 };
-
-// What follows a row stands outside the table: without a paragraph reset
-// after "\row" a reader may take the next paragraph for another row of the
-// same table.
-const wchar_t kAfterRow[] = L"\\pard ";
 
 bool BeginsWith(const CString& text, const wchar_t* prefix)
 {
@@ -98,9 +94,9 @@ void CRelocationRTFFile::WriteBoxedLine(const CString& size, const CString& text
     WriteString(b + L"\\cellx11000\\pard \\s16\\qc\\nowidctlpar\\widctlpar\\intbl\\adjustright\\f4\\fs20\\cgrid");
     WriteString(L"{\\fs" + size + L"\\ql");
     WriteString(text);
-    WriteString(L" \\cell} \\pard");
+    WriteString(L" \\cell}\\pard");
     WriteString(L"\\row ");
-    WriteString(kAfterRow);
+    WriteString(kRtfAfterRow);
 }
 
 void CRelocationRTFFile::WriteColumnCaption()
@@ -131,8 +127,8 @@ void CRelocationRTFFile::WriteItemRow(const CString& number, const CString& labe
     if (SectionHasNoSteps())
         return;
     WriteBoxes(number, StepAt(step), label);
-    WriteString(L"\\b0 \\cell} \\pard\\row ");
-    WriteString(kAfterRow);
+    WriteString(L"\\b0 \\cell}\\pard\\row ");
+    WriteString(kRtfAfterRow);
 }
 
 void CRelocationRTFFile::WriteItemAgeRow(const CString& number, const CString& label, int step, int age, int life)
@@ -143,8 +139,8 @@ void CRelocationRTFFile::WriteItemAgeRow(const CString& number, const CString& l
     const CString lifeText = StepAt(life).comments;
     WriteBoxes(number, StepAt(step), label);
     WriteString(L"\\b0\\tab Approx. Age: " + EscapeRTF(ageText) + L"\\tab Design Life: " + EscapeRTF(lifeText));
-    WriteString(L" \\cell} \\pard\\row ");
-    WriteString(kAfterRow);
+    WriteString(L" \\cell}\\pard\\row ");
+    WriteString(kRtfAfterRow);
 }
 
 void CRelocationRTFFile::WriteWaterLine(const CString& number, int category, int step)

@@ -5,6 +5,7 @@
 #include "reportfiles/ReportFileName.h"
 #include "reportfiles/ReportRTFFile.h"
 #include "reportfiles/RtfPicture.h"
+#include "reportfiles/RtfText.h"
 
 bool CReportRTFFile::WritePictureGroup(const CString& path, const CString& scaleX, const CString& scaleY, int roomTwips)
 {
@@ -30,7 +31,7 @@ void CReportRTFFile::WriteTimesFontTable()
 
 void CReportRTFFile::WriteDocumentTables(const COptionsTable& options)
 {
-    WriteString(L"{\\rtf1\\ansi\\deff1");
+    WriteString(RtfDocumentStart(1));
     WriteFontTable(options);
     WriteColourTable();
     WriteString(L"\\margr720\\margl1440");

@@ -169,7 +169,7 @@ void CReportRTFFile::NoteWriteFailure(const CString& reason)
 void CReportRTFFile::BeginBareDocumentIfEmpty()
 {
     if (m_nBytesWritten == 0)
-        WriteString(L"{\\rtf1\\ansi\\deff0 ");
+        WriteString(RtfDocumentStart(0) + L" ");
 }
 
 BOOL CReportRTFFile::CommitReportFile()

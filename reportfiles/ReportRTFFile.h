@@ -31,7 +31,7 @@ class CReportRTFFile : public CFile {
 public:
     // How WriteString turns text into bytes.
     enum class TextMode {
-        Rtf,    // what Windows-1252 cannot hold is written "\uN?"
+        Rtf,    // ASCII bytes only: "\'hh" above 127, "\uN\'3f" beyond Windows-1252
         Plain,  // Windows-1252 as it is, "?" for what it cannot hold
     };
 

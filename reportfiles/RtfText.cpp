@@ -6,6 +6,21 @@
 
 namespace {
 
+// The two lowercase digits of every byte value, side by side.
+struct HexPairs {
+    char digits[256][2];
+    constexpr HexPairs() : digits()
+    {
+        constexpr char kDigits[] = "0123456789abcdef";
+        for (int byte = 0; byte < 256; ++byte) {
+            digits[byte][0] = kDigits[byte >> 4];
+            digits[byte][1] = kDigits[byte & 0x0F];
+        }
+    }
+};
+
+constexpr HexPairs kHexPairs;
+
 const wchar_t kParagraph[] = L"\\par ";
 
 bool EndsParagraph(const CString& text, int i)
@@ -35,12 +50,20 @@ bool IsUndefinedInCodePage(wchar_t ch)
     return ch == 0x81 || ch == 0x8D || ch == 0x8F || ch == 0x90 || ch == 0x9D;
 }
 
+// A reader that does not know "\u" shows its fallback, a "?" written as a
+// hexadecimal character so that no reader takes it for text of its own.
 void AppendUnicodeWord(long unit, std::string& out)
 {
     const auto signedUnit = static_cast<short>(static_cast<unsigned short>(unit));
     out += "\\u";
     out += std::to_string(signedUnit);
-    out += '?';
+    out += "\\'3f";
+}
+
+void AppendHexCharacter(int byte, std::string& out)
+{
+    out += "\\'";
+    out.append(kHexPairs.digits[byte], 2);
 }
 
 }  // namespace
@@ -71,6 +94,10 @@ std::string RtfAnsiBytes(const CString& text)
     out.reserve(static_cast<size_t>(text.GetLength()));
     for (wchar_t ch : text.str()) {
         const int byte = IsUndefinedInCodePage(ch) ? -1 : AnsiByteOf(ch);
+        if (byte >= 0x80) {
+            AppendHexCharacter(byte, out);
+            continue;
+        }
         if (byte >= 0) {
             out += static_cast<char>(byte);
             continue;
@@ -88,24 +115,10 @@ std::string RtfAnsiBytes(const CString& text)
     return out;
 }
 
-namespace {
-
-// The two lowercase digits of every byte value, side by side.
-struct HexPairs {
-    char digits[256][2];
-    constexpr HexPairs() : digits()
-    {
-        constexpr char kDigits[] = "0123456789abcdef";
-        for (int byte = 0; byte < 256; ++byte) {
-            digits[byte][0] = kDigits[byte >> 4];
-            digits[byte][1] = kDigits[byte & 0x0F];
-        }
-    }
-};
-
-constexpr HexPairs kHexPairs;
-
-}  // namespace
+CString RtfDocumentStart(int defaultFont)
+{
+    return FormatString(L"{\\rtf1\\ansi\\ansicpg1252\\deff%d", defaultFont);
+}
 
 void AppendLowerHex(const char* bytes, size_t count, std::string& out)
 {

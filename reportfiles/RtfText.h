@@ -13,11 +13,23 @@
 // are left out.
 CString EscapeRtfText(const CString& text);
 
-// The Windows-1252 bytes of the text; a character the code page cannot hold
-// (the five positions it leaves undefined included) is written "\uN?" with N
-// its UTF-16 code unit as a signed 16-bit number (two such words for a
-// character beyond the 16-bit range).
+// The text as the ASCII bytes of an RTF file in code page 1252: ASCII as it
+// is, a Windows-1252 character above 127 as "\'hh" (its byte in lowercase
+// hexadecimal), and a character the code page cannot hold (the five
+// positions it leaves undefined included) as "\uN\'3f", N its UTF-16 code
+// unit as a signed 16-bit number and "?" the fallback of readers without
+// Unicode (two such words for a character beyond the 16-bit range).
 std::string RtfAnsiBytes(const CString& text);
+
+// What follows a table row: a paragraph reset, and no text before it. Some
+// readers take a blank after a row's end for the start of another row of
+// the table, and lose the paragraph that follows with it; without the reset
+// they may take the next paragraph itself for one.
+inline constexpr wchar_t kRtfAfterRow[] = L"\\pard ";
+
+// The opening of every RTF document, "{\rtf1\ansi\ansicpg1252\deffN",
+// with the default font given.
+CString RtfDocumentStart(int defaultFont);
 
 // The bytes as pairs of lowercase hexadecimal digits, appended to out.
 void AppendLowerHex(const char* bytes, size_t count, std::string& out);

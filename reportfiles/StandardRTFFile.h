@@ -64,6 +64,12 @@ private:
     void WriteFirstPictureTag();
     void WriteColumnHeaderRow();
 
+    // Parts of a category's section header.
+    void WriteNarrativeHeading(const CString& title);
+    void WriteNarrativeComments(const CString& comments);
+    void WriteTableHeading(const CString& title);
+    void WriteTableComments(const CString& comments);
+
     void WriteSummaryRow(const CString& number, const CString& title, const CString& rating, const CString& comments,
                          BOOL bold, BOOL red);
     void WriteNarrativeStep(const CString& title, const CString& rating, const CString& materials,

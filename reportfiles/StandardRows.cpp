@@ -45,33 +45,58 @@ bool HidesRatings()
 
 }  // namespace
 
+// The first category comes with the opening. Its heading is the opening's
+// own in the narrow layouts (the narrative's first title, "GENERAL
+// CONDITIONS" in 2 columns); with 3 or 4 columns it gets its heading and
+// column header row as every later category. Every category's comments
+// follow its heading.
 void CStandardRTFFile::WriteSectionHeader(const CString& title, const CString& comments)
 {
     if (m_nKind != RTF_KIND_INSPECTION) {
         WriteSummarySectionHeader(title);
         return;
     }
-    // The first category gets no heading of its own: the opening's heading
-    // stands for it.
-    if (m_bHeaderPending) {
+    const bool first = m_bHeaderPending != 0;
+    if (first) {
         WritePrologue(title, comments);
         m_bHeaderPending = FALSE;
-        return;
     }
     if (m_nColumns == 1) {
-        WriteString(L"\\par\\par {\\cs17\\b\\fs20 ");
-        WriteString(L"\\qc");
-        WriteString(L"\\fs28 ");
-        WriteEscaped(title);
-        WriteString(L"\\fs20");
-        WriteString(L"\\par\\par}\\pard ");
-        if (!comments.IsEmpty()) {
-            WriteString(L"\\ql ");
-            WriteString(EscapeRTF(comments) + L"\\par ");
-            WriteString(L"\\par ");
-        }
+        if (!first)
+            WriteNarrativeHeading(title);
+        WriteNarrativeComments(comments);
         return;
     }
+    const bool ownHeading = !first || m_nColumns >= 3;
+    if (ownHeading)
+        WriteTableHeading(title);
+    WriteTableComments(comments);
+    if (ownHeading)
+        WriteColumnHeaderRow();
+}
+
+void CStandardRTFFile::WriteNarrativeHeading(const CString& title)
+{
+    WriteString(L"\\par\\par {\\cs17\\b\\fs20 ");
+    WriteString(L"\\qc");
+    WriteString(L"\\fs28 ");
+    WriteEscaped(title);
+    WriteString(L"\\fs20");
+    WriteString(L"\\par\\par}\\pard ");
+}
+
+void CStandardRTFFile::WriteNarrativeComments(const CString& comments)
+{
+    if (comments.IsEmpty())
+        return;
+    WriteString(L"\\ql ");
+    WriteString(EscapeRTF(comments) + L"\\par ");
+    WriteString(L"\\par ");
+}
+
+// A new section or an empty paragraph, then the title centred.
+void CStandardRTFFile::WriteTableHeading(const CString& title)
+{
     WriteString(L"\\pard ");
     if (GetOptions()->SectionBreakBetweenCategories) {
         WriteString(L"\\sect \\sectd \\linex0\\endnhere ");
@@ -85,10 +110,13 @@ void CStandardRTFFile::WriteSectionHeader(const CString& title, const CString& c
     WriteString(L"\\pard \\s15\\qc\\widctlpar\\tqc\\tx4320\\tqr\\tx8640 {\\cs17\\b\\fs28 ");
     WriteEscaped(title);
     WriteString(L"\\par}");
+}
+
+void CStandardRTFFile::WriteTableComments(const CString& comments)
+{
     WriteString(L" \\pard \\s15\\ql\\widctlpar\\tqc {\\cs17\\" + m_strFontSize + L"\\par ");
     WriteEscaped(comments);
     WriteString(comments.GetLength() > 2 ? L"\\par\\par}\\pard" : L"}\\pard");
-    WriteColumnHeaderRow();
 }
 
 void CStandardRTFFile::WriteColumnHeaderRow()

@@ -3,6 +3,7 @@
 #include "datastore/OptionsTable.h"
 #include "reportfiles/ReportCaptions.h"
 #include "reportfiles/ReportRTFFile.h"
+#include "reportfiles/RtfText.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ constexpr int kCityLineIndent = 33;
 
 void CReportRTFFile::WriteSummaryOpening(const wchar_t* reportName, bool french, const CString& heading)
 {
-    WriteString(L"{\\rtf1\\ansi\\deff0");
+    WriteString(RtfDocumentStart(0));
     WriteString(L"{\\fonttbl{\\f0\\froman Times;}}");
     WriteColourTable();
     WriteString(L"\\margr720\\margl1440");

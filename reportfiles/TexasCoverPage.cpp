@@ -6,6 +6,7 @@
 #include "common/EditionFolders.h"
 #include "datastore/OptionsTable.h"
 #include "reportfiles/RtfPicture.h"
+#include "reportfiles/RtfText.h"
 #include "reportfiles/TexasReportRTFFile.h"
 #include "reportfiles/TexasTexts.h"
 
@@ -18,7 +19,7 @@ constexpr int kFieldCellEnd = 10188;
 
 void CTexasReportRTFFile::WriteCoverPage()
 {
-    WriteString(L"{\\rtf1\\ansi\\deff0");
+    WriteString(RtfDocumentStart(0));
     WriteTimesFontTable();
     WriteColourTable();
     WriteString(L"\\margr720\\margl1440");
@@ -171,6 +172,9 @@ void CTexasReportRTFFile::WriteCoverTexts()
         WriteString(L"\\fs20");
     WriteString(L"{\\tab ADDITIONAL INFORMATION PROVIDED BY INSPECTOR\\par \\par}");
     WriteEscaped(m_Header.GeneralComment);
+    // The section break ends the comment's paragraph; a reader that ignores
+    // section breaks would run its last word into the text after it.
+    WriteString(L" ");
     if (IsItemList())
         WriteString(L"\\pard");
 }

@@ -1,11 +1,20 @@
 #include "tests/reportfiles/EveryLayoutFixture.h"
 
+#include <QProcess>
 #include <memory>
 
 #include "reportfiles/ReportKinds.h"
 #include "reportfiles/ReportRTFFile.h"
 #include "reportfiles/RtfWriterFactory.h"
 #include "reportfiles/TexasInspectionRTFFile.h"
+#include "tests/support/OwnerRecord.h"
+
+const std::string kForeignNames = "O'Brien & S\xC3\xB8n, Zo\xC3\xAB";
+const std::string kForeignSymbols =
+    "\xC2\xB0"
+    "F \xC2\xBD \xC2\xB1 \xE2\x80\x94 \xE2\x80\x9Cquoted\xE2\x80\x9D \xE2\x80\xA2 \xE2\x84\xA2";
+const std::string kForeignBeyond = "\xE2\x89\xA5 \xE2\x9C\x93 \xCE\xA9 \xE5\x8C\x97";
+const std::string kForeignAll = kForeignNames + " " + kForeignSymbols + " " + kForeignBeyond;
 
 void EveryLayoutTest::AddLayoutInspections()
 {
@@ -22,6 +31,30 @@ void EveryLayoutTest::AddLayoutInspections()
     WriteJpeg("Pictures/p1.jpg", 300, 200);
     WriteJpeg("HousePhotoB44.jpg", 200, 150);
     AddFranchiseInspection(43);
+}
+
+std::string RunProgram(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(-1);
+    return process.readAllStandardOutput().toStdString();
+}
+
+void EveryLayoutTest::AddForeignTexts()
+{
+    const std::string all = Sql(" " + kForeignAll);
+    RunSql(INSPECTION_DATABASE, "UPDATE Inspection SET ClientName = " + Sql(kForeignNames) +
+                                    ", DwellingAddress = DwellingAddress || " + all +
+                                    ", GeneralComment = GeneralComment || " + all +
+                                    ", InspectionNum = InspectionNum || " + Sql(" " + kForeignNames));
+    RunSql(INSPECTION_DATABASE, "UPDATE Category SET CategoryComments = CategoryComments || " + all);
+    RunSql(INSPECTION_DATABASE, "UPDATE Step SET Comments = Comments || " + all);
+    SetOption("String4", Sql("Footer " + kForeignAll));
+    SetOption("String5", Sql("Legal " + kForeignAll));
+    SetOption("SummaryDisclaimer", Sql("Disclaimer " + kForeignAll));
+    StoreOwnerRecord(L"Zo\u00EB S\u00F8n#TX1234", CString::FromUtf8(kForeignNames).str(),
+                     L"1 Main St\r\nSuite 2\r\nBox 3\r\nSpringfield \u2265 \u00BD", L"555-0100 \u2022");
 }
 
 const std::vector<LayoutFile>& EveryLayoutTest::EveryLayout()

@@ -11,7 +11,7 @@
 
 namespace {
 
-const std::string kBullet = "\x95";  // U+2022 in Windows-1252
+const std::string kBullet = "\\'95";  // U+2022, byte 0x95 of Windows-1252
 
 class FranchiseTest : public RtfReportTest {
 protected:
@@ -83,7 +83,7 @@ TEST_F(FranchiseTest, EveryCategoryWithContentIsASectionWithItsRows)
          "Gutters: Ask roofer@example.com: soon \\i0 \\cell \\row}",
          "\\b LIMITATIONS:\\b0 Roof \\{covered\\} by snow - Viewed from the ground.  \\pard \\par\\pard ",
          "\\b NOTE:\\b0 Roof \\{notes\\} @ north \\fs20 \\intbl",
-         "\\fs28 \x95\\fs14 \\cell  Roof Certification\\cell O\\cell  Skylight Review\\cell  \\cell \\cell  \\cell "
+         "\\fs28 \\'95\\fs14 \\cell  Roof Certification\\cell O\\cell  Skylight Review\\cell  \\cell \\cell  \\cell "
          "\\cell  \\cell \\cell \\row ",
          "\\pard\\sect\\sectd\\linex0\\endnhere"},
         {"GENERAL CONDITIONS: ", "OMIT", "Limitations\\i0", "Supplemental\\i0"},
@@ -94,13 +94,34 @@ TEST_F(FranchiseTest, EveryCategoryWithContentIsASectionWithItsRows)
     // Only the step picture: no logo file exists. It stands in a paragraph
     // of its own below its row.
     ASSERT_EQ(check.pictures.size(), 1u);
-    EXPECT_EQ(CountOf(rtf, "\\cell \\row} \\pard {\\*\\shppict {\\pict\\picscalex100\\picscaley100"), 1);
+    EXPECT_EQ(CountOf(rtf, "\\cell \\row}\\pard {\\*\\shppict {\\pict\\picscalex100\\picscaley100"), 1);
     EXPECT_EQ(CountOf(rtf, "}} \\par \\trowd"), 1);
     // A section break stands between two sections only: after the last one
     // the file ends, with no empty page.
     const std::string breakWords = "\\pard\\sect\\sectd\\linex0\\endnhere";
     EXPECT_EQ(CountOf(rtf, breakWords), 2);
     EXPECT_NE(rtf.find("ATTIC: 4.1", rtf.rfind(breakWords)), std::string::npos);
+}
+
+// A category without supplemental items (ATTIC), and a prologue whose
+// property-details category has no seventh step, write the caption of the
+// supplemental table but no row definition for it.
+TEST_F(FranchiseTest, ATableWithoutItemsHasNoRowDefinition)
+{
+    AddFranchiseInspection(43);
+    AddInspection(7, STYLE_2_COLUMN, "7", "RatingType");
+    AddCategory(70, 7, 1, "ROOF");
+    AddStep(701, 70, "1", "Roof Covering", "", "Only step");
+    for (const int id : {43, 7}) {
+        const RtfCheck check = CheckRtf(Run(id, "franchise" + std::to_string(id) + ".rtf"));
+        ASSERT_TRUE(check.Ok()) << check.problem;
+        EXPECT_EQ(RowDefinitionsWithoutACell(check), 0) << id;
+        EXPECT_GE(check.CountWord("trowd"), 4) << id;
+    }
+    const RtfCheck check = CheckRtf(device.ReadFile("My Documents/franchise43.rtf"));
+    // ROOF's table and the prologue's keep their rows.
+    EXPECT_TRUE(check.HasText(L"Roof Certification|O| Skylight Review|"));
+    EXPECT_TRUE(check.HasText(L"Wood Insects|"));
 }
 
 TEST_F(FranchiseTest, ThePrologueReadsThePropertyDetailsCategory)
@@ -111,16 +132,16 @@ TEST_F(FranchiseTest, ThePrologueReadsThePropertyDetailsCategory)
     ASSERT_TRUE(check.Ok()) << check.problem;
     ExpectInRtf(rtf, check,
                 {"Address\\tab 12 Elm St\\par \\tab Springfield, IL\\par Owner(s): 9 Oak Ave\\par "
-                 "Description: Ranch Two story  Brick home\\par Reported/Estimated Age:  About 20 years\\column "
+                 "Description: Ranch Two story  Brick home\\par Reported/Estimated Age:  About 20 years \\column "
                  "Office:\\tab Smith \\{Inspections\\} \\par \\tab 1 Main St \\par \\tab Springfield \\par "
                  "Inspector: Jo Smith \\par Tel.: 555-0100   Lic. No.: #TX1234 \\sect }",
                  "Client: Jo \\{Client\\} \\par Inspection Type: RatingType \\par Date: 3/5/2006 \\tab Time: 9:7 \\par "
-                 "People Present: Client  \\column Status: Occupied   \\par Approx. Temperature:  65 \\{F\\} \\par "
+                 "People Present: Client   \\column Status: Occupied   \\par Approx. Temperature:  65 \\{F\\} \\par "
                  "Weather/Conditions: Clear   \\par  \\sect }",
                  // Seven supplemental choices make two rows; the chosen
                  // list's last piece has no ";" after it and is not chosen.
-                 "\\fs28 \x95\\fs14 \\cell  Radon Test\\cell O\\cell  Sewer Scope\\cell O\\cell  Mold Sampling\\cell "
-                 "\\fs28 \x95\\fs14 \\cell  Pool and Spa\\cell O\\cell  Septic System\\cell \\row O\\cell  Water "
+                 "\\fs28 \\'95\\fs14 \\cell  Radon Test\\cell O\\cell  Sewer Scope\\cell O\\cell  Mold Sampling\\cell "
+                 "\\fs28 \\'95\\fs14 \\cell  Pool and Spa\\cell O\\cell  Septic System\\cell \\row O\\cell  Water "
                  "Quality\\cell O\\cell  Wood Insects\\cell  \\cell \\cell  \\cell \\cell  \\cell \\cell \\row "},
                 {}, {L"PURPOSE AND SCOPE OF INSPECTION", L"REPORT TERMINOLOGY", L"SEE COMMENT", L"QTL"}, {});
 }
@@ -137,7 +158,7 @@ TEST_F(FranchiseTest, LogosComeFromTheEditionFolders)
     EXPECT_EQ(check.pictures.size(), 2u * 4 + 3 + 1);
     EXPECT_EQ(CountOf(rtf, "\\picscalex50\\picscaley50"), 4);
     EXPECT_EQ(CountOf(rtf, "\\picscalex33\\picscaley33"), 3);
-    EXPECT_EQ(CountOf(rtf, "\\row} \\pard {\\*\\shppict {\\pict\\picscalex33"), 3);
+    EXPECT_EQ(CountOf(rtf, "\\row}\\pard {\\*\\shppict {\\pict\\picscalex33"), 3);
 }
 
 struct RatingCase {

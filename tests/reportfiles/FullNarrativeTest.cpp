@@ -49,14 +49,15 @@ TEST_F(FullNarrativeTest, PresentCategoriesWithContentRunAsTextOncePerTitle)
     const std::string rtf = Run(42);
     const RtfCheck check = CheckRtf(rtf);
     ASSERT_TRUE(check.Ok()) << check.problem;
-    ExpectInRtf(rtf, check,
-                {"\\b Roof\\b0\\par\\par Worn \\{edge\\} near C:\\\\temp\\\\new\\par \nsecond line 2 storey \xE9 \x80 "
-                 "\\u26085?\\par lone line",
-                 "\\par\\par \\pard \\b Exterior\\b0\\par\\par Loose panel --- see photo Painted",
-                 // Ratings do not matter here: "Omit" steps are written too.
-                 "\\b Attic\\b0\\par\\par OMITTED TEXT"},
-                {"\\trowd", "\\cell", "Marginal", "Asphalt"}, {L"Brackwell", L"1 Main St", L"Springfield"},
-                {L"DUPLICATE TITLE TEXT", L"NOT PRESENT TEXT", L"Suite 2", L"Smith {Inspections}"});
+    ExpectInRtf(
+        rtf, check,
+        {"\\b Roof\\b0\\par\\par Worn \\{edge\\} near C:\\\\temp\\\\new\\par \nsecond line 2 storey \\'e9 \\'80 "
+         "\\u26085\\'3f\\par lone line",
+         "\\par\\par \\pard \\b Exterior\\b0\\par\\par Loose panel --- see photo Painted",
+         // Ratings do not matter here: "Omit" steps are written too.
+         "\\b Attic\\b0\\par\\par OMITTED TEXT"},
+        {"\\trowd", "\\cell", "Marginal", "Asphalt"}, {L"Brackwell", L"1 Main St", L"Springfield"},
+        {L"DUPLICATE TITLE TEXT", L"NOT PRESENT TEXT", L"Suite 2", L"Smith {Inspections}"});
     // Step pictures are not part of this layout.
     EXPECT_TRUE(check.pictures.empty());
 }
@@ -138,7 +139,7 @@ TEST_F(FullNarrativeTest, TheOpeningCarriesTheInspectionAndTheHousePhoto)
     EXPECT_EQ(check.pictures[0].bytes, photo);
     ExpectInRtf(
         rtf, check,
-        {"{\\rtf1\\ansi\\deff1{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\fnil Times New Roman;}}",
+        {"{\\rtf1\\ansi\\ansicpg1252\\deff1{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\fnil Times New Roman;}}",
          "\\s15\\qc\\widctlpar\\tqc\\tx4320\\tqr\\tx8640 {\\cs17\\b\\fs28 Brackwell} \\par \\pard \\s15\\qc"
          "\\widctlpar\\tqc\\tx4320\\tqr\\tx8640 {\\cs17\\b\\fs20 1 Main St\\par Springfield\\par 555-0100\\par "
          "\\brdrt\\brdrs\\par } \\par} \\pard {\\footer ",

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -11,15 +10,6 @@
 #include "tests/reportfiles/EveryLayoutFixture.h"
 
 namespace {
-
-// Runs a program to its end; its standard output.
-std::string RunProgram(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(-1);
-    return process.readAllStandardOutput().toStdString();
-}
 
 int PictureCount(const QString& popplerDir, const std::string& pdf)
 {

@@ -170,7 +170,7 @@ TEST_P(RelocationStyleTest, EveryLineShowsTheStepAtItsPositionOnce)
     EXPECT_EQ(ui.FileRequests()[0].initialName.str(), L"Relocation1.rtf");
     // The driver's end closes the root group, and nothing follows it; no
     // section break makes an empty last page.
-    EXPECT_TRUE(rtf.ends_with("$0.00 \\cell} \\pard\\row \\pard \\linex0\\endnhere }")) << rtf.substr(rtf.size() - 60);
+    EXPECT_TRUE(rtf.ends_with("$0.00 \\cell}\\pard\\row \\pard \\linex0\\endnhere }")) << rtf.substr(rtf.size() - 60);
 
     const std::vector<MarkedLine> lines = FormLines();
     size_t previous = 0;
@@ -199,7 +199,7 @@ TEST_P(RelocationStyleTest, TheLegalPageComesOnlyWithThreeOrFourColumns)
     const bool legal = GetParam() == STYLE_4_COLUMN || GetParam() == STYLE_3_COLUMN;
     EXPECT_EQ(CountOf(rtf, "{\\cs17\\fs20\\par Legal text}\\par}\\page"), legal ? 1 : 0);
     const std::string purpose =
-        "PURPOSE OF THE RELOCATION HOME INSPECTION REPORT \\cell} \\pard\\row \\pard \\fs18\\par ";
+        "PURPOSE OF THE RELOCATION HOME INSPECTION REPORT \\cell}\\pard\\row \\pard \\fs18\\par ";
     EXPECT_EQ(CountOf(rtf, purpose + "}\\fs18 "), legal ? 0 : 1);
     EXPECT_EQ(CountOf(rtf, purpose + "\\fs18 "), legal ? 1 : 0);
 }
@@ -262,12 +262,12 @@ TEST_F(RelocationTest, AnswersMaterialsAndFieldsStandInTheirLines)
         "{\\fs18\\ql       Date:3/5/2006\\tab\\tab Time: K00P00",
         "Additions/Modifications: [X] Yes [  ] No\\tab Permits: [  ] Yes [X] No\\tab How Verified: K00P06 \\cell}",
         "1 \\tab\\tab\\tab [X] Garage\\tab [  ] Carport\\tab [X] Attached\\tab [  ] Detached\\par ",
-        "\\ql    Poured Concrete.  Foundation  \\b Minor cracks\\b0 \\cell} \\pard\\row ",
+        "\\ql    Poured Concrete.  Foundation  \\b Minor cracks\\b0 \\cell}\\pard\\row ",
         "4\\tab\\tab\\tab Evidence of ongoing water penetration? [X]Yes  [  ]No   If yes, describe: North wall \\{east\\}"
         "\\par ",
         "1\\tab\\tab\\tab Primary: Forced air;Other:Gas \\{new\\};\\tab\\tab Approx. Age: K10P01",
         "2\\tab\\tab\\tab Water Service On? [X] Yes [  ] No\\par ",
-        "1\\tab\\tab\\tab [  ] Private\\tab[X] Community: Shared\\par ",
+        "1\\tab\\tab\\tab [  ] Private\\tab [X] Community: Shared\\par ",
     };
     for (const std::string& line : lines)
         EXPECT_EQ(CountOf(rtf, line), 1) << line;

@@ -218,10 +218,10 @@ TEST_F(TextModeTest, PlainModeWritesValuesAsTheyAre)
     EXPECT_EQ(bytes, std::string("a\r\nb{\\}\xA4\xA7\xE9\x95?"));
 }
 
-TEST_F(TextModeTest, RtfModeWritesUnicodeWordsForWhatTheCodePageLacks)
+TEST_F(TextModeTest, RtfModeWritesOnlyAsciiBytes)
 {
     const std::string bytes = WriteInMode(CReportRTFFile::TextMode::Rtf, L"\x00E9\x2022\x65E5");
-    EXPECT_EQ(bytes, std::string("\xE9\x95\\u26085?"));
+    EXPECT_EQ(bytes, std::string("\\'e9\\'95\\u26085\\'3f"));
 }
 
 }  // namespace

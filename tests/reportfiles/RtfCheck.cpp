@@ -21,6 +21,16 @@ int HexValue(char ch)
     return -1;
 }
 
+// The byte of a "\'hh" at the text given; -1 without two lowercase digits.
+int HexCharacterAt(const std::string& rtf, size_t at)
+{
+    if (at + 1 >= rtf.size())
+        return -1;
+    const int high = HexValue(rtf[at]);
+    const int low = HexValue(rtf[at + 1]);
+    return high < 0 || low < 0 ? -1 : high * 16 + low;
+}
+
 class Reader {
 public:
     explicit Reader(const std::string& rtf) : m_rtf(rtf) {}
@@ -46,12 +56,32 @@ private:
     }
 
     bool Skipping() const { return !m_skip.empty() && m_skip.back(); }
+    // In a page header or footer, apart from the running text.
+    bool Aside() const { return !m_aside.empty() && m_aside.back(); }
 
     void Text(wchar_t ch)
     {
         FlushSurrogate();
-        if (!Skipping())
-            m_result.text += ch;
+        if (Skipping())
+            return;
+        m_result.text += ch;
+        if (Aside())
+            return;
+        m_result.runningText += ch;
+        const bool blank = ch == L' ' || ch == L'\n' || ch == L'\t' || ch == L'|';
+        if (m_breakAfterWord && !blank)
+            ++m_result.wordsJoinedByBreaks;
+        m_breakAfterWord = false;
+        m_afterWord = !blank;
+    }
+
+    // A column or section break after a word, before the next text.
+    void Break()
+    {
+        if (Skipping() || Aside())
+            return;
+        m_breakAfterWord = m_afterWord;
+        m_afterWord = false;
     }
 
     void Step()
@@ -59,6 +89,7 @@ private:
         const auto ch = static_cast<unsigned char>(m_rtf[m_at]);
         if (ch == '{') {
             m_skip.push_back(Skipping());
+            m_aside.push_back(Aside());
             m_groupStart = true;
             ++m_at;
             return;
@@ -69,6 +100,7 @@ private:
                 return;
             }
             m_skip.pop_back();
+            m_aside.pop_back();
             ++m_at;
             if (m_skip.empty() && m_at != m_rtf.size())
                 Fail("the root group closes before the end");
@@ -86,11 +118,27 @@ private:
             Fail("a raw control byte");
             return;
         }
-        if (ch > 0x7F && IsUndefinedAnsi(ch)) {
-            Fail("a byte that is no Windows-1252 character");
+        if (ch > 0x7F) {
+            Fail("a raw byte above 127");
             return;
         }
-        Text(AnsiToWide(std::string(1, static_cast<char>(ch)))[0]);
+        Text(static_cast<wchar_t>(ch));
+    }
+
+    // "\'hh": a character of Windows-1252 by its byte.
+    void HexCharacter()
+    {
+        const int byte = HexCharacterAt(m_rtf, m_at);
+        if (byte < 0) {
+            Fail("a \\' without two lowercase hexadecimal digits");
+            return;
+        }
+        m_at += 2;
+        if (byte < 0x80 || IsUndefinedAnsi(static_cast<unsigned char>(byte))) {
+            Fail("a \\' that is no Windows-1252 character above 127");
+            return;
+        }
+        Text(AnsiToWide(std::string(1, static_cast<char>(byte)))[0]);
     }
 
     void ControlWord()
@@ -105,6 +153,12 @@ private:
             ++m_at;
             m_groupStart = false;
             Text(static_cast<wchar_t>(next));
+            return;
+        }
+        if (next == '\'') {
+            ++m_at;
+            m_groupStart = false;
+            HexCharacter();
             return;
         }
         if (!std::islower(static_cast<unsigned char>(next))) {
@@ -137,6 +191,8 @@ private:
 
     void Word(const std::string& word, const std::string& number)
     {
+        if (m_groupStart && (word == "header" || word == "footer") && !m_aside.empty())
+            m_aside.back() = true;
         if (m_groupStart && (word == "fonttbl" || word == "colortbl" || word == "stylesheet") && !m_skip.empty())
             m_skip.back() = true;
         if (word == "par" || word == "row")
@@ -145,6 +201,8 @@ private:
             Text(L'\t');
         if (word == "cell")
             Text(L'|');
+        if (word == "column" || word == "sect")
+            Break();
         if (word == "picwgoal")
             m_widthGoal = std::stoi(number);
         if (word == "pichgoal")
@@ -157,11 +215,11 @@ private:
 
     void Unicode(const std::string& number)
     {
-        if (number.empty() || m_at >= m_rtf.size() || m_rtf[m_at] != '?') {
-            Fail("a \\u word without its number and \"?\"");
+        if (number.empty() || m_rtf.compare(m_at, 4, "\\'3f") != 0) {
+            Fail("a \\u word without its number and its fallback \\'3f");
             return;
         }
-        ++m_at;
+        m_at += 4;
         const auto unit = static_cast<unsigned>(static_cast<unsigned short>(std::stoi(number)));
         if (unit >= 0xD800 && unit < 0xDC00) {
             FlushSurrogate();
@@ -220,8 +278,11 @@ private:
     const std::string& m_rtf;
     size_t m_at = 0;
     std::vector<bool> m_skip;  // one entry per open group: its text is not shown
+    std::vector<bool> m_aside;
     bool m_groupStart = false;
     unsigned m_highSurrogate = 0;
+    bool m_afterWord = false;       // the last text was no blank
+    bool m_breakAfterWord = false;  // a break came after a word
     int m_widthGoal = 0;
     int m_heightGoal = 0;
     RtfCheck m_result;
@@ -237,6 +298,21 @@ int RtfCheck::CountWord(const std::string& word) const
 RtfCheck CheckRtf(const std::string& rtf)
 {
     return Reader(rtf).Run();
+}
+
+int RowDefinitionsWithoutACell(const RtfCheck& check)
+{
+    int empty = 0;
+    bool open = false;  // a definition waits for its first cell
+    for (const std::string& word : check.words) {
+        if (word == "trowd" || word == "sect") {
+            empty += open ? 1 : 0;
+            open = word == "trowd";
+        } else if (word == "cell") {
+            open = false;
+        }
+    }
+    return empty + (open ? 1 : 0);
 }
 
 int CountOf(const std::string& haystack, const std::string& fragment)

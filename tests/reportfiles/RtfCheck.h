@@ -18,15 +18,21 @@ struct RtfCheck {
     // balance (escaped braces and picture data aside), the root group closes
     // exactly at its end, picture data are even runs of lowercase hexadecimal
     // digits, no text runs into a control word, every "\u" word is followed
-    // by its "?", no control byte but CR and LF stands raw, and every byte
-    // above 0x7F is a character of Windows-1252 in text.
+    // by its fallback "\'3f", no control byte but CR and LF stands raw, no
+    // byte above 127 stands raw, and every "\'hh" is a character of
+    // Windows-1252 above 127 (read as that character).
     std::string problem;
     // Text outside the font, colour and style tables and the "\*" groups;
     // "\par" gives LF, "\tab" TAB, "\cell" "|", "\row" LF.
     std::wstring text;
+    // The same without the page headers and footers.
+    std::wstring runningText;
     std::vector<RtfPictureFound> pictures;
     // Every control word in order, with its number ("fs24", "cellx612").
     std::vector<std::string> words;
+    // Words joined only by a column or section break ("end\sect Next"):
+    // readers that ignore the break show them as one word.
+    int wordsJoinedByBreaks = 0;
 
     bool Ok() const { return problem.empty(); }
     bool HasText(const std::wstring& part) const { return text.find(part) != std::wstring::npos; }
@@ -34,6 +40,10 @@ struct RtfCheck {
 };
 
 RtfCheck CheckRtf(const std::string& rtf);
+
+// Row definitions ("\trowd") that no cell follows before the next
+// definition, section break or the end of the file.
+int RowDefinitionsWithoutACell(const RtfCheck& check);
 
 // Occurrences of a fragment in the raw file.
 int CountOf(const std::string& haystack, const std::string& fragment);

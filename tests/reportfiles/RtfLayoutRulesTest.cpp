@@ -1,6 +1,12 @@
 // Rules every RTF layout keeps, checked on one file of each: a picture
 // never stands directly after a table row (a word processor draws it in the
-// next row), and every font the file names is in its font table.
+// next row), every row definition has its row (a definition without one
+// makes word processors run the sections after it together), no text stands
+// between a row's last cell, its end and the next paragraph (some readers
+// take it for another row and lose the paragraph after it), no column or
+// section break alone parts two words (readers that ignore it join them),
+// no text touches the control word before it (some readers drop a sign
+// there), and every font the file names is in its font table.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -48,6 +54,53 @@ TEST_F(EveryLayoutTest, NoPictureStandsDirectlyAfterATableRow)
         ASSERT_TRUE(check.Ok()) << file.name << ": " << check.problem;
         EXPECT_EQ(int(check.pictures.size()) > 0, file.pictures > 0) << file.name;
         EXPECT_FALSE(std::regex_search(rtf, pictureAfterRow)) << file.name;
+    }
+}
+
+TEST_F(EveryLayoutTest, EveryRowDefinitionHasACell)
+{
+    AddLayoutInspections();
+    for (const LayoutFile& file : EveryLayout()) {
+        const RtfCheck check = CheckRtf(Write(file));
+        ASSERT_TRUE(check.Ok()) << file.name << ": " << check.problem;
+        EXPECT_EQ(RowDefinitionsWithoutACell(check), 0) << file.name;
+    }
+}
+
+TEST_F(EveryLayoutTest, NoTextStandsAroundTheEndOfARow)
+{
+    AddLayoutInspections();
+    // A blank after "\row" or after the last "\cell" before it, past the
+    // blank that ends the control word.
+    const std::regex textAfterRow(R"(\\row(?: \}* |\}+ ))");
+    const std::regex textBeforeRow(R"(\\cell(?: \}* |\}+ )(?:\\(?!cell)[a-z]+-?\d* ?)*\\row(?![a-z]))");
+    for (const LayoutFile& file : EveryLayout()) {
+        const std::string rtf = Write(file);
+        EXPECT_FALSE(std::regex_search(rtf, textAfterRow)) << file.name;
+        EXPECT_FALSE(std::regex_search(rtf, textBeforeRow)) << file.name;
+    }
+}
+
+TEST_F(EveryLayoutTest, NoBreakAlonePartsTwoWords)
+{
+    AddLayoutInspections();
+    for (const LayoutFile& file : EveryLayout()) {
+        const RtfCheck check = CheckRtf(Write(file));
+        ASSERT_TRUE(check.Ok()) << file.name << ": " << check.problem;
+        EXPECT_EQ(check.wordsJoinedByBreaks, 0) << file.name;
+    }
+}
+
+TEST_F(EveryLayoutTest, NoTextTouchesAControlWord)
+{
+    AddLayoutInspections();
+    // A word, its number, then a sign that is neither its blank nor the
+    // start of the next word, group or table entry's end.
+    const std::regex touching(R"(\\[a-z]+-?\d*[^ a-z0-9\\{};\r\n-])");
+    for (const LayoutFile& file : EveryLayout()) {
+        const std::string rtf = Write(file);
+        std::smatch found;
+        EXPECT_FALSE(std::regex_search(rtf, found, touching)) << file.name << ": " << found.str();
     }
 }
 

@@ -61,23 +61,33 @@ void PrintTo(const AnsiCase& c, std::ostream* os)
 
 class RtfAnsiTest : public ::testing::TestWithParam<AnsiCase> {};
 
-TEST_P(RtfAnsiTest, WhatTheCodePageCannotHoldBecomesUnicodeWords)
+TEST_P(RtfAnsiTest, EveryCharacterAbove127IsWrittenInAsciiBytes)
 {
     EXPECT_EQ(RtfAnsiBytes(GetParam().text), GetParam().bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RtfAnsiTest,
-                         ::testing::Values(AnsiCase{L"abc", "abc"}, AnsiCase{L"\x00E9", "\xE9"},
-                                           AnsiCase{L"\x20AC", "\x80"}, AnsiCase{L"\x2022", "\x95"},
-                                           AnsiCase{L"\x65E5", "\\u26085?"},
-                                           // Above 0x7FFF the 16-bit unit is written signed.
-                                           AnsiCase{L"\xFF21", "\\u-223?"}, AnsiCase{L"\x1F600", "\\u-10179?\\u-8704?"},
-                                           AnsiCase{L"a\x0100"
-                                                    L"b",
-                                                    "a\\u256?b"},
-                                           // Positions Windows-1252 leaves undefined.
-                                           AnsiCase{L"\x81\x8D\x8F\x90\x9D", "\\u129?\\u141?\\u143?\\u144?\\u157?"}),
-                         [](const auto& info) { return CaseName(info.param.text); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RtfAnsiTest,
+    ::testing::Values(AnsiCase{L"abc", "abc"}, AnsiCase{L"O'Brien", "O'Brien"}, AnsiCase{L"\x007F", "\x7F"},
+                      AnsiCase{L"\x00E9", "\\'e9"}, AnsiCase{L"\x00A0\x00FF", "\\'a0\\'ff"},
+                      AnsiCase{L"\x20AC", "\\'80"}, AnsiCase{L"\x2022", "\\'95"}, AnsiCase{L"S\x00F8n 3", "S\\'f8n 3"},
+                      AnsiCase{L"\x65E5", "\\u26085\\'3f"},
+                      // The blank after a Unicode word is text, not its delimiter.
+                      AnsiCase{L"\x2265 a", "\\u8805\\'3f a"},
+                      // Above 0x7FFF the 16-bit unit is written signed.
+                      AnsiCase{L"\xFF21", "\\u-223\\'3f"}, AnsiCase{L"\x1F600", "\\u-10179\\'3f\\u-8704\\'3f"},
+                      AnsiCase{L"a\x0100"
+                               L"b",
+                               "a\\u256\\'3fb"},
+                      // Positions Windows-1252 leaves undefined.
+                      AnsiCase{L"\x81\x8D\x8F\x90\x9D", "\\u129\\'3f\\u141\\'3f\\u143\\'3f\\u144\\'3f\\u157\\'3f"}),
+    [](const auto& info) { return CaseName(info.param.text); });
+
+TEST(RtfDocumentStartTest, DeclaresTheCodePageAndTheDefaultFont)
+{
+    EXPECT_EQ(RtfDocumentStart(0).str(), L"{\\rtf1\\ansi\\ansicpg1252\\deff0");
+    EXPECT_EQ(RtfDocumentStart(1).str(), L"{\\rtf1\\ansi\\ansicpg1252\\deff1");
+}
 
 TEST(RtfHexTest, BytesBecomeLowercasePairs)
 {

@@ -29,7 +29,8 @@ const std::string kPageNumberHeader =
     "{\\field{\\*\\fldinst {\\cs17  PAGE }}{\\fldrslt {\\cs17 1}}}{\\cs17 \\par}\\i0\\pard ";
 
 const FragmentCase kFragments[] = {
-    {"FontTable", STYLE_4_COLUMN, "{\\rtf1\\ansi\\deff1{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\fnil Times New Roman;}}"},
+    {"FontTable", STYLE_4_COLUMN,
+     "{\\rtf1\\ansi\\ansicpg1252\\deff1{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\fnil Times New Roman;}}"},
     {"ColourTable", STYLE_4_COLUMN, kColourTable + "\\margr720\\margl1440{\\stylesheet"},
     {"Stylesheet", STYLE_2_COLUMN,
      "{\\stylesheet{\\nowidctlpar\\widctlpar\\adjustright \\fs16\\cgrid \\snext0 Normal;}"
@@ -56,12 +57,12 @@ const FragmentCase kFragments[] = {
      "{\\cs17\\fs20\\par ***Picture-3;Scaling=100***\\par\\par Legal text}\\par}\\page\\pard \\s15\\ql\\widctlpar\\tql"
      "\\tx2160\\tx3150\\tx4410{\\cs17\\fs24\\par \\b Functional\\b0\\tab The item"},
     {"TableLayoutGeneralInformation", STYLE_3_COLUMN,
-     "at the time of the inspection.\\par\\par\\b GENERAL INFORMATION \\b0\\par\\par\\par General \xE9 notes "
+     "at the time of the inspection.\\par\\par\\b GENERAL INFORMATION \\b0\\par\\par\\par General \\'e9 notes "
      "***Picture-3;Scaling=100*** end\\par\\par}\\pard "},
     {"NarrowLayoutPages", STYLE_2_COLUMN,
      "***Picture-3;Scaling=100***\\par\\par \\pard\\ql\\fs16 Legal text\\par}\\page\\pard \\s15\\ql\\widctlpar\\tql"
      "\\tx2160\\tx3150\\tx4410{\\cs17\\fs24\\par\\par\\par\\pard\\ql\\fs24\\b GENERAL INFORMATION\\b0\\par\\par\\pard\\ql "
-     "\\fs24 General \xE9 notes  end\\sect \\sectd \\linex0\\endnhere " +
+     "\\fs24 General \\'e9 notes  end\\sect \\sectd \\linex0\\endnhere " +
          kPageNumberHeader +
          "\\s15\\qc\\widctlpar\\tqc\\tx4320\\tqr\\tx8640 {\\cs17\\b\\fs28 } \\par }\\par\\par\\fs28\\qc\\b GENERAL "
          "CONDITIONS \\b0\\par\\ql\\par}\\pard "},
@@ -76,7 +77,7 @@ const FragmentCase kFragments[] = {
      "\\trowd\\trgaph108\\trleft-108\\fs24\\trhdr\\cellx612\\cellx2772\\cellx4212\\intbl\\ql 2.1\\cell\\ql Siding\\cell\\ql "
      "\\b \\cf6 Hazardous. Loose panel --- see photo\\b0 \\cf0 \\cell\\row "},
     {"ThreeColumnRow", STYLE_3_COLUMN,
-     "\\intbl\\ql 1.2\\cell\\ql flashing\\cell\\ql Functional\\cell\\ql 2 storey \xE9 \x80 \\u26085?\\par lone line\\cell\\row "},
+     "\\intbl\\ql 1.2\\cell\\ql flashing\\cell\\ql Functional\\cell\\ql 2 storey \\'e9 \\'80 \\u26085\\'3f\\par lone line\\cell\\row "},
     {"FullNarrativeCategory", STYLE_FULL_NARRATIVE,
      "\\par\\par \\pard  \\qc \\fs32 \\b Exterior\\b0\\par \\fs24 \\ql \\par Loose panel --- see photo Painted"},
 };

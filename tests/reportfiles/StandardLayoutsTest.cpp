@@ -55,23 +55,27 @@ const LayoutCase kLayouts[] = {
      {"GENERAL CONDITIONS"},
      {L"1.1|Covering|Asphalt, Slate.  |Marginal|" + kCommentOne, L"1.2|flashing|", kCommentTwo,
       L"Step #|Item|Materials\n|Rating|Remarks|", L"Exterior notes", L"Attic notes", L"Lacks Maintenance",
-      L"***Picture-3;Scaling=100***", L"Smith {Inspections}"},
-     {L"Roof", L"DUPLICATE TITLE TEXT", L"NOT PRESENT TEXT", L"OMITTED TEXT", L"Basement"},
+      L"***Picture-3;Scaling=100***", L"Smith {Inspections}",
+      L"Roof\n \nRoof {comments}\n\nStep #|Item|Materials\n|Rating|Remarks|\n1.1|Covering|"},
+     {L"DUPLICATE TITLE TEXT", L"NOT PRESENT TEXT", L"OMITTED TEXT", L"Basement"},
      true},
     {"ThreeColumn",
      STYLE_3_COLUMN,
      {kThreeColumnRow, kThreeColumnHeader, "\\b GENERAL INFORMATION \\b0"},
      {kFourColumnRow},
-     {L"1.1|Covering|Marginal|Asphalt, Slate.  " + kCommentOne, L"Step #|Component\n|Rating|Comments|"},
-     {L"Roof", L"DUPLICATE TITLE TEXT", L"NOT PRESENT TEXT", L"OMITTED TEXT"},
+     {L"1.1|Covering|Marginal|Asphalt, Slate.  " + kCommentOne,
+      L"Roof\n \nRoof {comments}\n\nStep #|Component\n|Rating|Comments|\n1.1|Covering|"},
+     {L"DUPLICATE TITLE TEXT", L"NOT PRESENT TEXT", L"OMITTED TEXT"},
      true},
     {"TwoColumn",
      STYLE_2_COLUMN,
      {kTwoColumnRow, kTwoColumnHeader, "\\fs28\\qc\\b GENERAL CONDITIONS \\b0"},
      {kThreeColumnRow, "Lacks Maintenance"},
      {L"1.1|Covering|Marginal. Asphalt, Slate.  " + kCommentOne, L"2.2|Trim|Painted|", L"GENERAL INFORMATION",
-      L"General \u00E9 notes  end", L"Inspector: \tJo Smith#TX1234", L"Dwelling Address: \t12 Elm St"},
-     {L"Roof", L"OMITTED TEXT", L"Comments. "},
+      L"General \u00E9 notes  end", L"Inspector: \tJo Smith#TX1234", L"Dwelling Address: \t12 Elm St",
+      // The opening's heading stands for the first category's own.
+      L"GENERAL CONDITIONS \n\n \nRoof {comments}\n\n1.1|Covering|"},
+     {L"\nRoof\n", L"OMITTED TEXT", L"Comments. "},
      true},
     {"TwoColumnFrench",
      STYLE_2_COLUMN_FRENCH,
@@ -85,7 +89,7 @@ const LayoutCase kLayouts[] = {
      {"\\par\\par\\fs28\\qc\\b Roof \\b0", "\\i Marginal\\i0 ", kPictureRow},
      {kTwoColumnRow, "\\cellx612"},
      {L"Covering\nMarginal\nAsphalt, Slate.   " + kCommentOne, L"flashing\nFunctional\n" + kCommentTwo,
-      L"Exterior\n\nExterior notes"},
+      L"Roof \n\nRoof {comments}\n", L"Exterior\n\nExterior notes"},
      {L"DUPLICATE TITLE TEXT", L"NOT PRESENT TEXT", L"OMITTED TEXT"},
      true},
     {"FullNarrative",
@@ -133,6 +137,45 @@ TEST_P(StandardLayoutTest, WritesTheFixtureInItsLayout)
 INSTANTIATE_TEST_SUITE_P(Layouts, StandardLayoutTest, ::testing::ValuesIn(kLayouts),
                          [](const auto& info) { return CaseName(info.param.name); });
 
+class TableHeadingsTest : public RtfReportTest, public ::testing::WithParamInterface<int> {};
+
+// With 3 and 4 columns the first category is headed as every later one: its
+// title, its comments and the column header row, once each.
+TEST_P(TableHeadingsTest, EveryCategoryHasItsTitleCommentsAndColumnHeadings)
+{
+    AddFixtureInspection(GetParam());
+    const std::string rtf = RunStandard(42, RTF_KIND_INSPECTION);
+    const RtfCheck check = CheckRtf(rtf);
+    ASSERT_TRUE(check.Ok()) << check.problem;
+    const std::wstring headings = GetParam() == STYLE_4_COLUMN ? L"Step #|Item|Materials\n|Rating|Remarks|"
+                                                               : L"Step #|Component\n|Rating|Comments|";
+    // Attic's steps are all "Omit": its heading comes without rows.
+    EXPECT_EQ(CountOf(rtf, "\\b Step #\\cell"), 3);
+    for (const wchar_t* category :
+         {L"Roof\n \nRoof {comments}", L"Exterior\n \nExterior notes", L"Attic\n \nAttic notes"}) {
+        EXPECT_TRUE(check.HasText(category + (L"\n\n" + headings))) << CString(category).ToUtf8();
+    }
+    EXPECT_EQ(check.text.find(L"Roof {comments}"), check.text.rfind(L"Roof {comments}"));
+}
+
+// With section breaks between categories the first category starts its
+// section too, after the opening's pages, under the report title.
+TEST_P(TableHeadingsTest, WithSectionBreaksEveryCategoryStartsASection)
+{
+    AddFixtureInspection(GetParam());
+    SetOption("YesNo35", "-1");
+    CStandardRTFFile writer;
+    const std::string rtf = RunWriter(writer, 42, RTF_KIND_INSPECTION, "sections.rtf", L"My Report");
+    ASSERT_TRUE(CheckRtf(rtf).Ok());
+    const std::string sectionStart = "\\pard \\sect \\sectd \\linex0\\endnhere {\\header ";
+    EXPECT_EQ(CountOf(rtf, sectionStart), 3);
+    EXPECT_LT(rtf.find("GENERAL INFORMATION"), rtf.find(sectionStart));
+    EXPECT_LT(rtf.find(sectionStart), rtf.find("{\\cs17\\b\\fs28 Roof\\par}"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, TableHeadingsTest, ::testing::Values(STYLE_4_COLUMN, STYLE_3_COLUMN),
+                         [](const auto& info) { return CaseName("style", info.param); });
+
 }  // namespace
 
 namespace {
@@ -140,7 +183,8 @@ namespace {
 class BracedTitlesTest : public RtfReportTest, public ::testing::WithParamInterface<int> {};
 
 // Titles, step numbers and the names given to the export are escaped in
-// every layout; the first category's title heads the narrative.
+// every layout; the first category's title heads it in every layout but 2
+// columns, which head it "GENERAL CONDITIONS".
 TEST_P(BracedTitlesTest, BracesAndBackslashesInTitlesAreEscaped)
 {
     AddInspection(7, GetParam(), "7");
@@ -153,9 +197,8 @@ TEST_P(BracedTitlesTest, BracesAndBackslashesInTitlesAreEscaped)
     const RtfCheck check = CheckRtf(RunWriter(writer, 7, RTF_KIND_INSPECTION, "braces.rtf", L"Title {x}"));
     ASSERT_TRUE(check.Ok()) << check.problem;
     EXPECT_TRUE(check.HasText(L"Yard \\ {back}"));
-    const bool narrative = GetParam() == STYLE_NARRATIVE || GetParam() == STYLE_FULL_NARRATIVE;
     EXPECT_EQ(check.HasText(L"Fence{"), GetParam() != STYLE_FULL_NARRATIVE);
-    EXPECT_EQ(check.HasText(L"Roof {main}"), narrative);
+    EXPECT_EQ(check.HasText(L"Roof {main}"), GetParam() != STYLE_2_COLUMN);
     if (GetParam() == STYLE_2_COLUMN || GetParam() == STYLE_4_COLUMN) {
         EXPECT_TRUE(check.HasText(L"{1}|Cover\\ing}|"));
         EXPECT_TRUE(check.HasText(L"Title {x}"));

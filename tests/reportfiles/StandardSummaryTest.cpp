@@ -31,7 +31,7 @@ TEST_F(StandardSummaryTest, TheOpeningNamesTheReportTheOwnerAndTheInspection)
 {
     const std::string rtf = Summary(L"<All Ratings>");
     const std::vector<std::string> fragments = {
-        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times;}}{\\colortbl;",
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\froman Times;}}{\\colortbl;",
         "{\\nowidctlpar\\widctlpar\\adjustright \\fs20\\cgrid \\snext0 Normal;}",
         "\\sectd{\\header \\pard\\plain\\qr\\s15\\widctlpar\\tqc\\tx5040\\tqr\\tx10080{\\cs17\\b\\fs20 3/5/2006"
         "\\fs28\\tab SUMMARY REPORT\\b0}{\\cs17\\fs20\\b\\tab Page: }{\\field{\\*\\fldinst {\\cs17\\fs20\\b  PAGE }}",

@@ -145,7 +145,7 @@ TEST_F(TexasInspectionTest, NothingToExportStillGivesTheCoverPage)
     const std::string rtf = Report();
     EXPECT_TRUE(check.HasText(L"Prepared For:"));
     EXPECT_FALSE(check.HasText(L"Report Identification"));
-    EXPECT_EQ(rtf.substr(rtf.size() - 4), "end}");
+    EXPECT_EQ(rtf.substr(rtf.size() - 5), "end }");
 }
 
 TEST_F(TexasInspectionTest, IncludedPicturesFollowTheirItemRow)

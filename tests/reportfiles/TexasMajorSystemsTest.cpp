@@ -58,7 +58,7 @@ TEST_F(TexasMajorSystemsTest, TheCoverPageHoldsTheGeneralInformationThenTheSyste
                    L"|B\n|Grading and Drainage \nComments: \nDrainage -  Blocked", L"II. ELECTRICAL SYSTEMS",
                    L"|A\n|Service Entrance and Panels \nComments: \n", L"|t\n| \nGizmo -  Odd {thing}"});
     // The general comment's paragraph ends before the general information.
-    EXPECT_TRUE(check.HasText(L"Scaling=100*** end\nPresent at Inspection -  "));
+    EXPECT_TRUE(check.HasText(L"Scaling=100*** end \nPresent at Inspection -  "));
     for (const wchar_t* absent : {L"OMITTED", L"Typed", L"Legal text", L"Gutters", L"Breakers", L"Panel -"})
         EXPECT_FALSE(check.HasText(absent)) << CString(absent).ToUtf8();
     const std::vector<std::pair<std::string, int>> counts = {
