@@ -30,9 +30,10 @@ public:
 
     // Checks the words of the step's Comments, the record positioned on the
     // step, with the Spelling Error dialog for each unknown word; writes the
-    // row when the text changed. TRUE when the user chose Stop or Edit...,
-    // which ends the whole spell check. Built with the dialog in spelling/ui,
-    // which links the data store.
+    // row when the text changed. TRUE when the user chose Stop, or Edit...
+    // and then cancelled the comment editor, which ends the whole spell
+    // check; an edit confirmed with OK ends the walk of this comment only.
+    // Built with the dialog in spelling/ui, which links the data store.
     BOOL CheckStep(CStepTable& step);
 
     // The edition folder whose dictionary loaded, -1 when none did.

@@ -29,8 +29,8 @@ BOOL CSpellChecker::CheckStep(CStepTable& step)
     CString word;
     BOOL changed = FALSE;
     BOOL stop = FALSE;
-    bool editedAndSaved = false;
-    for (int i = 0; i < length && !stop; ++i) {
+    bool editedAndSaved = false;  // the comment is done: the check goes on with the next one
+    for (int i = 0; i < length && !stop && !editedAndSaved; ++i) {
         if (IsSpellingWordChar(text[i])) {
             word += text[i];
             if (i < length - 1)
@@ -61,8 +61,10 @@ BOOL CSpellChecker::CheckStep(CStepTable& step)
                 AddWord(word);
                 break;
             case SPELL_EDIT:
-                stop = TRUE;
+                // Closed with OK the check goes on with the next comment;
+                // with Cancel it ends, the changes made before kept.
                 editedAndSaved = EditStepComment(step, text);
+                stop = editedAndSaved ? FALSE : TRUE;
                 break;
             default:
                 stop = TRUE;
