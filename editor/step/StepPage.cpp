@@ -127,7 +127,8 @@ void CStepPage::OnPrevStep()
 
 void CStepPage::GoToStep(int row)
 {
-    m_nRow = row;
-    EnableStepButtons(row);
     m_sheet.GoToStep(row);
+    // The step shown: the one asked for, or the one left when it could not be saved.
+    m_nRow = m_sheet.CurrentRow();
+    EnableStepButtons(m_nRow);
 }
