@@ -250,13 +250,18 @@ void CCategoryView::OnNotPresent()
     // The button starts as "Not Present"; a tap then marks the category not present.
     const bool setPresent = CString::FromQString(m_pNotPresent->text()) == kSetPresent;
     CCategoryTable& category = *pDoc->m_pCategory;
+    bool written = false;
     for (unsigned row : m_pList->GetCheckedRows()) {
         category.GetRow(static_cast<int>(row));
         category.NotPresentFlag = setPresent ? 0 : -1;
+        if (category.Update())
+            written = true;
+        else
+            category.GetRow(static_cast<int>(row));  // not written (said): the row shows what is stored
         m_pList->SetStatus(static_cast<int>(row), StatusOf(category));
-        category.Update();
     }
-    m_pNotPresent->setText(QString::fromWCharArray(setPresent ? kSetNotPresent : kSetPresent));
+    if (written)
+        m_pNotPresent->setText(QString::fromWCharArray(setPresent ? kSetNotPresent : kSetPresent));
 }
 
 void CCategoryView::OnDefaults()

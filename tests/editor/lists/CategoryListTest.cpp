@@ -19,6 +19,7 @@
 #include "editor/lists/StepListCtrlView.h"
 #include "resources/CommandIds.h"
 #include "tests/editor/EditorFixture.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/MouseEvents.h"
 
 namespace {
@@ -273,6 +274,43 @@ TEST_F(CategoryListTest, NotPresentTogglesTheCheckedCategory)
     EXPECT_EQ(Text("SELECT NotPresentFlag FROM Category WHERE CategoryID = 900"), "0");
     EXPECT_EQ(view.List().GetStatus(0), CString(L"Incomplete"));
     EXPECT_EQ(button->text().toStdString(), "Set Not Present");
+}
+
+// Not Present on a full disk: the message says so, and the row and the
+// button show what is stored.
+TEST_F(CategoryListTest, NotPresentThatCouldNotBeWrittenLeavesTheRowAndButtonAsStored)
+{
+    CCategoryView& view = ShowList();
+    auto* button = FindControl<QPushButton>(view, CCategoryView::IDC_NOT_PRESENT);
+    view.List().TapRow(0, kCheckX);
+    long failedRuns = 0;
+    size_t messages = 0;
+    SweepFailingWrites(
+        [&] {
+            messages = ui.Messages().size();
+            RunSql(INSPECTION_DATABASE, "UPDATE Category SET NotPresentFlag = 0 WHERE CategoryID = 900");
+            button->setText(QStringLiteral("Not Present"));
+            view.List().SetStatus(0, L"Incomplete");
+            view.OnNotPresent();
+        },
+        [&](bool failed) {
+            const std::string stored = Text("SELECT NotPresentFlag FROM Category WHERE CategoryID = 900");
+            if (!failed) {
+                EXPECT_EQ(stored, "-1");
+                EXPECT_EQ(view.List().GetStatus(0), CString(L"Not Present"));
+                EXPECT_EQ(button->text().toStdString(), "Set Present");
+                EXPECT_EQ(ui.Messages().size(), messages);
+                return true;
+            }
+            ++failedRuns;
+            EXPECT_EQ(stored, "0");
+            EXPECT_EQ(view.List().GetStatus(0), CString(L"Incomplete"));
+            EXPECT_EQ(button->text().toStdString(), "Not Present");
+            EXPECT_EQ(ui.Messages().size(), messages + 1);
+            EXPECT_NE(ui.Messages().back().text.Find(L"could not be saved"), -1) << ui.Messages().back().text.ToUtf8();
+            return true;
+        });
+    EXPECT_GT(failedRuns, 0);
 }
 
 TEST_F(CategoryListTest, DefaultsFillUnratedStepsAndRefreshTheStatus)
