@@ -25,8 +25,10 @@ public:
     const CStringArray& GetSuggestions(const CString& word);
     // Appends the word to the personal word file of the folder whose
     // dictionary loaded (or of the first edition folder, made when missing)
-    // and to m_ignoreList; when the file does not open, neither happens.
-    void AddWord(const CString& word);
+    // and to m_ignoreList. When the file does not open or the word cannot be
+    // written whole (a full disk), neither happens: false, and the problem
+    // says so, naming the word and the file.
+    bool AddWord(const CString& word, CString* problem = nullptr);
 
     // Checks the words of the step's Comments, the record positioned on the
     // step, with the Spelling Error dialog for each unknown word; writes the

@@ -57,9 +57,12 @@ BOOL CSpellChecker::CheckStep(CStepTable& step)
             case SPELL_IGNORE_ALL:
                 m_ignoreList.Add(word);
                 break;
-            case SPELL_ADD:
-                AddWord(word);
+            case SPELL_ADD: {
+                CString problem;
+                if (!AddWord(word, &problem))
+                    MessageBox(GetAppMainWindow(), problem, L"Spell Check", MB_OK | MB_ICONEXCLAMATION);
                 break;
+            }
             case SPELL_EDIT:
                 // Closed with OK the check goes on with the next comment;
                 // with Cancel it ends, the changes made before kept.

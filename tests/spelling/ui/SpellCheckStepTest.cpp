@@ -180,6 +180,25 @@ TEST_F(SpellCheckStepTest, AddAppendsToThePersonalWordFileAndAcceptsTheWord)
     EXPECT_EQ(StepWrites(1), 0);
 }
 
+// A word that cannot be added (no room left on the device) is said, and it
+// is neither kept nor ignored: it is flagged again.
+TEST_F(SpellCheckStepTest, AWordThatCannotBeAddedIsSaidAndStaysFlagged)
+{
+    std::filesystem::remove(device.HostPath("Program Files/Velmora/newwords.txt"));
+    std::filesystem::create_symlink("/dev/full", device.HostPath("Program Files/Velmora/newwords.txt"));
+    AddStep(1, "1", "Roof", "Soffit and soffit");
+    CSpellChecker speller;
+    QueueAnswers({kAdd, kIgnore});
+    EXPECT_FALSE(CheckOne(speller, 1));
+    EXPECT_EQ(FlaggedWords(), (std::vector<std::string>{"Soffit", "soffit"}));
+    EXPECT_EQ(speller.m_ignoreList.GetSize(), 0);
+    const std::vector<RecordedMessage> messages = ui.Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].text.Find(L"\"Soffit\" could not be added to the personal word list"), -1)
+        << messages[0].text.ToUtf8();
+    EXPECT_NE(messages[0].text.Find(L"\\Program Files\\Velmora\\newwords.txt"), -1) << messages[0].text.ToUtf8();
+}
+
 TEST_F(SpellCheckStepTest, StopEndsTheWholeCheckAndKeepsTheChangesMade)
 {
     AddStep(1, "1", "Roof", "Teh rooof wrn");
