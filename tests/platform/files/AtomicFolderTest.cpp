@@ -3,6 +3,8 @@
 // dropped, and nothing left beside it.
 #include "platform/files/AtomicFolder.h"
 
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -130,6 +132,47 @@ TEST_F(AtomicFolderTest, APartFolderThatCannotBeMadeSaysWhy)
     EXPECT_FALSE(folder.IsOpen());
     EXPECT_EQ(folder.ErrorNumber(), ENOENT);
     EXPECT_FALSE(folder.Commit());
+}
+
+// A writer killed at any moment leaves the earlier folder or the whole new
+// one, and the next writer clears what it left beside it.
+TEST_F(EarlierFolderTest, AWriterKilledAtAnyMomentLeavesTheEarlierFolderOrTheWholeNewOne)
+{
+    // What each writer writes: twenty pages, then the commit.
+    const auto write = [](const fs::path& target) {
+        CAtomicFolder folder(target);
+        for (int page = 0; page < 20; ++page)
+            Write(folder.PartPath() / ("page" + std::to_string(page) + ".htm"), std::string(20000, 'n'));
+        folder.Commit();
+    };
+    const fs::path saved = device.HostPath("Saved");
+    fs::copy(Target(), saved, fs::copy_options::recursive);
+    const std::vector<std::string> earlier = Contents(Target());
+    write(Target());
+    const std::vector<std::string> whole = Contents(Target());
+    constexpr int kTrials = 40;
+    int outcomes = 0;
+    for (int trial = 0; trial < kTrials; ++trial) {
+        fs::remove_all(Target());
+        fs::copy(saved, Target(), fs::copy_options::recursive);
+        const pid_t writer = ::fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            write(Target());
+            ::_exit(0);
+        }
+        ::usleep(static_cast<useconds_t>(trial * 200));  // a later moment in each trial
+        ::kill(writer, SIGKILL);
+        ::waitpid(writer, nullptr, 0);
+        const std::vector<std::string> now = Contents(Target());
+        EXPECT_TRUE(now == earlier || now == whole) << "trial " << trial;
+        outcomes += now == earlier || now == whole ? 1 : 0;
+        CAtomicFolder next(Target());  // clears the killed writer's part folder
+        std::vector<std::string> beside = Beside();
+        std::sort(beside.begin(), beside.end());
+        EXPECT_EQ(beside, (std::vector<std::string>{next.PartPath().filename().string(), "Report"})) << trial;
+    }
+    EXPECT_EQ(outcomes, kTrials);
 }
 
 }  // namespace
