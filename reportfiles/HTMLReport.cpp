@@ -123,8 +123,10 @@ bool CHTMLReport::Build()
     progress.SetStatus(L"Saving to file...");
     page.Add(CHTMLDocument::RenderTail());
     CString error;
-    bool written = page.Commit();
+    bool written = m_strCopyNotWritten.IsEmpty();
     if (!written)
+        Alert(m_strCopyNotWritten);
+    else if (!(written = page.Commit()))
         SayNotWritten(L"inspection.htm", page.ErrorText());
     else if (!(written = WriteFileAtomically(contentsPath, HtmlPageBytes(m_contents.Render()), &error)))
         SayNotWritten(L"toc.htm", error);
@@ -140,6 +142,10 @@ void CHTMLReport::WriteBuiltParts(CHtmlPageFile& page)
 
 bool CHTMLReport::PagePath(const wchar_t* name, std::filesystem::path& hostPath)
 {
+    if (!m_bDisplay && !m_writeFolder.empty()) {
+        hostPath = m_writeFolder / CString(name).ToUtf8();
+        return true;
+    }
     CString error;
     if (!MapDevicePath(PageFolder() + L"\\" + name, hostPath, &error)) {
         SayNotWritten(name, error);
@@ -271,7 +277,15 @@ CString CHTMLReport::PictureSource(const CString& picturePath)
         unique = stem + L"-" + CString(std::to_wstring(n)) + extension;
     }
     m_exportedPictures[picturePath] = unique;
-    CopyFile(picturePath, m_strTargetFolder + L"\\" + unique, FALSE);  // a picture that cannot be copied stays missing
+    // A picture that cannot be read stays missing; a copy that cannot be
+    // written fails the export.
+    std::filesystem::path copy = m_writeFolder / unique.ToUtf8();
+    CString error;
+    const bool placed = !m_writeFolder.empty() || MapDevicePath(m_strTargetFolder + L"\\" + unique, copy, &error);
+    if (placed && CopyDeviceFileTo(picturePath, copy, &error) != CopyOutcome::NOT_WRITTEN)
+        return PercentEncode(unique);
+    if (m_strCopyNotWritten.IsEmpty())
+        m_strCopyNotWritten = L"The picture " + m_strTargetFolder + L"\\" + unique + L" could not be written: " + error;
     return PercentEncode(unique);
 }
 

@@ -31,8 +31,14 @@ public:
     CHTMLReport(const CHTMLReport&) = delete;
     CHTMLReport& operator=(const CHTMLReport&) = delete;
 
+    // An export writes its pages and pictures into this host folder instead
+    // of the target folder, which it is to replace as a whole; the messages
+    // still name the target folder.
+    void WriteInto(const std::filesystem::path& hostFolder) { m_writeFolder = hostFolder; }
+
     // Builds and writes both pages, the report page part by part as it is
-    // built; false (said) when a page could not be written.
+    // built, and in an export the copies of the pictures; false (said) when
+    // a page or a copy could not be written.
     bool Build();
 
     // The folder the pages were written to.
@@ -72,4 +78,6 @@ private:
     std::map<CString, int> m_anchorUses;
     std::map<CString, CString> m_exportedPictures;  // source path -> file name in the folder
     std::set<CString> m_exportedNames;              // lower case
+    std::filesystem::path m_writeFolder;
+    CString m_strCopyNotWritten;  // the first picture copy that could not be written, and why
 };

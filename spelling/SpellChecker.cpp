@@ -118,21 +118,32 @@ const CStringArray& CSpellChecker::GetSuggestions(const CString& word)
     return m_suggestions;
 }
 
-void CSpellChecker::AddWord(const CString& word)
+bool CSpellChecker::AddWord(const CString& word, CString* problem)
 {
     std::string line = WideToAnsi(word.str()).substr(0, kMaxAnsiWordBytes) + '\n';
     const int folder = m_dictionaryFolder >= 0 ? m_dictionaryFolder : 0;
     if (m_dictionaryFolder < 0)
         MakeFolderFor(folder);
+    const CString path = AppendingPath(folder, "newwords.txt");
     CFile file;
-    if (!file.Open(AppendingPath(folder, "newwords.txt"),
-                   CFile::modeReadWrite | CFile::modeCreate | CFile::modeNoTruncate))
-        return;
-    file.SeekToEnd();
-    const BOOL written = file.Write(line.data(), static_cast<UINT>(line.size()));
+    const auto fail = [&] {
+        if (problem)
+            *problem = FormatString(L"The word \"%s\" could not be added to the personal word list. %s", word,
+                                    file.GetErrorText());
+        return false;
+    };
+    if (!file.Open(path, CFile::modeReadWrite | CFile::modeCreate | CFile::modeNoTruncate))
+        return fail();
+    const LONG end = file.SeekToEnd();
+    if (end < 0 || !file.Write(line.data(), static_cast<UINT>(line.size()))) {
+        // A part of the line would be read as a word of its own next time.
+        if (end >= 0)
+            file.SetLength(static_cast<DWORD>(end));
+        return fail();
+    }
     file.Close();
-    if (written)
-        m_ignoreList.Add(word);
+    m_ignoreList.Add(word);
+    return true;
 }
 
 bool IsSpellingWordChar(wchar_t ch)

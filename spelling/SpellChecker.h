@@ -25,14 +25,17 @@ public:
     const CStringArray& GetSuggestions(const CString& word);
     // Appends the word to the personal word file of the folder whose
     // dictionary loaded (or of the first edition folder, made when missing)
-    // and to m_ignoreList; when the file does not open, neither happens.
-    void AddWord(const CString& word);
+    // and to m_ignoreList. When the file does not open or the word cannot be
+    // written whole (a full disk), neither happens: false, and the problem
+    // says so, naming the word and the file.
+    bool AddWord(const CString& word, CString* problem = nullptr);
 
     // Checks the words of the step's Comments, the record positioned on the
     // step, with the Spelling Error dialog for each unknown word; writes the
-    // row when the text changed. TRUE when the user chose Stop or Edit...,
-    // which ends the whole spell check. Built with the dialog in spelling/ui,
-    // which links the data store.
+    // row when the text changed. TRUE when the user chose Stop, or Edit...
+    // and then cancelled the comment editor, which ends the whole spell
+    // check; an edit confirmed with OK ends the walk of this comment only.
+    // Built with the dialog in spelling/ui, which links the data store.
     BOOL CheckStep(CStepTable& step);
 
     // The edition folder whose dictionary loaded, -1 when none did.

@@ -11,6 +11,10 @@ int g_nSuggestions = 0;
 
 namespace {
 
+// The places the search may fill: fewer than ten while the swapped words
+// found first hold the rest.
+int g_nSuggestionRoom = kMaxSuggestions;
+
 bool IsUpper(char c)
 {
     return c >= 'A' && c <= 'Z';
@@ -42,9 +46,11 @@ bool AddSuggestion(const char* candidate)
         if (std::strcmp(g_szSuggestions[i], candidate) == 0)
             return false;
     }
+    if (g_nSuggestions >= g_nSuggestionRoom)
+        return true;
     std::strncpy(g_szSuggestions[g_nSuggestions], candidate, kSuggestionBytes - 1);
     g_szSuggestions[g_nSuggestions][kSuggestionBytes - 1] = 0;
-    return ++g_nSuggestions >= kMaxSuggestions;
+    return ++g_nSuggestions >= g_nSuggestionRoom;
 }
 
 bool TryReplace(const char* word, int length)
@@ -127,8 +133,21 @@ int MakeSuggestions(const char* word)
     char lowered[kSuggestionBytes];
     LowerCopy(lowered, word);
     const int n = static_cast<int>(length);
-    if (!TryReplace(lowered, n) && !TryDelete(lowered, n) && !TryInsert(lowered, n))
-        TrySwap(lowered, n);
+    // Two neighbouring letters typed the wrong way round is the commonest
+    // slip ("teh", "recieve"), so those words are found first and keep their
+    // places; the other edits fill the rest, and the list keeps the order of
+    // the edit steps, swaps last.
+    TrySwap(lowered, n);
+    const int swaps = g_nSuggestions;
+    char swapped[kMaxSuggestions][kSuggestionBytes];
+    std::memcpy(swapped, g_szSuggestions, sizeof swapped);
+    g_nSuggestions = 0;
+    g_nSuggestionRoom = kMaxSuggestions - swaps;
+    if (g_nSuggestionRoom > 0 && !TryReplace(lowered, n) && !TryDelete(lowered, n))
+        TryInsert(lowered, n);
+    g_nSuggestionRoom = kMaxSuggestions;
+    for (int i = 0; i < swaps; ++i)
+        AddSuggestion(swapped[i]);
     RestoreCase(word);
     return 0;
 }

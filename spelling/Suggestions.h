@@ -1,6 +1,8 @@
 // Suggestions for a misspelt word: every single-letter edit of it (replace,
 // delete, insert, swap) that the word check accepts, at most ten, in the
-// order found, given the case pattern of the word as typed.
+// order of the edit steps, given the case pattern of the word as typed. The
+// words one swap of neighbouring letters away always keep their places among
+// the ten; the other edits fill the rest in the order found.
 #pragma once
 
 constexpr int kMaxSuggestions = 10;
@@ -14,8 +16,9 @@ extern int g_nSuggestions;
 // Refills the list for a 0-terminated word in any case. Always 0.
 int MakeSuggestions(const char* word);
 
-// Adds a candidate unless the list has it. True when the list is now full,
-// which ends the search.
+// Adds a candidate unless the list has it. True when the list is now full
+// (the places the swapped words leave, during the other edit steps), which
+// ends the search.
 bool AddSuggestion(const char* candidate);
 
 // The edit steps on a lower-case word of `length` bytes; each checks its

@@ -6,6 +6,7 @@
 
 #include "common/ui/ComboDropDown.h"
 #include "common/ui/SuggestionCombo.h"
+#include "common/ui/TypedTextCombo.h"
 
 namespace {
 
@@ -27,8 +28,7 @@ CPromptDialog::CPromptDialog(const Template& dialogTemplate, const Layout& layou
     m_text->setMaxLength(layout.maxTextLength);
 
     m_choices = AddControl(new QComboBox(this), IDC_CHOICE_COMBO, layout.choices);
-    m_choices->setEditable(true);
-    m_choices->setInsertPolicy(QComboBox::NoInsert);
+    MakeTypedTextCombo(*m_choices);
     connect(m_choices, &QComboBox::activated, this, [this](int index) { OnSelchangeChoiceCombo(index); });
 }
 

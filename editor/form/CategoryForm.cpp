@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "common/ui/TypedTextCombo.h"
 #include "datastore/CategoryTable.h"
 #include "datastore/FieldTable.h"
 #include "datastore/FieldTemplateTable.h"
@@ -168,8 +169,7 @@ QComboBox* CCategoryForm::CreateFieldCombo(const QRect& rect, int field)
 {
     auto* combo = new QComboBox(m_pCanvas);
     combo->setObjectName(QString::number(IDC_FIRST_COMBO + field));
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
+    MakeTypedTextCombo(*combo);
     QFont bold = font();
     bold.setBold(true);
     combo->setFont(bold);

@@ -15,6 +15,7 @@
 #include "editor/frame/MoravelDoc.h"
 #include "editor/html/ReportBrowser.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/AtomicFolder.h"
 #include "platform/files/DeviceFolder.h"
 #include "reportfiles/HTMLReport.h"
 #include "reportfiles/HtmlText.h"
@@ -98,18 +99,35 @@ void CHTMLView::OnExportReport()
     const CString folder = ExportFolder(doc->m_pInspection->InspectionNum);
     std::filesystem::path host;
     std::error_code error;
-    if (!MapDevicePath(folder, host) || (!std::filesystem::create_directories(host, error) && error)) {
-        CString message;
-        message.Format(L"Unable to create the %s directory. Error#%d", folder.GetString(), error.value());
-        Alert(message);
+    if (!MapDevicePath(folder, host) || (!std::filesystem::create_directories(host.parent_path(), error) && error)) {
+        SayFolderNotMade(folder, error.value());
+        return;
+    }
+    // The export is built beside the folder and takes its place only when
+    // complete: a failed or killed export leaves the earlier one as it was.
+    CAtomicFolder staged(host);
+    if (!staged.IsOpen()) {
+        SayFolderNotMade(folder, staged.ErrorNumber());
         return;
     }
     CHTMLReport report(*doc->m_pInspection, false, folder);
+    report.WriteInto(staged.PartPath());
     if (!report.Build())
         return;
     CString writeError;
-    if (!WriteFileAtomically(host / "index.htm", HtmlPageBytes(BuildFrameset(false)), &writeError))
+    if (!WriteFileAtomically(staged.PartPath() / "index.htm", HtmlPageBytes(BuildFrameset(false)), &writeError)) {
         Alert(L"The page " + folder + L"\\index.htm could not be written: " + writeError);
+        return;
+    }
+    if (!staged.Commit())
+        Alert(L"The exported report could not replace the folder " + folder + L": " + staged.ErrorText());
+}
+
+void CHTMLView::SayFolderNotMade(const CString& folder, int error)
+{
+    CString message;
+    message.Format(L"Unable to create the %s directory. Error#%d", folder.GetString(), error);
+    Alert(message);
 }
 
 CString CHTMLView::BuildFrameset(bool display)

@@ -34,6 +34,9 @@ public:
     QTextBrowser& Contents() const { return *m_pContents; }
 
 private:
+    // "Unable to create the %s directory. Error#%d".
+    static void SayFolderNotMade(const CString& folder, int error);
+
     QTextBrowser* m_pContents = nullptr;
     QTextBrowser* m_pViewer = nullptr;
 };

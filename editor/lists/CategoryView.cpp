@@ -16,7 +16,9 @@
 #include "editor/frame/MoravelDoc.h"
 #include "common/ui/RollbackNotice.h"
 #include "editor/lists/CategoryDefaults.h"
+#include "editor/frame/CategoryCopyRules.h"
 #include "editor/lists/CategoryListCtrl.h"
+#include "editor/lists/CategoryTitles.h"
 #include "editor/lists/ViewTitle.h"
 #include "platform/ui/MessageBox.h"
 
@@ -201,6 +203,14 @@ void CCategoryView::OnDuplicate()
     prompt.m_nCount = 1;
     if (prompt.DoModal() != IDOK)
         return;
+    // The titles the copies take: the name entered, then the base numbered on.
+    std::vector<CString> titles = {prompt.m_strName};
+    for (int c = 1; c < prompt.m_nCount; ++c)
+        titles.push_back(NumberedCopyTitle(base, n + c));
+    if (const CString taken = FirstTakenCategoryTitle(category.InspectionID, -1, titles); !taken.IsEmpty()) {
+        SayCategoryTitleTaken(taken, L"No copy was made.");
+        return;
+    }
     if (prompt.m_bWithData)
         pDoc->DuplicateCategory(row, prompt.m_strName, n, prompt.m_nCount, base);
     else
@@ -223,6 +233,10 @@ void CCategoryView::OnRename()
     if (prompt.DoModal() != IDOK)
         return;
     category.GetRow(row);
+    if (!FirstTakenCategoryTitle(category.InspectionID, category.CategoryID, {prompt.m_strName}).IsEmpty()) {
+        SayCategoryTitleTaken(prompt.m_strName, L"The category was not renamed.");
+        return;
+    }
     category.CategoryTitle = prompt.m_strName;
     category.Update();
     RefillList();
@@ -236,13 +250,18 @@ void CCategoryView::OnNotPresent()
     // The button starts as "Not Present"; a tap then marks the category not present.
     const bool setPresent = CString::FromQString(m_pNotPresent->text()) == kSetPresent;
     CCategoryTable& category = *pDoc->m_pCategory;
+    bool written = false;
     for (unsigned row : m_pList->GetCheckedRows()) {
         category.GetRow(static_cast<int>(row));
         category.NotPresentFlag = setPresent ? 0 : -1;
+        if (category.Update())
+            written = true;
+        else
+            category.GetRow(static_cast<int>(row));  // not written (said): the row shows what is stored
         m_pList->SetStatus(static_cast<int>(row), StatusOf(category));
-        category.Update();
     }
-    m_pNotPresent->setText(QString::fromWCharArray(setPresent ? kSetNotPresent : kSetPresent));
+    if (written)
+        m_pNotPresent->setText(QString::fromWCharArray(setPresent ? kSetNotPresent : kSetPresent));
 }
 
 void CCategoryView::OnDefaults()

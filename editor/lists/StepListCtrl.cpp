@@ -42,6 +42,11 @@ int RatingItemIndex(const QStringList& items, const CString& rating)
     return static_cast<int>(items.lastIndexOf(rating.ToQString()));
 }
 
+bool IsNoRatingsEntry(const QString& entry)
+{
+    return entry == QString::fromWCharArray(kNoRatings);
+}
+
 int RatingComboIndex(const QComboBox& combo, const CString& rating)
 {
     QStringList items;
@@ -248,6 +253,12 @@ void CStepListCtrl::OnRatingChosen(int row)
     QComboBox* combo = m_rows.at(row).combo;
     combo->hidePopup();
     combo->hide();
+    if (IsNoRatingsEntry(combo->currentText())) {
+        // Nothing to rate with: the step keeps the rating it has.
+        m_pSteps->GetRow(row);
+        combo->setCurrentIndex(RatingComboIndex(*combo, m_pSteps->InspectResult));
+        return;
+    }
     if (combo->currentText() == QString::fromWCharArray(kClear))
         combo->setCurrentIndex(-1);
     const CString rating = CString::FromQString(combo->currentText());

@@ -104,4 +104,7 @@ private:
 // The combo item a rating selects: the last equal to it (case-sensitive),
 // -1 when none.
 int RatingComboIndex(const QComboBox& combo, const CString& rating);
+// The entry a rating type without choices offers, "<no ratings>": it says so
+// and is never stored as a rating.
+bool IsNoRatingsEntry(const QString& entry);
 int RatingItemIndex(const QStringList& items, const CString& rating);

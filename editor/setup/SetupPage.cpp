@@ -11,6 +11,7 @@
 #include "editor/dialogs/EditListDlg.h"
 #include "editor/frame/MoravelDoc.h"
 #include "common/ui/PickerCombo.h"
+#include "common/ui/TypedTextCombo.h"
 #include "editor/setup/SetupLabels.h"
 #include "platform/ui/MessageBox.h"
 
@@ -102,8 +103,7 @@ QLineEdit* CSetupPage::AddEdit(int id)
 QComboBox* CSetupPage::AddPickerCombo(int id, CString* pPicker, CString CInspectionTable::*storedText)
 {
     auto* combo = new QComboBox(this);
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
+    MakeTypedTextCombo(*combo);
     AddControl(combo, id);
     connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this] { SaveAndWriteRow(); });
     connect(combo, &QComboBox::activated, this,

@@ -92,6 +92,11 @@ void CStepPage::FillRatingCombo()
 
 void CStepPage::OnSelchangeRatingCombo(int index)
 {
+    if (IsNoRatingsEntry(m_pRating->itemText(index))) {
+        // Nothing to rate with: the working rating stays.
+        m_pRating->setCurrentIndex(RatingComboIndex(*m_pRating, m_sheet.m_strRating));
+        return;
+    }
     if (m_pRating->itemText(index) == QStringLiteral("<clear>"))
         m_pRating->setCurrentIndex(-1);
     m_sheet.m_strRating = CString::FromQString(m_pRating->currentText());
@@ -122,7 +127,8 @@ void CStepPage::OnPrevStep()
 
 void CStepPage::GoToStep(int row)
 {
-    m_nRow = row;
-    EnableStepButtons(row);
     m_sheet.GoToStep(row);
+    // The step shown: the one asked for, or the one left when it could not be saved.
+    m_nRow = m_sheet.CurrentRow();
+    EnableStepButtons(m_nRow);
 }

@@ -41,8 +41,8 @@ public:
     // Combo 1073 from the sheet's rating choices, selecting the last one
     // equal (case-sensitive) to the working rating, none when none is.
     void FillRatingCombo();
-    // "<clear>" empties the rating and the selection; any other choice,
-    // "<no ratings>" included, becomes the working rating.
+    // "<clear>" empties the rating and the selection; "<no ratings>" changes
+    // nothing; any other choice becomes the working rating.
     void OnSelchangeRatingCombo(int index);
     void OnPrevStep();
     void OnNextStep();

@@ -67,7 +67,7 @@ const QStringList& CStepPropertySheet::RatingChoices()
     return m_ratingChoices;
 }
 
-void CStepPropertySheet::SaveCurrentStep()
+bool CStepPropertySheet::SaveCurrentStep()
 {
     if (!m_pages.empty())
         m_pages.at(GetActivePage())->DoDataExchange(true);
@@ -78,16 +78,17 @@ void CStepPropertySheet::SaveCurrentStep()
     for (CStepPage* page : m_pages)
         page->SaveStep(*m_pSteps);
     // The step and its category's complete flag, both or neither.
-    ChangeAllOrNothing(INSPECTION_DATABASE, L"The step could not be saved.",
-                       [this] { return m_pSteps->Update() && UpdateCompleteFlagOf(m_pSteps->CategoryID); });
+    return ChangeAllOrNothing(INSPECTION_DATABASE, L"The step could not be saved.",
+                              [this] { return m_pSteps->Update() && UpdateCompleteFlagOf(m_pSteps->CategoryID); });
 }
 
 void CStepPropertySheet::GoToStep(int row)
 {
     if (!m_pSteps || row < 0 || row >= m_nRowCount)
         return;
-    if (m_nCurrentRow != -1)
-        SaveCurrentStep();
+    // A step that could not be saved stays shown with what was typed.
+    if (m_nCurrentRow != -1 && !SaveCurrentStep())
+        return;
     m_nCurrentRow = row;
     m_bRatingChoicesLoaded = false;
     m_bPicklistLoaded = false;
@@ -198,8 +199,10 @@ int CStepPropertySheet::Run()
 
 void CStepPropertySheet::Apply()
 {
-    SaveCurrentStep();
-    Finish(RESULT_OK);
+    // Not saved: the sheet stays open with what was typed, for another try
+    // or a cancel.
+    if (SaveCurrentStep())
+        Finish(RESULT_OK);
 }
 
 void CStepPropertySheet::Cancel()

@@ -35,7 +35,8 @@ public:
 
     // The caller's steps; loads the start row.
     void SetSteps(CStepTable* pSteps, int startRow, int rowCount);
-    // Writes the step shown (when one is), then loads the row.
+    // Writes the step shown (when one is), then loads the row; when the step
+    // could not be written (said) it stays shown as it was typed.
     void GoToStep(int row);
 
     void SetActivePage(int index);
@@ -51,7 +52,8 @@ public:
     int Run();
     // From a page's OK: the active page's controls and the working copies
     // written to the step, the category's CompleteFlag recomputed; ends
-    // with 1.
+    // with 1. When the step could not be written (said) the sheet stays
+    // open with what was typed.
     void Apply();
     // From a page's cancel (also Escape and closing the window): nothing
     // written; steps already left with "<<" or ">>" stay written. Ends with 2.
@@ -82,8 +84,9 @@ public:
 
 private:
     // The active page's controls and every page's columns into the step,
-    // which is written; then the category's CompleteFlag.
-    void SaveCurrentStep();
+    // which is written; then the category's CompleteFlag. False when
+    // nothing was written (said).
+    bool SaveCurrentStep();
     // The pages the step needs, in order; the first selected when the list
     // changed or another page was in front.
     void ShowPagesFor(bool hasMaterials);

@@ -14,18 +14,32 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool CopyHostFile(const fs::path& source, const fs::path& target)
+CopyOutcome CopyHostFileTo(const fs::path& source, const fs::path& target, CString* error)
 {
     CFile in;
+    const auto fail = [error](CopyOutcome outcome, const CString& why) {
+        if (error)
+            *error = why;
+        return outcome;
+    };
     if (!in.OpenHost(source, CFile::modeRead))
-        return false;
+        return fail(CopyOutcome::SOURCE_UNREADABLE, in.GetErrorText());
     CAtomicFile out(target);
     char buffer[64 * 1024];
     for (UINT got; (got = in.Read(buffer, sizeof buffer)) > 0;) {
         if (!out.Write(buffer, got))
-            return false;
+            return fail(CopyOutcome::NOT_WRITTEN, out.ErrorText());
     }
-    return in.GetErrorText().IsEmpty() && out.Commit();
+    if (!in.GetErrorText().IsEmpty())
+        return fail(CopyOutcome::SOURCE_UNREADABLE, in.GetErrorText());
+    if (!out.Commit())
+        return fail(CopyOutcome::NOT_WRITTEN, out.ErrorText());
+    return CopyOutcome::COPIED;
+}
+
+bool CopyHostFile(const fs::path& source, const fs::path& target)
+{
+    return CopyHostFileTo(source, target, nullptr) == CopyOutcome::COPIED;
 }
 
 CString JoinDevicePath(const CString& folder, const CString& name)
@@ -75,6 +89,14 @@ BOOL CopyFile(const CString& from, const CString& to, BOOL failIfExists)
     if (failIfExists && fs::exists(target, ec))
         return FALSE;
     return CopyHostFile(source, target) ? TRUE : FALSE;
+}
+
+CopyOutcome CopyDeviceFileTo(const CString& from, const fs::path& hostTarget, CString* error)
+{
+    fs::path source;
+    if (!MapDevicePath(from, source, error))
+        return CopyOutcome::SOURCE_UNREADABLE;
+    return CopyHostFileTo(source, hostTarget, error);
 }
 
 BOOL CreateDirectory(const CString& devicePath)

@@ -16,6 +16,13 @@ bool ListDeviceFolder(const CString& devicePattern, CStringArray& names);
 // The handheld's CopyFile: the copy is written beside its target and renamed
 // into place, so a failed copy leaves an earlier target untouched.
 BOOL CopyFile(const CString& from, const CString& to, BOOL failIfExists);
+// How a copy ended: copied; the source could not be read (missing, not a
+// file, a read error); or the copy could not be written (a full disk), when
+// nothing of it is left.
+enum class CopyOutcome { COPIED, SOURCE_UNREADABLE, NOT_WRITTEN };
+// A handheld file copied to a host path as CopyFile copies; error says why
+// it was not.
+CopyOutcome CopyDeviceFileTo(const CString& from, const std::filesystem::path& hostTarget, CString* error = nullptr);
 // The handheld's CreateDirectory: one folder whose parent exists; FALSE when
 // it exists already.
 BOOL CreateDirectory(const CString& devicePath);

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -41,8 +42,12 @@ fs::path PartFileBeside(const fs::path& target)
     return target.parent_path() / (PartPrefix(target) + std::to_string(::getpid()) + "-" + std::to_string(counter++));
 }
 
-void RemoveLeftPartFiles(const fs::path& target)
+namespace {
+
+// The target's part entries whose writer has gone, files or folders.
+std::vector<fs::path> LeftParts(const fs::path& target, bool folders)
 {
+    std::vector<fs::path> left;
     const std::string prefix = PartPrefix(target);
     std::error_code ec;
     for (fs::directory_iterator it(target.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
@@ -51,7 +56,25 @@ void RemoveLeftPartFiles(const fs::path& target)
             continue;
         const pid_t writer = WriterOf(name.substr(prefix.size()));
         std::error_code ignored;
-        if (writer > 0 && !IsRunning(writer) && it->is_regular_file(ignored))
-            fs::remove(it->path(), ignored);
+        const bool kind = folders ? it->is_directory(ignored) : it->is_regular_file(ignored);
+        if (writer > 0 && !IsRunning(writer) && kind)
+            left.push_back(it->path());
     }
+    return left;
+}
+
+}  // namespace
+
+void RemoveLeftPartFiles(const fs::path& target)
+{
+    std::error_code ignored;
+    for (const fs::path& file : LeftParts(target, false))
+        fs::remove(file, ignored);
+}
+
+void RemoveLeftPartFolders(const fs::path& target)
+{
+    std::error_code ignored;
+    for (const fs::path& folder : LeftParts(target, true))
+        fs::remove_all(folder, ignored);
 }

@@ -12,3 +12,5 @@ std::filesystem::path PartFileBeside(const std::filesystem::path& target);
 // Removes the target's part files whose process no longer runs; those of
 // running processes, this one included, and every other name stay.
 void RemoveLeftPartFiles(const std::filesystem::path& target);
+// The same for part folders (a folder written as a whole), with what they hold.
+void RemoveLeftPartFolders(const std::filesystem::path& target);

@@ -29,8 +29,8 @@ BOOL CSpellChecker::CheckStep(CStepTable& step)
     CString word;
     BOOL changed = FALSE;
     BOOL stop = FALSE;
-    bool editedAndSaved = false;
-    for (int i = 0; i < length && !stop; ++i) {
+    bool editedAndSaved = false;  // the comment is done: the check goes on with the next one
+    for (int i = 0; i < length && !stop && !editedAndSaved; ++i) {
         if (IsSpellingWordChar(text[i])) {
             word += text[i];
             if (i < length - 1)
@@ -57,12 +57,17 @@ BOOL CSpellChecker::CheckStep(CStepTable& step)
             case SPELL_IGNORE_ALL:
                 m_ignoreList.Add(word);
                 break;
-            case SPELL_ADD:
-                AddWord(word);
+            case SPELL_ADD: {
+                CString problem;
+                if (!AddWord(word, &problem))
+                    MessageBox(GetAppMainWindow(), problem, L"Spell Check", MB_OK | MB_ICONEXCLAMATION);
                 break;
+            }
             case SPELL_EDIT:
-                stop = TRUE;
+                // Closed with OK the check goes on with the next comment;
+                // with Cancel it ends, the changes made before kept.
                 editedAndSaved = EditStepComment(step, text);
+                stop = editedAndSaved ? FALSE : TRUE;
                 break;
             default:
                 stop = TRUE;

@@ -3,7 +3,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <algorithm>
 
 #include "common/HtmlEscape.h"
@@ -70,7 +72,7 @@ CSpellingErrorDlg::CSpellingErrorDlg(QWidget* parent, const CString& title, cons
     PlaceInDialogUnits(*m_pList, QRect(0, 68, 137, 37));
     connect(m_pList, &QListWidget::itemDoubleClicked, this, [this] { OnChange(); });
 
-    AddButton(IDC_CHANGE, QStringLiteral("Change"), QRect(0, 114, 40, 14), &CSpellingErrorDlg::OnChange);
+    m_pChange = AddButton(IDC_CHANGE, QStringLiteral("Change"), QRect(0, 114, 40, 14), &CSpellingErrorDlg::OnChange);
     AddButton(IDC_IGNORE, QStringLiteral("Ignore"), QRect(47, 114, 40, 14), &CSpellingErrorDlg::OnIgnore);
     AddButton(IDC_IGNORE_ALL, QStringLiteral("Ignore All"), QRect(95, 114, 42, 14), &CSpellingErrorDlg::OnIgnoreAll);
     AddButton(IDC_ADD, QStringLiteral("Add"), QRect(0, 133, 41, 14), &CSpellingErrorDlg::OnAdd);
@@ -78,14 +80,15 @@ CSpellingErrorDlg::CSpellingErrorDlg(QWidget* parent, const CString& title, cons
     AddButton(IDC_STOP, QStringLiteral("Stop"), QRect(95, 133, 42, 14), &CSpellingErrorDlg::OnStop);
 }
 
-void CSpellingErrorDlg::AddButton(int id, const QString& text, const QRect& dialogUnits,
-                                  void (CSpellingErrorDlg::*handler)())
+QPushButton* CSpellingErrorDlg::AddButton(int id, const QString& text, const QRect& dialogUnits,
+                                          void (CSpellingErrorDlg::*handler)())
 {
     auto* button = new QPushButton(text, this);
     button->setObjectName(QString::number(id));
     button->setAutoDefault(false);
     PlaceInDialogUnits(*button, dialogUnits);
     connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+    return button;
 }
 
 int CSpellingErrorDlg::DoModal()
@@ -119,7 +122,35 @@ BOOL CSpellingErrorDlg::OnInitDialog()
     std::stable_sort(suggestions.begin(), suggestions.end(), SortsBefore);
     m_pList->clear();
     m_pList->addItems(suggestions);
+    // Without a suggestion there is nothing to change the word to.
+    m_pChange->setEnabled(m_pList->count() > 0);
     return TRUE;
+}
+
+void CSpellingErrorDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    ShowFlaggedWord();
+}
+
+void CSpellingErrorDlg::ShowFlaggedWord()
+{
+    // The word is the viewer's bold text; the viewer scrolls to it.
+    const QTextDocument* document = m_pViewer->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            if (fragment.fragment().charFormat().fontWeight() < QFont::Bold)
+                continue;
+            QTextCursor cursor(m_pViewer->document());
+            cursor.setPosition(fragment.fragment().position() + fragment.fragment().length());
+            m_pViewer->setTextCursor(cursor);
+            m_pViewer->ensureCursorVisible();
+            cursor.setPosition(fragment.fragment().position());
+            m_pViewer->setTextCursor(cursor);
+            m_pViewer->ensureCursorVisible();
+            return;
+        }
+    }
 }
 
 void CSpellingErrorDlg::Answer(int action, int result)
@@ -130,9 +161,13 @@ void CSpellingErrorDlg::Answer(int action, int result)
 
 void CSpellingErrorDlg::OnChange()
 {
+    // The word is never changed to nothing: with no suggestion selected it
+    // takes the first one shown, and without any Change does nothing.
     const QList<QListWidgetItem*> selected = m_pList->selectedItems();
-    if (!selected.isEmpty())
-        m_strReplacement = CString::FromQString(selected.front()->text());
+    const QListWidgetItem* chosen = selected.isEmpty() ? m_pList->item(0) : selected.front();
+    if (!chosen)
+        return;
+    m_strReplacement = CString::FromQString(chosen->text());
     Answer(SPELL_CHANGE, IDOK);
 }
 

@@ -10,6 +10,7 @@
 
 class QLabel;
 class QListWidget;
+class QPushButton;
 class QTextBrowser;
 
 // The answers, as the speller reads them from the dialog.
@@ -46,6 +47,8 @@ public:
 
     // The answer; a dialog closed without one of the six buttons answers Stop.
     int GetAction() const { return m_nAction; }
+    // What Change puts in place of the word: the selected suggestion, else
+    // the first one shown; Change is not offered without suggestions.
     CString GetReplacement() const { return m_strReplacement; }
 
     // The comment as the viewer gets it: HTML with the text around the word
@@ -62,9 +65,12 @@ protected:
     void OnStop();
     // Escape and the window's close button.
     void reject() override;
+    // Scrolls the viewer to the word.
+    void showEvent(QShowEvent* event) override;
 
 private:
-    void AddButton(int id, const QString& text, const QRect& dialogUnits, void (CSpellingErrorDlg::*handler)());
+    QPushButton* AddButton(int id, const QString& text, const QRect& dialogUnits, void (CSpellingErrorDlg::*handler)());
+    void ShowFlaggedWord();
     void Answer(int action, int result);
 
     int m_nAction = SPELL_STOP;
@@ -78,4 +84,5 @@ private:
     QLabel* m_pTitle;
     QTextBrowser* m_pViewer;
     QListWidget* m_pList;
+    QPushButton* m_pChange;
 };

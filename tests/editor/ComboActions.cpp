@@ -1,6 +1,9 @@
 #include "tests/editor/ComboActions.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "tests/support/ScriptedUi.h"
@@ -57,5 +60,23 @@ bool ReplaceText(QWidget& root, int id, const QString& text)
         return false;
     line->selectAll();
     line->insert(text);
+    return true;
+}
+
+bool TypeKeysAndLeave(QWidget& root, int id, const QString& characters)
+{
+    QLineEdit* line = LineEditOf(root, id);
+    if (!line)
+        return false;
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(line, &in);
+    for (const QChar ch : characters) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QCoreApplication::sendEvent(line, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+        QCoreApplication::sendEvent(line, &release);
+    }
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(line, &out);
     return true;
 }

@@ -18,3 +18,7 @@ bool ChooseEntry(QWidget& root, int id, const QString& text);
 bool TypeCharacters(QWidget& root, int id, const QString& characters);
 // Replaces the whole text of the edit or editable combo as one user edit.
 bool ReplaceText(QWidget& root, int id, const QString& text);
+// Types the characters on the keyboard into the edit or editable combo with
+// that id, as key presses and releases (so whatever the box does with keys,
+// completion included, happens), then leaves it as Tab does.
+bool TypeKeysAndLeave(QWidget& root, int id, const QString& characters);

@@ -115,3 +115,31 @@ TEST_F(StarterDictionaryTest, SuggestionsOfferTheIntendedWord)
 }
 
 }  // namespace
+
+namespace {
+
+struct SlipCase {
+    const wchar_t* typed;
+    const wchar_t* meant;
+};
+
+// Common slips: the word meant is among the ten suggestions, whatever the
+// other edits of the slip find.
+TEST_F(StarterDictionaryTest, TheWordMeantByACommonSlipIsSuggested)
+{
+    const SlipCase cases[] = {
+        {L"Teh", L"The"},    {L"teh", L"the"},         {L"adn", L"and"},      {L"recieve", L"receive"},
+        {L"wich", L"which"}, {L"becuase", L"because"}, {L"untill", L"until"}, {L"Adn", L"And"},
+    };
+    for (const SlipCase& c : cases) {
+        const std::vector<CString> suggestions = Suggestions(c.typed);
+        std::string shown;
+        for (const CString& s : suggestions)
+            shown += s.ToUtf8() + " ";
+        EXPECT_LE(suggestions.size(), 10u);
+        EXPECT_NE(std::find(suggestions.begin(), suggestions.end(), CString(c.meant)), suggestions.end())
+            << CString(c.typed).ToUtf8() << ": " << shown;
+    }
+}
+
+}  // namespace

@@ -54,6 +54,20 @@ TEST_F(SuggestionsTest, AtMostTheFirstTenFound)
     EXPECT_EQ(Suggest("xat"), (Words{"bat", "cat", "eat", "fat", "hat", "mat", "oat", "pat", "rat", "sat"}));
 }
 
+// Ten replacements could fill every place: the swapped word keeps one of
+// them, after the first nine found.
+TEST_F(SuggestionsTest, AWordOneSwapAwayIsAlwaysAmongTheTen)
+{
+    ASSERT_EQ(LoadImage(ImageOfWords({"aeh", "beh", "ceh", "deh", "feh", "geh", "heh", "jeh", "keh", "leh", "the"})),
+              0);
+    EXPECT_EQ(Suggest("teh"), (Words{"aeh", "beh", "ceh", "deh", "feh", "geh", "heh", "jeh", "keh", "the"}));
+    // Two swaps keep two places.
+    ASSERT_EQ(LoadImage(ImageOfWords(
+                  {"bcdb", "ccdb", "dcdb", "ecdb", "fcdb", "gcdb", "hcdb", "icdb", "jcdb", "kcdb", "cadb", "acbd"})),
+              0);
+    EXPECT_EQ(Suggest("acdb"), (Words{"bcdb", "ccdb", "dcdb", "ecdb", "fcdb", "gcdb", "hcdb", "icdb", "cadb", "acbd"}));
+}
+
 TEST_F(SuggestionsTest, ACandidateFoundTwiceIsListedOnce)
 {
     ASSERT_EQ(LoadImage(ImageOfWords({"ba"})), 0);

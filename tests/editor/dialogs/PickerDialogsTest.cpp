@@ -211,6 +211,33 @@ TEST_F(PickerDialogTest, ABracketedPrefixIsDroppedFromTheChosenSuggestion)
     EXPECT_EQ(material.m_strText, CString(L"Porch,  Roof, Attic [2]"));
 }
 
+// Typing in the suggestions box picks nothing: a typed beginning of a
+// suggestion never becomes the name or joins the text when the box is left.
+TEST_F(PickerDialogTest, TypingInTheSuggestionsPicksNone)
+{
+    AddPicker(1, "Rooms", "Kitchen");
+    AddPicker(2, "Rooms", "Roof");
+    CNamePromptDlg name;
+    name.m_strPickerName = L"Rooms";
+    name.m_strName = L"Typed";
+    ui.QueueDialog([](QDialog& shown) {
+        EXPECT_TRUE(TypeKeysAndLeave(shown, 1029, QStringLiteral("Kit")));
+        return PressOk(shown);
+    });
+    ASSERT_EQ(name.DoModal(), IDOK);
+    EXPECT_EQ(name.m_strName, CString(L"Typed"));
+
+    CMaterialPickerDlg material;
+    material.m_strPickerName = L"Rooms";
+    material.m_strText = L"Porch";
+    ui.QueueDialog([](QDialog& shown) {
+        EXPECT_TRUE(TypeKeysAndLeave(shown, 1029, QStringLiteral("Ro")));
+        return PressOk(shown);
+    });
+    ASSERT_EQ(material.DoModal(), IDOK);
+    EXPECT_EQ(material.m_strText, CString(L"Porch"));
+}
+
 TEST_F(PickerDialogTest, NamesAndTextsStopAtFiftyCharacters)
 {
     const CString sixty(L'x', 60);

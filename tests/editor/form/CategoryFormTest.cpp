@@ -15,6 +15,7 @@
 #include "editor/frame/MainFrame.h"
 #include "editor/frame/MoravelDoc.h"
 #include "resources/CommandIds.h"
+#include "tests/editor/ComboActions.h"
 #include "tests/editor/EditorFixture.h"
 
 namespace {
@@ -166,6 +167,36 @@ TEST_F(CategoryFormTest, TheFormIsBuiltOncePerCategoryAndTemplatesCopiedOnce)
     EXPECT_EQ(QueryInteger(INSPECTION_DATABASE, "SELECT COUNT(*) FROM Field WHERE CategoryID = 50"), 13);
     EXPECT_EQ(FindControl<QLineEdit>(form, 8000)->text().toStdString(), "kept");
     EXPECT_EQ(form.GetCurrentPage(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+struct TypedCase {
+    const char* typed;
+    const char* stored;
+};
+
+// An editable box stores exactly what was typed, a choice's beginning or a
+// choice in other letters, unless a choice is picked.
+TEST_F(CategoryFormTest, ATypedValueIsStoredAsTypedWhenTheBoxIsLeft)
+{
+    RunSql(TEMPLATE_DATABASE, "INSERT INTO Pickers (PickerName, PickerChoice, ID) VALUES ('Roof Type', 'Vacant, "
+                              "furnished', 3), ('Roof Type', 'Vacant, unfurnished', 4)");
+    CCategoryForm& form = Open(0);
+    const TypedCase cases[] = {
+        {"Vacant", "Vacant"}, {"Ga", "Ga"}, {"gable", "gable"}, {"Gable", "Gable"}, {"Vacant, f", "Vacant, f"},
+    };
+    auto* combo = FindControl<QComboBox>(form, 9001);
+    ASSERT_NE(combo, nullptr);
+    for (const TypedCase& c : cases) {
+        combo->setEditText(QString());
+        ASSERT_TRUE(TypeKeysAndLeave(form, 9001, QString::fromUtf8(c.typed)));
+        EXPECT_EQ(Value(2), c.stored) << c.typed;
+        EXPECT_EQ(combo->currentText().toStdString(), c.stored) << c.typed;
+    }
+    EXPECT_TRUE(ui.DialogTitles().empty());
 }
 
 }  // namespace

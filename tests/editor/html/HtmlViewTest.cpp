@@ -11,6 +11,12 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "editor/frame/MainFrame.h"
@@ -19,6 +25,7 @@
 #include "editor/html/ReportBrowser.h"
 #include "resources/CommandIds.h"
 #include "tests/editor/EditorFixture.h"
+#include "tests/support/EndedProcess.h"
 
 namespace {
 
@@ -146,6 +153,112 @@ TEST_F(HtmlViewTest, APictureIsShownNoWiderThanThePane)
             shown.loadFromData(resource.toByteArray());
         EXPECT_EQ(shown.width(), c.shrunk ? viewer.PictureRoom() : c.width) << c.width;
     }
+}
+
+// From now on a file may grow to `room` bytes only, as on a disk with that
+// much room left: a write past it fails (EFBIG), as a full disk's does.
+class FileRoom {
+public:
+    explicit FileRoom(rlim_t room)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{room, m_saved.rlim_max};
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+    ~FileRoom()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileRoom(const FileRoom&) = delete;
+    FileRoom& operator=(const FileRoom&) = delete;
+
+private:
+    rlimit m_saved{};
+    void (*m_handler)(int) = nullptr;
+};
+
+// Every entry under the folder with the bytes of its files, in name order.
+std::vector<std::string> FolderContents(const std::filesystem::path& folder)
+{
+    std::vector<std::string> entries;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        std::string line = std::filesystem::relative(entry.path(), folder).string();
+        if (entry.is_regular_file()) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            line += "=" + std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        entries.push_back(line);
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+// An export on a full disk, its pages or its pictures failing, says what
+// could not be written and leaves the earlier folder as it was, with nothing
+// beside it; the next export that succeeds replaces it whole, keeping what
+// the user put there and dropping what killed exports left.
+TEST_F(HtmlViewTest, AnExportThatCannotBeWrittenLeavesTheEarlierFolderWholeAndSaysWhat)
+{
+    CHTMLView& view = Show();
+    auto* exportButton = FindControl<QPushButton>(view, CHTMLView::IDC_EXPORT_REPORT);
+    exportButton->click();
+    ASSERT_TRUE(ui.Messages().empty());
+    device.WriteFile("Program Files/Velmora/Inspection1042/notes.txt", "the inspector's notes");
+    const std::filesystem::path folder = device.HostPath("Program Files/Velmora/Inspection1042");
+    const std::vector<std::string> earlier = FolderContents(folder);
+    const auto partsBeside = [&] {
+        int parts = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.parent_path()))
+            parts += entry.path().filename().string().rfind(".Inspection1042", 0) == 0 ? 1 : 0;
+        return parts;
+    };
+
+    // The new export: another comment and a camera-sized picture.
+    RunSql(INSPECTION_DATABASE, "UPDATE Step SET Comments = 'Shingles lifted at the ridge.' WHERE StepID = 101");
+    struct Case {
+        size_t photo;
+        rlim_t room;
+        const wchar_t* failed;
+    };
+    const Case cases[] = {
+        {300000, 0, L"roof.jpg"},      {300000, 4000, L"roof.jpg"},    {300000, 250000, L"roof.jpg"},
+        {100, 150, L"inspection.htm"}, {100, 1000, L"inspection.htm"},
+    };
+    for (const auto& [size, room, failed] : cases) {
+        device.WriteFile("My Documents/roof.jpg", std::string(size, 'p'));
+        const size_t messages = ui.Messages().size();
+        {
+            FileRoom full(room);
+            exportButton->click();
+        }
+        ASSERT_EQ(ui.Messages().size(), messages + 1) << room;
+        const CString said = ui.Messages().back().text;
+        EXPECT_NE(said.Find(L"\\Program Files\\Velmora\\Inspection1042\\" + CString(failed) + L" could not be written"),
+                  -1)
+            << said.ToUtf8();
+        EXPECT_NE(said.Find(L"could not be written"), -1) << said.ToUtf8();
+        EXPECT_EQ(FolderContents(folder), earlier) << room;
+        EXPECT_EQ(partsBeside(), 0) << room;
+    }
+
+    const std::string gone = std::to_string(EndedProcessId());
+    device.WriteFile("Program Files/Velmora/Inspection1042/.inspection.htm.tmp-" + gone + "-1-0", "half a page");
+    device.WriteFile("Program Files/Velmora/Inspection1042/.p0012.jpg.tmp-" + gone + "-1-1", "half a picture");
+    device.WriteFile("Program Files/Velmora/.Inspection1042.part-" + gone + "-0/inspection.htm", "killed");
+    const std::string photo(300000, 'p');
+    device.WriteFile("My Documents/roof.jpg", photo);
+    const size_t messages = ui.Messages().size();
+    exportButton->click();
+    EXPECT_EQ(ui.Messages().size(), messages);
+    EXPECT_EQ(device.ReadFile("Program Files/Velmora/Inspection1042/roof.jpg"), photo);
+    EXPECT_NE(device.ReadFile("Program Files/Velmora/Inspection1042/inspection.htm").find("Shingles lifted"),
+              std::string::npos);
+    EXPECT_EQ(device.ReadFile("Program Files/Velmora/Inspection1042/notes.txt"), "the inspector's notes");
+    EXPECT_FALSE(device.Exists("Program Files/Velmora/Inspection1042/.inspection.htm.tmp-" + gone + "-1-0"));
+    EXPECT_FALSE(device.Exists("Program Files/Velmora/Inspection1042/.p0012.jpg.tmp-" + gone + "-1-1"));
+    EXPECT_EQ(partsBeside(), 0);
 }
 
 TEST(HtmlViewFolderTest, TheExportFolderTakesTheDocNumberWithoutPathParts)

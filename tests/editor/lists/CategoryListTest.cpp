@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QStyleHints>
 
+#include "editor/dialogs/NamePromptDlg.h"
 #include "editor/frame/MainFrame.h"
 #include "editor/frame/MoravelDoc.h"
 #include "editor/frame/TemplateSteps.h"
@@ -18,6 +19,7 @@
 #include "editor/lists/StepListCtrlView.h"
 #include "resources/CommandIds.h"
 #include "tests/editor/EditorFixture.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/MouseEvents.h"
 
 namespace {
@@ -182,6 +184,79 @@ TEST_F(CategoryListTest, RenameWritesTheTitleOfTheCheckedRowOnly)
     EXPECT_TRUE(view.List().GetCheckedRows().empty());
 }
 
+// Every report prints only the first category of a title, so a title
+// another category of the inspection has is refused with a message; its own
+// title, or the same in other letters, is not taken.
+TEST_F(CategoryListTest, RenameRefusesATitleAnotherCategoryHas)
+{
+    struct Case {
+        int row;
+        const wchar_t* name;
+        bool refused;
+    };
+    const Case cases[] = {
+        {0, L"Kitchen", true},  {0, L"Kitchen #2", true}, {2, L"Kitchen", true},
+        {1, L"Kitchen", false}, {0, L"kitchen", false},   {3, L"Fireplace ", false},
+    };
+    for (const Case& c : cases) {
+        RunSql(INSPECTION_DATABASE, "UPDATE Category SET CategoryTitle = CASE CategoryID WHEN 900 THEN 'Roof' WHEN 901"
+                                    " THEN 'Kitchen' WHEN 902 THEN 'Kitchen #2' WHEN 903 THEN 'Fireplace' ELSE"
+                                    " CategoryTitle END");
+        CCategoryView& view = ShowList();
+        const std::string before = Text("SELECT group_concat(CategoryTitle, '|') FROM Category");
+        const size_t messages = ui.Messages().size();
+        view.List().TapRow(c.row, kCheckX);
+        ui.QueueDialog([&](QDialog& prompt) {
+            SetEditText(prompt, 1063, c.name);
+            return PressOk(prompt);
+        });
+        view.OnRename();
+        const std::string name = CString(c.name).ToUtf8();
+        if (c.refused) {
+            ASSERT_EQ(ui.Messages().size(), messages + 1) << name;
+            EXPECT_NE(ui.Messages().back().text.Find(L"already titled \"" + CString(c.name) + L"\""), -1)
+                << ui.Messages().back().text.ToUtf8();
+            EXPECT_EQ(Text("SELECT group_concat(CategoryTitle, '|') FROM Category"), before) << name;
+        } else {
+            EXPECT_EQ(ui.Messages().size(), messages) << name;
+            EXPECT_EQ(Column(view.List(), 1)[static_cast<size_t>(c.row)], name);
+        }
+    }
+}
+
+// The copies' titles, the name entered and the base numbered on, are
+// refused as Rename refuses them, before any copy is made.
+TEST_F(CategoryListTest, DuplicateRefusesTitlesOtherCategoriesHave)
+{
+    CCategoryView& view = ShowList();
+    const auto duplicate = [&](const wchar_t* name, const wchar_t* count) {
+        view.List().TapRow(1, kCheckX);
+        ui.QueueDialog([&](QDialog& prompt) {
+            SetEditText(prompt, 1063, name);
+            SetEditText(prompt, CNamePromptDlg::IDC_COUNT, count);
+            return PressOk(prompt);
+        });
+        view.OnDuplicate();
+    };
+    const auto categories = [&] { return QueryInteger(INSPECTION_DATABASE, "SELECT COUNT(*) FROM Category"); };
+    // The source's own title, another's, and two copies of which the second
+    // would be Kitchen #4 as well.
+    const std::pair<const wchar_t*, const wchar_t*> refused[] = {
+        {L"Kitchen", L"1"}, {L"Roof", L"1"}, {L"Kitchen #4", L"2"}};
+    for (const auto& [name, count] : refused) {
+        const long long before = categories();
+        const size_t messages = ui.Messages().size();
+        duplicate(name, count);
+        EXPECT_EQ(categories(), before) << CString(name).ToUtf8();
+        ASSERT_EQ(ui.Messages().size(), messages + 1) << CString(name).ToUtf8();
+        EXPECT_NE(ui.Messages().back().text.Find(L"already titled"), -1);
+    }
+    duplicate(L"Kitchen #3", L"2");  // Kitchen #3 and Kitchen #4
+    EXPECT_EQ(Text("SELECT group_concat(CategoryTitle, '|') FROM (SELECT CategoryTitle FROM Category WHERE"
+                   " CategoryTitle LIKE 'Kitchen%' ORDER BY CategoryTitle)"),
+              "Kitchen|Kitchen #2|Kitchen #3|Kitchen #4");
+}
+
 TEST_F(CategoryListTest, NotPresentTogglesTheCheckedCategory)
 {
     CCategoryView& view = ShowList();
@@ -199,6 +274,43 @@ TEST_F(CategoryListTest, NotPresentTogglesTheCheckedCategory)
     EXPECT_EQ(Text("SELECT NotPresentFlag FROM Category WHERE CategoryID = 900"), "0");
     EXPECT_EQ(view.List().GetStatus(0), CString(L"Incomplete"));
     EXPECT_EQ(button->text().toStdString(), "Set Not Present");
+}
+
+// Not Present on a full disk: the message says so, and the row and the
+// button show what is stored.
+TEST_F(CategoryListTest, NotPresentThatCouldNotBeWrittenLeavesTheRowAndButtonAsStored)
+{
+    CCategoryView& view = ShowList();
+    auto* button = FindControl<QPushButton>(view, CCategoryView::IDC_NOT_PRESENT);
+    view.List().TapRow(0, kCheckX);
+    long failedRuns = 0;
+    size_t messages = 0;
+    SweepFailingWrites(
+        [&] {
+            messages = ui.Messages().size();
+            RunSql(INSPECTION_DATABASE, "UPDATE Category SET NotPresentFlag = 0 WHERE CategoryID = 900");
+            button->setText(QStringLiteral("Not Present"));
+            view.List().SetStatus(0, L"Incomplete");
+            view.OnNotPresent();
+        },
+        [&](bool failed) {
+            const std::string stored = Text("SELECT NotPresentFlag FROM Category WHERE CategoryID = 900");
+            if (!failed) {
+                EXPECT_EQ(stored, "-1");
+                EXPECT_EQ(view.List().GetStatus(0), CString(L"Not Present"));
+                EXPECT_EQ(button->text().toStdString(), "Set Present");
+                EXPECT_EQ(ui.Messages().size(), messages);
+                return true;
+            }
+            ++failedRuns;
+            EXPECT_EQ(stored, "0");
+            EXPECT_EQ(view.List().GetStatus(0), CString(L"Incomplete"));
+            EXPECT_EQ(button->text().toStdString(), "Not Present");
+            EXPECT_EQ(ui.Messages().size(), messages + 1);
+            EXPECT_NE(ui.Messages().back().text.Find(L"could not be saved"), -1) << ui.Messages().back().text.ToUtf8();
+            return true;
+        });
+    EXPECT_GT(failedRuns, 0);
 }
 
 TEST_F(CategoryListTest, DefaultsFillUnratedStepsAndRefreshTheStatus)

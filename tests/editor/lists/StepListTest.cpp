@@ -21,6 +21,14 @@
 
 namespace {
 
+std::vector<std::string> ComboItemsOf(const QComboBox& combo)
+{
+    std::vector<std::string> items;
+    for (int i = 0; i < combo.count(); ++i)
+        items.push_back(combo.itemText(i).toStdString());
+    return items;
+}
+
 constexpr int kTitleX = 60;
 constexpr int kRatingX = 180;
 // Rows of the Roof category made from its templates (by step number).
@@ -137,6 +145,24 @@ TEST_F(StepListTest, RatingInPlaceWritesTheStepAndTheCategorysCompleteFlag)
     EXPECT_EQ(StepText("InspectResult", kChimney), "");
     EXPECT_EQ(list.ComboOf(kChimney)->currentIndex(), -1);
     EXPECT_EQ(CompleteFlag(), 0);
+}
+
+// A step whose rating type has no choices offers "<no ratings>", which says
+// so and is never stored: choosing it keeps the step's rating.
+TEST_F(StepListTest, ThePlaceholderOfATypeWithoutChoicesIsNeverStored)
+{
+    StepListCtrlView& view = OpenRoof();
+    for (const char* stored : {"", "Noted"}) {
+        RunSql(INSPECTION_DATABASE, std::string("UPDATE Step SET ResultType = 'No Rating', InspectResult = '") +
+                                        stored + "' WHERE StepNumber = '02.05'");
+        view.OnInitialUpdate();
+        CStepListCtrl& list = view.List();
+        ASSERT_EQ(ComboItemsOf(*list.ComboOf(kSkylights)), std::vector<std::string>{"<no ratings>"});
+        Choose(list, kSkylights, "<no ratings>");
+        EXPECT_EQ(StepText("InspectResult", kSkylights), stored);
+        EXPECT_EQ(list.topLevelItem(kSkylights)->text(CStepListCtrl::COLUMN_RATING).toStdString(), stored);
+        EXPECT_EQ(list.ComboOf(kSkylights)->currentIndex(), -1);
+    }
 }
 
 TEST_F(StepListTest, EveryRatingChoiceShowsInFullBesideTheDropDownMark)

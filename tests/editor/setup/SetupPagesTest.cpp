@@ -346,6 +346,34 @@ TEST_F(SetupPageTest, EditListEditsThePickerTheComboCameFromAndKeepsTheField)
     EXPECT_EQ(Column("DwellingCSZ"), "Peoria IL");
 }
 
+// The picker combos store exactly what was typed: a choice's beginning stays
+// as typed when the box is left, and so does a choice typed in other letters.
+TEST_F(SetupPageTest, ATypedTextIsStoredAsTypedWhenThePickerComboIsLeft)
+{
+    Open();
+    page1->OnActivateView(true);
+    page2->OnActivateView(true);
+    struct Case {
+        int page;
+        int id;
+        const char* column;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {1, CMoravelView::IDC_DWELLING_CSZ, "DwellingCSZ", "Spring"},
+        {1, CMoravelView::IDC_DWELLING_CSZ, "DwellingCSZ", "springfield il"},
+        {1, CMoravelView::IDC_CLIENT_CSZ, "ClientCSZ", "Aur"},
+        {2, CInspectionSetupView2::IDC_CLIENTS_AGENT, "ClientsAgent", "Jane"},
+        {2, CInspectionSetupView2::IDC_REAL_ESTATE_COMPANY, "RealEstateCompany", "acme"},
+    };
+    for (const Case& c : cases) {
+        QWidget& page = c.page == 1 ? static_cast<QWidget&>(*page1) : *page2;
+        Combo(page, c.id).setEditText(QString());
+        ASSERT_TRUE(TypeKeysAndLeave(page, c.id, QString::fromUtf8(c.typed)));
+        EXPECT_EQ(Column(c.column), c.typed) << c.typed;
+    }
+}
+
 TEST_F(SetupPageTest, ChoosingAPickerEntryWritesIt)
 {
     Open();

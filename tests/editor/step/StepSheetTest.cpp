@@ -88,6 +88,24 @@ TEST_F(StepSheetRunTest, OkWritesTheStepAndTheCategorysCompleteFlag)
     EXPECT_EQ(CompleteFlag(), 0);
 }
 
+// A step whose rating type has no choices offers an empty text and "<no
+// ratings>"; the placeholder is never stored, the empty text clears.
+TEST_F(StepSheetRunTest, ThePlaceholderOfATypeWithoutChoicesIsNeverStored)
+{
+    OpenRoof();
+    RunSql(INSPECTION_DATABASE,
+           "UPDATE Step SET ResultType = 'No Rating', InspectResult = 'Noted' WHERE StepNumber = '02.07'");
+    OpenSheet(kChimney);
+    ShowInfoPage();
+    auto* rating = FindControl<QComboBox>(InfoPage(), CStepPage::IDC_RATING);
+    ASSERT_EQ(rating->count(), 2);
+    EXPECT_EQ(rating->itemText(1).toStdString(), "<no ratings>");
+    ChooseRating(InfoPage(), "<no ratings>");
+    EXPECT_EQ(rating->currentIndex(), -1);
+    sheet->Apply();
+    EXPECT_EQ(StepText("InspectResult", kChimney), "Noted");
+}
+
 TEST_F(StepSheetRunTest, ADoubleTapRunsTheSheetWithTheMainWindowDisabled)
 {
     CStepListCtrl& list = OpenRoof().List();

@@ -89,4 +89,29 @@ TEST_F(DeviceFileOpsTest, HostFilesOutsideAreCopiedInUnderAFreeName)
     EXPECT_FALSE(device.Exists("My Documents/missing.jpg"));
 }
 
+// A copy tells a source it could not read (the picture is left out) from a
+// copy it could not write (the export fails).
+TEST_F(DeviceFileOpsTest, ACopyToAHostPathSaysWhichSideFailed)
+{
+    device.WriteFile("My Documents/roof.jpg", "jpeg bytes");
+    device.MakeFolder("Out");
+    struct Case {
+        const wchar_t* from;
+        std::string to;
+        CopyOutcome outcome;
+    };
+    const Case cases[] = {
+        {L"\\My Documents\\roof.jpg", "Out/roof.jpg", CopyOutcome::COPIED},
+        {L"\\My Documents\\missing.jpg", "Out/missing.jpg", CopyOutcome::SOURCE_UNREADABLE},
+        {L"\\My Documents", "Out/folder.jpg", CopyOutcome::SOURCE_UNREADABLE},
+        {L"\\My Documents\\roof.jpg", "No Such Folder/roof.jpg", CopyOutcome::NOT_WRITTEN},
+    };
+    for (const Case& c : cases) {
+        CString error;
+        EXPECT_EQ(CopyDeviceFileTo(c.from, device.HostPath(c.to), &error), c.outcome) << c.to;
+        EXPECT_EQ(error.IsEmpty(), c.outcome == CopyOutcome::COPIED) << c.to << ": " << error.ToUtf8();
+    }
+    EXPECT_EQ(device.ReadFile("Out/roof.jpg"), "jpeg bytes");
+}
+
 }  // namespace

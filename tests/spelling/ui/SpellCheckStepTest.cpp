@@ -63,13 +63,23 @@ TEST_F(SpellCheckStepTest, ChangeWritesTheSelectedSuggestionOnceAfterTheLastWord
     EXPECT_EQ(StepWrites(1), 1);
 }
 
-TEST_F(SpellCheckStepTest, ChangeWithNothingSelectedRemovesTheWord)
+// Change never removes the word: with no suggestion selected it takes the
+// first one shown.
+TEST_F(SpellCheckStepTest, ChangeWithNothingSelectedTakesTheFirstSuggestionShown)
 {
-    AddStep(1, "1", "Roof", "Teh roof");
-    CSpellChecker speller;
-    ui.QueueDialog(Answer(kChange));
-    CheckOne(speller, 1);
-    EXPECT_EQ(StoredComments(1), " roof");
+    InstallDictionary({"seal", "the", "gap", "until", "repaired", "roof", "tea"});
+    const std::pair<const char*, const char*> cases[] = {
+        {"Seal the gap untill repaired.", "Seal the gap until repaired."},
+        {"Teh roof", "Tea roof"},  // "Tea" and "The" offered, in that order
+    };
+    int stepID = 0;
+    for (const auto& [comment, stored] : cases) {
+        AddStep(++stepID, "1", "Roof", comment);
+        CSpellChecker speller;
+        ui.QueueDialog(Answer(kChange));
+        CheckOne(speller, stepID);
+        EXPECT_EQ(StoredComments(stepID), stored);
+    }
 }
 
 struct ShiftCase {
@@ -170,6 +180,25 @@ TEST_F(SpellCheckStepTest, AddAppendsToThePersonalWordFileAndAcceptsTheWord)
     EXPECT_EQ(StepWrites(1), 0);
 }
 
+// A word that cannot be added (no room left on the device) is said, and it
+// is neither kept nor ignored: it is flagged again.
+TEST_F(SpellCheckStepTest, AWordThatCannotBeAddedIsSaidAndStaysFlagged)
+{
+    std::filesystem::remove(device.HostPath("Program Files/Velmora/newwords.txt"));
+    std::filesystem::create_symlink("/dev/full", device.HostPath("Program Files/Velmora/newwords.txt"));
+    AddStep(1, "1", "Roof", "Soffit and soffit");
+    CSpellChecker speller;
+    QueueAnswers({kAdd, kIgnore});
+    EXPECT_FALSE(CheckOne(speller, 1));
+    EXPECT_EQ(FlaggedWords(), (std::vector<std::string>{"Soffit", "soffit"}));
+    EXPECT_EQ(speller.m_ignoreList.GetSize(), 0);
+    const std::vector<RecordedMessage> messages = ui.Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].text.Find(L"\"Soffit\" could not be added to the personal word list"), -1)
+        << messages[0].text.ToUtf8();
+    EXPECT_NE(messages[0].text.Find(L"\\Program Files\\Velmora\\newwords.txt"), -1) << messages[0].text.ToUtf8();
+}
+
 TEST_F(SpellCheckStepTest, StopEndsTheWholeCheckAndKeepsTheChangesMade)
 {
     AddStep(1, "1", "Roof", "Teh rooof wrn");
@@ -196,13 +225,18 @@ TEST_F(SpellCheckStepTest, ADialogClosedWithoutAnAnswerStops)
 struct EditCase {
     bool confirm;
     const char* stored;
+    std::vector<std::string> flagged;
+    bool complete;  // the check ran to its end
 };
 
-TEST_F(SpellCheckStepTest, EditOpensTheCommentEditorOnTheTextAsChangedAndEndsTheCheck)
+// Edit... opens the comment editor on the text as the walk changed it. Its OK
+// stores the editor's text and the check goes on with the next comment; its
+// Cancel ends the check with the change made before kept.
+TEST_F(SpellCheckStepTest, EditOpensTheCommentEditorOnTheTextAsChangedAndGoesOnAfterOK)
 {
     const EditCase cases[] = {
-        {true, "The roof\r\nis worn"},    // the editor's text, never overwritten by the walk
-        {false, "The rooof\r\nis worn"},  // the change made before Edit
+        {true, "The roof\r\nis worn", {"Teh", "rooof", "wrd"}, true},
+        {false, "The rooof\r\nis worn", {"Teh", "rooof"}, false},
     };
     for (const EditCase& c : cases) {
         RunSql("DELETE FROM Step");
@@ -219,17 +253,24 @@ TEST_F(SpellCheckStepTest, EditOpensTheCommentEditorOnTheTextAsChangedAndEndsThe
             SetEditText(dialog, CCommentDlg::IDC_COMMENT_EDIT, L"The roof\nis worn");
             return c.confirm ? PressOk(dialog) : PressCancel(dialog);
         });
+        if (c.confirm)
+            ui.QueueDialog(Answer(kIgnore));
         shown.clear();
+        const size_t messagesBefore = ui.Messages().size();
         SpellCheckInspection(speller, kInspectionID);
 
-        EXPECT_EQ(FlaggedWords(), (std::vector<std::string>{"Teh", "rooof"}));
+        EXPECT_EQ(FlaggedWords(), c.flagged) << c.confirm;
         EXPECT_EQ(editorCaption, QStringLiteral("4. Roof Covering"));
         EXPECT_EQ(editorText, QStringLiteral("The rooof\nis worn"));
         EXPECT_EQ(StoredComments(1), c.stored) << c.confirm;
         EXPECT_EQ(StepWrites(1), 1) << c.confirm;
         EXPECT_EQ(StepWrites(2), 0) << c.confirm;
+        const std::vector<RecordedMessage> messages = ui.Messages();
+        ASSERT_EQ(messages.size(), messagesBefore + (c.complete ? 1 : 0)) << c.confirm;
+        if (c.complete) {
+            EXPECT_EQ(messages.back().text, CString(L"Spell checking is complete."));
+        }
     }
-    EXPECT_TRUE(ui.Messages().empty());  // no completion message after an edit
 }
 
 TEST_F(SpellCheckStepTest, StepsWithCommentsOfTheInspectionGoInStepNumberOrder)

@@ -4,6 +4,9 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <map>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -64,17 +67,18 @@ struct ButtonCase {
     int button;
     int action;
     int result;
+    const wchar_t* replacement;
 };
 
 TEST(SpellingErrorDlgTest, EachButtonGivesItsAnswer)
 {
     const ButtonCase cases[] = {
-        {CSpellingErrorDlg::IDC_CHANGE, SPELL_CHANGE, IDOK},
-        {CSpellingErrorDlg::IDC_IGNORE, SPELL_IGNORE, IDOK},
-        {CSpellingErrorDlg::IDC_IGNORE_ALL, SPELL_IGNORE_ALL, IDOK},
-        {CSpellingErrorDlg::IDC_EDIT, SPELL_EDIT, IDOK},
-        {CSpellingErrorDlg::IDC_ADD, SPELL_ADD, IDOK},
-        {CSpellingErrorDlg::IDC_STOP, SPELL_STOP, IDCANCEL},
+        {CSpellingErrorDlg::IDC_CHANGE, SPELL_CHANGE, IDOK, L"roof"},  // nothing selected: the first shown
+        {CSpellingErrorDlg::IDC_IGNORE, SPELL_IGNORE, IDOK, L""},
+        {CSpellingErrorDlg::IDC_IGNORE_ALL, SPELL_IGNORE_ALL, IDOK, L""},
+        {CSpellingErrorDlg::IDC_EDIT, SPELL_EDIT, IDOK, L""},
+        {CSpellingErrorDlg::IDC_ADD, SPELL_ADD, IDOK, L""},
+        {CSpellingErrorDlg::IDC_STOP, SPELL_STOP, IDCANCEL, L""},
     };
     const CStringArray suggestions = Suggestions({L"roof"});
     for (const ButtonCase& c : cases) {
@@ -86,7 +90,7 @@ TEST(SpellingErrorDlgTest, EachButtonGivesItsAnswer)
         });
         EXPECT_EQ(dlg.DoModal(), c.result) << c.button;
         EXPECT_EQ(dlg.GetAction(), c.action) << c.button;
-        EXPECT_TRUE(dlg.GetReplacement().IsEmpty()) << c.button;  // nothing was selected
+        EXPECT_EQ(dlg.GetReplacement(), CString(c.replacement)) << c.button;
     }
 }
 
@@ -121,6 +125,76 @@ TEST(SpellingErrorDlgTest, ChangeTakesTheSelectedSuggestionAndADoubleClickChange
         EXPECT_EQ(dlg.GetAction(), SPELL_CHANGE);
         EXPECT_EQ(dlg.GetReplacement(), CString(L"roofs")) << doubleClick;
     }
+}
+
+// Change never puts an empty text in place of the word: with nothing
+// selected it takes the first suggestion shown (the list is sorted), and
+// without a suggestion it is not offered while the other answers are.
+TEST(SpellingErrorDlgTest, ChangeWithNothingSelectedTakesTheFirstSuggestionShown)
+{
+    const CStringArray suggestions = Suggestions({L"until", L"Untie", L"anvil"});
+    ScriptedUi ui;
+    CSpellingErrorDlg dlg(nullptr, L"1. Roof", L"Seal the gap untill repaired.", &suggestions, 13, 18);
+    ui.QueueDialog([&](QDialog& dialog) {
+        ClickButton(dialog, CSpellingErrorDlg::IDC_CHANGE);
+        return dialog.result();
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.GetAction(), SPELL_CHANGE);
+    EXPECT_EQ(dlg.GetReplacement(), CString(L"anvil"));
+}
+
+TEST(SpellingErrorDlgTest, WithoutSuggestionsChangeIsNotOfferedAndTheOtherAnswersAre)
+{
+    const CStringArray none;
+    ScriptedUi ui;
+    CSpellingErrorDlg dlg(nullptr, L"1. Roof", L"Seal the gap qxzzy repaired.", &none, 13, 17);
+    std::map<int, bool> enabled;
+    ui.QueueDialog([&](QDialog& dialog) {
+        for (int id : {CSpellingErrorDlg::IDC_CHANGE, CSpellingErrorDlg::IDC_IGNORE, CSpellingErrorDlg::IDC_IGNORE_ALL,
+                       CSpellingErrorDlg::IDC_ADD, CSpellingErrorDlg::IDC_EDIT, CSpellingErrorDlg::IDC_STOP})
+            enabled[id] = FindControl<QPushButton>(dialog, id)->isEnabled();
+        ClickButton(dialog, CSpellingErrorDlg::IDC_CHANGE);  // does nothing
+        EXPECT_TRUE(dialog.isVisible());
+        ClickButton(dialog, CSpellingErrorDlg::IDC_IGNORE);
+        return dialog.result();
+    });
+    dlg.DoModal();
+    EXPECT_FALSE(enabled[CSpellingErrorDlg::IDC_CHANGE]);
+    for (int id : {CSpellingErrorDlg::IDC_IGNORE, CSpellingErrorDlg::IDC_IGNORE_ALL, CSpellingErrorDlg::IDC_ADD,
+                   CSpellingErrorDlg::IDC_EDIT, CSpellingErrorDlg::IDC_STOP})
+        EXPECT_TRUE(enabled[id]) << id;
+    EXPECT_EQ(dlg.GetAction(), SPELL_IGNORE);
+    EXPECT_TRUE(dlg.GetReplacement().IsEmpty());
+}
+
+// In a comment longer than the viewer the flagged word is scrolled into view.
+TEST(SpellingErrorDlgTest, TheFlaggedWordOfALongCommentIsInView)
+{
+    CString comment;
+    for (int line = 0; line < 60; ++line)
+        comment += L"The shingles at the north ridge are worn and loose.\r\n";
+    const int start = comment.GetLength();
+    comment += L"Seal the gap untill repaired.";
+    const CStringArray suggestions = Suggestions({L"until"});
+    ScriptedUi ui;
+    CSpellingErrorDlg dlg(nullptr, L"1. Roof", comment, &suggestions, start + 13, start + 18);
+    int scrolled = -1;
+    bool wordInView = false;
+    ui.QueueDialog([&](QDialog& dialog) {
+        auto* viewer = dialog.findChild<QTextBrowser*>();
+        scrolled = viewer->verticalScrollBar()->value();
+        QTextCursor word = viewer->document()->find(QStringLiteral("untill"));
+        QTextCursor end = word;
+        word.setPosition(word.selectionStart());
+        end.setPosition(end.selectionEnd());
+        const QRect view = viewer->viewport()->rect();
+        wordInView = view.contains(viewer->cursorRect(word)) && view.contains(viewer->cursorRect(end));
+        return PressCancel(dialog);
+    });
+    dlg.DoModal();
+    EXPECT_GT(scrolled, 0);
+    EXPECT_TRUE(wordInView);
 }
 
 }  // namespace
