@@ -127,12 +127,5 @@ const std::vector<ValuePlace> kSouthStPaul = {
 
 }  // namespace
 
-std::vector<ValuePlace> BloomingtonPlaces()
-{
-    return Joined(kShared, kBloomington);
-}
-
-std::vector<ValuePlace> SouthStPaulPlaces()
-{
-    return Joined(kShared, kSouthStPaul);
-}
+const std::vector<ValuePlace> kBloomingtonPlaces = Joined(kShared, kBloomington);
+const std::vector<ValuePlace> kSouthStPaulPlaces = Joined(kShared, kSouthStPaul);

@@ -66,7 +66,7 @@ TEST_P(CityEvalCityTest, EveryValueStandsAtItsPlace)
     const City& city = GetParam();
     StoreTablesOwner();
     PrintForm(city, AddCity(city));
-    ExpectValuePlaces(*recorder, city.docTypeID == 40 ? BloomingtonPlaces() : SouthStPaulPlaces());
+    ExpectValuePlaces(*recorder, city.docTypeID == 40 ? kBloomingtonPlaces : kSouthStPaulPlaces);
 }
 
 TEST_P(CityEvalCityTest, ItemFifteenShowsStepFourteenAsTheServiceSizeAndStepFifteenAsItsCode)

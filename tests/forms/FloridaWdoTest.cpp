@@ -95,7 +95,7 @@ TEST_F(FloridaWdoTest, EveryValueStandsAtItsPlace)
 {
     StoreTablesOwner();
     PrintForm(AddFlorida());
-    ExpectValuePlaces(*recorder, FloridaWdoPlaces());
+    ExpectValuePlaces(*recorder, kFloridaWdoPlaces);
 }
 
 TEST_F(FloridaWdoTest, TheStructureMessageHasItsCaption)

@@ -16,13 +16,13 @@ inline void StoreTablesOwner()
     StoreOwnerRecord(L"Pat Evaluator", L"Birch Inspections", L"9 Birch Lane", L"(612) 555-0199");
 }
 
-std::vector<ValuePlace> BloomingtonPlaces();
-std::vector<ValuePlace> SouthStPaulPlaces();
-std::vector<ValuePlace> MinneapolisPlaces();
-std::vector<ValuePlace> HopkinsPlaces();
-std::vector<ValuePlace> MaplewoodPlaces();
-std::vector<ValuePlace> SaintPaulPlaces();
-std::vector<ValuePlace> WdiPlaces();
-std::vector<ValuePlace> FloridaWdoPlaces();
-std::vector<ValuePlace> TexasInspectionPlaces();
-std::vector<ValuePlace> TexasMajorSystemsPlaces();
+extern const std::vector<ValuePlace> kBloomingtonPlaces;
+extern const std::vector<ValuePlace> kSouthStPaulPlaces;
+extern const std::vector<ValuePlace> kMinneapolisPlaces;
+extern const std::vector<ValuePlace> kHopkinsPlaces;
+extern const std::vector<ValuePlace> kMaplewoodPlaces;
+extern const std::vector<ValuePlace> kSaintPaulPlaces;
+extern const std::vector<ValuePlace> kWdiPlaces;
+extern const std::vector<ValuePlace> kFloridaWdoPlaces;
+extern const std::vector<ValuePlace> kTexasInspectionPlaces;
+extern const std::vector<ValuePlace> kTexasMajorSystemsPlaces;

@@ -1,10 +1,8 @@
 // The places of the Maplewood disclosure report's values.
 #include "tests/forms/FormPlaces.h"
 
-namespace {
-
 // Where the Maplewood form prints its values.
-const std::vector<ValuePlace> kMaplewood = {
+const std::vector<ValuePlace> kMaplewoodPlaces = {
     // Sheet 1
     {L"12 Elm Street Springfield, IL 62701", 1, 2.90, 2.74, -37},
     {L"Dana Client", 1, 1.80, 2.97, -37},
@@ -142,10 +140,3 @@ const std::vector<ValuePlace> kMaplewood = {
     {L"^g2", 4, 3.72, 6.97, -37},
     {L"^g3", 4, 3.72, 7.10, -37},
 };
-
-}  // namespace
-
-std::vector<ValuePlace> MaplewoodPlaces()
-{
-    return kMaplewood;
-}

@@ -117,7 +117,7 @@ TEST_F(MaplewoodTest, EveryValueStandsAtItsPlace)
 {
     StoreTablesOwner();
     PrintForm(AddMaplewood());
-    ExpectValuePlaces(*recorder, MaplewoodPlaces());
+    ExpectValuePlaces(*recorder, kMaplewoodPlaces);
 }
 
 class MaplewoodValueTest : public MaplewoodTest, public ::testing::WithParamInterface<ValueCase> {};

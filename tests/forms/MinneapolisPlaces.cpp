@@ -188,12 +188,5 @@ const std::vector<ValuePlace> kHopkins = {
 
 }  // namespace
 
-std::vector<ValuePlace> MinneapolisPlaces()
-{
-    return Joined(kShared, kMinneapolis);
-}
-
-std::vector<ValuePlace> HopkinsPlaces()
-{
-    return Joined(kShared, kHopkins);
-}
+const std::vector<ValuePlace> kMinneapolisPlaces = Joined(kShared, kMinneapolis);
+const std::vector<ValuePlace> kHopkinsPlaces = Joined(kShared, kHopkins);

@@ -177,7 +177,7 @@ TEST_P(MinneapolisCityTest, EveryValueStandsAtItsPlace)
     const City& city = GetParam();
     StoreTablesOwner();
     PrintForm(city, AddCity(city));
-    ExpectValuePlaces(*recorder, city.docTypeID == 70 ? MinneapolisPlaces() : HopkinsPlaces());
+    ExpectValuePlaces(*recorder, city.docTypeID == 70 ? kMinneapolisPlaces : kHopkinsPlaces);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cities, MinneapolisCityTest, ::testing::Values(kMinneapolis, kHopkins),

@@ -1,10 +1,8 @@
 // The places of the Saint Paul disclosure report's values.
 #include "tests/forms/FormPlaces.h"
 
-namespace {
-
 // Where the Saint Paul form prints its values.
-const std::vector<ValuePlace> kSaintPaul = {
+const std::vector<ValuePlace> kSaintPaulPlaces = {
     // Sheet 1
     {L"^75", 1, 1.80, 0.43, -33},
     {L"^76", 1, 1.80, 0.54, -33},
@@ -134,10 +132,3 @@ const std::vector<ValuePlace> kSaintPaul = {
     {L"3/5/2024", 4, 5.70, 6.15, -33},
     {L"Pat Evaluator", 4, 1.40, 6.46, -33},
 };
-
-}  // namespace
-
-std::vector<ValuePlace> SaintPaulPlaces()
-{
-    return kSaintPaul;
-}

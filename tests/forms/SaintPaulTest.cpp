@@ -265,7 +265,7 @@ TEST_F(SaintPaulTest, EveryValueStandsAtItsPlace)
 {
     StoreTablesOwner();
     PrintForm(AddSaintPaul());
-    ExpectValuePlaces(*recorder, SaintPaulPlaces());
+    ExpectValuePlaces(*recorder, kSaintPaulPlaces);
 }
 
 TEST_F(SaintPaulTest, APagePrintedAloneIsThatPageOfAFullRun)

@@ -1,10 +1,8 @@
 // The places of the termite forms' values, their comments included.
 #include "tests/forms/FormPlaces.h"
 
-namespace {
-
 // Where the wood destroying insect form prints its values.
-const std::vector<ValuePlace> kWdi = {
+const std::vector<ValuePlace> kWdiPlaces = {
     // Sheet 1
     {L"Birch Inspections", 1, 0.25, 0.59, -37},
     {L"9 Birch Lane", 1, 0.25, 0.83, -37},
@@ -26,7 +24,7 @@ const std::vector<ValuePlace> kWdi = {
 };
 
 // Where the Florida wood-destroying organisms form prints its values.
-const std::vector<ValuePlace> kFloridaWdo = {
+const std::vector<ValuePlace> kFloridaWdoPlaces = {
     // Sheet 1
     {L"A-77", 1, 1.10, 0.63, -41},
     {L"Sam Agent", 1, 6.15, 0.63, -41},
@@ -57,15 +55,3 @@ const std::vector<ValuePlace> kFloridaWdo = {
     {L"<C1.16>", 1, 4.50, 9.24, -41},
     {L"3/5/2024", 1, 6.60, 9.43, -37},
 };
-
-}  // namespace
-
-std::vector<ValuePlace> WdiPlaces()
-{
-    return kWdi;
-}
-
-std::vector<ValuePlace> FloridaWdoPlaces()
-{
-    return kFloridaWdo;
-}

@@ -1,10 +1,8 @@
 // The places of both Texas reports' setup values and marks.
 #include "tests/forms/FormPlaces.h"
 
-namespace {
-
 // Where the property inspection report prints its values.
-const std::vector<ValuePlace> kTexasInspection = {
+const std::vector<ValuePlace> kTexasInspectionPlaces = {
     // Sheet 1
     {L"Birch Inspections", 1, 1.00, 0.09, -50},
     {L"9 Birch Lane", 1, 1.00, 0.50, -50},
@@ -25,7 +23,7 @@ const std::vector<ValuePlace> kTexasInspection = {
 };
 
 // Where the major systems report prints its values.
-const std::vector<ValuePlace> kTexasMajorSystems = {
+const std::vector<ValuePlace> kTexasMajorSystemsPlaces = {
     // Sheet 1
     {L"Birch Inspections", 1, 0.50, 0.09, -41},
     {L"9 Birch Lane", 1, 0.50, 0.44, -41},
@@ -44,15 +42,3 @@ const std::vector<ValuePlace> kTexasMajorSystems = {
     {L"Doc# A-77", 3, 5.75, 0.50, -41},
     {L"X", 3, 0.56, 1.82, -41},
 };
-
-}  // namespace
-
-std::vector<ValuePlace> TexasInspectionPlaces()
-{
-    return kTexasInspection;
-}
-
-std::vector<ValuePlace> TexasMajorSystemsPlaces()
-{
-    return kTexasMajorSystems;
-}

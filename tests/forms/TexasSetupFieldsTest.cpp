@@ -19,7 +19,7 @@ namespace {
 struct TexasReportCase {
     const char* name;
     std::function<void(PrintOptions&)> print;
-    std::vector<ValuePlace> (*places)();
+    const std::vector<ValuePlace>* places;
 };
 
 class TexasSetupFieldsTest : public FormTest, public ::testing::WithParamInterface<TexasReportCase> {};
@@ -30,7 +30,7 @@ TEST_P(TexasSetupFieldsTest, EverySetupValueStandsAtItsPlace)
     AddTwoTexasSections(id);
     StoreTablesOwner();
     GetParam().print(Options(id));
-    ExpectValuePlaces(*recorder, GetParam().places());
+    ExpectValuePlaces(*recorder, *GetParam().places);
 }
 
 TEST_P(TexasSetupFieldsTest, LongSetupFieldsKeepToTheirPlaces)
@@ -59,10 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
     Reports, TexasSetupFieldsTest,
     ::testing::Values(TexasReportCase{"PropertyInspection",
                                       [](PrintOptions& options) { CTexasInspectionReport(options).Print(); },
-                                      TexasInspectionPlaces},
+                                      &kTexasInspectionPlaces},
                       TexasReportCase{"MajorSystems",
                                       [](PrintOptions& options) { CTexasMajorSystemsReport(options).Print(); },
-                                      TexasMajorSystemsPlaces}),
+                                      &kTexasMajorSystemsPlaces}),
     [](const ::testing::TestParamInfo<TexasReportCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

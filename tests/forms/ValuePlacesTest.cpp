@@ -33,7 +33,7 @@ TEST_F(ValuePlacesTest, AValueOffItsPlaceOrLeftOutOfTheTableFails)
     AddTwoTexasSections(id);
     StoreTablesOwner();
     CTexasMajorSystemsReport(Options(id)).Print();
-    const std::vector<ValuePlace> pinned = TexasMajorSystemsPlaces();
+    const std::vector<ValuePlace> pinned = kTexasMajorSystemsPlaces;
     ASSERT_EQ(FailuresOf(pinned), 0);
 
     const struct {

@@ -61,7 +61,7 @@ TEST_F(WdiTest, EveryValueStandsAtItsPlace)
 {
     StoreTablesOwner();
     PrintForm(AddWdi());
-    ExpectValuePlaces(*recorder, WdiPlaces());
+    ExpectValuePlaces(*recorder, kWdiPlaces);
 }
 
 struct BoxCase {
