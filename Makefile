@@ -2,8 +2,9 @@
 JOBS ?= $(shell nproc)
 BUILD_DIR ?= build
 TEST_DIR ?= build-test
+RELEASE_DIR ?= build-release
 
-.PHONY: run build test deps clean bench
+.PHONY: run build test release deps clean bench
 
 deps:
 	bash scripts/install-deps
@@ -20,6 +21,14 @@ test: deps
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
+# The Release configuration of the program and its tests, hardened, with
+# warnings as errors (optimisation brings warnings of its own), and the
+# tests run on that code too (a minute).
+release: deps
+	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DMORAVEL_TESTS=ON -DMORAVEL_WERROR=ON
+	cmake --build $(RELEASE_DIR) -j $(JOBS)
+	cd $(RELEASE_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600
+
 bench: deps
 	bash scripts/install-bench-deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMORAVEL_TESTS=OFF -DMORAVEL_BENCH=ON
@@ -27,4 +36,4 @@ bench: deps
 	bash scripts/run-benchmarks build-bench/bench
 
 clean:
-	rm -rf $(BUILD_DIR) $(TEST_DIR) build-bench
+	rm -rf $(BUILD_DIR) $(TEST_DIR) $(RELEASE_DIR) build-bench

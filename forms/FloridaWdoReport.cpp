@@ -291,8 +291,7 @@ double CFloridaWdoReport::PrintClosingSection(CFormPen& pen, double y0)
                   pen.CommentAfter(s + 0.02, 4.5, kBold, 10, StepText(16), L"SEND REPORT TO")});
     pen.Rule(r, 4.4, r, kRight, 2);
     pen.Text(r + 0.08, 0.1, kPlain, 9,
-             L"Signature of Licensee or Agent " + CString(std::wstring(68, L'_')) + L" Date " +
-                 CString(std::wstring(22, L'_')));
+             L"Signature of Licensee or Agent " + CString(L'_', 68) + L" Date " + CString(L'_', 22));
     const double d = pen.Text(r + 0.06, 6.6, kPlain, 9, m_pInspection->DateText);
     const double e = pen.Text(d + 0.02, 0.1, kPlain, 7, L"DACS 13645, Rev. 02-04 (Obsoletes Previous Editions)");
     pen.Box(y0, 0, e, kFormRight);

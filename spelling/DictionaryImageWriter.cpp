@@ -1,6 +1,7 @@
 #include "spelling/DictionaryImageWriter.h"
 
 #include <map>
+#include <string>
 
 #include "spelling/DictionaryFormat.h"
 #include "spelling/DictionaryLoader.h"
@@ -80,17 +81,23 @@ std::string Serialize(const LexTables& lex, const EntryTable& table)
     return image;
 }
 
+// The tails of the long words stored so far, by their codes, with where each
+// starts in the string table. The codes are kept in a std::string: GCC 12 at
+// -O2 warns (-Wstringop-overread) on the memcmp that compares two byte vectors
+// as map keys, a bound it cannot prove; a string compares by its stored size.
+using TailOffsets = std::map<std::string, size_t>;
+
 // Stores the codes in a free entry; a long word's remaining codes go to the
 // string table, shared with an equal tail stored before.
-bool Store(EntryTable& table, size_t index, const std::vector<BYTE>& codes, WORD flags,
-           std::map<std::vector<BYTE>, size_t>& tails, CString& error)
+bool Store(EntryTable& table, size_t index, const std::vector<BYTE>& codes, WORD flags, TailOffsets& tails,
+           CString& error)
 {
     BYTE* entry = table.Entry(index);
     WriteWord(entry, kChainEnd);
     if (codes.size() <= kMaxShortCodes) {
         std::copy(codes.begin(), codes.end(), entry + kCodesOffset);
     } else {
-        std::vector<BYTE> tail(codes.begin() + 2, codes.end());
+        const std::string tail(codes.begin() + 2, codes.end());
         auto [it, added] = tails.emplace(tail, table.strings.size());
         if (added)
             table.strings.insert(table.strings.end(), tail.begin(), tail.end());
@@ -144,7 +151,7 @@ bool MakeDictionaryImage(const LexTables& lex, const std::vector<DictionaryRoot>
     for (int i = 0; i < table.count; ++i)
         WriteWord(table.Entry(static_cast<size_t>(i)), kFreeEntry);
 
-    std::map<std::vector<BYTE>, size_t> tails;
+    TailOffsets tails;
     std::vector<size_t> home(roots.size());
     std::vector<size_t> displaced;
     for (size_t i = 0; i < roots.size(); ++i) {

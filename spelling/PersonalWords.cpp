@@ -42,10 +42,13 @@ size_t HomeSlot(const char* key)
     return std::hash<std::string_view>{}(std::string_view(key)) % g_personal.slots.size();
 }
 
-std::string Lowered(const char* word)
+// The prefix, then the word in lower case.
+std::string Lowered(const char* word, std::string_view prefix = {})
 {
-    std::string copy(word);
-    LowerCopy(copy.data(), copy.data());
+    std::string copy(prefix);
+    copy += word;
+    char* lowered = copy.data() + prefix.size();
+    LowerCopy(lowered, lowered);
     return copy;
 }
 
@@ -152,9 +155,9 @@ int AddPersonalWord(const char* word, int copyMode, int permanent)
     if (copyMode == 0)
         stored = word;
     else if (word[0] == '!')
-        stored = "!" + Lowered(word + 1);
+        stored = Lowered(word + 1, "!");
     else
-        stored = permanent ? Lowered(word) : "!" + Lowered(word);
+        stored = Lowered(word, permanent ? "" : "!");
     Place(std::move(stored));
     return 0;
 }

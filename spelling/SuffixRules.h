@@ -102,6 +102,8 @@ private:
     // The word without its last `drop` letters, plus `tail` when not 0.
     RootAnswer Ask(int drop, char tail, WORD flag)
     {
+        if (drop > m_length)
+            return RootAnswer::Missing;  // more letters than the word has
         char root[kWordBufferBytes];
         int n = m_length - drop;
         std::memcpy(root, m_word, static_cast<size_t>(n));

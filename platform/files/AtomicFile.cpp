@@ -15,7 +15,8 @@ std::string TempNameFor(const std::filesystem::path& target)
 {
     static std::atomic<unsigned> counter{0};
     static const unsigned salt = std::random_device{}();
-    return "." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(salt) + "-" +
+    const std::string name = target.filename().string();
+    return "." + name + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(salt) + "-" +
            std::to_string(counter++);
 }
 

@@ -15,7 +15,8 @@ namespace {
 
 std::string PartPrefix(const fs::path& target)
 {
-    return "." + target.filename().string() + ".part-";
+    const std::string name = target.filename().string();
+    return "." + name + ".part-";
 }
 
 // The process id of "<pid>-<n>", both decimal; 0 for any other text.

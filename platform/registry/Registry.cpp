@@ -50,7 +50,8 @@ fs::path KeptCopyPath(const fs::path& file)
 {
     std::error_code ec;
     for (int n = 1;; ++n) {
-        const std::string suffix = n == 1 ? "" : "-" + std::to_string(n);
+        const std::string number = std::to_string(n);
+        const std::string suffix = n == 1 ? "" : "-" + number;
         const fs::path candidate = file.parent_path() / (file.stem().string() + ".damaged" + suffix + ".dat");
         if (!fs::exists(fs::symlink_status(candidate, ec)))
             return candidate;

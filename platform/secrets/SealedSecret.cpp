@@ -91,7 +91,7 @@ bool SealSecret(const CString& plain, CString& stored)
     std::string text(sodium_base64_ENCODED_LEN(box.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
     sodium_bin2base64(text.data(), text.size(), box.data(), box.size(), sodium_base64_VARIANT_ORIGINAL);
     text.resize(text.size() - 1);  // the terminating 0
-    stored = CString(std::wstring(kMark)) + CString::FromUtf8(text);
+    stored = CString(kMark) + CString::FromUtf8(text);
     return true;
 }
 

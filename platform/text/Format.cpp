@@ -50,8 +50,10 @@ std::string NarrowSpec(const Spec& spec, const char* length, char conversion)
     std::string f = "%" + spec.flags;
     if (spec.width >= 0)
         f += std::to_string(spec.width);
-    if (spec.precision >= 0)
-        f += "." + std::to_string(spec.precision);
+    if (spec.precision >= 0) {
+        f += '.';
+        f += std::to_string(spec.precision);
+    }
     f += length;
     f += conversion;
     return f;

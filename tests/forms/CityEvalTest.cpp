@@ -13,6 +13,7 @@
 #include "forms/CityEvalTexts.h"
 #include "forms/FormCodes.h"
 #include "tests/forms/FormFixture.h"
+#include "tests/forms/FormPlaces.h"
 
 namespace {
 
@@ -58,6 +59,14 @@ TEST_P(CityEvalCityTest, EveryMarkerPrintsAtMostOnceAndEveryCodeCellOnce)
         }
     }
     EXPECT_EQ(MessageTexts().back(), L"Finished Printing");
+}
+
+TEST_P(CityEvalCityTest, EveryValueStandsAtItsPlace)
+{
+    const City& city = GetParam();
+    StoreTablesOwner();
+    PrintForm(city, AddCity(city));
+    ExpectValuePlaces(*recorder, city.docTypeID == 40 ? kBloomingtonPlaces : kSouthStPaulPlaces);
 }
 
 TEST_P(CityEvalCityTest, ItemFifteenShowsStepFourteenAsTheServiceSizeAndStepFifteenAsItsCode)

@@ -40,7 +40,8 @@ bool ReachesBelowBaseline(const std::wstring& text)
 
 std::string Quoted(const std::wstring& text)
 {
-    return "\"" + WideToUtf8(text.substr(0, 40)) + (text.size() > 40 ? "...\"" : "\"");
+    const std::string start = WideToUtf8(text.substr(0, 40));
+    return "\"" + start + (text.size() > 40 ? "...\"" : "\"");
 }
 
 // Letters reach this much of the font's height above the baseline (capitals

@@ -18,6 +18,7 @@
 #include "tests/forms/DrawnExtent.h"
 #include "tests/forms/DrawnLayout.h"
 #include "tests/forms/FormFixture.h"
+#include "tests/forms/FormPlaces.h"
 
 namespace {
 
@@ -88,6 +89,13 @@ TEST_F(FloridaWdoTest, TheStarterTypeGivesTwoCategoriesWithTheStepsTheFormReads)
               S_OK);
     EXPECT_NE(notices.AsText().Find(L"inspection"), -1);
     EXPECT_NE(notices.AsText().Find(L"treatment"), -1);
+}
+
+TEST_F(FloridaWdoTest, EveryValueStandsAtItsPlace)
+{
+    StoreTablesOwner();
+    PrintForm(AddFlorida());
+    ExpectValuePlaces(*recorder, kFloridaWdoPlaces);
 }
 
 TEST_F(FloridaWdoTest, TheStructureMessageHasItsCaption)

@@ -240,6 +240,16 @@ int FormTest::AddStarterInspection(const InspectionRow& setup, const std::wstrin
     return id;
 }
 
+void FormTest::AddTwoTexasSections(int inspectionID)
+{
+    for (int c = 1; c <= 2; ++c) {
+        const int category = AddCategory(inspectionID, std::to_wstring(c), L"Category " + std::to_wstring(c));
+        StepRow step(L"01", L"Part", L"I Inspected", L"Noted.");
+        step.majorSystem = std::to_wstring(c) + L"A";
+        AddStep(category, step);
+    }
+}
+
 std::wstring FormTest::Mark(const wchar_t* kind, int c, int k)
 {
     if (std::wstring(kind) == L"R") {

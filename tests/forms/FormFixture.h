@@ -77,6 +77,12 @@ protected:
     // first choice of each step's rating type); every step commented so.
     int AddStarterInspection(const InspectionRow& setup, const std::wstring& comments);
 
+    // Two categories of one step each, inspected, of the major systems "1A"
+    // and "2A": two body pages of either Texas report, the notice on the first.
+    void AddTwoTexasSections(int inspectionID);
+    // A two-column type, which both Texas reports print.
+    static constexpr int kTexasType = 3;
+
     // The marker "^ck" (kind R) or "<Cc.k>" that AddFormInspection gives a step.
     static std::wstring Mark(const wchar_t* kind, int c, int k);
 };

@@ -9,6 +9,7 @@
 #include "forms/FormCodes.h"
 #include "forms/MaplewoodReport.h"
 #include "forms/MaplewoodTexts.h"
+#include "tests/forms/FormPlaces.h"
 #include "tests/forms/TruthInSaleFixture.h"
 
 namespace {
@@ -110,6 +111,13 @@ TEST_F(MaplewoodTest, EveryStepPrintsOnceInItsPlaceAndEveryCommentUnderItsItem)
                               L"39.(Hard-Wired). <C7.7>", L"40. <C8.2>", L"48. <C9.1>", L"61. <C11.3>",
                               L"63. <C12.0>"});
     EXPECT_EQ(MessageTexts().back(), L"Finished Printing");
+}
+
+TEST_F(MaplewoodTest, EveryValueStandsAtItsPlace)
+{
+    StoreTablesOwner();
+    PrintForm(AddMaplewood());
+    ExpectValuePlaces(*recorder, kMaplewoodPlaces);
 }
 
 class MaplewoodValueTest : public MaplewoodTest, public ::testing::WithParamInterface<ValueCase> {};

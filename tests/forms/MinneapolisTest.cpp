@@ -20,6 +20,7 @@
 #include "platform/database/DbConnection.h"
 #include "tests/forms/DrawnLayout.h"
 #include "tests/forms/FormFixture.h"
+#include "tests/forms/FormPlaces.h"
 #include "tests/printing/RecordedPrinter.h"
 
 namespace {
@@ -169,6 +170,14 @@ TEST_P(MinneapolisCityTest, AnInspectionWithTooFewCategoriesAndStepsPrintsEmptyC
     EXPECT_EQ(TimesDrawnWithin(L"<C0.1>"), city.docTypeID == 70 ? 1 : 0);  // the roof's age, or Hopkins' units
     EXPECT_EQ(TimesDrawn(L"16"), 2);                                       // both rules keep their item numbers
     EXPECT_TRUE(MessageTexts().empty());
+}
+
+TEST_P(MinneapolisCityTest, EveryValueStandsAtItsPlace)
+{
+    const City& city = GetParam();
+    StoreTablesOwner();
+    PrintForm(city, AddCity(city));
+    ExpectValuePlaces(*recorder, city.docTypeID == 70 ? kMinneapolisPlaces : kHopkinsPlaces);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cities, MinneapolisCityTest, ::testing::Values(kMinneapolis, kHopkins),

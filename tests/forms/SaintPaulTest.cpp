@@ -12,6 +12,7 @@
 #include "forms/FormCodes.h"
 #include "forms/SaintPaulReport.h"
 #include "forms/SaintPaulTexts.h"
+#include "tests/forms/FormPlaces.h"
 #include "tests/forms/TruthInSaleFixture.h"
 #include "tests/support/OwnerRecord.h"
 
@@ -259,6 +260,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, SaintPaulValueTest,
                              ValueCase{"InsulationTypeAsStored", 15, 4, L"Yes", 4, L"Yes", 3.0},
                              ValueCase{"InsulationDepthAsStored", 15, 11, L"No", 4, L"No", 4.5}),
                          [](const ::testing::TestParamInfo<ValueCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SaintPaulTest, EveryValueStandsAtItsPlace)
+{
+    StoreTablesOwner();
+    PrintForm(AddSaintPaul());
+    ExpectValuePlaces(*recorder, kSaintPaulPlaces);
+}
 
 TEST_F(SaintPaulTest, APagePrintedAloneIsThatPageOfAFullRun)
 {

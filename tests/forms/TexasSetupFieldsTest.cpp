@@ -1,7 +1,8 @@
-// Both Texas reports on the recording printer with long setup fields: the
-// cover's file number stands on its line, and the property and document
-// number of each body page's identification line keep to their places, over
-// neither the page number nor the notice below.
+// Both Texas reports on the recording printer: every setup value at its
+// place, and with long setup fields the cover's file number stands on its
+// line, and the property and document number of each body page's
+// identification line keep to their places, over neither the page number
+// nor the notice below.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -11,15 +12,26 @@
 #include "forms/TexasMajorSystemsReport.h"
 #include "tests/forms/DrawnLayout.h"
 #include "tests/forms/FormFixture.h"
+#include "tests/forms/FormPlaces.h"
 
 namespace {
 
 struct TexasReportCase {
     const char* name;
     std::function<void(PrintOptions&)> print;
+    const std::vector<ValuePlace>* places;
 };
 
 class TexasSetupFieldsTest : public FormTest, public ::testing::WithParamInterface<TexasReportCase> {};
+
+TEST_P(TexasSetupFieldsTest, EverySetupValueStandsAtItsPlace)
+{
+    const int id = AddInspection(kTexasType);
+    AddTwoTexasSections(id);
+    StoreTablesOwner();
+    GetParam().print(Options(id));
+    ExpectValuePlaces(*recorder, *GetParam().places);
+}
 
 TEST_P(TexasSetupFieldsTest, LongSetupFieldsKeepToTheirPlaces)
 {
@@ -29,13 +41,7 @@ TEST_P(TexasSetupFieldsTest, LongSetupFieldsKeepToTheirPlaces)
     setup.dwellingAddress = L"12345 North Westheimer Boulevard Apartment 1234";
     setup.dwellingCSZ = L"Missouri City, TX 77459-1234";
     const int id = builder.AddInspection(setup);
-    // Two categories and two sections: two body pages, the notice on the first.
-    for (int c = 1; c <= 2; ++c) {
-        const int category = AddCategory(id, std::to_wstring(c), L"Category " + std::to_wstring(c));
-        StepRow step(L"01", L"Part", L"I Inspected", L"Noted.");
-        step.majorSystem = std::to_wstring(c) + L"A";
-        AddStep(category, step);
-    }
+    AddTwoTexasSections(id);
     UsePrinterFonts(*recorder);
     GetParam().print(Options(id));
     ASSERT_EQ(recorder->SheetCount(), 3);
@@ -51,9 +57,12 @@ TEST_P(TexasSetupFieldsTest, LongSetupFieldsKeepToTheirPlaces)
 
 INSTANTIATE_TEST_SUITE_P(
     Reports, TexasSetupFieldsTest,
-    ::testing::Values(
-        TexasReportCase{"PropertyInspection", [](PrintOptions& options) { CTexasInspectionReport(options).Print(); }},
-        TexasReportCase{"MajorSystems", [](PrintOptions& options) { CTexasMajorSystemsReport(options).Print(); }}),
+    ::testing::Values(TexasReportCase{"PropertyInspection",
+                                      [](PrintOptions& options) { CTexasInspectionReport(options).Print(); },
+                                      &kTexasInspectionPlaces},
+                      TexasReportCase{"MajorSystems",
+                                      [](PrintOptions& options) { CTexasMajorSystemsReport(options).Print(); },
+                                      &kTexasMajorSystemsPlaces}),
     [](const ::testing::TestParamInfo<TexasReportCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "tests/forms/DrawnExtent.h"
 #include "tests/forms/DrawnLayout.h"
 #include "tests/forms/FormFixture.h"
+#include "tests/forms/FormPlaces.h"
 
 namespace {
 
@@ -54,6 +55,13 @@ protected:
 TEST_F(WdiTest, TheStarterTypeGivesFiveCategoriesWithNineAreasAtPositionThree)
 {
     EXPECT_EQ(StarterStepCounts(81), kWdiSteps);
+}
+
+TEST_F(WdiTest, EveryValueStandsAtItsPlace)
+{
+    StoreTablesOwner();
+    PrintForm(AddWdi());
+    ExpectValuePlaces(*recorder, kWdiPlaces);
 }
 
 struct BoxCase {

@@ -7,5 +7,6 @@
 
 inline std::string CaseText(const wchar_t* text)
 {
-    return "\"" + CString(text).ToUtf8() + "\"";
+    const std::string utf8 = CString(text).ToUtf8();
+    return "\"" + utf8 + "\"";
 }

@@ -75,7 +75,8 @@ TEST_F(PersonalWordsTest, PiecesOfOneLongLineGrowTheTable)
     // One line of 48 pieces: the 96-slot table holds 47 before it grows.
     std::string line;
     for (int i = 0; i < 48; ++i) {
-        std::string piece = "w" + std::to_string(i);
+        std::string piece = "w";
+        piece += std::to_string(i);
         piece.resize(39, 'x');
         line += piece;
     }

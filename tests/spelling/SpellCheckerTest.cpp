@@ -66,7 +66,7 @@ TEST_F(SpellCheckerTest, WordsAreCheckedAsTypedInTheAnsiCodePage)
     };
     for (const auto& [word, good] : cases)
         EXPECT_EQ(speller.IsWordOK(word) != 0, good) << CString(word).ToUtf8();
-    EXPECT_FALSE(speller.IsWordOK(CString(std::wstring(300, L'r'))));
+    EXPECT_FALSE(speller.IsWordOK(CString(L'r', 300)));
 }
 
 TEST_F(SpellCheckerTest, IgnoreListIgnoresCase)

@@ -109,9 +109,11 @@ TEST_F(MaterialsPageTest, TheStepsMaterialsShowAsCheckedBoxesAndAreStoredBack)
 TEST_F(MaterialsPageTest, BoxesStandInColumnsOfNineAndPastAHundredMaterialsStillWork)
 {
     std::string values;
-    for (int i = 0; i < 110; ++i)
-        values += (i ? "," : "") + std::string("(") + std::to_string(80000 + i) + ", 10201, 'M" + std::to_string(i) +
-                  "', " + std::to_string(100 + i) + ", 0, 0, '')";
+    for (int i = 0; i < 110; ++i) {
+        values += i ? ",(" : "(";
+        values += std::to_string(80000 + i) + ", 10201, 'M" + std::to_string(i) + "', " + std::to_string(100 + i) +
+                  ", 0, 0, '')";
+    }
     RunSql(TEMPLATE_DATABASE, "INSERT INTO MaterialTemplate VALUES " + values);
     CMaterialsPage& page = Page();
     ASSERT_EQ(page.BoxCount(), 119);

@@ -76,7 +76,11 @@ protected:
         return font;
     }
 
-    std::string Quoted() const { return "'" + pdf.string() + "'"; }
+    std::string Quoted() const
+    {
+        const std::string path = pdf.string();
+        return "'" + path + "'";
+    }
 
     ScopedTempDevice device;
     ScriptedUi ui;
