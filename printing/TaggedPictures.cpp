@@ -1,5 +1,6 @@
 #include "printing/TaggedPictures.h"
 
+#include "common/LeftOutPictures.h"
 #include "common/PictureFiles.h"
 #include "common/ui/Messages.h"
 #include "datastore/OptionsTable.h"
@@ -14,7 +15,9 @@ constexpr double kTaggedPictureLeft = 3.0;
 void ForEachTaggedPicture(const CString& text, const std::function<void(const CString&, int)>& found, bool silent)
 {
     for (const TaggedPicture& picture : PicturesOfTags(text, GetOptions()->DefaultPictCardPath)) {
-        if (picture.known)
+        if (picture.known && !PictureFileOpens(picture.path))
+            NoteLeftOutPicture(picture.path, PictureTrouble::Missing);
+        else if (picture.known)
             found(picture.path, picture.scaling);
         else if (!silent)
             Alert(L"Unknown embedded tag found.");
