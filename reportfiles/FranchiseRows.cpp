@@ -121,10 +121,10 @@ void CFranchiseRTFFile::WritePicture(const CString& path, const CString& scaleX,
 void CFranchiseRTFFile::WriteStepPicture(const CString& path)
 {
     RtfPicture picture;
-    if (!LoadReportPicture(path, picture))
+    if (!LoadReportPicture(path, kFranchiseTextTwips, picture))
         return;
     WriteString(L" \\pard ");
-    WritePictureGroup(picture, L"100", L"100", kFranchiseTextTwips);
+    WritePictureGroup(picture, L"100", L"100");
     WriteString(L" \\par ");
 }
 

@@ -12,9 +12,9 @@ constexpr qsizetype kHexBlock = 4096;
 
 }  // namespace
 
-bool CReportRTFFile::LoadReportPicture(const CString& path, RtfPicture& picture)
+bool CReportRTFFile::LoadReportPicture(const CString& path, int roomTwips, RtfPicture& picture)
 {
-    switch (LoadRtfPicture(path, picture)) {
+    switch (LoadRtfPicture(path, roomTwips, picture)) {
     case PictureLoad::Loaded:
         return true;
     case PictureLoad::NotConverted:
@@ -26,9 +26,9 @@ bool CReportRTFFile::LoadReportPicture(const CString& path, RtfPicture& picture)
     return false;
 }
 
-void CReportRTFFile::WritePictureData(const RtfPicture& picture, int roomTwips)
+void CReportRTFFile::WritePictureData(const RtfPicture& picture)
 {
-    WriteBytes(PictureGoalWords(picture.pixels, roomTwips));
+    WriteBytes(PictureGoalWords(picture.goalTwips));
     WriteBytes(picture.blip);
     WriteBytes(" ");
     std::string hex;
@@ -41,11 +41,10 @@ void CReportRTFFile::WritePictureData(const RtfPicture& picture, int roomTwips)
     }
 }
 
-void CReportRTFFile::WritePictureGroup(const RtfPicture& picture, const CString& scaleX, const CString& scaleY,
-                                       int roomTwips)
+void CReportRTFFile::WritePictureGroup(const RtfPicture& picture, const CString& scaleX, const CString& scaleY)
 {
-    WriteString(L"{\\*\\shppict {\\pict\\picscalex" + scaleX + L"\\picscaley" + scaleY);
+    WriteString(L"{\\pict\\picscalex" + scaleX + L"\\picscaley" + scaleY);
     WriteString(L"\\piccropl0\\piccropr0\\piccropt0\\piccropb0");
-    WritePictureData(picture, roomTwips);
-    WriteString(L"}}");
+    WritePictureData(picture);
+    WriteString(L"}");
 }

@@ -60,8 +60,7 @@ TEST_P(StepPictureUprightTest, PrintsTheUprightPictureAtItsUprightSize)
 
 INSTANTIATE_TEST_SUITE_P(Tags, StepPictureUprightTest,
                          ::testing::Values(UprightCase{"Normal", 1}, UprightCase{"HalfTurn", 3},
-                                           UprightCase{"QuarterClockwise", 6},
-                                           UprightCase{"QuarterAnticlockwise", 8}),
+                                           UprightCase{"QuarterClockwise", 6}, UprightCase{"QuarterAnticlockwise", 8}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The cover photo, a step picture and a tagged picture of a whole report,
@@ -94,12 +93,14 @@ TEST_F(PicturesUprightTest, PicturesLeftOutAreNamedOnceAtTheEnd)
     device.WriteFile("My Documents/notes.jpg", "Shopping list, not a picture.");
     const int id = AddInspection(kTwoColumnType);
     const int roof = AddCategory(id, L"1", L"Roof");
-    for (const wchar_t* path : {L"\\My Documents\\gone.jpg", L"\\My Documents\\notes.jpg", L"\\My Documents\\gone.jpg"}) {
+    for (const wchar_t* path :
+         {L"\\My Documents\\gone.jpg", L"\\My Documents\\notes.jpg", L"\\My Documents\\gone.jpg"}) {
         StepRow step(L"1", L"Roof", L"Marginal", L"Worn.");
         step.picture = path;
         AddStep(roof, step);
     }
-    AddStep(AddCategory(id, L"2", L"Attic"), StepRow(L"1", L"Attic", L"", L"Tagged. ***Path=\\My Documents\\gone2.jpg***"));
+    AddStep(AddCategory(id, L"2", L"Attic"),
+            StepRow(L"1", L"Attic", L"", L"Tagged. ***Path=\\My Documents\\gone2.jpg***"));
 
     CInspectionReport report(Options(id));
     report.Print();
