@@ -18,6 +18,7 @@
 #include "editor/html/HTMLView.h"
 #include "editor/html/ReportBrowser.h"
 #include "resources/CommandIds.h"
+#include "tests/support/OrientedJpeg.h"
 #include "tests/editor/EditorFixture.h"
 
 namespace {
@@ -40,7 +41,7 @@ protected:
                    "INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, InspectResult, ResultType, Comments, "
                    "BitmapPath) VALUES (101, '01', 'Covering', 10, 'Poor', 'Condition', 'Caf\xC3\xA9 shingles.', "
                    "'\\My Documents\\roof.jpg')");
-        device.WriteFile("My Documents/roof.jpg", "jpeg bytes");
+        device.WriteFile("My Documents/roof.jpg", MakeOrientedJpeg(MarkedCornerPicture(16, 16), 0).toStdString());
         doc.SelectInspection(0);
     }
     CHTMLView& Show()
@@ -76,7 +77,8 @@ TEST_F(HtmlViewTest, ExportWritesTheFolderWithItsFramesetPagesAndPictureAndReuse
         EXPECT_NE(index.find("src=\"toc.htm\""), std::string::npos);
         EXPECT_NE(index.find("src=\"inspection.htm\""), std::string::npos);
         EXPECT_TRUE(device.Exists("Program Files/Velmora/Inspection1042/toc.htm"));
-        EXPECT_EQ(device.ReadFile("Program Files/Velmora/Inspection1042/roof.jpg"), "jpeg bytes");
+        EXPECT_EQ(device.ReadFile("Program Files/Velmora/Inspection1042/roof.jpg"),
+                  device.ReadFile("My Documents/roof.jpg"));
     }
     EXPECT_TRUE(ui.Messages().empty());
 }
@@ -146,6 +148,21 @@ TEST_F(HtmlViewTest, APictureIsShownNoWiderThanThePane)
             shown.loadFromData(resource.toByteArray());
         EXPECT_EQ(shown.width(), c.shrunk ? viewer.PictureRoom() : c.width) << c.width;
     }
+}
+
+// A phone photo stored landscape with Orientation 6 is shown upright, as a
+// browser shows the exported copy.
+TEST_F(HtmlViewTest, APhonePhotoIsShownUpright)
+{
+    CHTMLView& view = Show();
+    device.WriteFile("My Documents/phone.jpg", MakeOrientedJpeg(MarkedCornerPicture(60, 30), 6).toStdString());
+    auto& viewer = static_cast<CReportBrowser&>(view.Viewer());
+    const QUrl source = QUrl::fromLocalFile(QString::fromStdString(device.HostPath("My Documents/phone.jpg").string()));
+    const QVariant resource = viewer.loadResource(QTextDocument::ImageResource, source);
+    ASSERT_EQ(resource.typeId(), QMetaType::QImage);
+    const QImage shown = resource.value<QImage>();
+    EXPECT_EQ(shown.size(), QSize(60, 30));
+    EXPECT_EQ(RedCorner(shown), Corner::TopLeft);
 }
 
 TEST(HtmlViewFolderTest, TheExportFolderTakesTheDocNumberWithoutPathParts)
