@@ -18,6 +18,7 @@
 #include "reportfiles/CellBoundaries.h"
 #include "reportfiles/ReportHeader.h"
 #include "reportfiles/ReportKinds.h"
+#include "reportfiles/RtfPictureQueue.h"
 
 struct ReportCaptions;
 struct RtfPicture;
@@ -102,6 +103,9 @@ protected:
     BOOL OpenReportFileNamed(const CString& proposedName);
     // Bytes that need no conversion (hexadecimal picture data).
     void WriteBytes(std::string_view bytes);
+    // Bytes still being made on a worker thread (a picture's data): they
+    // take their place in the file, before whatever is written after them.
+    void DeferBytes(std::future<std::string> bytes);
     // A file the writer made no opening for still becomes a valid document.
     void BeginBareDocumentIfEmpty();
     // Reads the picture file for embedding in a place roomTwips wide; false
@@ -225,7 +229,8 @@ private:
     CString m_strReportPath;
     std::filesystem::path m_targetHost;
     std::filesystem::path m_tempHost;
-    std::string m_output;  // written to the file in large blocks
+    std::string m_output;        // written to the file in large blocks
+    RtfPictureQueue m_pictures;  // pictures still being made and what follows them, after m_output
     unsigned long long m_nBytesWritten = 0;
     bool m_bWriteFailed = false;
     CString m_strWriteError;

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
 #include <algorithm>
 #include <cmath>
 
@@ -38,12 +39,16 @@ QSize PngSize(const QByteArray& bytes)
     return QImageReader(&buffer, "png").size();
 }
 
+// Huffman tables made for the picture: a smaller file for a little time.
 bool Encode(const QImage& image, const char* format, int quality, QByteArray& bytes)
 {
     bytes.clear();
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    return !image.isNull() && image.save(&buffer, format, quality);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(quality);
+    writer.setOptimizedWrite(true);
+    return !image.isNull() && writer.write(image);
 }
 
 // The goal is written only when it differs from the data's own size.
@@ -71,6 +76,29 @@ QSize PixelsAt300Dpi(const QSize& goalTwips)
 }
 
 PictureLoad LoadRtfPicture(const CString& devicePath, int roomTwips, RtfPicture& picture)
+{
+    const PictureLoad load = PrepareRtfPicture(devicePath, roomTwips, picture);
+    if (load == PictureLoad::Loaded && picture.reencode) {
+        picture.bytes = ReencodedRtfPicture(picture);
+        picture.reencode = false;
+    }
+    return load;
+}
+
+QByteArray ReencodedRtfPicture(const RtfPicture& picture)
+{
+    if (!picture.reencode)
+        return picture.bytes;
+    PictureDecodeLimits limits;
+    limits.maxWidth = picture.pixels.width();
+    limits.maxHeight = picture.pixels.height();
+    QByteArray jpeg;
+    if (!Encode(DecodePictureBytes(picture.bytes, limits).GetImage(), "JPG", kReencodedQuality, jpeg))
+        return picture.bytes;
+    return jpeg;
+}
+
+PictureLoad PrepareRtfPicture(const CString& devicePath, int roomTwips, RtfPicture& picture)
 {
     picture = RtfPicture();
     QByteArray bytes;
@@ -101,18 +129,27 @@ PictureLoad LoadRtfPicture(const CString& devicePath, int roomTwips, RtfPicture&
         return PictureLoad::Loaded;
     }
 
+    if (small && header.format != PictureFormat::Jpeg) {
+        // GIF, BMP and 2bp pictures small enough: converted to PNG as they are.
+        if (!Encode(DecodePictureBytes(bytes).GetImage(), "PNG", -1, picture.bytes))
+            return PictureLoad::NotConverted;
+        picture.blip = "\\pngblip";
+        picture.pixels = header.size;
+        picture.goalTwips = GoalUnlessNatural(goal, header.size);
+        return PictureLoad::Loaded;
+    }
+    // Turned or larger than it prints: a JPEG of the upright picture at the
+    // size the header promises, made later from the file's bytes.
     PictureDecodeLimits limits;
     if (!small) {
         limits.maxWidth = needed.width();
         limits.maxHeight = needed.height();
     }
-    const QImage image = DecodePictureBytes(bytes, limits).GetImage();
-    const bool jpeg = !small || header.format == PictureFormat::Jpeg;
-    if (!Encode(image, jpeg ? "JPG" : "PNG", jpeg ? kReencodedQuality : -1, picture.bytes))
-        return PictureLoad::NotConverted;
-    picture.blip = jpeg ? "\\jpegblip" : "\\pngblip";
-    picture.pixels = image.size();
-    picture.goalTwips = jpeg ? goal : GoalUnlessNatural(goal, image.size());
+    picture.blip = "\\jpegblip";
+    picture.pixels = BoundedPictureSize(header.size, limits);
+    picture.goalTwips = goal;
+    picture.bytes = std::move(bytes);
+    picture.reencode = true;
     return PictureLoad::Loaded;
 }
 

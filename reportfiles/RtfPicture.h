@@ -29,6 +29,9 @@ struct RtfPicture {
     // The size shown, in twips: empty when it is the data's own, its
     // pixels at 96 an inch.
     QSize goalTwips;
+    // Set when the bytes are still the file's, to be re-encoded as a JPEG
+    // of `pixels` (ReencodedRtfPicture).
+    bool reencode = false;
 };
 
 enum class PictureLoad { Loaded, NotOpened, NotConverted };
@@ -37,6 +40,12 @@ enum class PictureLoad { Loaded, NotOpened, NotConverted };
 // for a file that holds no picture this program can read. roomTwips is
 // the width of the picture's place.
 PictureLoad LoadRtfPicture(const CString& devicePath, int roomTwips, RtfPicture& picture);
+// The same, leaving a picture to re-encode with the file's bytes and
+// `reencode` set: the slow part, which may run on another thread.
+PictureLoad PrepareRtfPicture(const CString& devicePath, int roomTwips, RtfPicture& picture);
+// The data of a prepared picture: its bytes, or the JPEG re-encoded from
+// them (the file's bytes again should that fail).
+QByteArray ReencodedRtfPicture(const RtfPicture& picture);
 
 // The size in twips of a picture of those upright pixels (96 an inch),
 // shrunk to the room's width and the page body's height, keeping its shape.

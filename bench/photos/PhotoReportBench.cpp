@@ -2,7 +2,9 @@
 // (about 2.8 MB each, as a phone or a camera stores them) exported to RTF,
 // against writing the same bytes the way the export stores them (64 KB
 // writes to a temporary file, fsync, rename). Prints the report's size
-// (file_bytes), the wall time of each and their ratio.
+// (file_bytes), the wall time of each and their ratio. The stand-in photo
+// is noise, the worst case for JPEG; MORAVEL_BENCH_PHOTO may name a real
+// camera photo to use instead.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -10,6 +12,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -42,6 +45,12 @@ public:
 // A noisy 4000 x 3000 photo at the highest quality within the camera's size.
 QByteArray CameraPhoto()
 {
+    if (const char* given = std::getenv("MORAVEL_BENCH_PHOTO")) {
+        std::ifstream in(given, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!bytes.empty())
+            return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    }
     const QImage image = NoisyPhoto(4000, 3000);
     QByteArray bytes;
     for (int quality = 95; quality > 10; quality -= 5) {
