@@ -8,7 +8,8 @@
 
 namespace {
 
-thread_local CLeftOutPictures* t_currentPictures = nullptr;
+// Report runs are made on the user-interface thread only.
+CLeftOutPictures* g_currentPictures = nullptr;
 
 const wchar_t* Why(PictureTrouble trouble)
 {
@@ -32,35 +33,35 @@ void CLeftOutPictures::Add(const CString& path, PictureTrouble trouble)
 {
     if (trouble == PictureTrouble::None)
         return;
-    const bool known = std::any_of(m_pictures.begin(), m_pictures.end(),
-                                   [&](const LeftOut& picture) { return picture.path == path; });
+    const bool known =
+        std::any_of(m_pictures.begin(), m_pictures.end(), [&](const LeftOut& picture) { return picture.path == path; });
     if (!known)
         m_pictures.push_back({path, trouble});
 }
 
 CString CLeftOutPictures::Message() const
 {
-    CString text = m_pictures.size() == 1 ? L"The report leaves out this picture:"
-                                          : L"The report leaves out these pictures:";
+    CString text =
+        m_pictures.size() == 1 ? L"The report leaves out this picture:" : L"The report leaves out these pictures:";
     for (const LeftOut& picture : m_pictures)
         text += FormatString(L"\r\n%s (%s)", picture.path.GetString(), Why(picture.trouble));
     return text;
 }
 
-CLeftOutPicturesRun::CLeftOutPicturesRun() : m_pOuter(t_currentPictures)
+CLeftOutPicturesRun::CLeftOutPicturesRun() : m_pOuter(g_currentPictures)
 {
-    t_currentPictures = &m_pictures;
+    g_currentPictures = &m_pictures;
 }
 
 CLeftOutPicturesRun::~CLeftOutPicturesRun()
 {
-    t_currentPictures = m_pOuter;
+    g_currentPictures = m_pOuter;
 }
 
 void NoteLeftOutPicture(const CString& path, PictureTrouble trouble)
 {
-    if (t_currentPictures)
-        t_currentPictures->Add(path, trouble);
+    if (g_currentPictures)
+        g_currentPictures->Add(path, trouble);
 }
 
 bool CheckAndNotePicture(const CString& path)

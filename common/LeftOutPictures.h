@@ -29,9 +29,9 @@ private:
     std::vector<LeftOut> m_pictures;
 };
 
-// The run in progress on this thread while the object lives: the pictures
-// noted meanwhile are kept in it. A run started inside another collects for
-// itself until it ends.
+// The run in progress while the object lives (report runs are made on the
+// user-interface thread): the pictures noted meanwhile are kept in it. A run
+// started inside another collects for itself until it ends.
 class CLeftOutPicturesRun {
 public:
     CLeftOutPicturesRun();

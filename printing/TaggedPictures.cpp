@@ -15,9 +15,7 @@ constexpr double kTaggedPictureLeft = 3.0;
 void ForEachTaggedPicture(const CString& text, const std::function<void(const CString&, int)>& found, bool silent)
 {
     for (const TaggedPicture& picture : PicturesOfTags(text, GetOptions()->DefaultPictCardPath)) {
-        if (picture.known && !PictureFileOpens(picture.path))
-            NoteLeftOutPicture(picture.path, PictureTrouble::Missing);
-        else if (picture.known)
+        if (picture.known)
             found(picture.path, picture.scaling);
         else if (!silent)
             Alert(L"Unknown embedded tag found.");
@@ -27,6 +25,10 @@ void ForEachTaggedPicture(const CString& text, const std::function<void(const CS
 double InspectionReportPicture(CPrintPage& page, const CString& path, double x, double y, const CString& anchor,
                                int scaling, const CString& mode)
 {
+    if (!PictureFileOpens(path)) {
+        NoteLeftOutPicture(path, PictureTrouble::Missing);
+        return y;
+    }
     return PrintPictureFile(InspectionReportUnit(), page, path, x, y, anchor, scaling, mode);
 }
 

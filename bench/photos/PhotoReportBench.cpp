@@ -4,7 +4,8 @@
 // writes to a temporary file, fsync, rename). Prints the report's size
 // (file_bytes), the wall time of each and their ratio. The stand-in photo
 // is noise, the worst case for JPEG; MORAVEL_BENCH_PHOTO may name a real
-// camera photo to use instead.
+// camera photo to use instead, and MORAVEL_BENCH_KEEP_REPORT a file to copy
+// the report to (to open it in a word processor).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -103,6 +104,8 @@ void BM_ExportHundredPhotoReport(benchmark::State& state)
     const auto bytes = std::filesystem::file_size(ReportPath());
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
     state.counters["file_bytes"] = static_cast<double>(bytes);
+    if (const char* keep = std::getenv("MORAVEL_BENCH_KEEP_REPORT"))
+        std::filesystem::copy_file(ReportPath(), keep, std::filesystem::copy_options::overwrite_existing);
 }
 
 void BM_WriteSameBytesWithFsync(benchmark::State& state)
