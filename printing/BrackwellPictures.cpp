@@ -3,6 +3,7 @@
 #include <QSize>
 #include <algorithm>
 
+#include "common/LeftOutPictures.h"
 #include "common/PictureBitmap.h"
 #include "common/PictureFiles.h"
 #include "platform/imaging/PictureDecoder.h"
@@ -20,8 +21,12 @@ double PrintBitmapFile(CPrintPage& page, const CString& path, double x, double y
                        const CString& mode)
 {
     QSize size;
-    if (!ReadPictureFileSize(path, size) || size.isEmpty() || scale <= 0)
+    if (scale <= 0)
         return y;
+    if (!ReadPictureFileSize(path, size) || size.isEmpty()) {
+        NoteLeftOutPicture(path, CheckPictureFile(path));
+        return y;
+    }
     double width = size.width() * (scale / 100.0) / kPixelsPerInchAtFullSize;
     double height = size.height() * (scale / 100.0) / kPixelsPerInchAtFullSize;
     const double fit = PictureFitFactor(width, height, kPicturePlace);
@@ -54,6 +59,10 @@ double PrintJpegFile(CPrintPage& page, const CString& path, double x, double y, 
 double PrintPictureByType(CPrintPage& page, const CString& path, double x, double y, const CString& anchor, int scale,
                           const CString& mode)
 {
+    if (!PictureFileOpens(path)) {
+        NoteLeftOutPicture(path, PictureTrouble::Missing);
+        return y;
+    }
     const CString type = ImageType(path);
     if (type == L"JPG")
         return PrintJpegFile(page, path, x, y, anchor, scale, mode);

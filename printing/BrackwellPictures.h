@@ -18,7 +18,8 @@ constexpr double kBrackwellPictureWidth = 4.0;
 constexpr double kBrackwellPictureHeight = 6.0;
 
 // By the type of the file (ImageType): a JPEG through PrintJpegFile, a
-// Windows bitmap decoded for the printer; nothing for any other file.
+// Windows bitmap decoded for the printer; nothing for any other file. A
+// missing file is noted as left out.
 double PrintPictureByType(CPrintPage& page, const CString& path, double x, double y, const CString& anchor, int scale,
                           const CString& mode);
 // A JPEG file through the kit object of the report's unit.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/EditionFolders.h"
+#include "common/LeftOutPictures.h"
 #include "datastore/InspectionTable.h"
 #include "datastore/OptionsTable.h"
 #include "printing/InspectionReport.h"
@@ -141,6 +142,8 @@ void CInspectionReport::PrintCoverPage(CPrintPage& page)
         const PicturePlace place{kTextRight - kTextLeft, room > 0.5 ? room : 0.5};
         y = PrintPictureFile(InspectionReportUnit(), page, photo, kTextLeft, y, L"UpperLeft", int(scaling), L"Print",
                              place);
+    } else if (!photo.IsEmpty()) {
+        NoteLeftOutPicture(photo, PictureTrouble::Missing);
     }
     page.PrintString(y, kTextLeft, PT_PLAIN, 10, settings->LegalText);
     PrintPageFooter(page, 1);

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include "common/LeftOutPictures.h"
 #include "common/ui/AppWindow.h"
 #include "common/ui/Messages.h"
 #include "datastore/OptionsTable.h"
@@ -45,6 +46,8 @@ void CPagedReport::RunJob(const JobTexts& texts, CPrintPage& page, const std::fu
     m_bCancelled = false;
     m_pProgress = std::make_unique<CProgressDlg>();
     DOCINFO document{20, texts.document, nullptr};
+    const CLeftOutPicturesRun leftOut;
+    bool finished = false;
     if (StartPrintDoc(m_printerDC, &document) > 0) {
         if (QWidget* view = GetActiveView())
             view->repaint();
@@ -62,9 +65,12 @@ void CPagedReport::RunJob(const JobTexts& texts, CPrintPage& page, const std::fu
             AbortPrintDoc(m_printerDC);
         else
             EndPrintDoc(m_printerDC);
+        finished = !m_bCancelled;
     }
     m_pProgress->DestroyWindow();
     m_pProgress.reset();
+    if (finished && !leftOut.Pictures().IsEmpty())
+        Alert(leftOut.Pictures().Message());
 }
 
 void CPagedReport::RunInspectionJob(CPrinterCEUnit& unit, int startPageNumber,

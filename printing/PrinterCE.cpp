@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/LeftOutPictures.h"
 #include "common/ui/Messages.h"
 #include "platform/ui/MessageBox.h"
 #include "printing/PrintPage.h"
@@ -70,7 +71,8 @@ double uPPC_PrintJPEG(CPrinterCEUnit& unit, CPrintPage& page, const CString& pat
     kit->SetUnit(kUnitInches);
     const double factor = scale / 100.0 * (page.GetPixelsPerInchY() / 300.0);
     float width = 0.0f, height = 0.0f;
-    kit->Picture(path, 0.0f, 0.0f, width, height, KitPictureMode::Measure);
+    if (FAILED(kit->Picture(path, 0.0f, 0.0f, width, height, KitPictureMode::Measure)))
+        NoteLeftOutPicture(path, PictureTrouble::NotAPicture);
     width = float(width * factor);
     height = float(height * factor);
     const double fit = PictureFitFactor(width, height, place);

@@ -3,6 +3,7 @@
 #include <QSize>
 #include <algorithm>
 
+#include "common/LeftOutPictures.h"
 #include "common/PictureBitmap.h"
 #include "platform/imaging/PictureDecoder.h"
 #include "printing/PageMeasures.h"
@@ -19,9 +20,12 @@ double CStepPicture::MeasureIn(CPrintPage& page, const PicturePlace& place, int 
     m_width = m_height = 0;
     m_scaled = false;
     QSize size;
-    if (m_path.IsEmpty() || scaling <= 0 || !ReadPictureFileSize(m_path, size) || size.isEmpty() ||
-        page.GetPixelsPerInchY() <= 0)
+    if (m_path.IsEmpty() || scaling <= 0 || page.GetPixelsPerInchY() <= 0)
         return 0.0;
+    if (!ReadPictureFileSize(m_path, size) || size.isEmpty()) {
+        NoteLeftOutPicture(m_path, CheckPictureFile(m_path));
+        return 0.0;
+    }
     // Its own size is one printer pixel per picture pixel on a 300 dpi printer.
     const double scale = scaling / 100.0 * page.GetPixelsPerInchY() / 300.0;
     const double width = size.width() * scale, height = size.height() * scale;

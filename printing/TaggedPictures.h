@@ -21,7 +21,8 @@ void ForEachTaggedPicture(const CString& text, const std::function<void(const CS
 using PictureRoutine = std::function<double(CPrintPage& page, const CString& path, double x, double y,
                                             const CString& anchor, int scaling, const CString& mode)>;
 
-// The general report's routine: PrintPictureFile through its unit.
+// The general report's routine: PrintPictureFile through its unit; a
+// missing file is noted as left out.
 double InspectionReportPicture(CPrintPage& page, const CString& path, double x, double y, const CString& anchor,
                                int scaling, const CString& mode);
 

@@ -122,10 +122,10 @@ void CFranchiseRTFFile::WritePicture(const CString& path, const CString& scaleX,
 void CFranchiseRTFFile::WriteStepPicture(const CString& path)
 {
     RtfPicture picture;
-    if (!LoadReportPicture(path, picture))
+    if (!LoadReportPicture(path, kFranchiseTextTwips, picture))
         return;
     WriteString(kRtfAfterRow);
-    WritePictureGroup(picture, L"100", L"100", kFranchiseTextTwips);
+    WritePictureGroup(picture, L"100", L"100");
     WriteString(L" \\par ");
 }
 

@@ -3,6 +3,7 @@
 #include <QUrl>
 
 #include "common/ChoiceList.h"
+#include "common/LeftOutPictures.h"
 #include "common/ui/AppWindow.h"
 #include "common/ui/Messages.h"
 #include "common/ui/ProgressDlg.h"
@@ -94,6 +95,7 @@ bool CHTMLReport::Build()
     std::filesystem::path reportPath, contentsPath;
     if (!PagePath(L"inspection.htm", reportPath) || !PagePath(L"toc.htm", contentsPath))
         return false;
+    const CLeftOutPicturesRun leftOut;
     CHtmlPageFile page(reportPath);
     if (!page.IsOpen()) {
         SayNotWritten(L"inspection.htm", page.ErrorText());
@@ -132,6 +134,8 @@ bool CHTMLReport::Build()
         SayNotWritten(L"toc.htm", error);
     progress.StepIt();
     progress.DestroyWindow();
+    if (written && !leftOut.Pictures().IsEmpty())
+        Alert(leftOut.Pictures().Message());
     return written;
 }
 
@@ -262,6 +266,9 @@ CString CHTMLReport::PictureSource(const CString& picturePath)
     const auto known = m_exportedPictures.find(picturePath);
     if (known != m_exportedPictures.end())
         return PercentEncode(known->second);
+    // A picture that cannot be read is neither copied nor shown.
+    if (!CheckAndNotePicture(picturePath))
+        return CString();
 
     // Another picture of the same name gets "-2", "-3" ... before its extension.
     const CString name = FileNameOf(picturePath);

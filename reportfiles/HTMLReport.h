@@ -57,7 +57,8 @@ private:
     // A distinct anchor for the category title ("Roof", "Roof-2").
     CString AnchorFor(const CString& title);
     // The src of a step picture: a file URL when shown, the name of its copy
-    // in the export folder otherwise (each picture copied once).
+    // in the export folder otherwise (each picture copied once); empty, the
+    // picture noted as left out, for an export of a file that holds none.
     CString PictureSource(const CString& picturePath);
     // The host path of a page, its folder made for display; false (said)
     // when the page has no place on the device.

@@ -10,9 +10,9 @@
 bool CReportRTFFile::WritePictureGroup(const CString& path, const CString& scaleX, const CString& scaleY, int roomTwips)
 {
     RtfPicture picture;
-    if (!LoadReportPicture(path, picture))
+    if (!LoadReportPicture(path, roomTwips, picture))
         return false;
-    WritePictureGroup(picture, scaleX, scaleY, roomTwips);
+    WritePictureGroup(picture, scaleX, scaleY);
     return true;
 }
 

@@ -1,5 +1,6 @@
 // Embedding picture files in a report.
 #include <algorithm>
+#include <future>
 
 #include "common/ui/Messages.h"
 #include "reportfiles/ReportRTFFile.h"
@@ -10,11 +11,19 @@ namespace {
 
 constexpr qsizetype kHexBlock = 4096;
 
+std::string HexPairs(const QByteArray& bytes)
+{
+    std::string hex;
+    hex.reserve(2 * static_cast<size_t>(bytes.size()));
+    AppendLowerHex(bytes.constData(), static_cast<size_t>(bytes.size()), hex);
+    return hex;
+}
+
 }  // namespace
 
-bool CReportRTFFile::LoadReportPicture(const CString& path, RtfPicture& picture)
+bool CReportRTFFile::LoadReportPicture(const CString& path, int roomTwips, RtfPicture& picture)
 {
-    switch (LoadRtfPicture(path, picture)) {
+    switch (PrepareRtfPicture(path, roomTwips, picture)) {
     case PictureLoad::Loaded:
         return true;
     case PictureLoad::NotConverted:
@@ -26,11 +35,16 @@ bool CReportRTFFile::LoadReportPicture(const CString& path, RtfPicture& picture)
     return false;
 }
 
-void CReportRTFFile::WritePictureData(const RtfPicture& picture, int roomTwips)
+void CReportRTFFile::WritePictureData(const RtfPicture& picture)
 {
-    WriteBytes(PictureGoalWords(picture.pixels, roomTwips));
+    WriteBytes(PictureGoalWords(picture.goalTwips));
     WriteBytes(picture.blip);
     WriteBytes(" ");
+    if (picture.reencode) {
+        // Decoded and encoded again on a worker thread while the report goes on.
+        DeferBytes(std::async(std::launch::async, [picture] { return HexPairs(ReencodedRtfPicture(picture)); }));
+        return;
+    }
     std::string hex;
     hex.reserve(2 * kHexBlock);
     for (qsizetype at = 0; at < picture.bytes.size(); at += kHexBlock) {
@@ -41,11 +55,10 @@ void CReportRTFFile::WritePictureData(const RtfPicture& picture, int roomTwips)
     }
 }
 
-void CReportRTFFile::WritePictureGroup(const RtfPicture& picture, const CString& scaleX, const CString& scaleY,
-                                       int roomTwips)
+void CReportRTFFile::WritePictureGroup(const RtfPicture& picture, const CString& scaleX, const CString& scaleY)
 {
-    WriteString(L"{\\*\\shppict {\\pict\\picscalex" + scaleX + L"\\picscaley" + scaleY);
+    WriteString(L"{\\pict\\picscalex" + scaleX + L"\\picscaley" + scaleY);
     WriteString(L"\\piccropl0\\piccropr0\\piccropt0\\piccropb0");
-    WritePictureData(picture, roomTwips);
-    WriteString(L"}}");
+    WritePictureData(picture);
+    WriteString(L"}");
 }

@@ -143,8 +143,26 @@ void CReportRTFFile::WriteBytes(std::string_view bytes)
         NoteWriteFailure(L"the file is not open");
         return;
     }
-    m_output.append(bytes);
     m_nBytesWritten += bytes.size();
+    if (!m_pictures.IsEmpty()) {
+        m_pictures.Append(bytes);
+        if (m_pictures.TailSize() < kOutputBlock)
+            return;
+        m_pictures.TakeReady(m_output, false);
+    } else {
+        m_output.append(bytes);
+    }
+    if (m_output.size() >= kOutputBlock)
+        FlushOutput();
+}
+
+void CReportRTFFile::DeferBytes(std::future<std::string> bytes)
+{
+    if (m_bWriteFailed)
+        return;
+    ++m_nBytesWritten;
+    m_pictures.Add(std::move(bytes));
+    m_pictures.TakeReady(m_output, false);
     if (m_output.size() >= kOutputBlock)
         FlushOutput();
 }
@@ -176,6 +194,7 @@ BOOL CReportRTFFile::CommitReportFile()
 {
     if (m_tempHost.empty())
         return FALSE;
+    m_pictures.TakeReady(m_output, true);
     FlushOutput();
     if (!m_bWriteFailed && !Flush())
         NoteWriteFailure(GetErrorText());
@@ -197,6 +216,7 @@ BOOL CReportRTFFile::CommitReportFile()
 
 void CReportRTFFile::DiscardReportFile()
 {
+    m_pictures.Clear();
     m_output.clear();
     Close();
     RemoveTemporaryFile();

@@ -18,6 +18,7 @@
 #include "reportfiles/CellBoundaries.h"
 #include "reportfiles/ReportHeader.h"
 #include "reportfiles/ReportKinds.h"
+#include "reportfiles/RtfPictureQueue.h"
 
 struct ReportCaptions;
 struct RtfPicture;
@@ -102,17 +103,21 @@ protected:
     BOOL OpenReportFileNamed(const CString& proposedName);
     // Bytes that need no conversion (hexadecimal picture data).
     void WriteBytes(std::string_view bytes);
+    // Bytes still being made on a worker thread (a picture's data): they
+    // take their place in the file, before whatever is written after them.
+    void DeferBytes(std::future<std::string> bytes);
     // A file the writer made no opening for still becomes a valid document.
     void BeginBareDocumentIfEmpty();
-    // Reads the picture file for embedding; false when there is none to
-    // embed. A file that holds no readable picture is named in a message.
-    bool LoadReportPicture(const CString& path, RtfPicture& picture);
-    // The size words when the picture is wider than the room, the blip word
-    // and the picture's bytes as lowercase hexadecimal pairs.
-    void WritePictureData(const RtfPicture& picture, int roomTwips);
-    // The whole picture group at the scales given in percent: the "\shppict"
-    // and "\pict" groups, the crop words and the data.
-    void WritePictureGroup(const RtfPicture& picture, const CString& scaleX, const CString& scaleY, int roomTwips);
+    // Reads the picture file for embedding in a place roomTwips wide; false
+    // when there is none to embed. A file that holds no readable picture is
+    // named in a message.
+    bool LoadReportPicture(const CString& path, int roomTwips, RtfPicture& picture);
+    // The goal size words when the picture is not shown at its own size, the
+    // blip word and the picture's bytes as lowercase hexadecimal pairs.
+    void WritePictureData(const RtfPicture& picture);
+    // The whole picture group at the scales given in percent: a plain
+    // "\pict" group, which every reader shows, with the crop words and the data.
+    void WritePictureGroup(const RtfPicture& picture, const CString& scaleX, const CString& scaleY);
     // The same for a picture file; false (nothing written) when there is no
     // picture to embed.
     bool WritePictureGroup(const CString& path, const CString& scaleX, const CString& scaleY, int roomTwips);
@@ -224,7 +229,8 @@ private:
     CString m_strReportPath;
     std::filesystem::path m_targetHost;
     std::filesystem::path m_tempHost;
-    std::string m_output;  // written to the file in large blocks
+    std::string m_output;        // written to the file in large blocks
+    RtfPictureQueue m_pictures;  // pictures still being made and what follows them, after m_output
     unsigned long long m_nBytesWritten = 0;
     bool m_bWriteFailed = false;
     CString m_strWriteError;

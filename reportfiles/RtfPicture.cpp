@@ -3,6 +3,9 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/files/CFile.h"
 #include "platform/imaging/PictureDecoder.h"
@@ -10,6 +13,7 @@
 namespace {
 
 constexpr int kTwipsPerPixel = 15;  // 1440 twips an inch at 96 pixels an inch
+constexpr int kReencodedQuality = 85;
 
 bool ReadWholeFile(const CString& devicePath, QByteArray& bytes)
 {
@@ -27,62 +31,131 @@ bool IsPng(const QByteArray& bytes)
     return bytes.startsWith("\x89PNG\r\n\x1a\n");
 }
 
-QSize HeaderSize(const QByteArray& bytes)
+QSize PngSize(const QByteArray& bytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    return QImageReader(&buffer).size();
+    return QImageReader(&buffer, "png").size();
 }
 
-QImage DecodeOther(const QByteArray& bytes)
+// Huffman tables made for the picture: a smaller file for a little time.
+bool Encode(const QImage& image, const char* format, int quality, QByteArray& bytes)
 {
-    const CDecodedPicture decoded = DecodePictureBytes(bytes);
-    if (!decoded.IsNull())
-        return decoded.GetImage();
-    return QImage::fromData(bytes);
-}
-
-bool ToPng(const QImage& image, QByteArray& png)
-{
-    QBuffer buffer(&png);
+    bytes.clear();
+    QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    return image.save(&buffer, "PNG");
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(quality);
+    writer.setOptimizedWrite(true);
+    return !image.isNull() && writer.write(image);
+}
+
+// The goal is written only when it differs from the data's own size.
+QSize GoalUnlessNatural(const QSize& goal, const QSize& pixels)
+{
+    return goal == pixels * kTwipsPerPixel ? QSize() : goal;
 }
 
 }  // namespace
 
-PictureLoad LoadRtfPicture(const CString& devicePath, RtfPicture& picture)
+QSize FittedGoalTwips(const QSize& pixels, int roomTwips)
+{
+    if (pixels.isEmpty() || roomTwips <= 0)
+        return {};
+    const double width = double(pixels.width()) * kTwipsPerPixel;
+    const double height = double(pixels.height()) * kTwipsPerPixel;
+    const double scale = std::min({1.0, roomTwips / width, kPageBodyTwips / height});
+    return QSize(std::max(1, int(width * scale)), std::max(1, int(height * scale)));
+}
+
+QSize PixelsAt300Dpi(const QSize& goalTwips)
+{
+    const auto dots = [](int twips) { return std::max(1, int(std::ceil(twips * 300.0 / 1440.0))); };
+    return QSize(dots(goalTwips.width()), dots(goalTwips.height()));
+}
+
+PictureLoad LoadRtfPicture(const CString& devicePath, int roomTwips, RtfPicture& picture)
+{
+    const PictureLoad load = PrepareRtfPicture(devicePath, roomTwips, picture);
+    if (load == PictureLoad::Loaded && picture.reencode) {
+        picture.bytes = ReencodedRtfPicture(picture);
+        picture.reencode = false;
+    }
+    return load;
+}
+
+QByteArray ReencodedRtfPicture(const RtfPicture& picture)
+{
+    if (!picture.reencode)
+        return picture.bytes;
+    PictureDecodeLimits limits;
+    limits.maxWidth = picture.pixels.width();
+    limits.maxHeight = picture.pixels.height();
+    QByteArray jpeg;
+    if (!Encode(DecodePictureBytes(picture.bytes, limits).GetImage(), "JPG", kReencodedQuality, jpeg))
+        return picture.bytes;
+    return jpeg;
+}
+
+PictureLoad PrepareRtfPicture(const CString& devicePath, int roomTwips, RtfPicture& picture)
 {
     picture = RtfPicture();
     QByteArray bytes;
     if (!ReadWholeFile(devicePath, bytes))
         return PictureLoad::NotOpened;
 
-    const bool jpeg = DetectPictureFormat(bytes.left(16)) == PictureFormat::Jpeg;
-    if (jpeg || IsPng(bytes)) {
-        picture.pixels = HeaderSize(bytes);
+    if (IsPng(bytes)) {
+        picture.pixels = PngSize(bytes);
         if (!picture.pixels.isValid())
             return PictureLoad::NotConverted;
-        picture.blip = jpeg ? "\\jpegblip" : "\\pngblip";
+        picture.blip = "\\pngblip";
+        picture.goalTwips = GoalUnlessNatural(FittedGoalTwips(picture.pixels, roomTwips), picture.pixels);
         picture.bytes = std::move(bytes);
         return PictureLoad::Loaded;
     }
-    const QImage image = DecodeOther(bytes);
-    if (image.isNull() || !ToPng(image, picture.bytes))
+
+    PictureHeader header;
+    if (!ReadPictureBytesHeader(bytes, header))
         return PictureLoad::NotConverted;
-    picture.blip = "\\pngblip";
-    picture.pixels = image.size();
+    const QSize goal = FittedGoalTwips(header.size, roomTwips);
+    const QSize needed = PixelsAt300Dpi(goal);
+    const bool small = header.size.width() <= needed.width() && header.size.height() <= needed.height();
+    if (small && header.format == PictureFormat::Jpeg && !header.oriented) {
+        picture.blip = "\\jpegblip";
+        picture.pixels = header.size;
+        picture.goalTwips = GoalUnlessNatural(goal, header.size);
+        picture.bytes = std::move(bytes);
+        return PictureLoad::Loaded;
+    }
+
+    if (small && header.format != PictureFormat::Jpeg) {
+        // GIF, BMP and 2bp pictures small enough: converted to PNG as they are.
+        if (!Encode(DecodePictureBytes(bytes).GetImage(), "PNG", -1, picture.bytes))
+            return PictureLoad::NotConverted;
+        picture.blip = "\\pngblip";
+        picture.pixels = header.size;
+        picture.goalTwips = GoalUnlessNatural(goal, header.size);
+        return PictureLoad::Loaded;
+    }
+    // Turned or larger than it prints: a JPEG of the upright picture at the
+    // size the header promises, made later from the file's bytes.
+    PictureDecodeLimits limits;
+    if (!small) {
+        limits.maxWidth = needed.width();
+        limits.maxHeight = needed.height();
+    }
+    picture.blip = "\\jpegblip";
+    picture.pixels = BoundedPictureSize(header.size, limits);
+    picture.goalTwips = goal;
+    picture.bytes = std::move(bytes);
+    picture.reencode = true;
     return PictureLoad::Loaded;
 }
 
-std::string PictureGoalWords(const QSize& pixels, int roomTwips)
+std::string PictureGoalWords(const QSize& goalTwips)
 {
-    if (pixels.width() <= 0 || pixels.height() <= 0)
+    if (goalTwips.isEmpty())
         return {};
-    const long long width = static_cast<long long>(pixels.width()) * kTwipsPerPixel;
-    if (width <= roomTwips)
-        return {};
-    const long long height = static_cast<long long>(pixels.height()) * roomTwips / pixels.width();
-    return "\\picwgoal" + std::to_string(roomTwips) + "\\pichgoal" + std::to_string(height);
+    return "\\picwgoal" + std::to_string(goalTwips.width()) + "\\pichgoal" + std::to_string(goalTwips.height());
 }

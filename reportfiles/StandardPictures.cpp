@@ -8,10 +8,10 @@
 void CStandardRTFFile::WritePicture(const CString& path, const CString&, const CString&)
 {
     RtfPicture picture;
-    if (!m_bIncludePictures || !LoadReportPicture(path, picture))
+    if (!m_bIncludePictures || !LoadReportPicture(path, kPictureCellTwips, picture))
         return;
     WriteString(L"\\trowd\\trgaph108\\trleft-108\\trhdr\\cellx8747\\intbl\\ql");
-    WritePictureGroup(picture, L"100", L"100", kPictureCellTwips);
+    WritePictureGroup(picture, L"100", L"100");
     // The paragraphs after the row stand outside the table.
     WriteString(L"\\cell\\row");
     WriteString(L"\\pard ");
@@ -20,9 +20,9 @@ void CStandardRTFFile::WritePicture(const CString& path, const CString&, const C
 void CStandardRTFFile::WriteScaledPicture(const CString& path, const CString& scaleX, const CString& scaleY)
 {
     RtfPicture picture;
-    if (!m_bIncludePictures || !LoadReportPicture(path, picture))
+    if (!m_bIncludePictures || !LoadReportPicture(path, kPageTextTwips, picture))
         return;
     WriteString(L"\\ql");
-    WritePictureGroup(picture, scaleX, scaleY, kPageTextTwips);
+    WritePictureGroup(picture, scaleX, scaleY);
     WriteString(L" ");
 }

@@ -39,8 +39,8 @@ void CTexasReportRTFFile::WriteCoverHeader()
     if (IsItemList()) {
         const CString logo = FirstEditionFile(L"Logos\\logo1.jpg");
         RtfPicture picture;
-        if (!logo.IsEmpty() && LoadReportPicture(logo, picture)) {
-            WritePictureGroup(picture, L"100", L"100", kPageTextTwips);
+        if (!logo.IsEmpty() && LoadReportPicture(logo, kPageTextTwips, picture)) {
+            WritePictureGroup(picture, L"100", L"100");
             WriteString(L" ");
         }
         if (!logo.IsEmpty())

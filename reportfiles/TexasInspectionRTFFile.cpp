@@ -94,12 +94,12 @@ void CTexasInspectionRTFFile::WriteStepRow(const CString& number, const CString&
 void CTexasInspectionRTFFile::WritePicture(const CString& path, const CString& scaleX, const CString& scaleY)
 {
     RtfPicture picture;
-    if (!m_bIncludePictures || !LoadReportPicture(path, picture))
+    if (!m_bIncludePictures || !LoadReportPicture(path, kPictureRoomTwips, picture))
         return;
     WriteString(FormatString(L"\\trowd \\trgaph108\\trleft-108\\cellx%d"
                              L"\\pard \\qc\\nowidctlpar\\widctlpar\\intbl\\adjustright ",
                              kItemRowEnd));
-    WritePictureGroup(picture, scaleX, scaleY, kPictureRoomTwips);
+    WritePictureGroup(picture, scaleX, scaleY);
     WriteString(L"\\cell\\row ");
     WriteSpacer();
 }

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QScrollBar>
 
+#include "platform/imaging/PictureDecoder.h"
+
 namespace {
 
 // What the report's tables take across beside a picture's cell: the
@@ -28,9 +30,11 @@ QVariant CReportBrowser::loadResource(int type, const QUrl& name)
     if (resource.typeId() == QMetaType::QImage)
         image = resource.value<QImage>();
     else if (resource.typeId() == QMetaType::QByteArray)
-        image.loadFromData(resource.toByteArray());
-    const int room = PictureRoom();
-    if (image.isNull() || room <= 0 || image.width() <= room)
+        image = DecodePictureBytes(resource.toByteArray()).GetImage();  // upright by its orientation tag
+    if (image.isNull())
         return resource;
+    const int room = PictureRoom();
+    if (room <= 0 || image.width() <= room)
+        return image;
     return image.scaledToWidth(room, Qt::SmoothTransformation);
 }

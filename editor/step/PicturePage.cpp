@@ -9,6 +9,7 @@
 #include "editor/step/BitmapCtrl.h"
 #include "editor/step/StepPropertySheet.h"
 #include "platform/files/DeviceFileOps.h"
+#include "platform/imaging/PictureDecoder.h"
 #include "platform/ui/FileChooser.h"
 #include "platform/ui/MessageBox.h"
 
@@ -16,6 +17,16 @@ namespace {
 
 const wchar_t kNotFound[] = L"The picture file cannot be opened.";
 const wchar_t kNotAPicture[] = L"The file is not a picture that can be shown.";
+const wchar_t kPictureKept[] = L"The file is not a picture that can be shown. The step keeps its picture.";
+
+// Whether the chosen file holds a picture (its header is decoded), before
+// anything is copied or attached.
+bool HoldsPicture(const FileChooserAnswer& answer)
+{
+    QSize size;
+    return answer.outsideDevice ? ReadPictureHostFileSize(answer.hostPath, size)
+                                : ReadPictureFileSize(answer.devicePath, size);
+}
 
 }  // namespace
 
@@ -103,6 +114,10 @@ void CPicturePage::OnBrowse()
     FileChooserAnswer answer;
     if (!ChooseFile(request, answer))
         return;
+    if (!HoldsPicture(answer)) {
+        MessageBox(this, kPictureKept, L"Picture", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
     CString path = answer.devicePath;
     if (answer.outsideDevice) {
         path = BringIntoDeviceFolder(answer.hostPath, L"\\My Documents");

@@ -1,7 +1,8 @@
 // Page "Pict" (dialog 196) of the step sheet: the step's picture file, shown
-// in the picture control, chosen with "Browse..." (a file from outside the
-// device folder is copied into "\My Documents\"), emptied with "Clear
-// Picture", and whether it prints before the step's text.
+// upright in the picture control, chosen with "Browse..." (a file from
+// outside the device folder is copied into "\My Documents\"; a file that is
+// not a picture is refused and the step keeps its picture), emptied with
+// "Clear Picture", and whether it prints before the step's text.
 #pragma once
 
 #include "common/PictureBitmap.h"

@@ -48,20 +48,26 @@ public:
         m_buffer.open(QIODevice::ReadOnly);
         m_reader.setDevice(&m_buffer);
         m_reader.setFormat(QtFormatName(format));
-        m_reader.setAutoTransform(false);
-        const QSize natural = NaturalSize(m_reader, bytes, format);
-        if (!natural.isValid())
+        // The EXIF orientation is applied after the reader's scaling, so the
+        // scaled size is given as the file stores the pixels.
+        m_reader.setAutoTransform(true);
+        m_quarterTurned = m_reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+        m_oriented = m_reader.transformation() != QImageIOHandler::TransformationNone;
+        const QSize stored = NaturalSize(m_reader, bytes, format);
+        if (!stored.isValid())
             return;
+        const QSize natural = Upright(stored);
         m_size = BoundedPictureSize(natural, limits);
         if (m_size != natural)
-            m_reader.setScaledSize(m_size);
+            m_reader.setScaledSize(Upright(m_size));
     }
 
-    bool Size(QSize& size) const
+    bool Header(PictureHeader& header) const
     {
         if (m_size.isEmpty())
             return false;
-        size = m_size;
+        header.size = m_size;
+        header.oriented = m_oriented;
         return true;
     }
 
@@ -76,9 +82,14 @@ public:
     }
 
 private:
+    // Stored and upright sizes differ by a quarter turn alike both ways.
+    QSize Upright(const QSize& size) const { return m_quarterTurned ? size.transposed() : size; }
+
     QBuffer m_buffer;
     QImageReader m_reader;
-    QSize m_size;
+    QSize m_size;  // upright
+    bool m_quarterTurned = false;
+    bool m_oriented = false;
 };
 
 // The whole file is looked at first, so that a file cut short gives nothing.
@@ -127,14 +138,25 @@ CDecodedPicture DecodePictureBytes(const QByteArray& bytes, const PictureDecodeL
     return CDecodedPicture(QtPictureReader(bytes, format, limits).Read());
 }
 
-bool ReadPictureBytesSize(const QByteArray& bytes, QSize& size, const PictureDecodeLimits& limits)
+bool ReadPictureBytesHeader(const QByteArray& bytes, PictureHeader& header, const PictureDecodeLimits& limits)
 {
+    header = PictureHeader();
     const PictureFormat format = CheckedFormat(bytes);
     if (format == PictureFormat::Unknown)
         return false;
+    header.format = format;
     if (format == PictureFormat::TwoBit)
-        return ReadTwoBitPictureSize(bytes, size, limits);
-    return QtPictureReader(bytes, format, limits).Size(size);
+        return ReadTwoBitPictureSize(bytes, header.size, limits);
+    return QtPictureReader(bytes, format, limits).Header(header);
+}
+
+bool ReadPictureBytesSize(const QByteArray& bytes, QSize& size, const PictureDecodeLimits& limits)
+{
+    PictureHeader header;
+    if (!ReadPictureBytesHeader(bytes, header, limits))
+        return false;
+    size = header.size;
+    return true;
 }
 
 CDecodedPicture DecodePictureHostFile(const std::filesystem::path& path, const PictureDecodeLimits& limits)

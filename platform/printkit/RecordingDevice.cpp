@@ -83,7 +83,12 @@ void RecordingDevice::DrawPolyline(const std::vector<POINT>&, const LOGPEN&)
     CountDrawing();
 }
 
-void RecordingDevice::DrawPicture(const QImage&, const QRect&, const RECT&)
+void RecordingDevice::DrawPicture(const QImage& image, const QRect& source, const RECT& target)
 {
     CountDrawing();
+    const QImage drawn = image.copy(source);
+    m_pictures.push_back({m_sheets, target, drawn.size(),
+                          drawn.width() > 64 || drawn.height() > 64
+                              ? drawn.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                              : drawn});
 }

@@ -10,6 +10,15 @@
 #include "platform/printkit/FixedFontMeasure.h"
 #include "platform/printkit/PageDevice.h"
 
+// A picture that reached a sheet, with a small copy of the pixels drawn
+// (at most 64 pixels a side, its shape kept) to tell which way it stands.
+struct RecordedPicture {
+    int sheet = 0;
+    RECT target;
+    QSize sourceSize;
+    QImage thumbnail;
+};
+
 class RecordingDevice : public PageDevice {
 public:
     explicit RecordingDevice(DeviceCaps caps = {});
@@ -19,7 +28,13 @@ public:
     std::vector<KitCall> CallsOf(KitCallKind kind) const;
     // The DrawText calls that drew (not the measuring ones), optionally of one sheet only.
     std::vector<KitCall> DrawnTexts(int sheet = 0) const;
-    void ClearCalls() { m_calls.clear(); }
+    // Every picture drawn on a sheet, in order.
+    const std::vector<RecordedPicture>& Pictures() const { return m_pictures; }
+    void ClearCalls()
+    {
+        m_calls.clear();
+        m_pictures.clear();
+    }
 
     // Documents that reached the device and were finished or thrown away.
     int DocumentsPrinted() const { return m_printed; }
@@ -53,6 +68,7 @@ private:
     DeviceCaps m_caps;
     FontMeasureCache m_fonts;
     std::vector<KitCall> m_calls;
+    std::vector<RecordedPicture> m_pictures;
     std::vector<int> m_drawingsPerSheet;
     bool m_open = false;
     bool m_failNext = false;

@@ -94,8 +94,8 @@ TEST_F(FranchiseTest, EveryCategoryWithContentIsASectionWithItsRows)
     // Only the step picture: no logo file exists. It stands in a paragraph
     // of its own below its row.
     ASSERT_EQ(check.pictures.size(), 1u);
-    EXPECT_EQ(CountOf(rtf, "\\cell \\row}\\pard {\\*\\shppict {\\pict\\picscalex100\\picscaley100"), 1);
-    EXPECT_EQ(CountOf(rtf, "}} \\par \\trowd"), 1);
+    EXPECT_EQ(CountOf(rtf, "\\cell \\row}\\pard {\\pict\\picscalex100\\picscaley100"), 1);
+    EXPECT_EQ(CountOf(rtf, "} \\par \\trowd"), 1);
     // A section break stands between two sections only: after the last one
     // the file ends, with no empty page.
     const std::string breakWords = "\\pard\\sect\\sectd\\linex0\\endnhere";
@@ -158,7 +158,7 @@ TEST_F(FranchiseTest, LogosComeFromTheEditionFolders)
     EXPECT_EQ(check.pictures.size(), 2u * 4 + 3 + 1);
     EXPECT_EQ(CountOf(rtf, "\\picscalex50\\picscaley50"), 4);
     EXPECT_EQ(CountOf(rtf, "\\picscalex33\\picscaley33"), 3);
-    EXPECT_EQ(CountOf(rtf, "\\row}\\pard {\\*\\shppict {\\pict\\picscalex33"), 3);
+    EXPECT_EQ(CountOf(rtf, "\\row}\\pard {\\pict\\picscalex33"), 3);
 }
 
 struct RatingCase {

@@ -251,6 +251,7 @@ private:
         picture.blip = blip;
         picture.widthGoal = m_widthGoal;
         picture.heightGoal = m_heightGoal;
+        picture.skippable = Skipping();
         m_widthGoal = m_heightGoal = 0;
         const size_t end = m_rtf.find('}', m_at);
         if (end == std::string::npos) {

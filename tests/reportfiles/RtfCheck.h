@@ -11,6 +11,8 @@ struct RtfPictureFound {
     QByteArray bytes;   // the hexadecimal data decoded
     int widthGoal = 0;  // \picwgoal, 0 without
     int heightGoal = 0;
+    // Inside a "\*" group, which a reader may skip (as "\shppict").
+    bool skippable = false;
 };
 
 struct RtfCheck {

@@ -1,6 +1,7 @@
-// Picture files made ready for embedding: JPEG and PNG as they are, other
-// formats converted to PNG, and the size words of pictures wider than their
-// room.
+// Picture files made ready for embedding: small upright JPEGs and PNGs as
+// they are, other formats converted to PNG, turned or large pictures
+// re-encoded upright at 300 dots an inch of their printed size, and the goal
+// sizes that fit them to their place.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -10,6 +11,7 @@
 #include "tests/platform/imaging/PictureFixtures.h"
 #include "tests/reportfiles/PrintCases.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/OrientedJpeg.h"
 #include "tests/support/TempDevice.h"
 
 namespace {
@@ -52,7 +54,7 @@ TEST_P(RtfPictureLoadTest, EachFormatGoesInAsJpegOrPng)
     if (!c.bytes.isNull())
         device.WriteFile("pic", c.bytes.toStdString());
     RtfPicture picture;
-    ASSERT_EQ(LoadRtfPicture(L"\\pic", picture), c.load);
+    ASSERT_EQ(LoadRtfPicture(L"\\pic", kPictureCellTwips, picture), c.load);
     if (c.load != PictureLoad::Loaded)
         return;
     EXPECT_EQ(picture.blip, c.blip);
@@ -85,13 +87,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RtfPictureTest, AnEmptyPathOpensNothing)
 {
     RtfPicture picture;
-    EXPECT_EQ(LoadRtfPicture(CString(), picture), PictureLoad::NotOpened);
+    EXPECT_EQ(LoadRtfPicture(CString(), kPictureCellTwips, picture), PictureLoad::NotOpened);
 }
 
 struct GoalCase {
     QSize pixels;
     int room;
-    std::string words;
+    QSize goal;  // twips
 };
 
 void PrintTo(const GoalCase& c, std::ostream* os)
@@ -101,19 +103,96 @@ void PrintTo(const GoalCase& c, std::ostream* os)
 
 class PictureGoalTest : public ::testing::TestWithParam<GoalCase> {};
 
-TEST_P(PictureGoalTest, OnlyPicturesWiderThanTheRoomShrink)
+// At 15 twips a pixel, shrunk to the room's width and to the page body's
+// 11520 twips of height, keeping the shape.
+TEST_P(PictureGoalTest, PicturesAreFittedToTheirPlaceAndThePageBody)
 {
-    EXPECT_EQ(PictureGoalWords(GetParam().pixels, GetParam().room), GetParam().words);
+    EXPECT_EQ(FittedGoalTwips(GetParam().pixels, GetParam().room), GetParam().goal);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PictureGoalTest,
-                         ::testing::Values(GoalCase{{100, 50}, kPictureCellTwips, ""},
-                                           GoalCase{{575, 400}, kPictureCellTwips, ""},  // 8625 twips fit
-                                           GoalCase{{576, 400}, kPictureCellTwips, "\\picwgoal8639\\pichgoal5999"},
-                                           GoalCase{{2000, 1500}, kPageTextTwips, "\\picwgoal10080\\pichgoal7560"},
-                                           GoalCase{{0, 0}, kPageTextTwips, ""}),
+                         ::testing::Values(GoalCase{{100, 50}, kPictureCellTwips, {1500, 750}},
+                                           GoalCase{{575, 400}, kPictureCellTwips, {8625, 6000}},
+                                           GoalCase{{576, 400}, kPictureCellTwips, {8639, 5999}},
+                                           GoalCase{{2000, 1500}, kPageTextTwips, {10080, 7560}},
+                                           GoalCase{{1200, 2400}, kPictureCellTwips, {5760, 11520}},
+                                           GoalCase{{4000, 800}, kPageTextTwips, {10080, 2016}},
+                                           GoalCase{{3000, 4000}, kPageTextTwips, {8640, 11520}},
+                                           GoalCase{{0, 0}, kPageTextTwips, {}}),
                          [](const auto& info) {
                              return CaseName(info.param.pixels.width(), "by", info.param.pixels.height());
                          });
+
+TEST(PictureGoalWordsTest, WrittenForAGoalOnly)
+{
+    EXPECT_EQ(PictureGoalWords(QSize(8639, 5999)), "\\picwgoal8639\\pichgoal5999");
+    EXPECT_EQ(PictureGoalWords(QSize()), "");
+    EXPECT_EQ(PixelsAt300Dpi(QSize(8639, 6479)), QSize(1800, 1350));
+}
+
+struct OrientedCase {
+    const char* name;
+    int orientation;
+};
+
+class RtfOrientedPictureTest : public TempDeviceTest, public ::testing::WithParamInterface<OrientedCase> {};
+
+// A phone photo of 60 x 30 upright pixels, small enough for its place: an
+// untagged or "as stored" one goes in byte for byte, a turned one as an
+// upright JPEG of the same size; both shown at its upright size.
+TEST_P(RtfOrientedPictureTest, SmallPhotosGoInUpright)
+{
+    const int orientation = GetParam().orientation;
+    const QByteArray file = MakeOrientedJpeg(MarkedCornerPicture(60, 30), orientation);
+    device.WriteFile("pic", file.toStdString());
+    RtfPicture picture;
+    ASSERT_EQ(LoadRtfPicture(L"\\pic", kPictureCellTwips, picture), PictureLoad::Loaded);
+
+    EXPECT_EQ(std::string(picture.blip), "\\jpegblip");
+    EXPECT_EQ(picture.pixels, QSize(60, 30));
+    const bool turned = orientation == 3 || orientation == 6 || orientation == 8;
+    EXPECT_EQ(picture.bytes == file, !turned);
+    EXPECT_EQ(picture.goalTwips, turned ? QSize(900, 450) : QSize());
+    const QImage data = QImage::fromData(picture.bytes, "JPG");
+    EXPECT_EQ(data.size(), QSize(60, 30));
+    EXPECT_EQ(RedCorner(data), Corner::TopLeft);
+}
+
+// A 2400 x 1200 photo in a 8639-twip cell is shown 8639 x 4319 twips: 1800
+// x 900 dots at 300 an inch, re-encoded upright whatever its tag.
+TEST_P(RtfOrientedPictureTest, LargePhotosAreReencodedAt300DotsAnInch)
+{
+    device.WriteFile("pic", MakeOrientedJpeg(MarkedCornerPicture(2400, 1200), GetParam().orientation).toStdString());
+    RtfPicture picture;
+    ASSERT_EQ(LoadRtfPicture(L"\\pic", kPictureCellTwips, picture), PictureLoad::Loaded);
+
+    EXPECT_EQ(std::string(picture.blip), "\\jpegblip");
+    EXPECT_EQ(picture.goalTwips, QSize(8639, 4319));
+    const QImage data = QImage::fromData(picture.bytes, "JPG");
+    EXPECT_EQ(data.size(), picture.pixels);
+    EXPECT_LE(data.width(), 1800);
+    EXPECT_LE(data.height(), 900);
+    EXPECT_GE(data.width(), 1799);
+    EXPECT_EQ(RedCorner(data), Corner::TopLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tags, RtfOrientedPictureTest,
+                         ::testing::Values(OrientedCase{"Untagged", 0}, OrientedCase{"Normal", 1},
+                                           OrientedCase{"HalfTurn", 3}, OrientedCase{"QuarterClockwise", 6},
+                                           OrientedCase{"QuarterAnticlockwise", 8}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A BMP larger than 300 dots an inch of its place goes in as a JPEG too.
+TEST(RtfLargePictureTest, ALargeBitmapIsReencodedAsJpeg)
+{
+    const ScopedTempDevice device;
+    QImage big(2400, 1200, QImage::Format_RGB32);
+    big.fill(qRgb(10, 200, 30));
+    device.WriteFile("pic", SaveImage(big, "BMP").toStdString());
+    RtfPicture picture;
+    ASSERT_EQ(LoadRtfPicture(L"\\pic", kPictureCellTwips, picture), PictureLoad::Loaded);
+    EXPECT_EQ(std::string(picture.blip), "\\jpegblip");
+    EXPECT_EQ(QImage::fromData(picture.bytes, "JPG").size(), QSize(1800, 900));
+}
 
 }  // namespace

@@ -42,7 +42,7 @@ const std::string kThreeColumnHeader =
     "\\b Step #\\cell Component\\par\\cell Rating\\cell Comments\\cell\\b0\\row";
 const std::string kTwoColumnHeader = "\\b Step #\\cell Component\\par\\cell Comments\\cell\\b0\\row";
 const std::string kFrenchHeader = "\\b Etape\\cell Composante\\par\\cell Commentaires\\cell\\b0\\row";
-const std::string kPictureRow = "\\trowd\\trgaph108\\trleft-108\\trhdr\\cellx8747\\intbl\\ql{\\*\\shppict {\\pict"
+const std::string kPictureRow = "\\trowd\\trgaph108\\trleft-108\\trhdr\\cellx8747\\intbl\\ql{\\pict"
                                 "\\picscalex100\\picscaley100\\piccropl0\\piccropr0\\piccropt0\\piccropb0";
 
 const std::wstring kCommentOne = L"Worn {edge} near C:\\temp\\new\nsecond line";

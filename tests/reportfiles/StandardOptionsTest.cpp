@@ -176,11 +176,11 @@ TEST_F(StandardPicturesTest, LogoAndHousePhotoComeBeforeTheStepPictures)
     ASSERT_EQ(check.pictures.size(), 4u);
     EXPECT_EQ(check.pictures[0].bytes, logo);
     EXPECT_EQ(check.pictures[1].bytes, house);
-    EXPECT_EQ(CountOf(rtf, "\\i0\\pard \\ql{\\*\\shppict {\\pict\\picscalex100\\picscaley100\\piccropl0\\piccropr0"
+    EXPECT_EQ(CountOf(rtf, "\\i0\\pard \\ql{\\pict\\picscalex100\\picscaley100\\piccropl0\\piccropr0"
                            "\\piccropt0\\piccropb0\\jpegblip "),
               1);
-    EXPECT_EQ(CountOf(rtf, "}} {\\cs17 \\par} \\s15\\qc"), 1);
-    EXPECT_EQ(CountOf(rtf, "\\qc {\\*\\shppict {\\pict\\picscalex100\\picscaley100\\piccropl0\\piccropr0\\piccropt0"
+    EXPECT_EQ(CountOf(rtf, "} {\\cs17 \\par} \\s15\\qc"), 1);
+    EXPECT_EQ(CountOf(rtf, "\\qc {\\pict\\picscalex100\\picscaley100\\piccropl0\\piccropr0\\piccropt0"
                            "\\piccropb0\\jpegblip "),
               1);
 }

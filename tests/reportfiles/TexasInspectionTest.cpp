@@ -157,7 +157,7 @@ TEST_F(TexasInspectionTest, IncludedPicturesFollowTheirItemRow)
     EXPECT_EQ(CountOf(rtf,
                       "Slab \\{ok\\}\\par\\cell\\row}\\pard\\nowidctlpar\\widctlpar\\adjustright{\\fs8\\cgrid0\\par}"
                       "\\trowd \\trgaph108\\trleft-108\\cellx9810"
-                      "\\pard \\qc\\nowidctlpar\\widctlpar\\intbl\\adjustright {\\*\\shppict {\\pict"
+                      "\\pard \\qc\\nowidctlpar\\widctlpar\\intbl\\adjustright {\\pict"
                       "\\picscalex100\\picscaley100"),
               1);
 }

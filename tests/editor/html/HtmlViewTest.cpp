@@ -24,6 +24,7 @@
 #include "editor/html/HTMLView.h"
 #include "editor/html/ReportBrowser.h"
 #include "resources/CommandIds.h"
+#include "tests/support/OrientedJpeg.h"
 #include "tests/editor/EditorFixture.h"
 #include "tests/support/EndedProcess.h"
 
@@ -47,7 +48,7 @@ protected:
                    "INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, InspectResult, ResultType, Comments, "
                    "BitmapPath) VALUES (101, '01', 'Covering', 10, 'Poor', 'Condition', 'Caf\xC3\xA9 shingles.', "
                    "'\\My Documents\\roof.jpg')");
-        device.WriteFile("My Documents/roof.jpg", "jpeg bytes");
+        device.WriteFile("My Documents/roof.jpg", MakeOrientedJpeg(MarkedCornerPicture(16, 16), 0).toStdString());
         doc.SelectInspection(0);
     }
     CHTMLView& Show()
@@ -83,7 +84,8 @@ TEST_F(HtmlViewTest, ExportWritesTheFolderWithItsFramesetPagesAndPictureAndReuse
         EXPECT_NE(index.find("src=\"toc.htm\""), std::string::npos);
         EXPECT_NE(index.find("src=\"inspection.htm\""), std::string::npos);
         EXPECT_TRUE(device.Exists("Program Files/Velmora/Inspection1042/toc.htm"));
-        EXPECT_EQ(device.ReadFile("Program Files/Velmora/Inspection1042/roof.jpg"), "jpeg bytes");
+        EXPECT_EQ(device.ReadFile("Program Files/Velmora/Inspection1042/roof.jpg"),
+                  device.ReadFile("My Documents/roof.jpg"));
     }
     EXPECT_TRUE(ui.Messages().empty());
 }
@@ -223,11 +225,17 @@ TEST_F(HtmlViewTest, AnExportThatCannotBeWrittenLeavesTheEarlierFolderWholeAndSa
         const wchar_t* failed;
     };
     const Case cases[] = {
-        {300000, 0, L"roof.jpg"},      {300000, 4000, L"roof.jpg"},    {300000, 250000, L"roof.jpg"},
-        {100, 150, L"inspection.htm"}, {100, 1000, L"inspection.htm"},
+        {300000, 0, L"roof.jpg"},     {300000, 4000, L"roof.jpg"},  {300000, 250000, L"roof.jpg"},
+        {0, 1000, L"inspection.htm"}, {0, 2000, L"inspection.htm"},
+    };
+    // A real picture, made as large as a case asks by bytes after its end.
+    const auto photoOf = [](size_t size) {
+        std::string photo = MakeOrientedJpeg(MarkedCornerPicture(8, 8), 0, 50).toStdString();
+        photo.resize(std::max(photo.size(), size), '\0');
+        return photo;
     };
     for (const auto& [size, room, failed] : cases) {
-        device.WriteFile("My Documents/roof.jpg", std::string(size, 'p'));
+        device.WriteFile("My Documents/roof.jpg", photoOf(size));
         const size_t messages = ui.Messages().size();
         {
             FileRoom full(room);
@@ -247,7 +255,7 @@ TEST_F(HtmlViewTest, AnExportThatCannotBeWrittenLeavesTheEarlierFolderWholeAndSa
     device.WriteFile("Program Files/Velmora/Inspection1042/.inspection.htm.tmp-" + gone + "-1-0", "half a page");
     device.WriteFile("Program Files/Velmora/Inspection1042/.p0012.jpg.tmp-" + gone + "-1-1", "half a picture");
     device.WriteFile("Program Files/Velmora/.Inspection1042.part-" + gone + "-0/inspection.htm", "killed");
-    const std::string photo(300000, 'p');
+    const std::string photo = photoOf(300000);
     device.WriteFile("My Documents/roof.jpg", photo);
     const size_t messages = ui.Messages().size();
     exportButton->click();
@@ -259,6 +267,21 @@ TEST_F(HtmlViewTest, AnExportThatCannotBeWrittenLeavesTheEarlierFolderWholeAndSa
     EXPECT_FALSE(device.Exists("Program Files/Velmora/Inspection1042/.inspection.htm.tmp-" + gone + "-1-0"));
     EXPECT_FALSE(device.Exists("Program Files/Velmora/Inspection1042/.p0012.jpg.tmp-" + gone + "-1-1"));
     EXPECT_EQ(partsBeside(), 0);
+}
+
+// A phone photo stored landscape with Orientation 6 is shown upright, as a
+// browser shows the exported copy.
+TEST_F(HtmlViewTest, APhonePhotoIsShownUpright)
+{
+    CHTMLView& view = Show();
+    device.WriteFile("My Documents/phone.jpg", MakeOrientedJpeg(MarkedCornerPicture(60, 30), 6).toStdString());
+    auto& viewer = static_cast<CReportBrowser&>(view.Viewer());
+    const QUrl source = QUrl::fromLocalFile(QString::fromStdString(device.HostPath("My Documents/phone.jpg").string()));
+    const QVariant resource = viewer.loadResource(QTextDocument::ImageResource, source);
+    ASSERT_EQ(resource.typeId(), QMetaType::QImage);
+    const QImage shown = resource.value<QImage>();
+    EXPECT_EQ(shown.size(), QSize(60, 30));
+    EXPECT_EQ(RedCorner(shown), Corner::TopLeft);
 }
 
 TEST(HtmlViewFolderTest, TheExportFolderTakesTheDocNumberWithoutPathParts)

@@ -12,6 +12,7 @@
 #include "editor/step/StepSheetWindow.h"
 #include "platform/files/DeviceFolder.h"
 #include "tests/editor/step/StepSheetFixture.h"
+#include "tests/support/OrientedJpeg.h"
 
 namespace {
 
@@ -91,10 +92,47 @@ TEST_F(PicturePageTest, APictureFromOutsideTheDeviceFolderIsCopiedIn)
     EXPECT_TRUE(device.Exists("My Documents/roof_2.jpg"));
     EXPECT_TRUE(Page().PictureControl().HasBitmap());
 
-    ui.QueueFile(L"\\My Documents\\broken.jpg");  // after Browse a failure is said
+    ui.QueueFile(L"\\My Documents\\broken.jpg");  // a file that is not a picture is refused
     Page().OnBrowse();
     ASSERT_EQ(ui.Messages().size(), 1u);
-    EXPECT_FALSE(Page().PictureControl().HasBitmap());
+    EXPECT_EQ(ui.Messages()[0].text, L"The file is not a picture that can be shown. The step keeps its picture.");
+    EXPECT_EQ(PathShown(), "\\My Documents\\roof_2.jpg");
+    EXPECT_TRUE(Page().PictureControl().HasBitmap());
+}
+
+// A renamed text file from outside: not copied, not attached, said why.
+TEST_F(PicturePageTest, AFileThatIsNotAPictureIsNotAttachedNorCopied)
+{
+    ScopedTempDevice elsewhere;
+    elsewhere.WriteFile("camera/notes.jpg", "Shopping list, not a picture.");
+    const std::filesystem::path outside = elsewhere.HostPath("camera/notes.jpg");
+    SetDeviceRoot(device.Root());
+    OpenRoof();
+    RunStatement(INSPECTION_DATABASE, "UPDATE Step SET BitmapPath = '\\My Documents\\roof.jpg'"
+                                      " WHERE StepNumber = '02.01'");
+    OpenSheet(kRoofCovering);
+    ui.QueueFile(CString::FromUtf8(outside.string()));
+    Page().OnBrowse();
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].text, L"The file is not a picture that can be shown. The step keeps its picture.");
+    EXPECT_FALSE(device.Exists("My Documents/notes.jpg"));
+    EXPECT_EQ(PathShown(), "\\My Documents\\roof.jpg");
+    EXPECT_EQ(Page().PictureControl().Bitmap().size(), QSize(12, 8));
+    sheet->Apply();
+    EXPECT_EQ(StepText("BitmapPath", kRoofCovering), "\\My Documents\\roof.jpg");
+}
+
+// A phone photo stored landscape with Orientation 6 is previewed upright.
+TEST_F(PicturePageTest, APhonePhotoIsPreviewedUpright)
+{
+    device.WriteFile("My Documents/phone.jpg", MakeOrientedJpeg(MarkedCornerPicture(60, 30), 6).toStdString());
+    OpenSheet(kSkylights);
+    ui.QueueFile(L"\\My Documents\\phone.jpg");
+    Page().OnBrowse();
+    const QImage& shown = Page().PictureControl().Bitmap();
+    EXPECT_EQ(shown.size(), QSize(60, 30));
+    EXPECT_EQ(RedCorner(shown), Corner::TopLeft);
+    EXPECT_TRUE(ui.Messages().empty());
 }
 
 }  // namespace

@@ -1,0 +1,72 @@
+#include "common/LeftOutPictures.h"
+
+#include <QSize>
+#include <algorithm>
+
+#include "platform/files/CFile.h"
+#include "platform/imaging/PictureDecoder.h"
+
+namespace {
+
+// Report runs are made on the user-interface thread only.
+CLeftOutPictures* g_currentPictures = nullptr;
+
+const wchar_t* Why(PictureTrouble trouble)
+{
+    return trouble == PictureTrouble::Missing ? L"the file cannot be found"
+                                              : L"the file is not a picture that can be read";
+}
+
+}  // namespace
+
+PictureTrouble CheckPictureFile(const CString& path)
+{
+    CFile file;
+    if (path.IsEmpty() || !file.Open(path, CFile::modeRead))
+        return PictureTrouble::Missing;
+    file.Close();
+    QSize size;
+    return ReadPictureFileSize(path, size) ? PictureTrouble::None : PictureTrouble::NotAPicture;
+}
+
+void CLeftOutPictures::Add(const CString& path, PictureTrouble trouble)
+{
+    if (trouble == PictureTrouble::None)
+        return;
+    const bool known =
+        std::any_of(m_pictures.begin(), m_pictures.end(), [&](const LeftOut& picture) { return picture.path == path; });
+    if (!known)
+        m_pictures.push_back({path, trouble});
+}
+
+CString CLeftOutPictures::Message() const
+{
+    CString text =
+        m_pictures.size() == 1 ? L"The report leaves out this picture:" : L"The report leaves out these pictures:";
+    for (const LeftOut& picture : m_pictures)
+        text += FormatString(L"\r\n%s (%s)", picture.path.GetString(), Why(picture.trouble));
+    return text;
+}
+
+CLeftOutPicturesRun::CLeftOutPicturesRun() : m_pOuter(g_currentPictures)
+{
+    g_currentPictures = &m_pictures;
+}
+
+CLeftOutPicturesRun::~CLeftOutPicturesRun()
+{
+    g_currentPictures = m_pOuter;
+}
+
+void NoteLeftOutPicture(const CString& path, PictureTrouble trouble)
+{
+    if (g_currentPictures)
+        g_currentPictures->Add(path, trouble);
+}
+
+bool CheckAndNotePicture(const CString& path)
+{
+    const PictureTrouble trouble = CheckPictureFile(path);
+    NoteLeftOutPicture(path, trouble);
+    return trouble == PictureTrouble::None;
+}

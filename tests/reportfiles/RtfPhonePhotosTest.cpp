@@ -1,0 +1,89 @@
+// Every RTF layout with phone photos: each picture is a plain "\pict" group
+// that every reader shows, fitted to its place and to a page, and its data
+// is the upright picture at no more than 300 dots an inch of that size.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <filesystem>
+
+#include "reportfiles/RtfPicture.h"
+#include "tests/reportfiles/EveryLayoutFixture.h"
+#include "tests/reportfiles/RtfCheck.h"
+#include "tests/support/OrientedJpeg.h"
+
+namespace {
+
+// The widest place of any layout: the franchise's text width.
+constexpr int kWidestPlaceTwips = 10800;
+
+class RtfPhonePhotosTest : public EveryLayoutTest {
+protected:
+    // Every JPEG of the device, the logos too, becomes a 1200 x 2400 upright
+    // photo stored landscape with Orientation 6.
+    void MakeEveryJpegAPhonePhoto()
+    {
+        const std::string photo = MakeOrientedJpeg(MarkedCornerPicture(1200, 2400), 6).toStdString();
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(device.Root()))
+            if (entry.path().extension() == ".jpg" || entry.path().extension() == ".JPG")
+                device.WriteFile(std::filesystem::relative(entry.path(), device.Root()).string(), photo);
+    }
+};
+
+TEST_F(RtfPhonePhotosTest, EveryPictureIsPlainUprightFittedAndAt300DotsAnInchAtMost)
+{
+    AddLayoutInspections();
+    for (LayoutFile file : EveryLayout()) {
+        // The logos, written here once, become phone photos as well.
+        if (file.logos)
+            for (const char* logo : {"Logo1.jpg", "Logo2.jpg", "Logo3.jpg"})
+                device.WriteFile(std::string("Program Files/Velmora/Logos/") + logo, "");
+        file.logos = false;
+        MakeEveryJpegAPhonePhoto();
+        const std::string rtf = Write(file);
+        const RtfCheck check = CheckRtf(rtf);
+        ASSERT_TRUE(check.Ok()) << file.name << ": " << check.problem;
+        EXPECT_EQ(int(check.pictures.size()), file.pictures) << file.name;
+        EXPECT_EQ(CountOf(rtf, "shppict"), 0) << file.name;
+        for (const RtfPictureFound& picture : check.pictures) {
+            EXPECT_FALSE(picture.skippable) << file.name;
+            const QImage data = QImage::fromData(picture.bytes);
+            ASSERT_FALSE(data.isNull()) << file.name;
+            if (picture.blip == "pngblip")
+                continue;  // the GIF of the fixture
+            EXPECT_EQ(picture.blip, "jpegblip") << file.name;
+            // Upright: portrait, the red corner at the top left.
+            EXPECT_EQ(RedCorner(data), Corner::TopLeft) << file.name;
+            // Fitted: the page body's height, the upright shape, the place's width.
+            EXPECT_EQ(picture.heightGoal, kPageBodyTwips) << file.name;
+            EXPECT_EQ(picture.widthGoal, kPageBodyTwips / 2) << file.name;
+            EXPECT_LE(picture.widthGoal, kWidestPlaceTwips) << file.name;
+            const QSize most = PixelsAt300Dpi(QSize(picture.widthGoal, picture.heightGoal));
+            EXPECT_LE(data.width(), most.width()) << file.name;
+            EXPECT_LE(data.height(), most.height()) << file.name;
+        }
+    }
+}
+
+// The 4000 x 800 panorama of the issue in a 8639-twip cell: as wide as the
+// cell, and re-encoded at 1800 x 360 dots.
+TEST_F(RtfPhonePhotosTest, AWidePhotoIsAsWideAsItsCell)
+{
+    AddLayoutInspections();
+    device.WriteFile("My Documents/roof.jpg", MakeOrientedJpeg(MarkedCornerPicture(4000, 800), 1).toStdString());
+    const RtfCheck check = CheckRtf(Write(EveryLayout().front()));
+    ASSERT_TRUE(check.Ok()) << check.problem;
+    bool found = false;
+    for (const RtfPictureFound& picture : check.pictures) {
+        if (picture.blip != "jpegblip")
+            continue;
+        found = true;
+        EXPECT_EQ(picture.widthGoal, kPictureCellTwips);
+        EXPECT_EQ(picture.heightGoal, kPictureCellTwips / 5);
+        const QImage data = QImage::fromData(picture.bytes, "JPG");
+        EXPECT_EQ(data.size(), QSize(1800, 360));
+        EXPECT_EQ(RedCorner(data), Corner::TopLeft);
+    }
+    EXPECT_TRUE(found);
+}
+
+}  // namespace
