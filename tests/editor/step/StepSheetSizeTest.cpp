@@ -55,11 +55,9 @@ TEST_F(StepSheetSizeTest, OpensAsTallAsTheMainWindowWithRoomForALongCommentLine)
     RunSheet(kSkylights, [&](CStepSheetWindow& window) {
         EXPECT_EQ(window.height(), frame.height());
         QWidget& comments = Page(window, CCommentsPage::IDD);
-        const int eighty = QFontMetrics(FindControl(comments, CCommentsPage::IDC_COMMENT_EDIT)->font())
-                               .averageCharWidth() *
-                           80;
-        EXPECT_GE(FindControl<QPlainTextEdit>(comments, CCommentsPage::IDC_COMMENT_EDIT)->viewport()->width(),
-                  eighty);
+        const int eighty =
+            QFontMetrics(FindControl(comments, CCommentsPage::IDC_COMMENT_EDIT)->font()).averageCharWidth() * 80;
+        EXPECT_GE(FindControl<QPlainTextEdit>(comments, CCommentsPage::IDC_COMMENT_EDIT)->viewport()->width(), eighty);
     });
 }
 
@@ -83,8 +81,8 @@ TEST_F(StepSheetSizeTest, EveryPageGivesTheAddedRoomToItsFieldAndMovesTheRestAlo
                 QApplication::processEvents();
                 const QRect fieldRect =
                     field < 0 ? shown.findChild<QScrollArea*>()->geometry() : Geometry(shown, field);
-                all.push_back({fieldRect, Geometry(shown, CStepPage::IDC_RATING),
-                               Geometry(shown, CStepPage::IDC_NEXT_STEP)});
+                all.push_back(
+                    {fieldRect, Geometry(shown, CStepPage::IDC_RATING), Geometry(shown, CStepPage::IDC_NEXT_STEP)});
             }
             return all;
         };
@@ -104,7 +102,8 @@ TEST_F(StepSheetSizeTest, EveryPageGivesTheAddedRoomToItsFieldAndMovesTheRestAlo
         EXPECT_LT(FindControl(comments, CCommentsPage::IDC_COMMENT_EDIT)->geometry().bottom(),
                   Geometry(comments, CCommentsPage::IDC_PERIOD).top());
         QWidget& picture = Page(window, CPicturePage::IDD);
-        EXPECT_LT(Geometry(picture, CPicturePage::IDC_PATH).right(), Geometry(picture, CPicturePage::IDC_BROWSE).left());
+        EXPECT_LT(Geometry(picture, CPicturePage::IDC_PATH).right(),
+                  Geometry(picture, CPicturePage::IDC_BROWSE).left());
         EXPECT_LE(Geometry(picture, CPicturePage::IDC_BROWSE).right(), picture.width());
     });
 }
