@@ -99,8 +99,8 @@ void CPagedReport::SayWhenRangeIsEmpty(int fromPage, int toPage) const
 {
     if (fromPage == ALL_PAGES || std::max(fromPage, 1) <= std::min(toPage, m_nPageCount))
         return;
-    Alert(FormatString(L"Pages %d to %d hold no page of the report, which has %d pages: nothing was printed.", fromPage,
-                       toPage, m_nPageCount));
+    Alert(FormatString(L"Nothing was printed: the report has %d pages, and pages %d to %d hold none of them.",
+                       m_nPageCount, fromPage, toPage));
 }
 
 CString CPagedReport::PageStatus(int n, bool inRange, int copy, int copies) const

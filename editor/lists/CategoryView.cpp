@@ -250,7 +250,7 @@ void CCategoryView::OnDefaults()
     CMoravelDoc* pDoc = GetDocument();
     if (!pDoc)
         return;
-    if (!Caution(L"Please confirm the applying of all defaults. This action can not be undone."))
+    if (!Caution(L"Please confirm the applying of all defaults. This action cannot be undone."))
         return;
     if (ChangeAllOrNothing(INSPECTION_DATABASE, L"The defaults could not be applied.",
                            [&] { return ApplyCategoryDefaults(pDoc->CurrentInspectionID()); }))

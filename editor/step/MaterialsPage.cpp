@@ -22,8 +22,8 @@
 
 namespace {
 
-// Box layout in pixels: columns of at least nine boxes, more where the page
-// is taller.
+// Box layout in pixels: columns of nine boxes, and a box more for each row's
+// height the page has above its template.
 constexpr int kLeft = 10;
 constexpr int kTop = 5;
 constexpr int kBoxHeight = 17;
@@ -70,6 +70,7 @@ CMaterialsPage::CMaterialsPage(CStepPropertySheet& sheet) : CStepPage(sheet, IDD
     // More columns than the page is wide scroll sideways.
     m_pArea = Place(new QScrollArea, -1, QRect(0, 0, 153, 117), TakesRoom);
     m_pArea->setObjectName(QString());
+    m_nAreaTemplateHeight = m_pArea->height();
     m_pArea->setFrameShape(QFrame::NoFrame);
     m_pBoxes = new QWidget;
     m_pArea->setWidget(m_pBoxes);
@@ -125,8 +126,8 @@ void CMaterialsPage::LayoutBoxes()
 {
     if (!m_pArea)
         return;
-    const int fitting = (m_pArea->viewport()->height() - kTop - kBoxHeight) / kRowStep + 1;
-    const int perColumn = std::max(kBoxesPerColumn, fitting);
+    const int added = std::max(0, m_pArea->height() - m_nAreaTemplateHeight);
+    const int perColumn = kBoxesPerColumn + added / kRowStep;
     int x = kLeft, y = kTop, columnWidth = 0;
     for (size_t i = 0; i < m_boxes.size(); ++i) {
         m_boxes[i]->move(x, y);

@@ -76,6 +76,7 @@ private:
     int m_nBuiltTemplateID = -1;
     std::vector<CMaterialCheckBox*> m_boxes;
     QScrollArea* m_pArea = nullptr;
+    int m_nAreaTemplateHeight = 0;
     QWidget* m_pBoxes;
     QFont m_boxFont;
 };
