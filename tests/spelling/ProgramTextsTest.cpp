@@ -31,8 +31,8 @@ const char* const kMessageCalls[] = {"Alert(", "AfxMessageBox(", "MessageBox(", 
 // Words the dictionary rightly lacks (compared without regard to case).
 const std::set<std::string> kOwnWords = {
     // names: the program, its makers and editions, cities, fonts
-    "moravel", "velmora", "tarnwick", "ombrell", "kestrune", "pellacor", "brackwell", "printerce", "maplewood",
-    "arial", "serif",
+    "moravel", "velmora", "tarnwick", "ombrell", "kestrune", "pellacor", "brackwell", "printerce", "maplewood", "arial",
+    "serif",
     // key names
     "ctrl",
     // file kinds
@@ -43,7 +43,8 @@ const std::set<std::string> kOwnWords = {
     "franchisor", "footer", "picklist", "picklists", "tradesperson", "tradespeople", "microbial", "evaluator",
     "exclusions", "delaminated", "transferee",
     // the reports' French headings
-    "inspecteur", "composante", "commentaires", "generale", "generales", "immobilier", "adresse", "etape", "d'inspection"};
+    "inspecteur", "composante", "commentaires", "generale", "generales", "immobilier", "adresse", "etape",
+    "d'inspection"};
 
 // What is markup in a text: RTF control words, HTML tags, entities and
 // attributes, and the "&" that marks a menu's mnemonic letter.
