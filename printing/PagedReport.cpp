@@ -136,7 +136,8 @@ BOOL CPagedReport::PrintCopy(CPrintPage& page, int fromPage, int toPage, int cop
             return FALSE;
         EndPrintPage(m_printerDC);
         ShowStatus(FormatString(L"Page: %d printed.\n", n));
-        SetProgress(50 + (50 / (pages * copies)) * (pages * copy + n - from + 1));
+        // The second half of the bar moves with the pages printed.
+        SetProgress(50 + 50 * (pages * copy + n - from + 1) / (pages * copies));
         // The pages of a range cannot be cancelled between them.
         if (!inRange && CheckCancel())
             return FALSE;
