@@ -108,8 +108,17 @@ void CHTMLView::OnExportReport()
     if (!report.Build())
         return;
     CString writeError;
-    if (!WriteFileAtomically(host / "index.htm", HtmlPageBytes(BuildFrameset(false)), &writeError))
+    if (!WriteFileAtomically(host / "index.htm", HtmlPageBytes(BuildFrameset(false)), &writeError)) {
         Alert(L"The page " + folder + L"\\index.htm could not be written: " + writeError);
+        return;
+    }
+    Alert(ExportedMessage(host));
+}
+
+CString CHTMLView::ExportedMessage(const std::filesystem::path& folder)
+{
+    return L"The report was exported to the folder " + CString::FromUtf8(folder.lexically_normal().string()) +
+           L". Open index.htm there in a web browser.";
 }
 
 CString CHTMLView::BuildFrameset(bool display)

@@ -67,8 +67,8 @@ TEST_F(PrintProgressTest, TheBarMovesWithThePagesOfALongReport)
         const size_t half = report.positions.size() / 2;
         EXPECT_EQ(report.positions[half], 75) << copies;
         EXPECT_GE(report.positions.back(), 99) << copies;
-        EXPECT_EQ(report.statuses[9].toStdWString(), copies == 1 ? L"Printing page: 10 of 120"
-                                                                 : L"Printing page: 10 of 120 for copy: 1");
+        EXPECT_EQ(report.statuses[9].toStdWString(),
+                  copies == 1 ? L"Printing page: 10 of 120" : L"Printing page: 10 of 120 for copy: 1");
     }
 }
 

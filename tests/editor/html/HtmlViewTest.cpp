@@ -77,8 +77,12 @@ TEST_F(HtmlViewTest, ExportWritesTheFolderWithItsFramesetPagesAndPictureAndReuse
         EXPECT_NE(index.find("src=\"inspection.htm\""), std::string::npos);
         EXPECT_TRUE(device.Exists("Program Files/Velmora/Inspection1042/toc.htm"));
         EXPECT_EQ(device.ReadFile("Program Files/Velmora/Inspection1042/roof.jpg"), "jpeg bytes");
+        // Done, it says where.
+        ASSERT_EQ(ui.Messages().size(), size_t(run + 1));
+        const CString said = ui.Messages().back().text;
+        EXPECT_EQ(said, CHTMLView::ExportedMessage(device.HostPath("Program Files/Velmora/Inspection1042")));
+        EXPECT_NE(said.Find(CString::FromUtf8(device.HostPath("Program Files/Velmora/Inspection1042").string())), -1);
     }
-    EXPECT_TRUE(ui.Messages().empty());
 }
 
 // A pane narrower than the report's tables moves whole words to the next
