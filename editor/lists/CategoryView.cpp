@@ -50,6 +50,8 @@ CCategoryView::CCategoryView(QWidget* parent) : CMoravelViewBase(parent)
     m_pList = new CCategoryListCtrl(this);
     m_pList->setObjectName(QString::number(IDC_CATEGORY_LIST));
     m_pList->SetOwnerView(this);
+    connect(m_pList, &CCategoryListCtrl::CheckedRowsChanged, this, &CCategoryView::UpdateNotPresentLabel);
+    connect(m_pList, &QTreeWidget::itemSelectionChanged, this, &CCategoryView::UpdateNotPresentLabel);
 
     m_pNotPresent = AddButton(this, IDC_NOT_PRESENT, kNotPresent);
     connect(m_pNotPresent, &QPushButton::clicked, this, &CCategoryView::OnNotPresent);
@@ -182,12 +184,32 @@ void CCategoryView::OpenCategory(int row)
         pFrame->ShowStepList();
 }
 
+std::vector<unsigned> CCategoryView::RowsToActOn() const
+{
+    std::vector<unsigned> rows = m_pList->RowsToActOn();
+    if (rows.empty())
+        Alert(L"Tick the box of a category first.");
+    return rows;
+}
+
+void CCategoryView::UpdateNotPresentLabel()
+{
+    const std::vector<unsigned> rows = m_pList->RowsToActOn();
+    const wchar_t* label = kNotPresent;
+    if (!rows.empty())
+        label = m_pList->GetStatus(static_cast<int>(rows.front())) == kNotPresent ? kSetPresent : kSetNotPresent;
+    m_pNotPresent->setText(QString::fromWCharArray(label));
+}
+
 void CCategoryView::OnDuplicate()
 {
     CMoravelDoc* pDoc = GetDocument();
-    if (!pDoc || m_pList->GetCheckedRows().empty())
+    if (!pDoc)
         return;
-    const int row = static_cast<int>(m_pList->GetCheckedRows().front());
+    const std::vector<unsigned> rows = RowsToActOn();
+    if (rows.empty())
+        return;
+    const int row = static_cast<int>(rows.front());
     CNamePromptDlg prompt(GetAppMainWindow());
     prompt.SetPrompt(L"Enter the name for the new duplicated category:", L"Duplicate Category");
     CCategoryTable& category = *pDoc->m_pCategory;
@@ -211,9 +233,12 @@ void CCategoryView::OnDuplicate()
 void CCategoryView::OnRename()
 {
     CMoravelDoc* pDoc = GetDocument();
-    if (!pDoc || m_pList->GetCheckedRows().empty())
+    if (!pDoc)
         return;
-    const int row = static_cast<int>(m_pList->GetCheckedRows().front());
+    const std::vector<unsigned> rows = RowsToActOn();
+    if (rows.empty())
+        return;
+    const int row = static_cast<int>(rows.front());
     CCategoryTable& category = *pDoc->m_pCategory;
     category.GetRow(row);
     CNamePromptDlg prompt(GetAppMainWindow());
@@ -231,18 +256,22 @@ void CCategoryView::OnRename()
 void CCategoryView::OnNotPresent()
 {
     CMoravelDoc* pDoc = GetDocument();
-    if (!pDoc || m_pList->GetCheckedRows().empty())
+    if (!pDoc)
         return;
-    // The button starts as "Not Present"; a tap then marks the category not present.
+    const std::vector<unsigned> rows = RowsToActOn();
+    if (rows.empty())
+        return;
+    // The button says what the tap does: "Set Present" on a row not present.
+    UpdateNotPresentLabel();
     const bool setPresent = CString::FromQString(m_pNotPresent->text()) == kSetPresent;
     CCategoryTable& category = *pDoc->m_pCategory;
-    for (unsigned row : m_pList->GetCheckedRows()) {
+    for (unsigned row : rows) {
         category.GetRow(static_cast<int>(row));
         category.NotPresentFlag = setPresent ? 0 : -1;
         m_pList->SetStatus(static_cast<int>(row), StatusOf(category));
         category.Update();
     }
-    m_pNotPresent->setText(QString::fromWCharArray(setPresent ? kSetNotPresent : kSetPresent));
+    UpdateNotPresentLabel();
 }
 
 void CCategoryView::OnDefaults()
