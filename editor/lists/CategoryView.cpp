@@ -221,6 +221,7 @@ void CCategoryView::OnDuplicate()
     const int n = sameTemplate.GetRecordCount() + 1;
     prompt.m_strName.Format(L"%s #%d", base.GetString(), n);
     prompt.m_nCount = 1;
+    prompt.m_bAsksCount = true;
     if (prompt.DoModal() != IDOK)
         return;
     if (prompt.m_bWithData)
