@@ -72,6 +72,8 @@ CCategoryForm::CCategoryForm(QWidget* parent) : CMoravelViewBase(parent), m_pFie
     connect(m_pBack, &QPushButton::clicked, this, &CCategoryForm::OnToCategories);
     m_pPrev->hide();
     m_pNext->hide();
+    for (QPushButton* button : {m_pPrev, m_pBack, m_pNext})
+        m_buttonLeft[button] = button->x();
 
     m_pScroll = new QScrollArea(this);
     m_pScroll->setWidget(m_pCanvas);
@@ -108,8 +110,9 @@ void CCategoryForm::LayoutCanvas()
         if (QWidget* entry = m_controls[2 * i + 1])
             entry->setGeometry(x, y + kEntryTop, kEntryWidth + added, kEntryHeight);
     }
+    // The page buttons stay centred under the first column.
     for (QPushButton* button : {m_pPrev, m_pBack, m_pNext})
-        button->move(button->x(), kButtonTop + down);
+        button->move(m_buttonLeft.at(button) + added / 2, kButtonTop + down);
     m_pCanvas->setMinimumHeight(kCanvasHeight + down);
 }
 

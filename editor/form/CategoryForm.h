@@ -4,6 +4,7 @@
 // category template's FieldTemplate rows the first time the form is shown.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -74,6 +75,7 @@ private:
     QPushButton* m_pPrev;
     QPushButton* m_pNext;
     QPushButton* m_pBack;
+    std::map<const QPushButton*, int> m_buttonLeft;  // in the least layout
     std::unique_ptr<CFieldTable> m_pField;
     std::vector<QWidget*> m_controls;  // label and entry of each field
     std::vector<FieldPlace> m_places;  // each field's place in the least layout
