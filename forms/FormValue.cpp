@@ -222,8 +222,7 @@ CString NoRoomMessage(const CString& item)
 {
     CString named = item;
     named.Trim();
-    return L"The comments from item " + named +
-           L" on do not fit on the form; print them on an extra comment sheet and attach it.";
+    return L"The comments from item " + named + L" on do not fit on the form; shorten them and print the form again.";
 }
 
 double CValuePrinter::Print(CPrintPage& page, const ValueRoom& room, int flags, int size, const CString& value,

@@ -68,6 +68,6 @@ void CTermiteForm::PrintFitted(CPrintPage& page, const std::function<double(CFor
     if (!pen.FirstCut().IsEmpty())
         Alert(NoRoomMessage(pen.FirstCut()));
     else
-        Alert(L"Some texts of this inspection do not fit on the form and were left out; print them on an extra "
-              L"comment sheet and attach it.");
+        Alert(L"Some texts of this inspection do not fit on the form and were left out; shorten them and print the "
+              L"form again.");
 }

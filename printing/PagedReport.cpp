@@ -105,8 +105,8 @@ void CPagedReport::SayWhenRangeIsEmpty(int fromPage, int toPage) const
 {
     if (fromPage == ALL_PAGES || std::max(fromPage, 1) <= std::min(toPage, m_nPageCount))
         return;
-    Alert(FormatString(L"Pages %d to %d hold no page of the report, which has %d pages: nothing was printed.", fromPage,
-                       toPage, m_nPageCount));
+    Alert(FormatString(L"Nothing was printed: the report has %d pages, and pages %d to %d hold none of them.",
+                       m_nPageCount, fromPage, toPage));
 }
 
 CString CPagedReport::PageStatus(int n, bool inRange, int copy, int copies) const
@@ -142,7 +142,8 @@ BOOL CPagedReport::PrintCopy(CPrintPage& page, int fromPage, int toPage, int cop
             return FALSE;
         EndPrintPage(m_printerDC);
         ShowStatus(FormatString(L"Page: %d printed.\n", n));
-        SetProgress(50 + (50 / (pages * copies)) * (pages * copy + n - from + 1));
+        // The second half of the bar moves with the pages printed.
+        SetProgress(50 + 50 * (pages * copy + n - from + 1) / (pages * copies));
         // The pages of a range cannot be cancelled between them.
         if (!inRange && CheckCancel())
             return FALSE;

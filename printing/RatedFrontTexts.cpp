@@ -108,7 +108,7 @@ const FrontLine kLimitationsLeft[] = {
             L"exists, a qualified specialist should test for it before the close of the purchase. Mold and other "
             L"microbial growth are excluded as described below."},
     kEmpty,
-    {PLAIN, L"AESTHETIC CONSIDERATIONS - Cosmetic matters such as the colour, the style, the finish or the wear of "
+    {PLAIN, L"AESTHETIC CONSIDERATIONS - Cosmetic matters such as the color, the style, the finish or the wear of "
             L"surfaces, carpets and window coverings are a matter of taste and are not rated, unless they show "
             L"damage to the element behind them."},
     kEmpty,
@@ -171,7 +171,7 @@ const FrontLine kMoldExclusions[] = {
             L"almost every indoor and outdoor environment, and they grow wherever moisture lasts long enough on "
             L"wood, paper, drywall, carpet or dust. Many kinds of mold look alike, and whether a growth is harmful "
             L"cannot be told by looking at it; only sampling and laboratory analysis can say what it is. The "
-            L"inspector may mention visible staining, moisture or conditions that favour growth when they are seen "
+            L"inspector may mention visible staining, moisture or conditions that favor growth when they are seen "
             L"in the course of the inspection, but such remarks are a courtesy and not a finding on mold, and "
             L"their absence does not mean that there is none. Mold can grow in places the inspection does not "
             L"reach, such as wall cavities, ducts, attics without access and crawl spaces."},

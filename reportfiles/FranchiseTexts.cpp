@@ -18,7 +18,7 @@ const wchar_t* const kPurposeAndScope[4] = {
 
     L"it is not an environmental, health or building code evaluation either. No guarantee is given on conditions "
     L"that were concealed, latent or not visible at the time of the inspection, nor on how any system or "
-    L"component will perform in the future. Mould, radon, asbestos, lead paint, pests, septic systems and wells "
+    L"component will perform in the future. Mold, radon, asbestos, lead paint, pests, septic systems and wells "
     L"are outside the scope unless they were ordered separately. What is and what is not included is set out in "
     L"detail in the appendix to this report.",
 

@@ -73,4 +73,4 @@ const wchar_t kRelocationCertification[] =
 const wchar_t kRelocationSummaryInstruction[] =
     L"For every item reported as defective, record the corrective action and the estimated cost of the repair; "
     L"for every item reported as not inspected, say why it could not be inspected. The estimates are the "
-    L"inspector's judgement of a fair cost and are not bids for the work.";
+    L"inspector's judgment of a fair cost and are not bids for the work.";

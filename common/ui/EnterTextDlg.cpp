@@ -35,7 +35,7 @@ CEnterTextDlg::CEnterTextDlg(QWidget* parent) : CHandheldDialog(kTemplate, paren
     commentLabel->setTextFormat(Qt::PlainText);
     m_comment = AddControl(TextBox(this), IDC_COMMENT, QRect(4, 75, 110, 48));
     m_comment->setReadOnly(true);
-    AddOkButton();
+    AddOkCancelButtons();
 }
 
 bool CEnterTextDlg::OnInitDialog()

@@ -1,5 +1,6 @@
 // Dialog 172 "Enter Text": the value for one "^" placeholder of a comment,
-// typed or put together from the choices of the picker it names.
+// typed or put together from the choices of the picker it names; OK takes
+// it, Cancel (or Escape) gives none.
 #pragma once
 
 #include "common/ui/HandheldDialog.h"

@@ -18,7 +18,7 @@ constexpr int kMarkGap = 4;             // between the text and the mark
 constexpr int kLeastDropDownWidth = 11;
 constexpr int kCheckSize = 11;
 const QString kChecked = QStringLiteral("true");
-const wchar_t kEllipsis[] = L"...";
+const wchar_t kEllipsis[] = L"\u2026";
 
 }  // namespace
 
@@ -90,8 +90,8 @@ const CListRowDelegate::Column& CListRowDelegate::ColumnOf(int column) const
 
 int CListRowDelegate::EllipsisWidth(const QFontMetrics& metrics) const
 {
-    return m_style.ellipsisWidth > 0 ? m_style.ellipsisWidth
-                                     : metrics.horizontalAdvance(QString::fromWCharArray(kEllipsis));
+    // Never less than the font needs, so that the ellipsis shows whole.
+    return std::max(m_style.ellipsisWidth, metrics.horizontalAdvance(QString::fromWCharArray(kEllipsis)));
 }
 
 void CListRowDelegate::PaintText(QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index,
@@ -148,5 +148,5 @@ CString CListRowDelegate::FitText(const CString& text, int width, int offset, co
     CString shortened = text.Left(kMaxFitChars);
     while (shortened.GetLength() > 1 && measure(shortened) + offset + ellipsisWidth > width)
         shortened = shortened.Left(shortened.GetLength() - 1);
-    return shortened + L"...";
+    return shortened + kEllipsis;
 }

@@ -1,6 +1,6 @@
 // Draws and sizes the rows of the program's report lists: rows at least as
 // tall as their 20-pixel row images, the whole row highlighted while
-// selected, and per column a text shortened with "..." where it does not
+// selected, and per column a text shortened with "…" where it does not
 // fit, a text with a drop-down mark, or a check box.
 #pragma once
 
@@ -37,7 +37,7 @@ public:
         // The selection highlights only while the list has the focus or its
         // window is active.
         bool highlightNeedsFocus = false;
-        // The room fitting keeps for "...": 0 measures it in the list's font.
+        // The least room fitting keeps for "…"; never less than the font needs.
         int ellipsisWidth = 0;
     };
 
@@ -53,7 +53,7 @@ public:
     // The text to draw in a cell `width` pixels wide: the text itself when
     // its width plus `offset` fits; else its longest prefix (at least one
     // character, of at most 259) whose width plus offset plus `ellipsisWidth`
-    // fits, followed by "...".
+    // fits, followed by "…".
     using TextWidth = std::function<int(const CString&)>;
     static CString FitText(const CString& text, int width, int offset, const TextWidth& measure, int ellipsisWidth);
 
@@ -68,7 +68,7 @@ private:
     Style m_style;
 };
 
-// Where a drop-down cell shows its text (centred, shortened with "..." where
+// Where a drop-down cell shows its text (centred, shortened with "…" where
 // it is too long) and, clear of it, the drop-down mark.
 QRect RatingTextRect(const QRect& cell);
 QRect RatingMarkRect(const QRect& cell);

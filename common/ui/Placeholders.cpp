@@ -29,7 +29,8 @@ CString ReplacePlaceholders(const CString& text, QWidget* parent, InlineLists in
         CEnterTextDlg dlg(parent);
         dlg.m_strPickerName = pair ? name : CString();
         dlg.m_strComment = result;
-        dlg.DoModal();
+        if (dlg.DoModal() != IDOK)
+            return text;
         CString value = dlg.m_strValue;
         if (value.Right(1) == L" ")
             value = value.Left(value.GetLength() - 1);

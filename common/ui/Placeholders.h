@@ -9,9 +9,9 @@
 class QWidget;
 
 // The text with every placeholder filled. A value's one trailing blank is
-// dropped; closing the dialog by cancel takes the value it holds. The
-// search goes on after each inserted value, so a value holding "^" is
-// left as typed.
+// dropped. A cancelled dialog ends the filling and the text is given back as
+// it was, its placeholders all kept. The search goes on after each inserted
+// value, so a value holding "^" is left as typed.
 // Without inline lists (the comments the materials add), "^(a,b)^" counts
 // as a pair only where a picker of that name has choices.
 enum class InlineLists { Offered, NotOffered };

@@ -69,6 +69,9 @@ void CProgressDlg::BuildControls()
     m_status->setTextFormat(Qt::PlainText);
     m_status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     PlaceInDialogUnits(*m_status, QRect(0, 7, 154, 8));
+    // A line of the font whole, however the dialog units round.
+    m_status->setGeometry(
+        m_status->geometry().adjusted(0, 0, 0, std::max(0, m_status->fontMetrics().height() + 2 - m_status->height())));
 
     // Kept from the template; nothing shows it.
     m_percent = Named(new QLabel(QStringLiteral(" 0 %"), this), IDC_PERCENT);
@@ -84,6 +87,7 @@ void CProgressDlg::BuildControls()
     m_cancel = Named(new QPushButton(QStringLiteral("Cancel"), this), IDC_CANCEL);
     m_cancel->setDefault(true);
     m_cancel->installEventFilter(this);
+    m_cancel->hide();  // until the operation polls it
     PlaceInDialogUnits(*m_cancel, QRect(45, 58, 50, 14));
     connect(m_cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
 
@@ -181,7 +185,10 @@ void CProgressDlg::ShowPosition()
 void CProgressDlg::SetStatus(const CString& text)
 {
     const FrameHold hold(*this);
-    m_status->setText(text.ToQString());
+    QString shown = text.ToQString();
+    while (shown.endsWith(u'\n') || shown.endsWith(u'\r'))
+        shown.chop(1);
+    m_status->setText(shown);
 }
 
 void CProgressDlg::SetWindowText(const CString& caption)
@@ -191,6 +198,8 @@ void CProgressDlg::SetWindowText(const CString& caption)
 
 bool CProgressDlg::CheckCancelButton()
 {
+    if (m_cancel->isHidden())
+        m_cancel->show();
     if (PumpDue())
         PumpMessages();
     const bool cancelled = m_bCancel;

@@ -1,6 +1,7 @@
 // The modeless progress window of long operations: a caption, a status line
 // and a bar. While it is up the main window is disabled; the operation keeps
-// the screen alive through it and polls its Cancel flag. However often the
+// the screen alive through it and may poll its Cancel flag: the Cancel button
+// shows from the first poll on, so an operation that never polls shows none. However often the
 // operation steps, the window is drawn at most once every FRAME_MS (about 30
 // times a second); events are handled at every pump, and a check of Cancel
 // pumps when the last pump is FRAME_MS old, so Cancel answers within a frame.
@@ -42,12 +43,13 @@ public:
     // Both pump messages first and return the position before.
     int SetPos(int position);
     int StepIt();
+    // One line: the line ends closing a status text are not shown.
     void SetStatus(const CString& text);
     void SetWindowText(const CString& caption);
 
-    // Pumps messages when the last pump is FRAME_MS old (checking after
-    // every row stays cheap), then returns whether Cancel was pressed since
-    // the last call.
+    // Shows the Cancel button; pumps messages when the last pump is FRAME_MS
+    // old (checking after every row stays cheap), then returns whether Cancel
+    // was pressed since the last call.
     bool CheckCancelButton();
     // Handles every event waiting in the queue; never waits for one. A
     // change to the window waits for its next frame.

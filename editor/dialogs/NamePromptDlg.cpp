@@ -24,12 +24,12 @@ CNamePromptDlg::CNamePromptDlg(QWidget* parent) : CPromptDialog(kTemplate, kLayo
         AddControl(new QCheckBox(QStringLiteral("Duplicate with data?"), this), IDC_WITH_DATA, QRect(7, 84, 85, 10));
     m_withData->hide();
 
-    auto* howMany = AddControl(new QLabel(QStringLiteral("How Many :"), this), IDC_HOW_MANY_LABEL, QRect(2, 99, 39, 8));
-    howMany->setTextFormat(Qt::PlainText);
+    m_howMany = AddControl(new QLabel(QStringLiteral("How Many :"), this), IDC_HOW_MANY_LABEL, QRect(2, 99, 39, 8));
+    m_howMany->setTextFormat(Qt::PlainText);
     m_count = AddControl(new QLineEdit(this), IDC_COUNT, QRect(42, 97, 15, 12));
 
-    AddCommandButton(IDC_CANCEL_BUTTON, QStringLiteral("Cancel"), QRect(72, 100, 30, 9));
-    AddOkButton();
+    // Cancel beside OK, in one line below the fields.
+    AddOkCancelButtons(IDC_CANCEL_BUTTON);
 }
 
 void CNamePromptDlg::SetPrompt(const CString& prompt, const CString& caption)
@@ -48,6 +48,8 @@ bool CNamePromptDlg::OnInitDialog()
     if (!hasChoices)
         m_choices->clear();
     m_choices->setVisible(hasChoices);
+    m_howMany->setVisible(m_bAsksCount);
+    m_count->setVisible(m_bAsksCount);
     return true;
 }
 
@@ -74,8 +76,8 @@ bool CNamePromptDlg::DoDataExchange(bool bSaveAndValidate)
         m_withData->setChecked(m_bWithData != FALSE);
         return true;
     }
-    bool isInteger = false;
-    const int count = m_count->text().trimmed().toInt(&isInteger);
+    bool isInteger = !m_bAsksCount;
+    const int count = m_bAsksCount ? m_count->text().trimmed().toInt(&isInteger) : m_nCount;
     if (!isInteger) {
         Alert(L"Please enter an integer.");
         m_count->setFocus();

@@ -5,6 +5,7 @@
 #include "editor/dialogs/PromptDialog.h"
 
 class QCheckBox;
+class QLabel;
 
 class CNamePromptDlg : public CPromptDialog {
     Q_OBJECT
@@ -27,6 +28,8 @@ public:
     CString m_strName;
     CString m_strPrompt;
     int m_nCount = 1;
+    // Whether "How Many" is shown and read (the callers that make copies).
+    bool m_bAsksCount = false;
     BOOL m_bWithData = FALSE;
 
 protected:
@@ -41,5 +44,6 @@ private:
     bool DoDataExchange(bool bSaveAndValidate);
 
     QCheckBox* m_withData;
+    QLabel* m_howMany;
     QLineEdit* m_count;
 };

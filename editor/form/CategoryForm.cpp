@@ -1,6 +1,9 @@
 #include "editor/form/CategoryForm.h"
 
+#include <algorithm>
+
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,10 +24,16 @@
 
 namespace {
 
-// The form's area: the two columns (the second starts at x 335) and the
-// page buttons below the fields.
+// The form's least area: the two columns (the second starts at x 335) and
+// the page buttons below the fields. A wider form widens both columns alike;
+// an address taller than a line moves everything below it down.
 constexpr int kCanvasWidth = 640;
 constexpr int kCanvasHeight = 400;
+constexpr int kSecondColumnX = 335;
+constexpr int kTitleTop = 4;
+constexpr int kTitleHeight = 24;
+constexpr int kAddressTop = 30;
+constexpr int kAddressHeight = 20;
 constexpr int kLabelWidth = 290;
 constexpr int kLabelHeight = 20;
 constexpr int kEntryTop = 23;
@@ -47,27 +56,29 @@ CCategoryForm::CCategoryForm(QWidget* parent) : CMoravelViewBase(parent), m_pFie
     setObjectName(QString::number(IDD));
     UseFormFont(*this);
     m_pCanvas = new QWidget();
-    m_pCanvas->setFixedSize(kCanvasWidth, kCanvasHeight);
+    m_pCanvas->setMinimumSize(kCanvasWidth, kCanvasHeight);
+    m_pCanvas->installEventFilter(this);
     m_pTitle = MakeViewTitle(L"", IDC_TITLE, m_pCanvas);
-    m_pTitle->setGeometry(0, 4, kCanvasWidth, 24);
     m_pAddress = new QLabel(m_pCanvas);
     m_pAddress->setObjectName(QString::number(IDC_ADDRESS));
     m_pAddress->setTextFormat(Qt::PlainText);
     m_pAddress->setAlignment(Qt::AlignCenter);
-    m_pAddress->setGeometry(0, 30, kCanvasWidth, 20);
+    m_pAddress->setWordWrap(true);
 
     m_pPrev = Button("<< Prev", IDC_PREV_PAGE, QRect(25, kButtonTop, 90, 26), m_pCanvas);
     connect(m_pPrev, &QPushButton::clicked, this, &CCategoryForm::OnPrevPage);
     m_pNext = Button("Next >>", IDC_NEXT_PAGE, QRect(215, kButtonTop, 90, 26), m_pCanvas);
     connect(m_pNext, &QPushButton::clicked, this, &CCategoryForm::OnNextPage);
-    auto* back = Button("To Categories", IDC_TO_CATEGORIES, QRect(120, kButtonTop, 90, 26), m_pCanvas);
-    connect(back, &QPushButton::clicked, this, &CCategoryForm::OnToCategories);
+    m_pBack = Button("To Categories", IDC_TO_CATEGORIES, QRect(120, kButtonTop, 90, 26), m_pCanvas);
+    connect(m_pBack, &QPushButton::clicked, this, &CCategoryForm::OnToCategories);
     m_pPrev->hide();
     m_pNext->hide();
+    for (QPushButton* button : {m_pPrev, m_pBack, m_pNext})
+        m_buttonLeft[button] = button->x();
 
     m_pScroll = new QScrollArea(this);
     m_pScroll->setWidget(m_pCanvas);
-    m_pScroll->setWidgetResizable(false);
+    m_pScroll->setWidgetResizable(true);  // the form takes the window; scrolls below its least size
     m_pScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -75,6 +86,36 @@ CCategoryForm::CCategoryForm(QWidget* parent) : CMoravelViewBase(parent), m_pFie
 }
 
 CCategoryForm::~CCategoryForm() = default;
+
+bool CCategoryForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pCanvas && event->type() == QEvent::Resize)
+        LayoutCanvas();
+    return CMoravelViewBase::eventFilter(watched, event);
+}
+
+void CCategoryForm::LayoutCanvas()
+{
+    const int width = std::max(m_pCanvas->width(), kCanvasWidth);
+    const int added = (width - kCanvasWidth) / 2;  // each column's share
+    m_pTitle->setGeometry(0, kTitleTop, width, kTitleHeight);
+    const int addressHeight = std::max(kAddressHeight, m_pAddress->heightForWidth(width));
+    m_pAddress->setGeometry(0, kAddressTop, width, addressHeight);
+    const int down = addressHeight - kAddressHeight;
+    for (size_t i = 0; i < m_places.size(); ++i) {
+        const FieldPlace& place = m_places[i];
+        const int x = place.x + (place.x >= kSecondColumnX ? added : 0);
+        const int y = place.y + down;
+        if (QWidget* label = m_controls[2 * i])
+            label->setGeometry(x, y, kLabelWidth + added, kLabelHeight);
+        if (QWidget* entry = m_controls[2 * i + 1])
+            entry->setGeometry(x, y + kEntryTop, kEntryWidth + added, kEntryHeight);
+    }
+    // The page buttons stay centred under the first column.
+    for (QPushButton* button : {m_pPrev, m_pBack, m_pNext})
+        button->move(m_buttonLeft.at(button) + added / 2, kButtonTop + down);
+    m_pCanvas->setMinimumHeight(kCanvasHeight + down);
+}
 
 void CCategoryForm::OnActivateView(bool bActivate)
 {
@@ -99,6 +140,7 @@ void CCategoryForm::OnInitialUpdate()
     ShowAddressLine(*m_pAddress, inspection);
     DestroyFieldControls();
     BuildForm();
+    LayoutCanvas();
 }
 
 void CCategoryForm::DestroyFieldControls()
@@ -106,6 +148,7 @@ void CCategoryForm::DestroyFieldControls()
     for (QWidget* control : m_controls)
         delete control;
     m_controls.clear();
+    m_places.clear();
     m_pages.clear();
     m_nCurrentPage = -1;
 }
@@ -161,6 +204,7 @@ void CCategoryForm::BuildForm()
             m_controls[2 * i + 1] = CreateFieldCombo(entry, i);
         }
     }
+    m_places = layout.places;
     m_pages = layout.pageEnds;
     ShowPage(0);
 }

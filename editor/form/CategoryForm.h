@@ -4,9 +4,11 @@
 // category template's FieldTemplate rows the first time the form is shown.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "editor/form/FieldLayout.h"
 #include "editor/frame/MoravelViewBase.h"
 #include "platform/text/CString.h"
 
@@ -61,6 +63,10 @@ private:
     void FillFieldCombo(QComboBox& combo, const CString& picker);
     void ShowPageControls(int page, bool show);
     void WriteField(int field, const QString& text);
+    // The header, fields and buttons at the form's width: the address whole,
+    // the columns sharing the room past the least width.
+    void LayoutCanvas();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QWidget* m_pCanvas;
     QScrollArea* m_pScroll;
@@ -68,8 +74,11 @@ private:
     QLabel* m_pAddress;
     QPushButton* m_pPrev;
     QPushButton* m_pNext;
+    QPushButton* m_pBack;
+    std::map<const QPushButton*, int> m_buttonLeft;  // in the least layout
     std::unique_ptr<CFieldTable> m_pField;
     std::vector<QWidget*> m_controls;  // label and entry of each field
+    std::vector<FieldPlace> m_places;  // each field's place in the least layout
     std::vector<unsigned> m_pages;
     int m_nCurrentPage = -1;
     int m_nCategoryID = -1;

@@ -328,8 +328,11 @@ void CMainFrame::OnComment()
 
 void CMainFrame::OnSpellCheck()
 {
-    if (m_pDoc)
-        SpellCheckInspection(GetSpellChecker(), m_pDoc->CurrentInspectionID());
+    if (!m_pDoc)
+        return;
+    SpellCheckInspection(GetSpellChecker(), m_pDoc->CurrentInspectionID());
+    if (CMoravelViewBase* pView = GetActiveView())
+        pView->OnStepCommentsChanged();
 }
 
 void CMainFrame::OnConnectToServer()

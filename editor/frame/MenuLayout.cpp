@@ -9,7 +9,7 @@ const std::vector<MenuPopupEntry>& MainMenuLayout()
          {{L"&New", cmd::FileNew},
           {L"Print...", cmd::Print},
           {L"&Delete Inspection", cmd::DeleteInspection},
-          {L"Delete All Inpsections", cmd::DeleteAllInspections},
+          {L"Delete All Inspections", cmd::DeleteAllInspections},
           {L"Export RTF...", cmd::ExportRTF},
           {L"Options...", cmd::Options},
           {nullptr, 0},

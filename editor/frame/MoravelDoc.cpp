@@ -249,7 +249,9 @@ void CMoravelDoc::DeleteSelectedInspection(int selectedCount, int selectedRow)
 {
     WaitForDocTypeChange();
     if (selectedCount != 1) {
-        AfxMessageBox(L"Only one inspection can be deleted at a time.", MB_OK);
+        AfxMessageBox(selectedCount == 0 ? L"Select the inspection to delete in the Inspection List."
+                                         : L"Only one inspection can be deleted at a time.",
+                      MB_OK);
         return;
     }
     if (selectedRow == -1)
@@ -298,7 +300,7 @@ void CMoravelDoc::SelectAfterDelete()
 void CMoravelDoc::OnDeleteAllInspections()
 {
     WaitForDocTypeChange();
-    if (!Caution(L"Would you like to delete all inspections."))
+    if (!Caution(L"Would you like to delete all inspections?"))
         return;
 
     const bool deleted = ChangeAllOrNothing(INSPECTION_DATABASE, L"The inspections could not be deleted.", [&] {

@@ -22,6 +22,10 @@ void CMoravelViewBase::OnInspectionsChanged()
 {
 }
 
+void CMoravelViewBase::OnStepCommentsChanged()
+{
+}
+
 void CMoravelViewBase::FillSetupView(CInspectionTable*)
 {
 }

@@ -34,6 +34,9 @@ public:
     virtual int GetSelectedInspection(int& row) const;
     // The document added or deleted inspections; a view listing them refills.
     virtual void OnInspectionsChanged();
+    // Step comments were changed outside the view (the spell check); a view
+    // showing them reads them again.
+    virtual void OnStepCommentsChanged();
 
     // The document's current inspection, for the view that shows its
     // record (the first setup page loads it); other views ignore it.

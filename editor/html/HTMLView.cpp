@@ -119,8 +119,17 @@ void CHTMLView::OnExportReport()
         Alert(L"The page " + folder + L"\\index.htm could not be written: " + writeError);
         return;
     }
-    if (!staged.Commit())
+    if (!staged.Commit()) {
         Alert(L"The exported report could not replace the folder " + folder + L": " + staged.ErrorText());
+        return;
+    }
+    Alert(ExportedMessage(host));
+}
+
+CString CHTMLView::ExportedMessage(const std::filesystem::path& folder)
+{
+    return L"The report was exported to the folder " + CString::FromUtf8(folder.lexically_normal().string()) +
+           L". Open index.htm there in a web browser.";
 }
 
 void CHTMLView::SayFolderNotMade(const CString& folder, int error)

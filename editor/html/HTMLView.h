@@ -5,6 +5,8 @@
 // step pictures.
 #pragma once
 
+#include <filesystem>
+
 #include "editor/frame/MoravelViewBase.h"
 #include "platform/text/CString.h"
 
@@ -29,6 +31,8 @@ public:
     static CString BuildFrameset(bool display);
     // The export folder of an inspection: "\Program Files\Velmora\Inspection" + Doc #.
     static CString ExportFolder(const CString& docNumber);
+    // What Export Report says once done: the folder it wrote, on this computer.
+    static CString ExportedMessage(const std::filesystem::path& folder);
 
     QTextBrowser& Viewer() const { return *m_pViewer; }
     QTextBrowser& Contents() const { return *m_pContents; }

@@ -46,6 +46,17 @@ void CCategoryListCtrl::FillRows(const std::vector<std::pair<CString, CString>>&
         SetItemText(item, COLUMN_TITLE, title);
         SetItemText(item, COLUMN_STATUS, status);
     });
+    emit CheckedRowsChanged();
+}
+
+std::vector<unsigned> CCategoryListCtrl::RowsToActOn() const
+{
+    if (!m_checkedRows.empty())
+        return m_checkedRows;
+    QTreeWidgetItem* item = currentItem();
+    if (!item || !item->isSelected())
+        return {};
+    return {static_cast<unsigned>(indexOfTopLevelItem(item))};
 }
 
 void CCategoryListCtrl::SetStatus(int row, const CString& status)
@@ -102,6 +113,7 @@ void CCategoryListCtrl::CheckRow(int row)
             topLevelItem(other)->setText(COLUMN_CHECK, kUnchecked);
     m_checkedRows.assign(1, static_cast<unsigned>(row));
     item->setText(COLUMN_CHECK, kChecked);
+    emit CheckedRowsChanged();
 }
 
 void CCategoryListCtrl::mousePressEvent(QMouseEvent* event)

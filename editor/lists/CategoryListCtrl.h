@@ -29,7 +29,15 @@ public:
     void SetStatus(int row, const CString& status);
     CString GetStatus(int row) const;
     int GetTopIndex() const;
+    // The rows a command acts on: the checked rows, else the selected row;
+    // none when neither is.
+    std::vector<unsigned> RowsToActOn() const;
 
+signals:
+    // A row was checked, or the list filled anew (no row checked).
+    void CheckedRowsChanged();
+
+public:
     // A tap at x (pixels from the left edge of the first column) on the row.
     void TapRow(int row, int x);
     // The column a tap at x falls in: the first whose right edge is at or

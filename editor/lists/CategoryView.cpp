@@ -52,6 +52,8 @@ CCategoryView::CCategoryView(QWidget* parent) : CMoravelViewBase(parent)
     m_pList = new CCategoryListCtrl(this);
     m_pList->setObjectName(QString::number(IDC_CATEGORY_LIST));
     m_pList->SetOwnerView(this);
+    connect(m_pList, &CCategoryListCtrl::CheckedRowsChanged, this, &CCategoryView::UpdateNotPresentLabel);
+    connect(m_pList, &QTreeWidget::itemSelectionChanged, this, &CCategoryView::UpdateNotPresentLabel);
 
     m_pNotPresent = AddButton(this, IDC_NOT_PRESENT, kNotPresent);
     connect(m_pNotPresent, &QPushButton::clicked, this, &CCategoryView::OnNotPresent);
@@ -184,12 +186,32 @@ void CCategoryView::OpenCategory(int row)
         pFrame->ShowStepList();
 }
 
+std::vector<unsigned> CCategoryView::RowsToActOn() const
+{
+    std::vector<unsigned> rows = m_pList->RowsToActOn();
+    if (rows.empty())
+        Alert(L"Tick the box of a category first.");
+    return rows;
+}
+
+void CCategoryView::UpdateNotPresentLabel()
+{
+    const std::vector<unsigned> rows = m_pList->RowsToActOn();
+    const wchar_t* label = kNotPresent;
+    if (!rows.empty())
+        label = m_pList->GetStatus(static_cast<int>(rows.front())) == kNotPresent ? kSetPresent : kSetNotPresent;
+    m_pNotPresent->setText(QString::fromWCharArray(label));
+}
+
 void CCategoryView::OnDuplicate()
 {
     CMoravelDoc* pDoc = GetDocument();
-    if (!pDoc || m_pList->GetCheckedRows().empty())
+    if (!pDoc)
         return;
-    const int row = static_cast<int>(m_pList->GetCheckedRows().front());
+    const std::vector<unsigned> rows = RowsToActOn();
+    if (rows.empty())
+        return;
+    const int row = static_cast<int>(rows.front());
     CNamePromptDlg prompt(GetAppMainWindow());
     prompt.SetPrompt(L"Enter the name for the new duplicated category:", L"Duplicate Category");
     CCategoryTable& category = *pDoc->m_pCategory;
@@ -201,6 +223,7 @@ void CCategoryView::OnDuplicate()
     const int n = sameTemplate.GetRecordCount() + 1;
     prompt.m_strName.Format(L"%s #%d", base.GetString(), n);
     prompt.m_nCount = 1;
+    prompt.m_bAsksCount = true;
     if (prompt.DoModal() != IDOK)
         return;
     // The titles the copies take: the name entered, then the base numbered on.
@@ -221,9 +244,12 @@ void CCategoryView::OnDuplicate()
 void CCategoryView::OnRename()
 {
     CMoravelDoc* pDoc = GetDocument();
-    if (!pDoc || m_pList->GetCheckedRows().empty())
+    if (!pDoc)
         return;
-    const int row = static_cast<int>(m_pList->GetCheckedRows().front());
+    const std::vector<unsigned> rows = RowsToActOn();
+    if (rows.empty())
+        return;
+    const int row = static_cast<int>(rows.front());
     CCategoryTable& category = *pDoc->m_pCategory;
     category.GetRow(row);
     CNamePromptDlg prompt(GetAppMainWindow());
@@ -245,23 +271,23 @@ void CCategoryView::OnRename()
 void CCategoryView::OnNotPresent()
 {
     CMoravelDoc* pDoc = GetDocument();
-    if (!pDoc || m_pList->GetCheckedRows().empty())
+    if (!pDoc)
         return;
-    // The button starts as "Not Present"; a tap then marks the category not present.
+    const std::vector<unsigned> rows = RowsToActOn();
+    if (rows.empty())
+        return;
+    // The button says what the tap does: "Set Present" on a row not present.
+    UpdateNotPresentLabel();
     const bool setPresent = CString::FromQString(m_pNotPresent->text()) == kSetPresent;
     CCategoryTable& category = *pDoc->m_pCategory;
-    bool written = false;
-    for (unsigned row : m_pList->GetCheckedRows()) {
+    for (unsigned row : rows) {
         category.GetRow(static_cast<int>(row));
         category.NotPresentFlag = setPresent ? 0 : -1;
-        if (category.Update())
-            written = true;
-        else
+        if (!category.Update())
             category.GetRow(static_cast<int>(row));  // not written (said): the row shows what is stored
         m_pList->SetStatus(static_cast<int>(row), StatusOf(category));
     }
-    if (written)
-        m_pNotPresent->setText(QString::fromWCharArray(setPresent ? kSetNotPresent : kSetPresent));
+    UpdateNotPresentLabel();
 }
 
 void CCategoryView::OnDefaults()
@@ -269,7 +295,7 @@ void CCategoryView::OnDefaults()
     CMoravelDoc* pDoc = GetDocument();
     if (!pDoc)
         return;
-    if (!Caution(L"Please confirm the applying of all defaults. This action can not be undone."))
+    if (!Caution(L"Please confirm the applying of all defaults. This action cannot be undone."))
         return;
     if (ChangeAllOrNothing(INSPECTION_DATABASE, L"The defaults could not be applied.",
                            [&] { return ApplyCategoryDefaults(pDoc->CurrentInspectionID()); }))

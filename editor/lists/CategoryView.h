@@ -60,6 +60,11 @@ protected:
     void UpdateStatusColumn();
 
 private:
+    // The rows Not Present, Rename and Duplicate act on; when there are
+    // none, says that a category must be ticked.
+    std::vector<unsigned> RowsToActOn() const;
+    // The Not Present button says what a tap does to the row it acts on.
+    void UpdateNotPresentLabel();
     // The next row of the fill being made; FillList shows the rows added.
     void AddRow(const CString& title, const wchar_t* status);
     void FillList();

@@ -1,6 +1,6 @@
 // The report list of the inspection list and the review view: columns with
 // headings, whole-row highlight, and cell texts that do not fit their column
-// shortened with "...". Rows are filled once per load.
+// shortened with "…". Rows are filled once per load.
 #pragma once
 
 #include <functional>
@@ -66,7 +66,7 @@ public:
     // Scrolls so that the row stands at the top, as far as the list goes.
     void ShowRowAtTop(int row);
 
-    // The room the list's cells keep for "..." when they shorten a text.
+    // The least room the list's cells keep for "…" when they shorten a text.
     static constexpr int kEllipsisRoom = 16;
     // A cell's text as the list draws it (see CListRowDelegate::FitText).
     using TextWidth = CListRowDelegate::TextWidth;

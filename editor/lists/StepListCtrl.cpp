@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "common/ui/RollbackNotice.h"
@@ -34,6 +35,23 @@ CListRowDelegate::Style StepStyle()
     using Column = CListRowDelegate::Column;
     return {{{Column::TEXT, kNameLeft, 0, kNameOffset}, {Column::DROP_DOWN}}};
 }
+
+// A row's rating combo that says when its list closes, chosen from or not.
+class CInPlaceRatingCombo : public QComboBox {
+public:
+    CInPlaceRatingCombo(QWidget* parent, std::function<void(QComboBox&)> onListClosed)
+        : QComboBox(parent), m_onListClosed(std::move(onListClosed))
+    {
+    }
+    void hidePopup() override
+    {
+        QComboBox::hidePopup();
+        m_onListClosed(*this);
+    }
+
+private:
+    std::function<void(QComboBox&)> m_onListClosed;
+};
 
 }  // namespace
 
@@ -166,13 +184,14 @@ int CStepListCtrl::RatingSelection(int row, const CString& rating) const
 
 QComboBox* CStepListCtrl::MakeCombo(int row, const QStringList& items, const CString& rating) const
 {
-    auto* combo = new QComboBox(viewport());
+    auto* self = const_cast<CStepListCtrl*>(this);
+    auto* combo = new CInPlaceRatingCombo(viewport(), [self](QComboBox& closed) { self->OnComboListClosed(closed); });
     combo->setObjectName(QString::number(kFirstComboId + row));
     combo->hide();
     combo->addItems(items);
     combo->setCurrentIndex(RatingComboIndex(*combo, rating));
-    connect(combo, &QComboBox::activated, this, [this, row] { const_cast<CStepListCtrl*>(this)->OnRatingChosen(row); });
-    combo->installEventFilter(const_cast<CStepListCtrl*>(this));
+    connect(combo, &QComboBox::activated, this, [self, row] { self->OnRatingChosen(row); });
+    combo->installEventFilter(self);
     return combo;
 }
 
@@ -238,6 +257,15 @@ void CStepListCtrl::ShowCombo(int row)
     combo->showPopup();
 }
 
+void CStepListCtrl::OnComboListClosed(QComboBox& combo)
+{
+    // A choice hides the combo itself once it has written the rating.
+    if (!combo.isVisible())
+        return;
+    combo.hide();
+    setFocus();
+}
+
 bool CStepListCtrl::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut) {
@@ -251,8 +279,10 @@ bool CStepListCtrl::eventFilter(QObject* watched, QEvent* event)
 void CStepListCtrl::OnRatingChosen(int row)
 {
     QComboBox* combo = m_rows.at(row).combo;
-    combo->hidePopup();
+    m_nPressRow = m_nEarlierPressRow = -1;  // the next press begins no double tap
     combo->hide();
+    combo->hidePopup();
+    setFocus();
     if (IsNoRatingsEntry(combo->currentText())) {
         // Nothing to rate with: the step keeps the rating it has.
         m_pSteps->GetRow(row);
@@ -345,9 +375,11 @@ bool CStepListCtrl::WriteDefaults()
 void CStepListCtrl::mousePressEvent(QMouseEvent* event)
 {
     QTreeWidgetItem* item = itemAt(event->position().toPoint());
+    m_nEarlierPressRow = m_nPressRow;
+    m_nPressRow = item ? indexOfTopLevelItem(item) : -1;
     if (!item)
         return;
-    TapRow(indexOfTopLevelItem(item), event->position().toPoint().x() + header()->offset());
+    TapRow(m_nPressRow, event->position().toPoint().x() + header()->offset());
 }
 
 void CStepListCtrl::mouseDoubleClickEvent(QMouseEvent* event)
@@ -355,5 +387,27 @@ void CStepListCtrl::mouseDoubleClickEvent(QMouseEvent* event)
     QTreeWidgetItem* item = itemAt(event->position().toPoint());
     if (!item)
         return;
-    DoubleTapRow(indexOfTopLevelItem(item), event->position().toPoint().x() + header()->offset());
+    const int row = indexOfTopLevelItem(item);
+    // The window calls it a double-click by time and place alone; a rating
+    // chosen in place in between, or a first press elsewhere, makes it none.
+    if (m_nPressRow != row || m_nEarlierPressRow != row)
+        return;
+    m_nPressRow = m_nEarlierPressRow = -1;
+    DoubleTapRow(row, event->position().toPoint().x() + header()->offset());
+}
+
+void CStepListCtrl::keyPressEvent(QKeyEvent* event)
+{
+    QTreeWidgetItem* item = currentItem();
+    const int row = item && item->isSelected() ? indexOfTopLevelItem(item) : SelectedRow();
+    const bool open = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (row >= 0 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        (open || event->key() == Qt::Key_F2)) {
+        if (open)
+            RunSheet(row, StartPageOf(row));
+        else
+            ShowCombo(row);
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
 }

@@ -1,7 +1,8 @@
 // The step grid: one row per step of a category with its rating. A tap on
-// the Rating cell drops down the row's own rating combo (object name
-// 9000 + row), and a chosen rating is written at once; a double tap on the
-// step name opens the step sheet.
+// the Rating cell, or F2, drops down the row's own rating combo (object name
+// 9000 + row), and a chosen rating is written at once (Escape closes it with
+// no change); a double tap on the step name, or Enter, opens the step sheet.
+// A double tap is two presses on the same row with no rating chosen between.
 #pragma once
 
 #include <functional>
@@ -71,6 +72,7 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -91,6 +93,9 @@ private:
     // them, then the category's complete flag; false at the first failed write.
     bool WriteDefaults();
     void ShowCombo(int row);
+    // The shown combo closed its list: with no choice it goes, and the grid
+    // has the keyboard again.
+    void OnComboListClosed(QComboBox& combo);
     // Opens the sheet and refreshes every row after it; its result.
     int RunSheet(int row, int pageIndex);
     bool HasMaterialsPage(int row) const { return StatusOf(row).materials != L"None"; }
@@ -99,6 +104,10 @@ private:
     CListColumnFit* m_pColumnFit = nullptr;
     mutable std::vector<Row> m_rows;
     SheetRunner m_runSheet;
+    // The rows of the last two presses (-1 off the rows, or when a rating
+    // was chosen since): a double-click counts only on both.
+    int m_nPressRow = -1;
+    int m_nEarlierPressRow = -1;
 };
 
 // The combo item a rating selects: the last equal to it (case-sensitive),

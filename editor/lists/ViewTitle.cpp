@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "common/LineEnds.h"
 #include "datastore/InspectionTable.h"
 
 void UseFormFont(QWidget& view)
@@ -26,5 +27,6 @@ QLabel* MakeViewTitle(const wchar_t* text, int id, QWidget* view)
 
 void ShowAddressLine(QLabel& label, const CInspectionTable& inspection)
 {
-    label.setText((inspection.DwellingAddress + L", " + inspection.DwellingCSZ).ToQString());
+    // A stored address of several lines shows them as lines.
+    label.setText(StoredToEditorText(inspection.DwellingAddress + L", " + inspection.DwellingCSZ));
 }

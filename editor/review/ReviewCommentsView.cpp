@@ -75,6 +75,14 @@ void CReviewCommentsView::OnActivateView(bool bActivate)
     m_nInspectionID = pDoc->CurrentInspectionID();
 }
 
+void CReviewCommentsView::OnStepCommentsChanged()
+{
+    if (m_bFirstActivation)
+        return;
+    m_nTopRow = m_pList->GetTopIndex();
+    FillList();
+}
+
 void CReviewCommentsView::OnInitialUpdate()
 {
     FillAllRatingsCombo(*m_pRatingCombo);

@@ -34,6 +34,8 @@ public:
     // The first activation sets the view up; later ones reload only for
     // another inspection.
     void OnActivateView(bool bActivate) override;
+    // The comments as stored now, the rows at the top staying there.
+    void OnStepCommentsChanged() override;
 
     void OnSelchangeRatingCombo(int index);
     void OnSummaryCommentsOnly();

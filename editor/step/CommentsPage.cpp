@@ -33,19 +33,19 @@ CCommentsPage::CCommentsPage(CStepPropertySheet& sheet) : CStepPage(sheet, IDD, 
 {
     QFont textFont(QStringLiteral("Arial"));
     textFont.setPointSize(10);
-    m_pEdit = Place(new QPlainTextEdit, IDC_COMMENT_EDIT, QRect(0, 0, 153, 70));
+    m_pEdit = Place(new QPlainTextEdit, IDC_COMMENT_EDIT, QRect(0, 0, 153, 70), TakesRoom);
     m_pEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_pEdit->setFont(textFont);
     m_pEdit->installEventFilter(this);
     connect(m_pEdit, &QPlainTextEdit::textChanged, this, &CCommentsPage::OnChangeCommentEdit);
 
-    m_pPicklist = Place(new QComboBox, IDC_COMMENT_COMBO, QRect(0, 72, 118, 12));
+    m_pPicklist = Place(new QComboBox, IDC_COMMENT_COMBO, QRect(0, 72, 118, 12), MovesDown);
     m_pPicklist->setFont(textFont);
     m_pPicklist->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_pPicklist->setMinimumContentsLength(8);
     SetDropDownListHeight(*m_pPicklist, m_pPicklist->sizeHint().height() + kPicklistDropDownExtra);
     connect(m_pPicklist, &QComboBox::activated, this, &CCommentsPage::OnSelchangeCommentCombo);
-    connect(AddButton(IDC_ADD_COMMENT, "Add Com", QRect(119, 72, 34, 13)), &QPushButton::clicked, this,
+    connect(AddButton(IDC_ADD_COMMENT, "Add Com", QRect(119, 72, 34, 13), MovesDown), &QPushButton::clicked, this,
             &CCommentsPage::OnAddComment);
 
     const struct {
@@ -64,7 +64,8 @@ CCommentsPage::CCommentsPage(CStepPropertySheet& sheet) : CStepPage(sheet, IDD, 
         {IDC_REPLACE_PLACEHOLDERS, "Replace ^", QRect(0, 102, 50, 13), &CCommentsPage::OnReplacePlaceholders},
     };
     for (const auto& button : buttons)
-        connect(AddButton(button.id, button.text, button.units), &QPushButton::clicked, this, button.handler);
+        connect(AddButton(button.id, button.text, button.units, MovesDown), &QPushButton::clicked, this,
+                button.handler);
     AddRatingAndStepButtons(QRect(0, 119, 99, 14));
 }
 

@@ -22,7 +22,8 @@
 
 namespace {
 
-// Box layout in pixels: columns of nine boxes.
+// Box layout in pixels: columns of nine boxes, and a box more for each row's
+// height the page has above its template.
 constexpr int kLeft = 10;
 constexpr int kTop = 5;
 constexpr int kBoxHeight = 17;
@@ -67,12 +68,13 @@ CMaterialsPage::CMaterialsPage(CStepPropertySheet& sheet) : CStepPage(sheet, IDD
     m_boxFont = QFont(QStringLiteral("Arial"));
     m_boxFont.setPointSizeF(8.5);
     // More columns than the page is wide scroll sideways.
-    m_pArea = Place(new QScrollArea, -1, QRect(0, 0, 153, 117));
+    m_pArea = Place(new QScrollArea, -1, QRect(0, 0, 153, 117), TakesRoom);
     m_pArea->setObjectName(QString());
+    m_nAreaTemplateHeight = m_pArea->height();
     m_pArea->setFrameShape(QFrame::NoFrame);
     m_pBoxes = new QWidget;
     m_pArea->setWidget(m_pBoxes);
-    connect(AddButton(IDC_PICK_MATERIALS, "++", QRect(1, 119, 13, 13)), &QPushButton::clicked, this,
+    connect(AddButton(IDC_PICK_MATERIALS, "++", QRect(1, 119, 13, 13), MovesDown), &QPushButton::clicked, this,
             &CMaterialsPage::OnPickMaterials);
     AddRatingAndStepButtons(QRect(16, 119, 84, 12));
 }
@@ -117,7 +119,34 @@ void CMaterialsPage::SetBoxText(CMaterialCheckBox& box, const CString& text)
     box.setText(text.ToQString());
     const int width = QFontMetrics(m_boxFont).horizontalAdvance(box.text()) + kTextExtra;
     box.resize(width, kBoxHeight);
+    LayoutBoxes();
+}
+
+void CMaterialsPage::LayoutBoxes()
+{
+    if (!m_pArea)
+        return;
+    const int added = std::max(0, m_pArea->height() - m_nAreaTemplateHeight);
+    const int perColumn = kBoxesPerColumn + added / kRowStep;
+    int x = kLeft, y = kTop, columnWidth = 0;
+    for (size_t i = 0; i < m_boxes.size(); ++i) {
+        m_boxes[i]->move(x, y);
+        columnWidth = std::max(columnWidth, m_boxes[i]->width());
+        if ((static_cast<int>(i) + 1) % perColumn == 0) {
+            x += columnWidth + kColumnGap;
+            y = kTop;
+            columnWidth = 0;
+        } else {
+            y += kRowStep;
+        }
+    }
     m_pBoxes->adjustSize();
+}
+
+void CMaterialsPage::resizeEvent(QResizeEvent* event)
+{
+    CStepPage::resizeEvent(event);
+    LayoutBoxes();
 }
 
 void CMaterialsPage::BuildBoxes()
@@ -130,29 +159,19 @@ void CMaterialsPage::BuildBoxes()
     m_boxes.clear();
     CStringArray items;
     SplitString(m_strChoices, items, L";");
-    int x = kLeft, y = kTop, columnWidth = 0;
     const int count = std::max(items.GetSize() - 1, 0);  // every item is closed by ";"
     for (int i = 0; i < count; ++i) {
         const MaterialBox state = BoxForChoice(items[i], m_strChosen);
         auto* box = new CMaterialCheckBox(m_pBoxes);
         box->setObjectName(QString::number(kFirstBoxId + i));
         box->setFont(m_boxFont);
-        box->move(x, y);
         SetBoxText(*box, state.text);
         box->setChecked(state.checked);
         box->show();
         connect(box, &QCheckBox::clicked, this, [this, i] { OnMaterialCheck(i); });
         m_boxes.push_back(box);
-        columnWidth = std::max(columnWidth, box->width());
-        if ((i + 1) % kBoxesPerColumn == 0) {
-            x += columnWidth + kColumnGap;
-            y = kTop;
-            columnWidth = 0;
-        } else {
-            y += kRowStep;
-        }
     }
-    m_pBoxes->adjustSize();
+    LayoutBoxes();
 }
 
 void CMaterialsPage::DoDataExchange(bool save)

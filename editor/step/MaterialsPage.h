@@ -55,6 +55,9 @@ public:
 
 private:
     void BuildBoxes();
+    // The boxes in columns as tall as the page shows.
+    void LayoutBoxes();
+    void resizeEvent(QResizeEvent* event) override;
     // The box's text set and its width fitted.
     void SetBoxText(CMaterialCheckBox& box, const CString& text);
     // The first comment linked to the material, empty when none.
@@ -72,7 +75,8 @@ private:
     int m_nStepTemplateID = -1;
     int m_nBuiltTemplateID = -1;
     std::vector<CMaterialCheckBox*> m_boxes;
-    QScrollArea* m_pArea;
+    QScrollArea* m_pArea = nullptr;
+    int m_nAreaTemplateHeight = 0;
     QWidget* m_pBoxes;
     QFont m_boxFont;
 };

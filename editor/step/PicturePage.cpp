@@ -35,15 +35,15 @@ CPicturePage::CPicturePage(CStepPropertySheet& sheet) : CStepPage(sheet, IDD, L"
     auto* label = Place(new QLabel(QStringLiteral("Image Path")), -1, QRect(1, 4, 43, 9));
     label->setObjectName(QString());
     label->setTextFormat(Qt::PlainText);
-    m_pPath = Place(new QLineEdit, IDC_PATH, QRect(40, 1, 75, 15));
+    m_pPath = Place(new QLineEdit, IDC_PATH, QRect(40, 1, 75, 15), GrowsWide);
     m_pPath->setEnabled(false);
-    connect(AddButton(IDC_BROWSE, "Browse...", QRect(116, 1, 37, 15)), &QPushButton::clicked, this,
+    connect(AddButton(IDC_BROWSE, "Browse...", QRect(116, 1, 37, 15), MovesRight), &QPushButton::clicked, this,
             &CPicturePage::OnBrowse);
-    m_pPicture = Place(new CBitmapCtrl, IDC_PICTURE, QRect(0, 18, 153, 83));
-    m_pPrintBefore =
-        Place(new QCheckBox(QStringLiteral("Print picture before step")), IDC_PRINT_BEFORE, QRect(0, 105, 98, 12));
-    connect(AddButton(IDC_CLEAR_PICTURE, "Clear Picture", QRect(99, 104, 53, 14)), &QPushButton::clicked, this,
-            &CPicturePage::OnClearPicture);
+    m_pPicture = Place(new CBitmapCtrl, IDC_PICTURE, QRect(0, 18, 153, 83), TakesRoom);
+    m_pPrintBefore = Place(new QCheckBox(QStringLiteral("Print picture before step")), IDC_PRINT_BEFORE,
+                           QRect(0, 105, 98, 12), MovesDown);
+    connect(AddButton(IDC_CLEAR_PICTURE, "Clear Picture", QRect(99, 104, 53, 14), MovesDown), &QPushButton::clicked,
+            this, &CPicturePage::OnClearPicture);
     AddRatingAndStepButtons(QRect(0, 119, 99, 12));
 }
 

@@ -9,7 +9,7 @@
 
 CStepInfoPage::CStepInfoPage(CStepPropertySheet& sheet) : CStepPage(sheet, IDD, L"CC / Info")
 {
-    m_pInfo = Place(new QPlainTextEdit, IDC_INFO, QRect(0, 1, 153, 112));
+    m_pInfo = Place(new QPlainTextEdit, IDC_INFO, QRect(0, 1, 153, 112), TakesRoom);
     m_pInfo->setReadOnly(true);
     m_pInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     AddRatingAndStepButtons(QRect(0, 119, 99, 14));

@@ -1,7 +1,10 @@
 #include "editor/step/StepPage.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QPushButton>
+#include <QResizeEvent>
 
 #include "common/ui/ComboDropDown.h"
 #include "editor/lists/StepListCtrl.h"
@@ -24,31 +27,49 @@ CStepPage::CStepPage(CStepPropertySheet& sheet, int dialogId, const wchar_t* tab
     setObjectName(QString::number(dialogId));
     setFont(DialogFont());
     const DialogBaseUnits base = DialogBaseUnitsOf(font());
-    setMinimumSize(DialogXToPixels(kPageWidthUnits, base), DialogYToPixels(kPageHeightUnits, base));
+    m_templateSize = QSize(DialogXToPixels(kPageWidthUnits, base), DialogYToPixels(kPageHeightUnits, base));
+    setMinimumSize(m_templateSize);
 }
 
-void CStepPage::PlaceControl(QWidget& control, int id, const QRect& dialogUnits)
+void CStepPage::PlaceControl(QWidget& control, int id, const QRect& dialogUnits, int follow)
 {
     control.setParent(this);
     control.setObjectName(QString::number(id));
     PlaceInDialogUnits(control, dialogUnits);
+    m_placed.push_back({&control, control.geometry(), follow});
 }
 
-QPushButton* CStepPage::AddButton(int id, const char* text, const QRect& dialogUnits)
+void CStepPage::resizeEvent(QResizeEvent* event)
 {
-    auto* button = Place(new QPushButton(QString::fromUtf8(text)), id, dialogUnits);
+    QWidget::resizeEvent(event);
+    const int addedWidth = std::max(0, width() - m_templateSize.width());
+    const int addedHeight = std::max(0, height() - m_templateSize.height());
+    for (const Placed& placed : m_placed) {
+        if (!placed.control)
+            continue;
+        QRect rect = placed.rect;
+        rect.translate(placed.follow & MovesRight ? addedWidth : 0, placed.follow & MovesDown ? addedHeight : 0);
+        rect.setWidth(rect.width() + (placed.follow & GrowsWide ? addedWidth : 0));
+        rect.setHeight(rect.height() + (placed.follow & GrowsTall ? addedHeight : 0));
+        placed.control->setGeometry(rect);
+    }
+}
+
+QPushButton* CStepPage::AddButton(int id, const char* text, const QRect& dialogUnits, int follow)
+{
+    auto* button = Place(new QPushButton(QString::fromUtf8(text)), id, dialogUnits, follow);
     button->setAutoDefault(false);
     return button;
 }
 
 void CStepPage::AddRatingAndStepButtons(const QRect& ratingUnits)
 {
-    m_pRating = Place(new QComboBox, IDC_RATING, ratingUnits);
+    m_pRating = Place(new QComboBox, IDC_RATING, ratingUnits, MovesDown);
     SetDropDownListHeight(*m_pRating, m_pRating->sizeHint().height() + kRatingDropDownExtra);
     connect(m_pRating, &QComboBox::activated, this, &CStepPage::OnSelchangeRatingCombo);
-    m_pPrev = AddButton(IDC_PREV_STEP, "<<", QRect(101, 119, 25, 13));
+    m_pPrev = AddButton(IDC_PREV_STEP, "<<", QRect(101, 119, 25, 13), MovesDown);
     connect(m_pPrev, &QPushButton::clicked, this, &CStepPage::OnPrevStep);
-    m_pNext = AddButton(IDC_NEXT_STEP, ">>", QRect(127, 119, 25, 13));
+    m_pNext = AddButton(IDC_NEXT_STEP, ">>", QRect(127, 119, 25, 13), MovesDown);
     connect(m_pNext, &QPushButton::clicked, this, &CStepPage::OnNextStep);
 }
 

@@ -1,9 +1,15 @@
 // What every page of the step sheet shares: the step's rating in combo 1073
 // on the sheet's working rating, "<<" (1032) and ">>" (1034) moving to the
 // neighbouring steps of the sheet, and OK or cancel ending the sheet.
-// Controls sit at their template rectangles (dialog units).
+// Controls sit at their template rectangles (dialog units); a page larger
+// than its template gives the added room to the control the user types or
+// reads in, and the controls below or right of it move along.
 #pragma once
 
+#include <vector>
+
+#include <QPointer>
+#include <QRect>
 #include <QWidget>
 
 #include "platform/text/CString.h"
@@ -50,20 +56,32 @@ public:
     virtual void GoToStep(int row);
 
 protected:
+    // How a control follows a page larger than its template.
+    enum Follow {
+        Stays = 0,
+        GrowsWide = 1,   // takes the added width
+        GrowsTall = 2,   // takes the added height
+        MovesRight = 4,  // moves by the added width
+        MovesDown = 8,   // moves by the added height
+        TakesRoom = GrowsWide | GrowsTall,
+    };
+
     // Places a control of this page at its template rectangle.
     template <typename Control>
-    Control* Place(Control* control, int id, const QRect& dialogUnits)
+    Control* Place(Control* control, int id, const QRect& dialogUnits, int follow = Stays)
     {
-        PlaceControl(*control, id, dialogUnits);
+        PlaceControl(*control, id, dialogUnits, follow);
         return control;
     }
-    QPushButton* AddButton(int id, const char* text, const QRect& dialogUnits);
+    QPushButton* AddButton(int id, const char* text, const QRect& dialogUnits, int follow = Stays);
     // The rating combo and the two step buttons at their rectangles.
     void AddRatingAndStepButtons(const QRect& ratingUnits);
     // ">>" enabled unless the row is the last, "<<" unless it is the first.
     void EnableStepButtons(int row);
     // The rating changed on this page.
     virtual void OnRatingChanged() {}
+
+    void resizeEvent(QResizeEvent* event) override;
 
     CStepPropertySheet& m_sheet;
     int m_nRow = 0;  // the page's own row counter
@@ -72,7 +90,14 @@ protected:
     QPushButton* m_pNext = nullptr;
 
 private:
-    void PlaceControl(QWidget& control, int id, const QRect& dialogUnits);
+    void PlaceControl(QWidget& control, int id, const QRect& dialogUnits, int follow);
 
+    struct Placed {
+        QPointer<QWidget> control;
+        QRect rect;  // its template rectangle in pixels
+        int follow;
+    };
+    std::vector<Placed> m_placed;
+    QSize m_templateSize;
     CString m_strTabText;
 };

@@ -179,7 +179,7 @@ int CStepPropertySheet::Run()
             m_pParent->setEnabled(true);
     });
     CStepSheetWindow& window = *m_pWindow;
-    window.adjustSize();  // as large as its pages
+    window.PlaceOver(m_pParent ? m_pParent->window() : nullptr);
     QTabWidget& tabs = window.Tabs();
     tabs.blockSignals(true);
     tabs.setCurrentIndex(m_nActivePage);
@@ -191,6 +191,7 @@ int CStepPropertySheet::Run()
     if (m_pParent && m_pParent->window()->windowHandle())
         window.windowHandle()->setTransientParent(m_pParent->window()->windowHandle());
     RunModalDialog(window);
+    window.RememberSize();
     if (m_nResult != RESULT_RUNNING)
         return m_nResult;
     // Never shown: nothing could end it, so it counts as cancelled.

@@ -1,8 +1,13 @@
 #include "editor/step/StepSheetWindow.h"
 
 #include <QDialogButtonBox>
+#include <algorithm>
+
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -29,6 +34,57 @@ CStepSheetWindow::CStepSheetWindow(std::function<void()> onOk, std::function<voi
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(m_pTabs, 1);
     layout->addWidget(buttons);
+}
+
+namespace {
+
+// A comment line of about this many characters fits the starting width.
+constexpr int kCommentCharacters = 80;
+
+// The size the user gave the sheet, for the rest of the run.
+QSize g_userSize;
+
+}  // namespace
+
+QSize CStepSheetWindow::StartingSize(const QWidget* mainWindow) const
+{
+    // The comment box is the page's full width, less its frame and scroll bar.
+    const int commentWidth = QFontMetrics(font()).averageCharWidth() * kCommentCharacters +
+                             style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
+    const int pageWidth = m_pTabs->currentWidget() ? m_pTabs->currentWidget()->minimumWidth() : 0;
+    const QSize least = minimumSizeHint().expandedTo(sizeHint());
+    QSize size(least.width() - pageWidth + commentWidth, mainWindow ? mainWindow->height() : least.height());
+    if (const QScreen* screen = mainWindow ? mainWindow->screen() : QWidget::screen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    return size.expandedTo(least);
+}
+
+void CStepSheetWindow::PlaceOver(const QWidget* mainWindow)
+{
+    ensurePolished();
+    resize(g_userSize.isValid() ? g_userSize.expandedTo(minimumSizeHint()) : StartingSize(mainWindow));
+    if (!mainWindow)
+        return;
+    QRect frame(QPoint(), size());
+    frame.moveCenter(mainWindow->geometry().center());
+    if (const QScreen* screen = mainWindow->screen()) {
+        const QRect room = screen->availableGeometry();
+        frame.moveLeft(std::clamp(frame.left(), room.left(), std::max(room.left(), room.right() - frame.width())));
+        frame.moveTop(std::clamp(frame.top(), room.top(), std::max(room.top(), room.bottom() - frame.height())));
+    }
+    move(frame.topLeft());
+    m_placedSize = size();
+}
+
+void CStepSheetWindow::RememberSize() const
+{
+    if (size() != m_placedSize)
+        g_userSize = size();
+}
+
+void CStepSheetWindow::ForgetSize()
+{
+    g_userSize = QSize();
 }
 
 int CStepSheetWindow::exec()

@@ -217,21 +217,21 @@ TEST_F(SyncDialogsTest, ARefusedLoginKeepsTheDialogOpen)
     ASSERT_EQ(ui.Messages().size(), 1u);
 }
 
-TEST(SendListTest, ATextTooWideIsShortenedWithDotsAndKeepsItsFirstCharacter)
+TEST(SendListTest, ATextTooWideIsShortenedWithAnEllipsisAndKeepsItsFirstCharacter)
 {
     const QFontMetrics metrics(QFont(QStringLiteral("Liberation Serif"), 12));
     const CString name = L"Bartholomew Fitzgerald-Worthington";
     EXPECT_EQ(FitCellText(metrics, name, 2000, 12), name);
     EXPECT_TRUE(FitCellText(metrics, L"", 1, 12).IsEmpty());
     const CString shortened = FitCellText(metrics, name, 90, 12);
-    EXPECT_TRUE(shortened.str().ends_with(L"..."));
+    EXPECT_TRUE(shortened.str().ends_with(L"\u2026"));
     EXPECT_LT(shortened.GetLength(), name.GetLength());
-    EXPECT_LE(metrics.horizontalAdvance(shortened.Left(shortened.GetLength() - 3).ToQString()) + 12 + 16, 90);
-    EXPECT_EQ(FitCellText(metrics, name, 5, 12), CString(L"B..."));
+    EXPECT_LE(metrics.horizontalAdvance(shortened.Left(shortened.GetLength() - 1).ToQString()) + 12 + 16, 90);
+    EXPECT_EQ(FitCellText(metrics, name, 5, 12), CString(L"B\u2026"));
     // A long text is cut to 259 characters before any is measured away.
     const CString longText(std::wstring(400, L'w'));
     const int room = metrics.horizontalAdvance(QString(259, QChar('w'))) + 12 + 16;
-    EXPECT_EQ(FitCellText(metrics, longText, room, 12), CString(std::wstring(259, L'w') + L"..."));
+    EXPECT_EQ(FitCellText(metrics, longText, room, 12), CString(std::wstring(259, L'w') + L"\u2026"));
 }
 
 }  // namespace

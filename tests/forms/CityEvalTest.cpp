@@ -140,7 +140,7 @@ TEST_P(CityEvalCityTest, CommentsStopAboveTheDisplayNoticeAndNameTheFirstItemLef
     const std::vector<std::wstring> labels = {L"1.",  L"2.",  L"3.",  L"4.",  L"5.",  L"6.",  L"7.",  L"8.",  L"9.",
                                               L"10.", L"11.", L"12.", L"13.", L"14.", L"15.", L"16.", L"17.", L"18."};
     EXPECT_EQ(messages[1], L"The comments from item " + labels[size_t(printed)] +
-                               L" on do not fit on the form; print them on an extra comment sheet and attach it.");
+                               L" on do not fit on the form; shorten them and print the form again.");
 }
 
 struct HazardCase {

@@ -111,7 +111,7 @@ protected:
     {
         int cut = 0;
         for (const std::wstring& text : MessageTexts())
-            if (text.find(L"print them on an extra comment sheet") != std::wstring::npos)
+            if (text.find(L"shorten them and print the form again") != std::wstring::npos)
                 ++cut;
         return cut;
     }

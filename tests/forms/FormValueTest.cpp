@@ -118,8 +118,8 @@ TEST_F(FormValueTest, TheFirstCutOfARunIsSaidOnceNamingItsItem)
     const auto messages = ui.Messages();
     ASSERT_THAT(messages, SizeIs(1));
     EXPECT_EQ(messages[0].text, NoRoomMessage(L"Age of roof"));
-    EXPECT_EQ(messages[0].text.str(), L"The comments from item Age of roof on do not fit on the form; print them on an "
-                                      L"extra comment sheet and attach it.");
+    EXPECT_EQ(messages[0].text.str(), L"The comments from item Age of roof on do not fit on the form; shorten them and "
+                                      L"print the form again.");
     values.Reset();
     values.Print(page, {4.0, 2.0, 3.0, 0.0}, PT_PLAIN, 9, Words(60), L"Zoning");
     EXPECT_THAT(ui.Messages(), SizeIs(2));

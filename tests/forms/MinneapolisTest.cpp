@@ -514,9 +514,8 @@ TEST_F(MinneapolisTest, CommentsStopAtTheRequiredBoxAndNameTheFirstItemLeftOut)
     const std::vector<std::wstring> labels = {L"1.", L"2.",  L"3.",  L"4a.", L"4b.", L"5.",  L"6.",  L"7.", L"8.",
                                               L"9.", L"10.", L"11.", L"12.", L"13.", L"14.", L"15.", L"16."};
     ASSERT_EQ(MessageTexts().size(), 1u);
-    EXPECT_EQ(MessageTexts()[0],
-              L"The comments from item " + labels[size_t(printed)] +
-                  L" on do not fit on the form; print them on an extra comment sheet and attach it.");
+    EXPECT_EQ(MessageTexts()[0], L"The comments from item " + labels[size_t(printed)] +
+                                     L" on do not fit on the form; shorten them and print the form again.");
 }
 
 // Every line of the form's own wording, as a blank inspection prints it with

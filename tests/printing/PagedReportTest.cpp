@@ -145,8 +145,8 @@ TEST_F(PagedReportTest, EachRunMakesTheJobCallsOfItsPagesCopiesAndCancel)
         ASSERT_EQ(ui.Messages().size() - messages, c.saysEmpty ? 1u : 0u) << c.name;
         if (c.saysEmpty) {
             EXPECT_EQ(std::wstring(ui.Messages().back().text.GetString()),
-                      std::wstring(FormatString(L"Pages %d to %d hold no page of the report, which has 3 pages: "
-                                                L"nothing was printed.",
+                      std::wstring(FormatString(L"Nothing was printed: the report has 3 pages, and pages %d to %d "
+                                                L"hold none of them.",
                                                 c.from, c.to)
                                        .GetString()))
                 << c.name;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -324,9 +325,33 @@ TEST_F(PlaceholderTest, InlineListsAndJoinedChoices)
         auto& dlg = static_cast<CEnterTextDlg&>(enter);
         dlg.OnSelchangeChoiceCombo(0);
         dlg.OnSelchangeChoiceCombo(1);
-        return PressCancel(enter);  // cancel keeps the value put together
+        return PressOk(enter);
     });
     EXPECT_EQ(ReplacePlaceholders(L"Faces ^(north,south)^.", nullptr), CString(L"Faces north, south."));
+}
+
+// Cancel (its button or Escape) gives the text back as it was: no value
+// typed or put together is taken, no placeholder lost, none filled before.
+TEST_F(PlaceholderTest, ACancelledFillLeavesTheTextAsItWas)
+{
+    for (const bool escape : {false, true}) {
+        ui.QueueDialog([](QDialog& enter) {
+            SetEditText(enter, CEnterTextDlg::IDC_VALUE, L"north");
+            return PressOk(enter);
+        });
+        ui.QueueDialog([escape](QDialog& enter) {
+            static_cast<CEnterTextDlg&>(enter).OnSelchangeChoiceCombo(0);
+            SetEditText(enter, CEnterTextDlg::IDC_VALUE, L"typed");
+            EXPECT_NE(FindControl<QPushButton>(enter, IDCANCEL), nullptr);  // a Cancel button to press
+            if (escape)
+                return PressCancel(enter);
+            ClickButton(enter, IDCANCEL);
+            return enter.result();
+        });
+        EXPECT_EQ(ReplacePlaceholders(L"Sill rotted ^ and ^(wet,dry)^.", nullptr),
+                  CString(L"Sill rotted ^ and ^(wet,dry)^."))
+            << escape;
+    }
 }
 
 }  // namespace

@@ -52,6 +52,29 @@ TEST_F(ProgressDlgTest, TemplateControlsByResourceId)
     EXPECT_EQ(status->textFormat(), Qt::PlainText);
 }
 
+TEST_F(ProgressDlgTest, TheStatusShowsAsOneWholeLine)
+{
+    dialog.Create(&mainWindow);
+    auto* status = FindControl<QLabel>(dialog, CProgressDlg::IDC_STATUS);
+    for (const wchar_t* text : {L"Printing page: 17 of 909\n", L"Page: 17 printed.\r\n", L"Building Pages..."}) {
+        dialog.SetStatus(text);
+        EXPECT_EQ(status->text(), CString(text).TrimRight().ToQString());
+        EXPECT_GE(status->height(), status->fontMetrics().height()) << CString(text).ToUtf8();
+        EXPECT_GE(status->width(), status->fontMetrics().horizontalAdvance(status->text()));
+    }
+}
+
+TEST_F(ProgressDlgTest, CancelShowsOnlyOnceTheOperationPollsIt)
+{
+    dialog.Create(&mainWindow);
+    auto* cancel = FindControl<QPushButton>(dialog, CProgressDlg::IDC_CANCEL);
+    dialog.SetStatus(L"Deleting Steps...");
+    dialog.StepIt();
+    EXPECT_TRUE(cancel->isHidden());  // an operation that never asks has no Cancel to offer
+    dialog.CheckCancelButton();
+    EXPECT_TRUE(cancel->isVisible());
+}
+
 TEST_F(ProgressDlgTest, StepItAdvancesAndReturnsThePreviousPosition)
 {
     dialog.Create(&mainWindow);

@@ -274,6 +274,7 @@ TEST_F(PickerDialogTest, NamePromptExchangesPromptCaptionCountAndFlag)
 {
     CNamePromptDlg dialog;
     dialog.m_nCount = 7;
+    dialog.m_bAsksCount = true;
     dialog.SetPrompt(L"Name the copy:", L"Duplicate Step");
     EXPECT_EQ(dialog.m_nCount, 1);
     dialog.m_strName = L"Roof";
@@ -295,6 +296,7 @@ TEST_F(PickerDialogTest, NamePromptExchangesPromptCaptionCountAndFlag)
 TEST_F(PickerDialogTest, NamePromptKeepsItselfOpenUntilTheCountIsAnInteger)
 {
     CNamePromptDlg dialog;
+    dialog.m_bAsksCount = true;
     ui.QueueDialog([](QDialog& shown) {
         SetEditText(shown, CNamePromptDlg::IDC_COUNT, L"two");
         EXPECT_EQ(PressOk(shown), 0);
@@ -306,6 +308,34 @@ TEST_F(PickerDialogTest, NamePromptKeepsItselfOpenUntilTheCountIsAnInteger)
     EXPECT_EQ(dialog.m_nCount, 2);
     ASSERT_EQ(ui.Messages().size(), 1u);
     EXPECT_EQ(ui.Messages()[0].text, CString(L"Please enter an integer."));
+}
+
+// "How Many" shows only for a prompt that makes copies; OK and Cancel stand
+// in one line whichever it is.
+TEST_F(PickerDialogTest, NamePromptShowsTheCountOnlyWhereItCountsAndLinesUpItsButtons)
+{
+    for (const bool asksCount : {false, true}) {
+        CNamePromptDlg dialog;
+        dialog.m_bAsksCount = asksCount;
+        dialog.SetPrompt(L"Enter the new name for Roof", L"Rename Category");
+        dialog.m_strName = L"Roof";
+        ui.QueueDialog([asksCount](QDialog& shown) {
+            EXPECT_EQ(FindControl(shown, CNamePromptDlg::IDC_COUNT)->isVisible(), asksCount);
+            EXPECT_EQ(FindControl(shown, CNamePromptDlg::IDC_HOW_MANY_LABEL)->isVisible(), asksCount);
+            const QRect ok = FindControl(shown, IDOK)->geometry();
+            const QRect cancel = FindControl(shown, CNamePromptDlg::IDC_CANCEL_BUTTON)->geometry();
+            EXPECT_EQ(ok.top(), cancel.top());
+            EXPECT_EQ(ok.height(), cancel.height());
+            EXPECT_LT(cancel.right(), ok.left());
+            for (const int id : {int(CNamePromptDlg::IDC_NAME), int(CNamePromptDlg::IDC_COUNT)})
+                EXPECT_LT(FindControl(shown, id)->geometry().bottom(), ok.top()) << id;
+            SetEditText(shown, CNamePromptDlg::IDC_COUNT, L"not read");
+            return PressOk(shown);
+        });
+        // A shown count is checked and keeps the dialog open; a hidden one is not read.
+        EXPECT_EQ(dialog.DoModal(), asksCount ? IDCANCEL : IDOK) << asksCount;
+        EXPECT_EQ(ui.Messages().size(), asksCount ? 1u : 0u);
+    }
 }
 
 TEST_F(PickerDialogTest, DialogsCloseByTheirCommands)

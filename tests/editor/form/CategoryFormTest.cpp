@@ -124,6 +124,39 @@ TEST_F(CategoryFormTest, BothColumnsShowWholeInTheStartingWindow)
     EXPECT_LE(address->fontMetrics().horizontalAdvance(address->text()), address->width());
 }
 
+// A larger window widens both columns alike; an address of three lines shows
+// whole, and the fields and buttons stand below it.
+TEST_F(CategoryFormTest, TheFieldsGrowWithTheWindowAndTheAddressShowsWhole)
+{
+    frame->resize(1600, 1000);
+    frame->show();
+    frame->OnCommand(cmd::ViewCategoryList);
+    doc->m_pInspection->DwellingAddress = L"Unit 4\r\nThe Old Mill\r\n12 Elm St";  // as a received inspection has it
+    CCategoryForm& form = Open(0);
+    QApplication::processEvents();
+    auto* first = FindControl<QLineEdit>(form, 8000);
+    auto* second = FindControl<QLineEdit>(form, 8006);
+    EXPECT_GT(first->width(), 500);
+    EXPECT_EQ(second->width(), first->width());
+    EXPECT_GT(second->x(), first->geometry().right());
+    const QPoint secondRight = second->mapTo(&form, QPoint(second->width(), 0));
+    EXPECT_LE(secondRight.x(), form.width());
+    EXPECT_GT(secondRight.x(), form.width() - 100);  // the form's width is used
+
+    auto* address = FindControl<QLabel>(form, CCategoryForm::IDC_ADDRESS);
+    EXPECT_EQ(address->text().count(u'\n'), 2) << address->text().toStdString();
+    EXPECT_GE(address->height(), 3 * address->fontMetrics().lineSpacing());
+    auto* firstLabel = first->parentWidget()->childAt(first->x() + 2, first->y() - 10);
+    ASSERT_NE(firstLabel, nullptr);
+    EXPECT_GE(firstLabel->y(), address->geometry().bottom());
+    EXPECT_GT(FindControl(form, CCategoryForm::IDC_TO_CATEGORIES)->y(), FindControl(form, 8005)->geometry().bottom());
+
+    frame->resize(500, 400);  // smaller than the form's least size: it scrolls, nothing overlaps
+    QApplication::processEvents();
+    EXPECT_EQ(first->width(), 280);
+    EXPECT_GE(firstLabel->y(), address->geometry().bottom());
+}
+
 TEST_F(CategoryFormTest, EveryChangeOfAnEntryIsWrittenAtOnce)
 {
     CCategoryForm& form = Open(0);

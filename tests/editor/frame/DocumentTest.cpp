@@ -89,7 +89,7 @@ TEST_F(DocumentTest, DeleteAllLeavesOneNewEmptyInspection)
 
     const auto messages = ui.Messages();
     ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[0].text, CString(L"Would you like to delete all inspections."));
+    EXPECT_EQ(messages[0].text, CString(L"Would you like to delete all inspections?"));
     EXPECT_EQ(messages[0].caption, CString(L"Caution"));
     EXPECT_EQ(messages[1].text, CString(L"Done deleting all inspections."));
     EXPECT_EQ(Inspections(), 1);
@@ -115,13 +115,18 @@ TEST_F(DocumentTest, DeleteNeedsExactlyOneSelectedRow)
     AddInspection(7, "Smith");
     AddInspection(8, "Jones");
     CMoravelDoc doc;
-    for (int selected : {0, 2}) {
-        doc.DeleteSelectedInspection(selected, selected == 0 ? -1 : 0);
-        ASSERT_EQ(ui.Messages().size(), static_cast<size_t>(selected == 0 ? 1 : 2));
-        EXPECT_EQ(ui.Messages().back().text, CString(L"Only one inspection can be deleted at a time."));
+    const struct {
+        int selected;
+        const wchar_t* said;
+    } cases[] = {{0, L"Select the inspection to delete in the Inspection List."},
+                 {2, L"Only one inspection can be deleted at a time."}};
+    for (const auto& c : cases) {
+        doc.DeleteSelectedInspection(c.selected, c.selected == 0 ? -1 : 0);
+        EXPECT_EQ(ui.Messages().back().text, CString(c.said)) << c.selected;
     }
-    doc.OnDeleteInspection();  // from a view that is not the inspection list
-    EXPECT_EQ(ui.Messages().back().text, CString(L"Only one inspection can be deleted at a time."));
+    EXPECT_EQ(ui.Messages().size(), 2u);
+    doc.OnDeleteInspection();  // from a view that is not the inspection list: nothing selected there
+    EXPECT_EQ(ui.Messages().back().text, CString(L"Select the inspection to delete in the Inspection List."));
     EXPECT_EQ(Inspections(), 2);
 }
 

@@ -79,7 +79,7 @@ protected:
 TEST_F(FrameTest, TheMenuIsResource128)
 {
     const char* expected[] = {
-        "&File|&New=32775|Print...=32799|&Delete Inspection=32776|Delete All Inpsections=32808|Export RTF...=32778|"
+        "&File|&New=32775|Print...=32799|&Delete Inspection=32776|Delete All Inspections=32808|Export RTF...=32778|"
         "Options...=32779|-|E&xit=32789",
         "&View|Inspection List=32783|Inspection Setup=32784|Inspection Setup 2=32795|Category List=32785|"
         "Review Comments=32786|HTML Report=32901",
@@ -310,7 +310,7 @@ TEST_F(FrameTest, DeleteInspectionFromASetupPageOnlySaysHow)
 {
     frame.OnCommand(cmd::DeleteInspection);
     ASSERT_EQ(ui.Messages().size(), 1u);
-    EXPECT_EQ(ui.Messages()[0].text, CString(L"Only one inspection can be deleted at a time."));
+    EXPECT_EQ(ui.Messages()[0].text, CString(L"Select the inspection to delete in the Inspection List."));
     EXPECT_EQ(QueryInteger(INSPECTION_DATABASE, "SELECT COUNT(*) FROM Inspection"), 1);
 }
 

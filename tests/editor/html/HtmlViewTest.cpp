@@ -86,8 +86,12 @@ TEST_F(HtmlViewTest, ExportWritesTheFolderWithItsFramesetPagesAndPictureAndReuse
         EXPECT_TRUE(device.Exists("Program Files/Velmora/Inspection1042/toc.htm"));
         EXPECT_EQ(device.ReadFile("Program Files/Velmora/Inspection1042/roof.jpg"),
                   device.ReadFile("My Documents/roof.jpg"));
+        // Done, it says where.
+        ASSERT_EQ(ui.Messages().size(), size_t(run + 1));
+        const CString said = ui.Messages().back().text;
+        EXPECT_EQ(said, CHTMLView::ExportedMessage(device.HostPath("Program Files/Velmora/Inspection1042")));
+        EXPECT_NE(said.Find(CString::FromUtf8(device.HostPath("Program Files/Velmora/Inspection1042").string())), -1);
     }
-    EXPECT_TRUE(ui.Messages().empty());
 }
 
 // A pane narrower than the report's tables moves whole words to the next
@@ -206,7 +210,7 @@ TEST_F(HtmlViewTest, AnExportThatCannotBeWrittenLeavesTheEarlierFolderWholeAndSa
     CHTMLView& view = Show();
     auto* exportButton = FindControl<QPushButton>(view, CHTMLView::IDC_EXPORT_REPORT);
     exportButton->click();
-    ASSERT_TRUE(ui.Messages().empty());
+    ASSERT_EQ(ui.Messages().size(), 1u);  // where it was exported
     device.WriteFile("Program Files/Velmora/Inspection1042/notes.txt", "the inspector's notes");
     const std::filesystem::path folder = device.HostPath("Program Files/Velmora/Inspection1042");
     const std::vector<std::string> earlier = FolderContents(folder);
@@ -259,7 +263,8 @@ TEST_F(HtmlViewTest, AnExportThatCannotBeWrittenLeavesTheEarlierFolderWholeAndSa
     device.WriteFile("My Documents/roof.jpg", photo);
     const size_t messages = ui.Messages().size();
     exportButton->click();
-    EXPECT_EQ(ui.Messages().size(), messages);
+    ASSERT_EQ(ui.Messages().size(), messages + 1);
+    EXPECT_EQ(ui.Messages().back().text, CHTMLView::ExportedMessage(folder));
     EXPECT_EQ(device.ReadFile("Program Files/Velmora/Inspection1042/roof.jpg"), photo);
     EXPECT_NE(device.ReadFile("Program Files/Velmora/Inspection1042/inspection.htm").find("Shingles lifted"),
               std::string::npos);

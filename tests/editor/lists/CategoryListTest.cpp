@@ -170,7 +170,7 @@ TEST_F(CategoryListTest, DuplicateAddsTheCopyAndTheListReloadsWithoutChecks)
 TEST_F(CategoryListTest, RenameWritesTheTitleOfTheCheckedRowOnly)
 {
     CCategoryView& view = ShowList();
-    view.OnRename();  // nothing checked: no prompt
+    view.OnRename();  // nothing checked or selected: no prompt
     EXPECT_TRUE(ui.DialogTitles().empty());
     view.List().TapRow(0, kCheckX);
     ui.QueueDialog([](QDialog& prompt) {
@@ -305,12 +305,74 @@ TEST_F(CategoryListTest, NotPresentThatCouldNotBeWrittenLeavesTheRowAndButtonAsS
             ++failedRuns;
             EXPECT_EQ(stored, "0");
             EXPECT_EQ(view.List().GetStatus(0), CString(L"Incomplete"));
-            EXPECT_EQ(button->text().toStdString(), "Not Present");
+            EXPECT_EQ(button->text().toStdString(), "Set Not Present");
             EXPECT_EQ(ui.Messages().size(), messages + 1);
             EXPECT_NE(ui.Messages().back().text.Find(L"could not be saved"), -1) << ui.Messages().back().text.ToUtf8();
             return true;
         });
     EXPECT_GT(failedRuns, 0);
+}
+
+// With no box ticked, Not Present, Rename and Duplicate act on the selected
+// row; with neither, they say that a category must be ticked.
+TEST_F(CategoryListTest, WithNoneTickedTheCommandsActOnTheSelectedRow)
+{
+    CCategoryView& view = ShowList();
+    const CString tick = L"Tick the box of a category first.";
+    for (void (CCategoryView::*command)() :
+         {&CCategoryView::OnNotPresent, &CCategoryView::OnRename, &CCategoryView::OnDuplicate}) {
+        (view.*command)();
+        EXPECT_EQ(ui.Messages().back().text, tick);
+    }
+    EXPECT_EQ(ui.Messages().size(), 3u);
+    EXPECT_TRUE(ui.DialogTitles().empty());
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM Category WHERE NotPresentFlag <> 0"), "1");
+
+    view.List().setCurrentItem(view.List().topLevelItem(1));  // Kitchen, by the keyboard
+    view.OnNotPresent();
+    EXPECT_EQ(Text("SELECT NotPresentFlag FROM Category WHERE CategoryID = 901"), "-1");
+    ui.QueueDialog([](QDialog& prompt) {
+        SetEditText(prompt, 1063, L"Kitchen and Pantry");
+        return PressOk(prompt);
+    });
+    view.OnRename();
+    EXPECT_EQ(Text("SELECT CategoryTitle FROM Category WHERE CategoryID = 901"), "Kitchen and Pantry");
+    view.List().setCurrentItem(view.List().topLevelItem(0));  // Roof
+    ui.QueueDialog(PressOk);
+    view.OnDuplicate();
+    EXPECT_EQ(Column(view.List(), 1)[1], "Roof #2");
+    EXPECT_EQ(ui.Messages().size(), 3u);  // nothing more said
+}
+
+// The Not Present button says what it does to the row it acts on, and a
+// list loaded anew starts again from "Not Present".
+TEST_F(CategoryListTest, TheNotPresentLabelFollowsTheSelectedRow)
+{
+    RunSql(INSPECTION_DATABASE,
+           "INSERT INTO Inspection (InspectionID, DocType, DocTypeID, DwellingAddress, DwellingCSZ) VALUES"
+           " (2, 'Residential 4 Column', 1, '9 Oak Ave', 'Edina MN');"
+           "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, CompleteFlag, NotPresentFlag,"
+           " InspectionID, CategoryTemplateID, Type) VALUES (950, 'Attic', '110', 0, 0, 2, 102, 0)");
+    CCategoryView& view = ShowList();
+    auto* button = FindControl<QPushButton>(view, CCategoryView::IDC_NOT_PRESENT);
+    const auto label = [button] { return button->text().toStdString(); };
+    EXPECT_EQ(label(), "Not Present");
+    view.List().setCurrentItem(view.List().topLevelItem(3));  // Fireplace, not present
+    EXPECT_EQ(label(), "Set Present");
+    view.List().setCurrentItem(view.List().topLevelItem(0));
+    EXPECT_EQ(label(), "Set Not Present");
+    view.List().TapRow(3, kCheckX);  // a ticked row comes first
+    EXPECT_EQ(label(), "Set Present");
+    view.OnNotPresent();
+    EXPECT_EQ(Text("SELECT NotPresentFlag FROM Category WHERE CategoryID = 903"), "0");
+    EXPECT_EQ(Text("SELECT NotPresentFlag FROM Category WHERE CategoryID = 900"), "0");
+    EXPECT_EQ(label(), "Set Not Present");
+
+    frame.OnCommand(cmd::ViewInspectionList);
+    doc.SelectInspection(1);
+    ShowList();
+    ASSERT_EQ(Column(view.List(), 1), std::vector<std::string>{"Attic"});
+    EXPECT_EQ(label(), "Not Present");
 }
 
 TEST_F(CategoryListTest, DefaultsFillUnratedStepsAndRefreshTheStatus)

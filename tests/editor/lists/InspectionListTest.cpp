@@ -337,15 +337,15 @@ TEST(RowListFitText, ShortensToTheLongestPrefixThatFitsWithTheEllipsis)
         const wchar_t* shown;
     } cases[] = {
         {L"", 5, 4, L""},
-        {L"Roof", 44, 4, L"Roof"},        // 40 + 4 fits exactly
-        {L"Roofing", 60, 4, L"Roof..."},  // 40 + 4 + 16 = 60
-        {L"Roofing", 10, 12, L"R..."},    // at least one character stays
+        {L"Roof", 44, 4, L"Roof"},           // 40 + 4 fits exactly
+        {L"Roofing", 60, 4, L"Roof\u2026"},  // 40 + 4 + 16 = 60
+        {L"Roofing", 10, 12, L"R\u2026"},    // at least one character stays
         {L"Gutters", 82, 12, L"Gutters"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CRowListCtrl::FitText(c.text, c.width, c.offset, tenPerChar), CString(c.shown)) << c.text;
     const CString longText(L'x', 400);
-    EXPECT_EQ(CRowListCtrl::FitText(longText, 3000, 0, tenPerChar).GetLength(), 262);  // 259 and "..."
+    EXPECT_EQ(CRowListCtrl::FitText(longText, 3000, 0, tenPerChar).GetLength(), 260);  // 259 and "…"
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -176,6 +177,31 @@ TEST_F(ReviewCommentsTest, RowsAreReadAgainOnlyForAnotherInspection)
     Show();
     EXPECT_EQ(Numbers(view, 2), std::vector<std::string>{"Sticks."});
     EXPECT_EQ(FindControl<QLabel>(view, CReviewCommentsView::IDC_ADDRESS)->text().toStdString(), "9 Oak Ave, Edina MN");
+}
+
+// The speller writes the comments it changes itself; the list shown reads
+// them again when the command is done. (The test device has no dictionary:
+// the stored change stands for the speller's.)
+TEST_F(ReviewCommentsTest, AfterTheSpellCheckCommandTheRowsShowTheCommentsAsStored)
+{
+    CReviewCommentsView& view = Show();
+    ASSERT_EQ(Numbers(view, 2)[3], "Rusty.");
+    RunSql(INSPECTION_DATABASE, "UPDATE Step SET Comments = 'Rusted.' WHERE StepID = 104");
+    frame.OnCommand(cmd::SpellCheck);
+    EXPECT_EQ(Numbers(view, 2), (std::vector<std::string>{"Cracked.", "Fine.", "Loose.", "Rusted."}));
+}
+
+TEST(ReviewListText, ALongCommentEndsWithAnEllipsisThatShowsWhole)
+{
+    const QFontMetrics metrics(QFont(QStringLiteral("Arial"), 10));
+    const auto measure = [&metrics](const CString& text) { return metrics.horizontalAdvance(text.ToQString()); };
+    const CString comment = L"Loose shingles at the ridge (double tap); every one of them should be fastened again.";
+    for (int width : {80, 200, 400}) {
+        const CString shown = CRowListCtrl::FitText(comment, width, 12, measure);
+        EXPECT_TRUE(shown.str().ends_with(L"\u2026")) << width;
+        EXPECT_LE(measure(shown) + 12, width) << width;  // the ellipsis is drawn within the cell
+        EXPECT_TRUE(comment.str().starts_with(shown.Left(shown.GetLength() - 1).str())) << width;
+    }
 }
 
 class RatingComboTest : public EditorTest {};

@@ -1,0 +1,147 @@
+// The step list from the keyboard and the mouse: Enter opens the selected
+// step's sheet, F2 drops down its rating in place and Escape closes that
+// list with no change; a double-click opens the sheet only when both its
+// presses fell on the same row with no rating chosen in between.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+
+#include "editor/frame/MainFrame.h"
+#include "editor/frame/MoravelDoc.h"
+#include "editor/lists/CategoryListCtrl.h"
+#include "editor/lists/CategoryView.h"
+#include "editor/lists/StepListCtrl.h"
+#include "editor/lists/StepListCtrlView.h"
+#include "resources/CommandIds.h"
+#include "tests/editor/EditorFixture.h"
+#include "tests/support/MouseEvents.h"
+
+namespace {
+
+constexpr int kRoofCovering = 0;
+constexpr int kFlashing = 2;
+constexpr int kChimney = 6;
+
+class StepListKeysTest : public EditorTest {
+protected:
+    // The inspection, stored before the document opens it.
+    struct Seeded {
+        explicit Seeded(EditorTest& test, void (EditorTest::*run)(int, const std::string&))
+        {
+            (test.*run)(INSPECTION_DATABASE,
+                        "INSERT INTO Inspection (InspectionID, DocType, DocTypeID, DwellingAddress, DwellingCSZ)"
+                        " VALUES (1, 'Residential 4 Column', 1, '12 Elm St', 'Hopkins MN');"
+                        "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, CompleteFlag,"
+                        " NotPresentFlag, InspectionID, CategoryTemplateID, Type)"
+                        " VALUES (900, 'Roof', '110', 0, 0, 1, 102, 0)");
+        }
+    };
+
+    StepListKeysTest()
+    {
+        doc.OnNewDocument(frame.GetView(VIEW_INSPECTION_SETUP));
+        frame.resize(800, 600);
+        frame.show();
+        frame.OnCommand(cmd::ViewCategoryList);
+        static_cast<CCategoryView*>(frame.GetView(VIEW_CATEGORY_LIST))->List().TapRow(0, 60);
+        list = &static_cast<StepListCtrlView*>(frame.GetView(VIEW_STEP_LIST))->List();
+        list->SetSheetRunner([this](int row, int page) {
+            opened.emplace_back(row, page);
+            return 2;
+        });
+        list->setFocus();
+    }
+    void Key(QWidget& to, int key)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(&to, &press);
+    }
+    QPointF NameCell(int row) const { return list->visualItemRect(list->topLevelItem(row)).topLeft() + QPointF(30, 5); }
+    QPointF RatingCell(int row) const
+    {
+        return NameCell(row) + QPointF(list->columnWidth(CStepListCtrl::COLUMN_NAME), 0);
+    }
+    // A rating chosen from a row's dropped-down list, as a tap would.
+    void ChooseInPlace(int row, const char* rating)
+    {
+        SendMouse(*list->viewport(), QEvent::MouseButtonPress, m_time += 10, RatingCell(row));
+        SendMouse(*list->viewport(), QEvent::MouseButtonRelease, m_time += 10, RatingCell(row));
+        QComboBox* combo = list->ComboOf(row);
+        const int index = combo->findText(QString::fromUtf8(rating));
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+    std::string Rating(int row)
+    {
+        return QueryText(INSPECTION_DATABASE,
+                         "SELECT InspectResult FROM Step ORDER BY StepNumber LIMIT 1 OFFSET " + std::to_string(row));
+    }
+
+    Seeded seeded{*this, &StepListKeysTest::RunSql};
+    CMoravelDoc doc;
+    CMainFrame frame{&doc};
+    CStepListCtrl* list = nullptr;
+    std::vector<std::pair<int, int>> opened;
+    quint64 m_time = 100000;
+};
+
+TEST_F(StepListKeysTest, EnterOpensTheSelectedStepsSheetOnTheStartPage)
+{
+    Key(*list, Qt::Key_Return);  // nothing selected: nothing opens
+    EXPECT_TRUE(opened.empty());
+    RunSql(TEMPLATE_DATABASE, "UPDATE Options SET DefStepTab = 2");
+    list->setCurrentItem(list->topLevelItem(kFlashing));
+    Key(*list, Qt::Key_Return);
+    Key(*list, Qt::Key_Enter);
+    EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{kFlashing, list->StartPageOf(kFlashing)},
+                                                        {kFlashing, list->StartPageOf(kFlashing)}}));
+    EXPECT_EQ(list->StartPageOf(kFlashing), 2);
+}
+
+TEST_F(StepListKeysTest, F2DropsDownTheRatingInPlaceAndEscapeClosesItWithNoChange)
+{
+    RunSql(INSPECTION_DATABASE, "UPDATE Step SET InspectResult = 'Marginal' WHERE StepNumber = '02.07'");
+    list->RefreshRow(kChimney);
+    list->setCurrentItem(list->topLevelItem(kChimney));
+    Key(*list, Qt::Key_F2);
+    QComboBox* combo = list->ComboOf(kChimney);
+    EXPECT_TRUE(combo->isVisible());
+    EXPECT_TRUE(combo->view()->isVisible());  // dropped down
+    EXPECT_EQ(combo->geometry().left(), list->columnWidth(CStepListCtrl::COLUMN_NAME) - 0);
+
+    combo->view()->setCurrentIndex(combo->model()->index(0, 0));  // moved to another choice, then Escape
+    Key(*combo->view(), Qt::Key_Escape);
+    EXPECT_FALSE(combo->view()->isVisible());
+    EXPECT_FALSE(combo->isVisible());
+    EXPECT_EQ(combo->currentText().toStdString(), "Marginal");
+    EXPECT_EQ(Rating(kChimney), "Marginal");
+    EXPECT_EQ(list->topLevelItem(kChimney)->text(CStepListCtrl::COLUMN_RATING).toStdString(), "Marginal");
+    EXPECT_EQ(frame.focusWidget(), list);  // the keyboard is the grid's again
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(StepListKeysTest, AClickSoonAfterARatingChosenInPlaceIsNoDoubleTap)
+{
+    ChooseInPlace(kRoofCovering, "Satisfactory");  // a choice that opens no sheet
+    ASSERT_EQ(Rating(kRoofCovering), "Satisfactory");
+    ASSERT_TRUE(opened.empty());
+    // The window reports the next click as the second half of a double-click.
+    SendSecondHalf(*list->viewport(), m_time += 100, NameCell(kRoofCovering));
+    ChooseInPlace(kChimney, "Satisfactory");
+    SendSecondHalf(*list->viewport(), m_time += 100, NameCell(kFlashing));
+    EXPECT_TRUE(opened.empty());
+
+    // Two presses on one name are a double tap; on two rows they are not.
+    SendMouse(*list->viewport(), QEvent::MouseButtonPress, m_time += 1000, NameCell(kRoofCovering));
+    SendMouse(*list->viewport(), QEvent::MouseButtonRelease, m_time += 10, NameCell(kRoofCovering));
+    SendSecondHalf(*list->viewport(), m_time += 100, NameCell(kFlashing));
+    EXPECT_TRUE(opened.empty());
+    SendSecondHalf(*list->viewport(), m_time += 100, NameCell(kFlashing));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened.front().first, kFlashing);
+}
+
+}  // namespace
