@@ -12,11 +12,16 @@ struct TextColumn {
     const wchar_t* name;
     int maxLength;  // 0: no limit
 };
-constexpr TextColumn kTextColumns[] = {
-    {L"DwellingAddress", kColumnLength}, {L"ClientName", kColumnLength},    {L"ClientsAgent", kColumnLength},
-    {L"InspectionField4", kColumnLength}, {L"GeneralComment", 0},           {L"DocType", kColumnLength},
-    {L"DwellingCSZ", kColumnLength},     {L"ClientAddress", kColumnLength}, {L"ClientCSZ", kColumnLength},
-    {L"RealEstateCompany", kColumnLength}};
+constexpr TextColumn kTextColumns[] = {{L"DwellingAddress", kColumnLength},
+                                       {L"ClientName", kColumnLength},
+                                       {L"ClientsAgent", kColumnLength},
+                                       {L"InspectionField4", kColumnLength},
+                                       {L"GeneralComment", 0},
+                                       {L"DocType", kColumnLength},
+                                       {L"DwellingCSZ", kColumnLength},
+                                       {L"ClientAddress", kColumnLength},
+                                       {L"ClientCSZ", kColumnLength},
+                                       {L"RealEstateCompany", kColumnLength}};
 
 bool IsControl(wchar_t ch)
 {

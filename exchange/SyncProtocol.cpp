@@ -2,7 +2,6 @@
 
 #include "common/Conversions.h"
 #include "common/DateParse.h"
-#include "exchange/ReceivedText.h"
 #include "platform/codepage/CodePage.h"
 #include "platform/database/DbDate.h"
 
@@ -40,7 +39,9 @@ CString ReplyText(std::string_view bytes)
 {
     if (bytes.size() == 1 && bytes[0] == static_cast<char>(kValueEnd))
         return CString();
-    return ReceivedText(bytes);
+    // Every byte as it came, a zero too: a received value that holds one is
+    // refused before anything is stored.
+    return CString(AnsiToWide(bytes));
 }
 
 bool IsConfirmation(const CString& reply)

@@ -26,8 +26,8 @@ CString Value(const CString& text);
 // would end the request early.
 CString LoginText(const CString& text);
 
-// The text of one received reply: one character a byte; the single byte
-// 0x04 is the empty text; a 0 byte becomes "?". Nothing else is trimmed.
+// The text of one received reply: one character a byte, a 0 byte too; the
+// single byte 0x04 is the empty text. Nothing is trimmed.
 CString ReplyText(std::string_view bytes);
 // Exactly "CNFM" and a carriage return.
 bool IsConfirmation(const CString& reply);

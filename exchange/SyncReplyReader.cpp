@@ -10,7 +10,7 @@ SyncReplyStatus SyncReplyReader::Read(syncwire::ReplyForm form, size_t maxBytes,
 {
     using Clock = std::chrono::steady_clock;
     bytes.clear();
-    m_lastEndedByQuiet = false;
+    m_lastEndedByQuiet = m_lastStartedInForm = false;
     Clock::time_point deadline;
     FormProgress progress = FormProgress::Other;
     int pieces = 0;
@@ -41,6 +41,8 @@ SyncReplyStatus SyncReplyReader::Read(syncwire::ReplyForm form, size_t maxBytes,
         if (bytes.size() > maxBytes)
             return SyncReplyStatus::TooLong;
         progress = syncwire::JudgeReply(form, bytes);
+        if (pieces == 1)
+            m_lastStartedInForm = progress != FormProgress::Other;
         if (progress == FormProgress::Complete)
             return SyncReplyStatus::Whole;
         if (Clock::now() > deadline)
@@ -55,6 +57,7 @@ SyncReplyStatus SyncReplyReader::Read(syncwire::ReplyForm form, size_t maxBytes,
 SyncReplyStatus SyncReplyReader::Skip()
 {
     m_lastEndedByQuiet = false;
+    ++m_skipped;
     const int ready = WaitForData(m_socket, m_times.replyMs);
     if (ready == SOCKET_ERROR)
         return SyncReplyStatus::Closed;
@@ -81,7 +84,9 @@ bool SyncReplyReader::Drain()
 void SyncReplyReader::AwaitClose()
 {
     using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(m_times.replyMs);
+    const Clock::time_point deadline =
+        Clock::now() +
+        std::chrono::milliseconds(m_times.replyMs + static_cast<long long>(m_times.retransmitMs) * m_skipped);
     char block[4096];
     while (Clock::now() < deadline) {
         if (WaitForData(m_socket, m_times.retransmitMs) != 1 || recv(m_socket, block, sizeof block) <= 0)

@@ -48,9 +48,11 @@ public:
     // the connection closed or failed.
     bool Drain();
     // After the last request: takes what still comes until the server
-    // closes, or until nothing came for the retransmission wait, at most
-    // the reply time in all. Closing with bytes unread resets the
-    // connection, and the server may lose requests it has not read yet.
+    // closes, or until nothing came for the retransmission wait. Closing
+    // with bytes unread resets the connection, and the server may lose
+    // requests it has not read yet: skipped replies are not waited out, so
+    // a server that writes them in pieces falls behind, by at most a
+    // retransmission wait a skipped reply; that and the reply time bound it.
     void AwaitClose();
 
     void SetQuietMs(int quietMs) { m_times.quietMs = quietMs; }
@@ -60,12 +62,17 @@ public:
     bool SawShortPieces() const { return m_sawShortPieces; }
     // Whether the last reply read was ended by the short quiet time.
     bool LastEndedByQuiet() const { return m_lastEndedByQuiet; }
+    // Whether the first piece of the last reply read was (the start of) its
+    // known form; never for a text.
+    bool LastStartedInForm() const { return m_lastStartedInForm; }
 
 private:
     winsock::SOCKET m_socket;
     SyncReplyTimes m_times;
     bool m_sawShortPieces = false;
     bool m_lastEndedByQuiet = false;
+    bool m_lastStartedInForm = false;
+    int m_skipped = 0;
 };
 
 // What waits on the connection before a request, when every reply asked for

@@ -336,7 +336,10 @@ bool CSyncSession::ReadReply(syncwire::ReplyForm form, size_t maxBytes, const wc
     // The first short reply seen in pieces shows a server that cuts its
     // replies: a value taken as whole after the short quiet time may have
     // been its first piece, and this reply may start with the rest of it.
-    if (m_bReceiving && m_bTookValueAfterQuiet && !sawShortPieces && m_reader->SawShortPieces()) {
+    // (A reply that started in its known form did not; an integer that
+    // started with the rest of a value is too long anyway.)
+    if (m_bReceiving && m_bTookValueAfterQuiet && !sawShortPieces && m_reader->SawShortPieces() &&
+        !m_reader->LastStartedInForm()) {
         StopExchange(kCutShort);
         return false;
     }

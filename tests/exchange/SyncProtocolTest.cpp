@@ -12,7 +12,7 @@ TEST(SyncProtocolTest, RepliesAreTakenAsTheyCame)
     EXPECT_EQ(ReplyText("\x04\x04"), CString(L"\x04\x04"));
     EXPECT_EQ(ReplyText("CNFM\r"), CString(L"CNFM\r"));
     EXPECT_EQ(ReplyText("caf\xe9"), CString(L"caf\u00e9"));
-    EXPECT_EQ(ReplyText(std::string_view("a\0b", 3)), CString(L"a?b"));
+    EXPECT_EQ(ReplyText(std::string_view("a\0b", 3)), CString(std::wstring(L"a\0b", 3)));
     EXPECT_TRUE(IsConfirmation(L"CNFM\r"));
     for (const wchar_t* other : {L"CNFM", L"CNFM\r\n", L"cnfm\r", L" CNFM\r", L""})
         EXPECT_FALSE(IsConfirmation(other));

@@ -400,6 +400,107 @@ TEST_F(SyncSessionTest, AReceivePhaseThatDoesNotEndCleanlyStoresNothingOfIt)
     }
 }
 
+struct UnfitValueCase {
+    const char* name;
+    std::function<void(std::vector<std::string>&)> breakIt;  // the second inspection's answers
+    const wchar_t* what;  // the message between its lead and "Nothing received was stored."
+};
+
+// Values that break what this device knows are a sign of a server out of
+// step: the whole receive stores nothing, says what was wrong, and sends
+// nothing.
+TEST_F(SyncSessionTest, AReceivedInspectionWithUnfitValuesStoresNothingOfTheReceive)
+{
+    const UnfitValueCase cases[] = {
+        {"an empty number", [](auto& a) { a[0] = "\x04"; }, L"one without a number."},
+        {"a date that does not parse", [](auto& a) { a[12] = "someday"; },
+         L"in inspection \"H-2\", its date \"someday\" is not a month/day/year."},
+        {"a type that is not an inspection type", [](auto& a) { a[6] = "Kitchen"; },
+         L"in inspection \"H-2\", its inspection type \"Kitchen\" (ID 5) is not one of this device's inspection "
+         L"types."},
+        {"a type ID of no inspection type",
+         [](auto& a) {
+             a[6] = "\x04";
+             a[10] = IntegerBytes(999);
+         },
+         L"in inspection \"H-2\", its inspection type \"\" (ID 999) is not one of this device's inspection types."},
+        {"the name of one type and the ID of another", [](auto& a) { a[10] = IntegerBytes(1); },
+         L"in inspection \"H-2\", its inspection type \"Residential Narrative\" (ID 1) is not one of this device's "
+         L"inspection types."},
+        {"a control byte inside a value",
+         [](auto& a) {
+             a[2] = "Fern\x04"
+                    "ando";
+         },
+         L"in inspection \"H-2\", its ClientName holds a control character."},
+        {"a zero byte inside a value", [](auto& a) { a[7] = std::string("Spring\0field", 12); },
+         L"in inspection \"H-2\", its DwellingCSZ holds a control character."},
+        {"a control byte in the number", [](auto& a) { a[0] = "H-\x1b"; },
+         L"in inspection \"H-?\", its InspectionNum holds a control character."},
+        {"a value longer than its column", [](auto& a) { a[3] = std::string(256, 'g'); },
+         L"in inspection \"H-2\", its ClientsAgent is longer than the 255 characters it may hold."},
+        {"a number longer than its column", [](auto& a) { a[0] = std::string(300, '7'); },
+         L"in inspection \"7777777777777777777777777777777777777777...\", its InspectionNum is longer than the 255 "
+         L"characters it may hold."},
+    };
+    InspectionRow existing;
+    existing.id = 851;
+    existing.number = L"H-1";
+    existing.clientName = L"Before";
+    builder.AddInspection(existing);
+    for (const UnfitValueCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SyncScript script;
+        script.recvReply = "CONT 2\r";
+        script.inspections = {InspectionAnswers("H-1", "Whole", 5, "1/1/2024", "Residential Narrative"),
+                              InspectionAnswers("H-2", "Broken", 5, "1/2/2024", "Residential Narrative")};
+        c.breakIt(script.inspections[1]);
+        FakeSyncServer server(script);
+        UseSettings(server.Port());
+        const size_t messages = ui.Messages().size();
+        bool succeeded = true;
+        EXPECT_TRUE(RunSession(0, {851}, &succeeded));
+        EXPECT_FALSE(succeeded);
+        const Transcript& transcript = server.Transcript();
+        EXPECT_EQ(std::count(transcript.begin(), transcript.end(), "SEND 1\r"), 0);
+        CInspectionTable row;
+        ASSERT_TRUE(LoadInspection(L"H-1", row));
+        EXPECT_EQ(row.ClientName, CString(L"Before"));
+        EXPECT_EQ(CountInspections(L"H-2"), 0);
+        ASSERT_EQ(ui.Messages().size(), messages + 1);
+        const CString expected =
+            L"ERROR:\r\rThe server sent an inspection this device cannot take: " + CString(c.what) + kNothingStored;
+        EXPECT_EQ(ui.Messages().back().text.ToUtf8(), expected.ToUtf8());
+    }
+}
+
+TEST_F(SyncSessionTest, ValuesWithinWhatTheDeviceKnowsAreStoredAsTheyCame)
+{
+    SyncScript script;
+    script.recvReply = "CONT 2\r";
+    script.inspections = {InspectionAnswers("W-1", "Cl\xe9ment", 0, "2/28/2025"),
+                          InspectionAnswers("W-2", "Dana", 3, "3/1/2025")};
+    script.inspections[0][1] = "12 Elm Street\r\nUnit\t4";
+    script.inspections[0][3] = std::string(255, 'g');
+    script.inspections[0][5] = std::string(2000, 'c');
+    FakeSyncServer server(script);
+    UseSettings(server.Port());
+    bool succeeded = false;
+    EXPECT_TRUE(RunSession(0, {}, &succeeded));
+    server.Transcript();
+    EXPECT_TRUE(succeeded);
+    CInspectionTable row;
+    ASSERT_TRUE(LoadInspection(L"W-1", row));
+    EXPECT_EQ(row.DwellingAddress, CString(L"12 Elm Street\r\nUnit\t4"));
+    EXPECT_EQ(row.ClientName, CString(L"Cl\u00e9ment"));
+    EXPECT_EQ(row.ClientsAgent.GetLength(), 255);
+    EXPECT_EQ(row.GeneralComment.GetLength(), 2000);
+    EXPECT_TRUE(row.DocType.IsEmpty());
+    EXPECT_EQ(row.DocTypeID, 0);
+    ASSERT_TRUE(LoadInspection(L"W-2", row));
+    EXPECT_EQ(row.DocTypeID, 3);
+}
+
 TEST_F(SyncSessionTest, RepliesInTwoPiecesAreTakenWhole)
 {
     InspectionRow marked;
