@@ -144,8 +144,8 @@ protected:
             CInspectionTable row;
             if (!LoadInspection(Text(answers[0]), row))
                 continue;
-            const CString texts[] = {row.DwellingAddress, row.ClientName,  row.ClientsAgent,  row.InspectionField4,
-                                     row.GeneralComment,  row.DocType,     row.DwellingCSZ,   row.ClientAddress,
+            const CString texts[] = {row.DwellingAddress, row.ClientName,       row.ClientsAgent, row.InspectionField4,
+                                     row.GeneralComment,  row.DocType,          row.DwellingCSZ,  row.ClientAddress,
                                      row.ClientCSZ,       row.RealEstateCompany};
             const size_t textAnswers[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11};
             bool same = row.DocTypeID == 5 && row.DateText == Text(answers[kDateField]);
@@ -198,10 +198,14 @@ TEST_F(SyncSplitTest, ALongReplyCutAtSegmentSizesIsWaitedFor)
     UseTimes(times);
     for (const int inspection : {0, 2})
         for (const int gap : times.longGapsMs) {
-            Run({Named("GeneralComment", inspection, gap, "at every 536 bytes"), Insp(inspection) + kCommentField,
-                 {536, 536, gap}, Expect::StoredRight});
-            Run({Named("GeneralComment", inspection, gap, "at 1,400 bytes"), Insp(inspection) + kCommentField,
-                 {1400, 0, gap}, Expect::StoredRight});
+            Run({Named("GeneralComment", inspection, gap, "at every 536 bytes"),
+                 Insp(inspection) + kCommentField,
+                 {536, 536, gap},
+                 Expect::StoredRight});
+            Run({Named("GeneralComment", inspection, gap, "at 1,400 bytes"),
+                 Insp(inspection) + kCommentField,
+                 {1400, 0, gap},
+                 Expect::StoredRight});
         }
 }
 
@@ -218,9 +222,13 @@ TEST_F(SyncSplitTest, AShortReplyOfAKnownFormCutInTwoIsWaitedFor)
         {Named("SEND's confirmation", -1, gap, "in two"), kSend, {4, 0, gap}, Expect::StoredRight},
     };
     for (const int inspection : FullSweep() ? std::vector<int>{0, 2} : std::vector<int>{2}) {
-        cases.push_back({Named("the type's ID", inspection, gap, "in two"), Insp(inspection) + kTypeIdField,
-                         {1, 0, gap}, Expect::StoredRight});
-        cases.push_back({Named("the date", inspection, gap, "in two"), Insp(inspection) + kDateField, {4, 0, gap},
+        cases.push_back({Named("the type's ID", inspection, gap, "in two"),
+                         Insp(inspection) + kTypeIdField,
+                         {1, 0, gap},
+                         Expect::StoredRight});
+        cases.push_back({Named("the date", inspection, gap, "in two"),
+                         Insp(inspection) + kDateField,
+                         {4, 0, gap},
                          Expect::StoredRight});
     }
     if (FullSweep())
@@ -240,10 +248,10 @@ TEST_F(SyncSplitTest, AShortValueCutInTwoStoresNothingAndSaysSo)
     const SweepTimes times = Times();
     UseTimes(times);
     const int gap = times.shortGapMs;
-    const std::pair<const char*, int> fields[] = {
-        {"InspectionNum", 0},     {"DwellingAddress", 1}, {"ClientName", 2},        {"ClientsAgent", 3},
-        {"InspectionField4", 4},  {"DocType", 6},         {"DwellingCSZ", 7},       {"ClientAddress", 8},
-        {"ClientCSZ", 9},         {"RealEstateCompany", 11}};
+    const std::pair<const char*, int> fields[] = {{"InspectionNum", 0},     {"DwellingAddress", 1},  {"ClientName", 2},
+                                                  {"ClientsAgent", 3},      {"InspectionField4", 4}, {"DocType", 6},
+                                                  {"DwellingCSZ", 7},       {"ClientAddress", 8},    {"ClientCSZ", 9},
+                                                  {"RealEstateCompany", 11}};
     std::vector<SplitCase> cases;
     for (const int inspection : {0, 2})
         for (const auto& [field, offset] : fields) {
@@ -303,10 +311,18 @@ TEST_F(SyncSplitTest, ASlowByteLoginLogsInAndAnIncompleteOneSaysSo)
     const LoginCase cases[] = {
         {"USER's confirmation a byte at a time", kUser, {1, 1, byteGap}, "CNFM\r", true, nullptr},
         {"PASS's confirmation a byte at a time", kPass, {1, 1, byteGap}, "CNFM\r", true, nullptr},
-        {"USER's carriage return too late", kUser, {4, 0, tooLate}, "CNFM\r", false,
+        {"USER's carriage return too late",
+         kUser,
+         {4, 0, tooLate},
+         "CNFM\r",
+         false,
          L"ERROR:\r\rThe server did not answer in time."},
         {"USER's confirmation cut short", kUser, {}, "CNF", false, L"ERROR:\r\rThe server did not answer in time."},
-        {"USER refused a byte at a time", kUser, {1, 1, byteGap}, "NO\r", false,
+        {"USER refused a byte at a time",
+         kUser,
+         {1, 1, byteGap},
+         "NO\r",
+         false,
          L"ERROR:\r\rThe server did not accept the user name or password."},
     };
     UseTimes(Times());
