@@ -35,6 +35,9 @@ public:
         int retransmitMs = 2500;
         // The least quiet time that ends a short reply that came in one
         // piece; it is four times the login's round trip on a slower link.
+        // A server sends such a reply in one segment; one that writes it in
+        // two has its second piece held until the first is acknowledged,
+        // which this system may delay by 40 ms, plus a round trip.
         int quietFloorMs = 60;
     };
 

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include "datastore/Connections.h"
+#include "platform/database/DbConnection.h"
 #include "tests/exchange/SyncFixture.h"
 
 namespace {
@@ -101,6 +103,8 @@ protected:
     void Run(const SplitCase& c)
     {
         SCOPED_TRACE(c.name);
+        // Each case starts from the marked inspection alone.
+        ASSERT_EQ(GetConnection(INSPECTION_DATABASE)->Run(L"DELETE FROM Inspection WHERE InspectionID <> 900"), S_OK);
         SyncScript script = Script();
         script.splits[c.request] = c.split;
         FakeSyncServer server(script);
