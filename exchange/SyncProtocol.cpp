@@ -2,7 +2,6 @@
 
 #include "common/Conversions.h"
 #include "common/DateParse.h"
-#include "exchange/ReceivedText.h"
 #include "platform/codepage/CodePage.h"
 #include "platform/database/DbDate.h"
 
@@ -40,7 +39,9 @@ CString ReplyText(std::string_view bytes)
 {
     if (bytes.size() == 1 && bytes[0] == static_cast<char>(kValueEnd))
         return CString();
-    return ReceivedText(bytes);
+    // Every byte as it came, a zero too: a received value that holds one is
+    // refused before anything is stored.
+    return CString(AnsiToWide(bytes));
 }
 
 bool IsConfirmation(const CString& reply)
@@ -64,19 +65,85 @@ std::int32_t FieldInteger(std::string_view fourBytes)
     return static_cast<std::int32_t>(value);
 }
 
+namespace {
+
+// Month, day and year digits of a date reply: one or two, one or two, four.
+constexpr size_t kDateDigits[] = {2, 2, 4};
+
+FormProgress DateProgress(std::string_view bytes)
+{
+    size_t part = 0, digits = 0;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const char ch = bytes[i];
+        if (ch >= '0' && ch <= '9' && digits < kDateDigits[part]) {
+            ++digits;
+        } else if (ch == '/' && part < 2 && digits > 0) {
+            ++part;
+            digits = 0;
+        } else if (ch == '\r' && part == 2 && digits == 4 && i + 1 == bytes.size()) {
+            return FormProgress::Complete;
+        } else {
+            return FormProgress::Other;
+        }
+    }
+    return part == 2 && digits == 4 ? FormProgress::Complete : FormProgress::Partial;
+}
+
+FormProgress PrefixProgress(std::string_view whole, std::string_view bytes)
+{
+    if (bytes == whole)
+        return FormProgress::Complete;
+    return whole.starts_with(bytes) ? FormProgress::Partial : FormProgress::Other;
+}
+
+FormProgress CountProgress(std::string_view bytes)
+{
+    constexpr std::string_view kCont = "CONT";
+    if (bytes.size() <= kCont.size())
+        return kCont.starts_with(bytes) ? FormProgress::Partial : FormProgress::Other;
+    if (!bytes.starts_with(kCont))
+        return FormProgress::Other;
+    const size_t end = bytes.find('\r');
+    if (end == std::string_view::npos)
+        return FormProgress::Partial;
+    return end + 1 == bytes.size() ? FormProgress::Complete : FormProgress::Other;
+}
+
+}  // namespace
+
 bool ReceivedDate(const CString& text, SYSTEMTIME& date)
 {
-    // A part left out would take the parser's default of 10 July 1066.
-    const int firstSlash = text.Find(L'/');
-    if (firstSlash < 0 || text.Find(L'/', firstSlash + 1) < 0)
+    // Whatever the parser does not find would take its default of 10 July
+    // 1066, and a part cut short a wrong year.
+    if (DateProgress(ToWire(text)) != FormProgress::Complete)
         return false;
     SYSTEMTIME parsed = date;
     ParseDate(L"Date Only", text, parsed);
+    parsed.wSecond = 0;
+    parsed.wMilliseconds = 0;
     SYSTEMTIME check{};
     if (parsed.wYear == 0 || !ParseDbDate(FormatDbDate(parsed), check))
         return false;
     date = parsed;
     return true;
+}
+
+FormProgress JudgeReply(ReplyForm form, std::string_view bytes)
+{
+    switch (form) {
+    case ReplyForm::Confirmation:
+        return PrefixProgress("CNFM\r", bytes);
+    case ReplyForm::Count:
+        return CountProgress(bytes);
+    case ReplyForm::Integer:
+        return bytes.size() == 4 ? FormProgress::Complete
+                                 : (bytes.size() < 4 ? FormProgress::Partial : FormProgress::Other);
+    case ReplyForm::Date:
+        return DateProgress(bytes);
+    case ReplyForm::Text:
+        break;
+    }
+    return FormProgress::Other;
 }
 
 CString PeriodName(int period)

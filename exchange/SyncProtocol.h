@@ -26,8 +26,8 @@ CString Value(const CString& text);
 // would end the request early.
 CString LoginText(const CString& text);
 
-// The text of one received reply: one character a byte; the single byte
-// 0x04 is the empty text; a 0 byte becomes "?". Nothing else is trimmed.
+// The text of one received reply: one character a byte, a 0 byte too; the
+// single byte 0x04 is the empty text. Nothing is trimmed.
 CString ReplyText(std::string_view bytes);
 // Exactly "CNFM" and a carriage return.
 bool IsConfirmation(const CString& reply);
@@ -36,10 +36,24 @@ bool IsConfirmation(const CString& reply);
 int InspectionCount(const CString& reply);
 // Four bytes, least significant first, two's complement.
 std::int32_t FieldInteger(std::string_view fourBytes);
-// A received date "month/day/year" into the record, hour and minute 0.
-// False, the record untouched, for a text without its three parts or one
-// that gives no real calendar date.
+// A received date "month/day/year" (one or two digits, one or two, four;
+// a carriage return may end it) into the record at midnight, seconds
+// included. False, the record untouched, for any other text or one that
+// gives no real calendar date.
 bool ReceivedDate(const CString& text, SYSTEMTIME& date);
+
+// What the client knows of a reply's form before it comes.
+enum class ReplyForm {
+    Confirmation,  // "CNFM" and a carriage return
+    Count,         // "CONT", the count and a carriage return
+    Integer,       // four bytes
+    Date,          // month/day/year, with no mark after it
+    Text,          // a value: nothing marks its end
+};
+// How the bytes that came so far stand against the form: the whole of it,
+// the start of it, or something else (a text is always something else).
+enum class FormProgress { Complete, Partial, Other };
+FormProgress JudgeReply(ReplyForm form, std::string_view bytes);
 // "today", "week" or "all" for the periods 0, 1 and 2; empty otherwise.
 CString PeriodName(int period);
 

@@ -1,12 +1,13 @@
 #include "exchange/SyncSession.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "common/ui/Messages.h"
 #include "common/ui/ProgressDlg.h"
 #include "common/ui/RollbackNotice.h"
 #include "datastore/DbTransaction.h"
 #include "datastore/InspectionTable.h"
-#include "exchange/SyncProtocol.h"
-#include "exchange/SyncReplyReader.h"
 
 using namespace winsock;
 
@@ -20,6 +21,9 @@ constexpr int kDateField = 12;
 const wchar_t kLost[] = L"The connection to the server was lost or it stopped answering.";
 const wchar_t kTooLong[] = L"A reply from the server was longer than the 2048 bytes a reply may hold.";
 const wchar_t kOutOfStep[] = L"The server's replies fell out of step with the requests.";
+const wchar_t kNotInTime[] = L"The server did not answer in time.";
+const wchar_t kCutShort[] =
+    L"The server sent a short reply in pieces, so a value before it may have been taken cut short.";
 
 CSyncSession::Timeouts g_defaultTimeouts;
 
@@ -57,6 +61,8 @@ BOOL CSyncSession::Run()
     m_bRan = true;
     m_strProblem.Empty();
     m_bStopped = false;
+    m_bReceiving = m_bTookValueAfterQuiet = m_bSkippingReplies = false;
+    m_roundTripMs = -1;
     m_received.clear();
     m_settings = LoadSyncSettings();
     std::string address = syncwire::ToWire(m_settings.address).substr(0, 255);
@@ -84,6 +90,7 @@ BOOL CSyncSession::Run()
     }
     SetSendTimeout(m_socket, m_timeouts.replyMs);
     SetReceiveTimeout(m_socket, m_timeouts.replyMs);
+    m_reader.emplace(m_socket, SyncReplyTimes{m_timeouts.replyMs, m_timeouts.quietFloorMs, m_timeouts.retransmitMs});
 
     if (!m_pProgress) {
         m_pProgress = std::make_unique<CProgressDlg>();
@@ -108,18 +115,30 @@ BOOL CSyncSession::Run()
 
 BOOL CSyncSession::Login()
 {
-    if (Send(syncwire::Request(L"USER " + syncwire::LoginText(m_settings.userName))) < 0)
-        return FALSE;
-    return syncwire::IsConfirmation(Receive());
+    return Confirmed(L"USER " + syncwire::LoginText(m_settings.userName));
 }
 
 BOOL CSyncSession::SendPassword()
 {
     // A password that did not open counts as none: its sealed form never travels.
     const CString password = m_settings.passwordReadable ? syncwire::LoginText(m_settings.password) : CString();
-    if (Send(syncwire::Request(L"PASS " + password)) < 0)
-        return FALSE;
-    return syncwire::IsConfirmation(Receive());
+    return Confirmed(L"PASS " + password);
+}
+
+bool CSyncSession::Confirmed(const CString& request)
+{
+    const auto start = std::chrono::steady_clock::now();
+    if (Send(syncwire::Request(request)) < 0)
+        return false;
+    const bool confirmed = syncwire::IsConfirmation(Receive(syncwire::ReplyForm::Confirmation));
+    if (m_bStopped)
+        return false;
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    const int roundTripMs = static_cast<int>(took.count());
+    m_roundTripMs = m_roundTripMs < 0 ? roundTripMs : std::min(m_roundTripMs, roundTripMs);
+    const int longest = std::max(m_timeouts.quietFloorMs, m_timeouts.retransmitMs);
+    m_reader->SetQuietMs(std::clamp(4 * m_roundTripMs, m_timeouts.quietFloorMs, longest));
+    return confirmed;
 }
 
 BOOL CSyncSession::ReceiveInspections()
@@ -127,13 +146,15 @@ BOOL CSyncSession::ReceiveInspections()
     const CString period = syncwire::PeriodName(m_nMode);
     if (period.IsEmpty())
         return TRUE;
-    const int count = syncwire::InspectionCount(Ask(syncwire::Request(L"RECV " + period)));
+    const int count = syncwire::InspectionCount(Ask(syncwire::Request(L"RECV " + period), syncwire::ReplyForm::Count));
+    m_bReceiving = true;
     for (int i = 0; i < count && !m_bStopped; ++i) {
         ShowProgress(0, L"Receiving Inspections...");
         if (Send(syncwire::Request(L"INSP")) < 0)
             break;
         ReceiveInspection();
     }
+    m_bReceiving = false;
     // A phase that did not end cleanly may have taken any answer for another.
     if (m_bStopped)
         m_strProblem += L"\r\rNothing received was stored.";
@@ -153,13 +174,17 @@ BOOL CSyncSession::ReceiveInspection()
         if (field == kTypeIdField)
             received.docTypeId = ReceiveInt();
         else if (field == kDateField)
-            received.date = Receive();
+            received.date = Receive(syncwire::ReplyForm::Date);
         else
             received.texts.push_back(Receive());
     }
-    // One without a number is read only to stay in step with the server.
-    if (!m_bStopped && !received.number.IsEmpty())
+    if (m_bStopped)
+        return TRUE;
+    const CString problem = ReceivedInspectionProblem(received);
+    if (problem.IsEmpty())
         m_received.push_back(std::move(received));
+    else
+        StopExchange(problem);
     return TRUE;
 }
 
@@ -193,6 +218,7 @@ bool CSyncSession::StoreInspection(const ReceivedInspection& received)
     for (size_t i = 0; i < std::size(textColumns) && i < received.texts.size(); ++i)
         *textColumns[i] = received.texts[i];
     row.DocTypeID = received.docTypeId;
+    // Checked before anything was stored.
     syncwire::ReceivedDate(received.date, row.InspectionDate);
     return row.Update() != FALSE;
 }
@@ -203,17 +229,18 @@ BOOL CSyncSession::SendInspections()
         return TRUE;
     CString request;
     request.Format(L"SEND %d", static_cast<int>(m_inspectionsToSend.size()));
-    if (!syncwire::IsConfirmation(Ask(syncwire::Request(request)))) {
+    if (!syncwire::IsConfirmation(Ask(syncwire::Request(request), syncwire::ReplyForm::Confirmation))) {
         if (!m_bStopped)
             Fail(Problem(L"The server did not accept the inspections to send."));
         return TRUE;
     }
+    m_bSkippingReplies = true;
     for (const std::int32_t id : m_inspectionsToSend) {
         if (m_bStopped)
             break;
         ShowProgress(50, L"Sending Inspections...");
         SendInspection(id);
-        Receive();
+        SkipReply();
     }
     return TRUE;
 }
@@ -230,9 +257,9 @@ BOOL CSyncSession::SendInspection(std::int32_t inspectionId)
                                      &row.DocType,       &row.DwellingCSZ,      &row.ClientAddress,
                                      &row.ClientCSZ,     &row.RealEstateCompany};
     for (const CString* value : values) {
-        if (m_bStopped)
+        if (Send(syncwire::Value(*value)) < 0)
             return TRUE;
-        Ask(syncwire::Value(*value));
+        SkipReply();
     }
     Send(syncwire::Value(L"DONE"));
     return TRUE;
@@ -245,23 +272,36 @@ BOOL CSyncSession::Logout()
         m_pProgress->DestroyWindow();
     // Sent even after a failure; a server already gone makes it fail quietly.
     const std::string quit = syncwire::ToWire(syncwire::Request(L"QUIT"));
-    return send(m_socket, quit.data(), static_cast<int>(quit.size())) >= 0;
+    const bool sent = send(m_socket, quit.data(), static_cast<int>(quit.size())) >= 0;
+    // The replies of the send phase are not waited out, so the server may
+    // still be reading values: it closes when it has read the QUIT.
+    if (sent && m_bSkippingReplies && !m_bStopped)
+        m_reader->AwaitClose();
+    return sent;
 }
 
 int CSyncSession::Send(const CString& request)
 {
     if (m_bStopped)
         return -1;
-    // Every reply asked for has been read: anything waiting now was not asked for.
-    switch (LookForUnaskedInput(m_socket)) {
-    case UnaskedInput::Nothing:
-        break;
-    case UnaskedInput::Bytes:
-        StopExchange(kOutOfStep);
-        return -1;
-    case UnaskedInput::Closed:
-        StopExchange(kLost);
-        return -1;
+    if (m_bSkippingReplies) {
+        // Whatever came late belongs to the replies nobody examines.
+        if (!m_reader->Drain()) {
+            StopExchange(kLost);
+            return -1;
+        }
+    } else {
+        switch (LookForUnaskedInput(m_socket)) {
+        // Every reply asked for has been read: anything waiting now was not asked for.
+        case UnaskedInput::Nothing:
+            break;
+        case UnaskedInput::Bytes:
+            StopExchange(kOutOfStep);
+            return -1;
+        case UnaskedInput::Closed:
+            StopExchange(kLost);
+            return -1;
+        }
     }
     const std::string bytes = syncwire::ToWire(request);
     const int sent = send(m_socket, bytes.data(), static_cast<int>(bytes.size()));
@@ -270,16 +310,16 @@ int CSyncSession::Send(const CString& request)
     return sent < 0 ? -1 : sent;
 }
 
-CString CSyncSession::Receive()
+CString CSyncSession::Receive(syncwire::ReplyForm form)
 {
     std::string bytes;
-    return ReadReply(syncwire::kMaxReply, kTooLong, bytes) ? syncwire::ReplyText(bytes) : CString();
+    return ReadReply(form, syncwire::kMaxReply, kTooLong, bytes) ? syncwire::ReplyText(bytes) : CString();
 }
 
 std::int32_t CSyncSession::ReceiveInt()
 {
     std::string bytes;
-    if (!ReadReply(4, kOutOfStep, bytes))
+    if (!ReadReply(syncwire::ReplyForm::Integer, 4, kOutOfStep, bytes))
         return 0;
     if (bytes.size() == 4)
         return syncwire::FieldInteger(bytes);
@@ -287,15 +327,37 @@ std::int32_t CSyncSession::ReceiveInt()
     return 0;
 }
 
-bool CSyncSession::ReadReply(size_t maxBytes, const wchar_t* tooLong, std::string& bytes)
+bool CSyncSession::ReadReply(syncwire::ReplyForm form, size_t maxBytes, const wchar_t* tooLong, std::string& bytes)
 {
-    if (m_bStopped)
+    if (m_bStopped || !m_reader)
         return false;
-    switch (ReadSyncReply(m_socket, {m_timeouts.replyMs, m_timeouts.replyEndMs}, maxBytes, bytes)) {
+    const bool sawShortPieces = m_reader->SawShortPieces();
+    const SyncReplyStatus status = m_reader->Read(form, maxBytes, bytes);
+    // The first short reply seen in pieces shows a server that cuts its
+    // replies: a value taken as whole after the short quiet time may have
+    // been its first piece, and this reply may start with the rest of it.
+    // (A reply that started in its known form did not; an integer that
+    // started with the rest of a value is too long anyway.)
+    if (m_bReceiving && m_bTookValueAfterQuiet && !sawShortPieces && m_reader->SawShortPieces() &&
+        !m_reader->LastStartedInForm()) {
+        StopExchange(kCutShort);
+        return false;
+    }
+    if (m_bReceiving && status == SyncReplyStatus::Whole && m_reader->LastEndedByQuiet())
+        m_bTookValueAfterQuiet = true;
+    switch (status) {
     case SyncReplyStatus::Whole:
         return true;
     case SyncReplyStatus::TooLong:
         StopExchange(tooLong);
+        return false;
+    case SyncReplyStatus::Incomplete:
+        // A date cut short is a value that is not a date, and its check says
+        // so; an integer that is not one is out of step; the rest of a
+        // confirmation or count that never came is a server too slow.
+        if (form == syncwire::ReplyForm::Date)
+            return true;
+        StopExchange(form == syncwire::ReplyForm::Integer ? kOutOfStep : kNotInTime);
         return false;
     case SyncReplyStatus::NoAnswer:
     case SyncReplyStatus::Closed:
@@ -305,14 +367,20 @@ bool CSyncSession::ReadReply(size_t maxBytes, const wchar_t* tooLong, std::strin
     return false;
 }
 
-CString CSyncSession::Ask(const CString& request)
+void CSyncSession::SkipReply()
+{
+    if (!m_bStopped && m_reader->Skip() != SyncReplyStatus::Whole)
+        StopExchange(kLost);
+}
+
+CString CSyncSession::Ask(const CString& request, syncwire::ReplyForm form)
 {
     if (Send(request) < 0)
         return CString();
-    return Receive();
+    return Receive(form);
 }
 
-void CSyncSession::StopExchange(const wchar_t* reason)
+void CSyncSession::StopExchange(const CString& reason)
 {
     if (!m_bStopped)
         Fail(Problem(reason));

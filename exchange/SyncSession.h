@@ -7,9 +7,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "exchange/ReceivedInspection.h"
+#include "exchange/SyncProtocol.h"
+#include "exchange/SyncReplyReader.h"
 #include "exchange/SyncSettings.h"
 #include "platform/sockets/Winsock.h"
 #include "platform/text/CString.h"
@@ -24,12 +28,17 @@ public:
         int connectMs = 10000;
         // The wait for a reply's first byte, and again the most its rest may take.
         int replyMs = 30000;
-        // A reply has ended when nothing more came for this long after its
-        // last byte. Every reply waits it out, so it is kept short; it still
-        // outlasts a reply's pieces on a slow link: a delayed second packet
-        // (300 ms apart has been seen) or one resent after a loss (at least
-        // 200 ms on most systems, plus the round trip).
-        int replyEndMs = 500;
+        // A reply that may still be arriving (long, in pieces, or the start
+        // of a known form) has ended when nothing more came for this long:
+        // longer than a lost segment takes to come again on a poor link,
+        // where a retransmission waits up to 2 s.
+        int retransmitMs = 2500;
+        // The least quiet time that ends a short reply that came in one
+        // piece; it is four times the login's round trip on a slower link.
+        // A server sends such a reply in one segment; one that writes it in
+        // two has its second piece held until the first is acknowledged,
+        // which this system may delay by 40 ms, plus a round trip.
+        int quietFloorMs = 60;
     };
 
     // period: 0 today's inspections, 1 this week's, 2 all; any other value
@@ -61,29 +70,26 @@ public:
 
     // The text in the ANSI code page, whole: its byte count, or -1.
     int Send(const CString& request);
-    // One reply of at most 2048 bytes, read until the server stopped
-    // sending; empty when none came, and the exchange stops.
-    CString Receive();
+    // One reply of at most 2048 bytes, read until it is whole in its form or
+    // the server stopped sending; empty when none came, and the exchange stops.
+    CString Receive(syncwire::ReplyForm form = syncwire::ReplyForm::Text);
     // A reply of exactly four bytes, the integer; 0 otherwise, and the
     // exchange stops.
     std::int32_t ReceiveInt();
 
 private:
-    // One inspection as it came, kept until the receive phase has ended.
-    struct ReceivedInspection {
-        CString number;
-        std::vector<CString> texts;  // the text answers, in order
-        std::int32_t docTypeId = 0;
-        CString date;
-    };
-
-    // The request, then one reply.
-    CString Ask(const CString& request);
+    // The request, then one reply of that form.
+    CString Ask(const CString& request, syncwire::ReplyForm form);
+    // A login request and its confirmation; its round trip sets the quiet
+    // time of short replies.
+    bool Confirmed(const CString& request);
     // One reply's bytes; false, the exchange stopped, when it did not come
     // whole. tooLong says what a reply over maxBytes means.
-    bool ReadReply(size_t maxBytes, const wchar_t* tooLong, std::string& bytes);
+    bool ReadReply(syncwire::ReplyForm form, size_t maxBytes, const wchar_t* tooLong, std::string& bytes);
+    // Reads one reply of the send phase, which nobody examines.
+    void SkipReply();
     // Stops the rest of the exchange with the reason; only QUIT still goes.
-    void StopExchange(const wchar_t* reason);
+    void StopExchange(const CString& reason);
     void ShowProgress(int position, const wchar_t* status);
     void CloseSocket();
     // Keeps the first problem; it is reported when the session ends.
@@ -99,7 +105,16 @@ private:
     Timeouts m_timeouts;
     winsock::SOCKET m_socket = winsock::INVALID_SOCKET;
     std::unique_ptr<CProgressDlg> m_pProgress;
+    std::optional<SyncReplyReader> m_reader;
+    // The shortest login round trip so far; -1 before the first.
+    int m_roundTripMs = -1;
     std::vector<ReceivedInspection> m_received;
+    // While inspections are received: whether a value was taken as whole
+    // after the short quiet time.
+    bool m_bReceiving = false;
+    bool m_bTookValueAfterQuiet = false;
+    // From the send confirmation on, replies are read without examining them.
+    bool m_bSkippingReplies = false;
     bool m_bStopped = false;
     bool m_bRan = false;
     CString m_strProblem;

@@ -8,7 +8,8 @@
 SyncTest::SyncTest()
 {
     InstallStarterDatabases(device);
-    CSyncSession::SetDefaultTimeouts({kFakeServerConnectMs, kFakeServerReplyMs, kFakeServerReplyEndMs});
+    CSyncSession::SetDefaultTimeouts(
+        {kFakeServerConnectMs, kFakeServerReplyMs, kFakeServerRetransmitMs, kFakeServerQuietMs});
 }
 
 SyncTest::~SyncTest()
@@ -22,7 +23,6 @@ void SyncTest::SplitReplies(SyncScript& script, int splitAt)
 {
     script.splitAt = splitAt;
     script.splitPauseMs = kSplitPauseMs;
-    CSyncSession::SetDefaultTimeouts({kFakeServerConnectMs, kFakeServerReplyMs, kSplitReplyEndMs});
 }
 
 void SyncTest::UseSettings(std::uint16_t port, const CString& userName, const CString& password, const CString& address)

@@ -24,7 +24,7 @@ protected:
     void UseSettings(std::uint16_t port, const CString& userName = L"inspector", const CString& password = L"s3cret",
                      const CString& address = L"127.0.0.1");
     // Every reply of the script in two pieces, the first splitAt bytes long
-    // (-1: half), a pause apart that the sessions' quiet time outlasts.
+    // (-1: half), a pause apart that the sessions' retransmission wait outlasts.
     void SplitReplies(SyncScript& script, int splitAt);
     // One session of the period on the server.
     BOOL RunSession(int period, std::vector<std::int32_t> toSend = {}, bool* succeeded = nullptr);

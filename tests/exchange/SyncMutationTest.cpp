@@ -70,6 +70,8 @@ std::string Hoped(std::mt19937& random, const std::string& request, int& field)
     }
     if (request == "FELD\r") {
         ++field;
+        if (field == 6)
+            return "Residential Narrative";
         if (field == 10)
             return std::string("\x05\x00\x00\x00", 4);
         if (field == 12)
@@ -138,7 +140,7 @@ TEST_F(SyncMutationTest, MangledRepliesNeverBreakTheSessionOrTheTable)
         if (random() % 4 == 0)
             toSend.push_back(12345);  // no longer there
         CSyncSession session(static_cast<int>(random() % 4), toSend);
-        session.SetTimeouts({2000, 300, 60});
+        session.SetTimeouts({2000, 300, 60, 20});
         EXPECT_TRUE(session.Run()) << "round " << round;
         server.Join();
         if (ui.Messages().size() > messages && ui.Messages().back().text.Find(L"Nothing received was stored.") >= 0) {

@@ -1,5 +1,7 @@
 #include "exchange/SyncProtocol.h"
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 using namespace syncwire;
@@ -12,7 +14,7 @@ TEST(SyncProtocolTest, RepliesAreTakenAsTheyCame)
     EXPECT_EQ(ReplyText("\x04\x04"), CString(L"\x04\x04"));
     EXPECT_EQ(ReplyText("CNFM\r"), CString(L"CNFM\r"));
     EXPECT_EQ(ReplyText("caf\xe9"), CString(L"caf\u00e9"));
-    EXPECT_EQ(ReplyText(std::string_view("a\0b", 3)), CString(L"a?b"));
+    EXPECT_EQ(ReplyText(std::string_view("a\0b", 3)), CString(std::wstring(L"a\0b", 3)));
     EXPECT_TRUE(IsConfirmation(L"CNFM\r"));
     for (const wchar_t* other : {L"CNFM", L"CNFM\r\n", L"cnfm\r", L" CNFM\r", L""})
         EXPECT_FALSE(IsConfirmation(other));
@@ -26,6 +28,40 @@ TEST(SyncProtocolTest, TheCountFollowsCONTAndOneSeparator)
         {L"cont 3", 0},   {L"NOPE 3", 0},   {L"", 0},        {L"CONT 99999999999", 2147483647}};
     for (const auto& [reply, count] : cases)
         EXPECT_EQ(InspectionCount(reply), count) << CString(reply).ToUtf8();
+}
+
+TEST(SyncProtocolTest, WhatCameSoFarIsWeighedAgainstTheReplysForm)
+{
+    using F = ReplyForm;
+    using P = FormProgress;
+    const std::tuple<ReplyForm, std::string_view, FormProgress> cases[] = {
+        {F::Confirmation, "CNFM\r", P::Complete},
+        {F::Confirmation, "CNF", P::Partial},
+        {F::Confirmation, "CNFM\r\n", P::Other},
+        {F::Confirmation, "NO", P::Other},
+        {F::Count, "CO", P::Partial},
+        {F::Count, "CONT 3", P::Partial},
+        {F::Count, "CONT 3\r", P::Complete},
+        {F::Count, "CONT\r", P::Complete},
+        {F::Count, "CONT 3\rx", P::Other},
+        {F::Count, "cont", P::Other},
+        {F::Integer, std::string_view("\0\0\0", 3), P::Partial},
+        {F::Integer, std::string_view("\0\0\0\0", 4), P::Complete},
+        {F::Integer, "12345", P::Other},
+        {F::Date, "1", P::Partial},
+        {F::Date, "12/", P::Partial},
+        {F::Date, "12/19/202", P::Partial},
+        {F::Date, "12/19/2026", P::Complete},
+        {F::Date, "1/5/2027\r", P::Complete},
+        {F::Date, "123", P::Other},
+        {F::Date, "1//2", P::Other},
+        {F::Date, "/1/2026", P::Other},
+        {F::Date, "12/19/20261", P::Other},
+        {F::Date, "12/19/2026\rx", P::Other},
+        {F::Text, "CNFM\r", P::Other},
+    };
+    for (const auto& [form, bytes, progress] : cases)
+        EXPECT_EQ(JudgeReply(form, bytes), progress) << static_cast<int>(form) << " " << bytes;
 }
 
 TEST(SyncProtocolTest, TheTypeIdIsALittleEndianSignedInteger)

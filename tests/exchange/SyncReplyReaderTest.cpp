@@ -1,5 +1,6 @@
-// Reading one reply until the server stops sending, against a loopback
-// server that writes its pieces with pauses between them.
+// Reading one reply until it is whole in its form or the server stops
+// sending, against a loopback server that writes its pieces with pauses
+// between them.
 #include "exchange/SyncReplyReader.h"
 
 #include <algorithm>
@@ -18,7 +19,11 @@ using namespace winsock;
 
 namespace {
 
-constexpr SyncReplyTimes kTimes{300, 150};
+// A reply waits 300 ms for its first byte, a short one in one piece ends
+// after 60 ms of quiet, one that may still be arriving after 150 ms.
+constexpr SyncReplyTimes kTimes{300, 60, 150};
+
+using syncwire::ReplyForm;
 
 struct Piece {
     std::string bytes;
@@ -56,6 +61,7 @@ private:
 
 struct ReplyCase {
     const char* name;
+    ReplyForm form;
     std::vector<Piece> pieces;
     bool closeAfter;
     size_t maxBytes;
@@ -63,62 +69,163 @@ struct ReplyCase {
     std::string bytes;
 };
 
-TEST(SyncReplyReaderTest, AReplyEndsWhenTheServerStopsSending)
+TEST(SyncReplyReaderTest, AReplyEndsWhenItIsWholeOrTheServerStopsSending)
 {
     const std::string full(2048, 'x');
+    const std::string integer("\x05\0\0\0", 4);
     const ReplyCase cases[] = {
-        {"one piece", {{"CNFM\r"}}, false, 2048, SyncReplyStatus::Whole, "CNFM\r"},
-        {"two pieces within the quiet time", {{"CN"}, {"FM\r", 30}}, false, 2048, SyncReplyStatus::Whole, "CNFM\r"},
+        {"one piece", ReplyForm::Confirmation, {{"CNFM\r"}}, false, 2048, SyncReplyStatus::Whole, "CNFM\r"},
+        {"two pieces within the quiet time",
+         ReplyForm::Text,
+         {{"CN"}, {"FM\r", 30}},
+         false,
+         2048,
+         SyncReplyStatus::Whole,
+         "CNFM\r"},
+        {"a known form waits for its end past the quiet time",
+         ReplyForm::Confirmation,
+         {{"CN"}, {"FM\r", 110}},
+         false,
+         2048,
+         SyncReplyStatus::Whole,
+         "CNFM\r"},
+        {"a count waits for its carriage return",
+         ReplyForm::Count,
+         {{"CONT 3"}, {"\r", 110}},
+         false,
+         2048,
+         SyncReplyStatus::Whole,
+         "CONT 3\r"},
+        {"a date waits for its year",
+         ReplyForm::Date,
+         {{"12/1"}, {"9/2026", 110}},
+         false,
+         2048,
+         SyncReplyStatus::Whole,
+         "12/19/2026"},
+        {"a reply of a segment or more waits for the rest",
+         ReplyForm::Text,
+         {{std::string(536, 'a')}, {"bcd", 110}},
+         false,
+         2048,
+         SyncReplyStatus::Whole,
+         std::string(536, 'a') + "bcd"},
         {"a piece a byte",
+         ReplyForm::Text,
          {{"C"}, {"N", 20}, {"F", 20}, {"M", 20}, {"\r", 20}},
          false,
          2048,
          SyncReplyStatus::Whole,
          "CNFM\r"},
         {"as long as a reply may be, in three",
+         ReplyForm::Text,
          {{full.substr(0, 1000)}, {full.substr(1000, 1000), 20}, {full.substr(2000), 20}},
          false,
          2048,
          SyncReplyStatus::Whole,
          full},
-        {"a byte too long", {{full}, {"y", 20}}, false, 2048, SyncReplyStatus::TooLong, full + "y"},
+        {"a byte too long", ReplyForm::Text, {{full}, {"y", 20}}, false, 2048, SyncReplyStatus::TooLong, full + "y"},
         {"far too long in one",
+         ReplyForm::Text,
          {{std::string(5000, 'A')}},
          false,
          2048,
          SyncReplyStatus::TooLong,
          std::string(2049, 'A')},
-        {"an integer",
-         {{std::string("\x05\0\0\0", 4)}},
+        {"an integer", ReplyForm::Integer, {{integer}}, false, 4, SyncReplyStatus::Whole, integer},
+        {"an integer in two",
+         ReplyForm::Integer,
+         {{integer.substr(0, 1)}, {integer.substr(1), 110}},
          false,
          4,
          SyncReplyStatus::Whole,
-         std::string("\x05\0\0\0", 4)},
-        {"an integer and more",
-         {{std::string("\x05\0\0\0", 4)}, {"x", 20}},
+         integer},
+        {"an integer and more in one",
+         ReplyForm::Integer,
+         {{integer + "x"}},
          false,
          4,
          SyncReplyStatus::TooLong,
-         std::string("\x05\0\0\0x", 5)},
-        {"nothing", {}, false, 2048, SyncReplyStatus::NoAnswer, ""},
-        {"closed before replying", {}, true, 2048, SyncReplyStatus::Closed, ""},
-        {"closed inside the reply", {{"CONT"}}, true, 2048, SyncReplyStatus::Closed, "CONT"},
+         integer + "x"},
+        {"an integer cut short",
+         ReplyForm::Integer,
+         {{integer.substr(0, 3)}},
+         false,
+         4,
+         SyncReplyStatus::Incomplete,
+         integer.substr(0, 3)},
+        {"a confirmation cut short",
+         ReplyForm::Confirmation,
+         {{"CNFM"}},
+         false,
+         2048,
+         SyncReplyStatus::Incomplete,
+         "CNFM"},
+        {"a refusal", ReplyForm::Confirmation, {{"NO\r"}}, false, 2048, SyncReplyStatus::Whole, "NO\r"},
+        {"nothing", ReplyForm::Text, {}, false, 2048, SyncReplyStatus::NoAnswer, ""},
+        {"closed before replying", ReplyForm::Text, {}, true, 2048, SyncReplyStatus::Closed, ""},
+        {"closed inside the reply", ReplyForm::Count, {{"CONT"}}, true, 2048, SyncReplyStatus::Closed, "CONT"},
     };
     for (const ReplyCase& c : cases) {
         SCOPED_TRACE(c.name);
         PieceServer server(c.pieces, c.closeAfter);
+        SyncReplyReader reader(server.Socket(), kTimes);
         std::string bytes;
-        EXPECT_EQ(ReadSyncReply(server.Socket(), kTimes, c.maxBytes, bytes), c.status);
+        EXPECT_EQ(reader.Read(c.form, c.maxBytes, bytes), c.status);
         EXPECT_EQ(bytes, c.bytes);
     }
+}
+
+TEST(SyncReplyReaderTest, AWholeKnownFormLeavesWhatFollowsUnread)
+{
+    const std::string integer("\x05\0\0\0", 4);
+    PieceServer server({{integer}, {"x", 40}}, false);
+    SyncReplyReader reader(server.Socket(), kTimes);
+    std::string bytes;
+    EXPECT_EQ(reader.Read(ReplyForm::Integer, 4, bytes), SyncReplyStatus::Whole);
+    EXPECT_EQ(bytes, integer);
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    EXPECT_EQ(LookForUnaskedInput(server.Socket()), UnaskedInput::Bytes);
+}
+
+TEST(SyncReplyReaderTest, AShortFirstPieceFollowedByMoreIsSeen)
+{
+    const std::pair<std::vector<Piece>, bool> cases[] = {
+        {{{"CNFM\r"}}, false},
+        {{{std::string(536, 'a')}, {"b", 20}}, false},
+        {{{std::string(535, 'a')}, {"b", 20}}, true},
+        {{{"CN"}, {"FM\r", 20}}, true},
+    };
+    for (const auto& [pieces, seen] : cases) {
+        PieceServer server(pieces, false);
+        SyncReplyReader reader(server.Socket(), kTimes);
+        std::string bytes;
+        EXPECT_EQ(reader.Read(ReplyForm::Text, 2048, bytes), SyncReplyStatus::Whole);
+        EXPECT_EQ(reader.SawShortPieces(), seen) << bytes.size();
+        // One whole short reply ended after the short quiet time, the others
+        // waited as replies that may still be arriving.
+        EXPECT_EQ(reader.LastEndedByQuiet(), pieces.size() == 1);
+    }
+}
+
+TEST(SyncReplyReaderTest, ASkippedReplyTakesWhatHasComeAndTheRestIsDrainedLater)
+{
+    PieceServer server({{"OK"}, {"\r", 100}}, true);
+    SyncReplyReader reader(server.Socket(), kTimes);
+    EXPECT_EQ(reader.Skip(), SyncReplyStatus::Whole);
+    EXPECT_TRUE(reader.Drain());
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // The late byte and then the close.
+    EXPECT_FALSE(reader.Drain());
 }
 
 TEST(SyncReplyReaderTest, AServerThatNeverStopsSendingIsCutOffAfterTheReplyTime)
 {
     std::vector<Piece> drip(20, Piece{"d", 30});
     PieceServer server(drip, false);
+    SyncReplyReader reader(server.Socket(), kTimes);
     std::string bytes;
-    EXPECT_EQ(ReadSyncReply(server.Socket(), kTimes, 2048, bytes), SyncReplyStatus::NoAnswer);
+    EXPECT_EQ(reader.Read(ReplyForm::Text, 2048, bytes), SyncReplyStatus::NoAnswer);
     EXPECT_GE(bytes.size(), 2u);
     EXPECT_LT(bytes.size(), drip.size());
 }
@@ -126,8 +233,9 @@ TEST(SyncReplyReaderTest, AServerThatNeverStopsSendingIsCutOffAfterTheReplyTime)
 TEST(SyncReplyReaderTest, APieceAfterTheQuietTimeIsInputNobodyAskedFor)
 {
     PieceServer server({{"CN"}, {"FM\r", 250}}, false);
+    SyncReplyReader reader(server.Socket(), kTimes);
     std::string bytes;
-    EXPECT_EQ(ReadSyncReply(server.Socket(), kTimes, 2048, bytes), SyncReplyStatus::Whole);
+    EXPECT_EQ(reader.Read(ReplyForm::Text, 2048, bytes), SyncReplyStatus::Whole);
     EXPECT_EQ(bytes, "CN");
     EXPECT_EQ(LookForUnaskedInput(server.Socket()), UnaskedInput::Nothing);
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
@@ -137,8 +245,9 @@ TEST(SyncReplyReaderTest, APieceAfterTheQuietTimeIsInputNobodyAskedFor)
 TEST(SyncReplyReaderTest, AClosedConnectionIsSeenBeforeTheNextRequest)
 {
     PieceServer server({{"CNFM\r"}}, true);
+    SyncReplyReader reader(server.Socket(), kTimes);
     std::string bytes;
-    EXPECT_EQ(ReadSyncReply(server.Socket(), kTimes, 2048, bytes), SyncReplyStatus::Closed);
+    EXPECT_EQ(reader.Read(ReplyForm::Text, 2048, bytes), SyncReplyStatus::Closed);
     EXPECT_EQ(LookForUnaskedInput(server.Socket()), UnaskedInput::Closed);
     EXPECT_EQ(LookForUnaskedInput(INVALID_SOCKET), UnaskedInput::Closed);
 }
@@ -170,8 +279,9 @@ TEST(SyncReplyReaderTest, RepliesInRandomPiecesAreTakenWholeOrRefused)
         }
         const bool closed = random() % 4 == 0;
         PieceServer server(pieces, closed);
+        SyncReplyReader reader(server.Socket(), kTimes);
         std::string bytes;
-        const SyncReplyStatus status = ReadSyncReply(server.Socket(), kTimes, kMax, bytes);
+        const SyncReplyStatus status = reader.Read(ReplyForm::Text, kMax, bytes);
         if (reply.size() > kMax) {
             EXPECT_EQ(status, SyncReplyStatus::TooLong);
             EXPECT_EQ(bytes, reply.substr(0, kMax + 1));

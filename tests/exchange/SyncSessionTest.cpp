@@ -25,6 +25,7 @@ const CString kSendRefused = L"ERROR:\r\rThe server did not accept the inspectio
 const CString kLost = L"ERROR:\r\rThe connection to the server was lost or it stopped answering.";
 const CString kTooLong = L"ERROR:\r\rA reply from the server was longer than the 2048 bytes a reply may hold.";
 const CString kOutOfStep = L"ERROR:\r\rThe server's replies fell out of step with the requests.";
+const CString kNotInTime = L"ERROR:\r\rThe server did not answer in time.";
 const CString kNothingStored = L"\r\rNothing received was stored.";
 
 using Transcript = std::vector<std::string>;
@@ -63,13 +64,17 @@ TEST_F(SyncSessionTest, ARefusedLoginIsReportedAndStillLogsOut)
         const char* user;
         const char* pass;
         Transcript expected;
+        CString said;
     };
+    // A confirmation without its carriage return never ended: the server
+    // was too slow, not the password wrong.
     const Case cases[] = {
-        {"NO\r", "CNFM\r", {"USER inspector\r", "QUIT\r"}},
-        {"CNFM", "CNFM\r", {"USER inspector\r", "QUIT\r"}},
-        {"CNFM\r", "CNFM\r\n", {"USER inspector\r", "PASS s3cret\r", "QUIT\r"}},
-        {"CNFM\r", "\x04", {"USER inspector\r", "PASS s3cret\r", "QUIT\r"}},
+        {"NO\r", "CNFM\r", {"USER inspector\r", "QUIT\r"}, kLoginRefused},
+        {"CNFM", "CNFM\r", {"USER inspector\r", "QUIT\r"}, kNotInTime},
+        {"CNFM\r", "CNFM\r\n", {"USER inspector\r", "PASS s3cret\r", "QUIT\r"}, kLoginRefused},
+        {"CNFM\r", "\x04", {"USER inspector\r", "PASS s3cret\r", "QUIT\r"}, kLoginRefused},
     };
+    std::vector<CString> said;
     for (const Case& c : cases) {
         SyncScript script;
         script.userReply = c.user;
@@ -80,8 +85,9 @@ TEST_F(SyncSessionTest, ARefusedLoginIsReportedAndStillLogsOut)
         EXPECT_TRUE(RunSession(2, {1}, &succeeded));
         EXPECT_FALSE(succeeded);
         EXPECT_EQ(server.Transcript(), c.expected);
+        said.push_back(c.said);
     }
-    EXPECT_EQ(MessageTexts(), std::vector<CString>(std::size(cases), kLoginRefused));
+    EXPECT_EQ(MessageTexts(), said);
 }
 
 TEST_F(SyncSessionTest, LineBreaksAndTheValueEndNeverReachTheLogin)
@@ -143,10 +149,10 @@ TEST_F(SyncSessionTest, AReceivedNumberUpdatesItsRowAndANewOneAddsARow)
     builder.AddCategory(501, category);
 
     SyncScript script;
-    script.recvReply = "CONT 3\r";
-    script.inspections = {InspectionAnswers("A-77", "Updated Client", -5, "3/14/2024"),
-                          InspectionAnswers("O'Hara\"; DROP TABLE Inspection; --", "New Client", 7, "no date"),
-                          InspectionAnswers("\x04", "Nobody", 1, "1/1/2020")};
+    script.recvReply = "CONT 2\r";
+    script.inspections = {
+        InspectionAnswers("A-77", "Updated Client", 4, "3/14/2024", "Residential French"),
+        InspectionAnswers("O'Hara\"; DROP TABLE Inspection; --", "New Client", 11, "7/8/2024", "BW Buyers Inspection")};
     script.inspections[1][5] = "\x04";  // an empty GeneralComment
     FakeSyncServer server(script);
     UseSettings(server.Port());
@@ -159,8 +165,8 @@ TEST_F(SyncSessionTest, AReceivedNumberUpdatesItsRowAndANewOneAddsARow)
     EXPECT_EQ(row.ClientName, CString(L"Updated Client"));
     EXPECT_EQ(row.DwellingAddress, CString(L"1 Elm St"));
     EXPECT_EQ(row.RealEstateCompany, CString(L"Realty"));
-    EXPECT_EQ(row.DocType, CString(L"Home"));
-    EXPECT_EQ(row.DocTypeID, -5);
+    EXPECT_EQ(row.DocType, CString(L"Residential French"));
+    EXPECT_EQ(row.DocTypeID, 4);
     EXPECT_EQ(row.DateText, CString(L"3/14/2024"));
     EXPECT_EQ(row.TimeText, CString(L"0:0"));
     ASSERT_TRUE(LoadInspection(L"A-77", row));
@@ -175,24 +181,33 @@ TEST_F(SyncSessionTest, AReceivedNumberUpdatesItsRowAndANewOneAddsARow)
     EXPECT_NE(row.InspectionID, 502);
     EXPECT_EQ(row.ClientName, CString(L"New Client"));
     EXPECT_TRUE(row.GeneralComment.IsEmpty());
-    EXPECT_EQ(row.DocTypeID, 7);
-
-    // The row without a number was read and thrown away.
-    EXPECT_EQ(CountInspections(L""), 0);
-    EXPECT_EQ(CountInspections(L"Nobody"), 0);
+    EXPECT_EQ(row.DocTypeID, 11);
+    EXPECT_EQ(row.DateText, CString(L"7/8/2024"));
 }
 
+// A received date is midnight of that day, seconds included; any other date
+// text stores nothing of the receive and says so.
 TEST_F(SyncSessionTest, AReceivedDateIsTakenOnlyWhenItIsARealMonthDayYear)
 {
     InspectionRow existing;
     existing.id = 510;
-    existing.date = L"2023-06-07 15:45:00";
-    const std::pair<const char*, const wchar_t*> cases[] = {
-        {"12/31/1999", L"12/31/1999 0:0"}, {"2/29/2024", L"2/29/2024 0:0"},  {"20240101", L"6/7/2023 15:45"},
-        {"13/1/2024", L"6/7/2023 15:45"},  {"2/30/2024", L"6/7/2023 15:45"}, {"\x04", L"6/7/2023 15:45"},
-        {"1/2", L"6/7/2023 15:45"}};
+    existing.date = L"2023-06-07 15:45:27";
+    const CString kept = L"2023-06-07 15:45:27";
+    const std::pair<const char*, const wchar_t*> cases[] = {{"12/31/1999", L"1999-12-31 00:00:00"},
+                                                            {"2/29/2024", L"2024-02-29 00:00:00"},
+                                                            {"2/9/2024\r", L"2024-02-09 00:00:00"},
+                                                            {"20240101", kept.GetString()},
+                                                            {"13/1/2024", kept.GetString()},
+                                                            {"2/30/2024", kept.GetString()},
+                                                            {"\x04", kept.GetString()},
+                                                            {"1/2", kept.GetString()},
+                                                            {"1/2/24", kept.GetString()},
+                                                            {"12/19/202", kept.GetString()},
+                                                            {"1/2/2024x", kept.GetString()},
+                                                            {" 1/2/2024", kept.GetString()}};
     int n = 0;
     for (const auto& [date, expected] : cases) {
+        SCOPED_TRACE(date);
         existing.id = 510 + n;
         const std::string number = "D-" + std::to_string(n++);
         existing.number = CString::FromUtf8(number).str();
@@ -202,12 +217,41 @@ TEST_F(SyncSessionTest, AReceivedDateIsTakenOnlyWhenItIsARealMonthDayYear)
         script.inspections = {InspectionAnswers(number, "Client", 1, date)};
         FakeSyncServer server(script);
         UseSettings(server.Port());
-        RunSession(0);
+        const size_t messages = ui.Messages().size();
+        bool succeeded = false;
+        RunSession(0, {}, &succeeded);
         server.Transcript();
-        CInspectionTable row;
-        ASSERT_TRUE(LoadInspection(CString::FromUtf8(number), row));
-        EXPECT_EQ(row.DateText + L" " + row.TimeText, CString(expected)) << date;
+        CDbValue stored;
+        ASSERT_EQ(GetConnection(INSPECTION_DATABASE)
+                      ->QueryValue(L"SELECT InspectionDate FROM Inspection WHERE InspectionNum = ?",
+                                   {CString::FromUtf8(number)}, stored),
+                  S_OK);
+        EXPECT_EQ(stored.AsText(), CString(expected));
+        EXPECT_EQ(succeeded, CString(expected) != kept);
+        if (!succeeded) {
+            ASSERT_EQ(ui.Messages().size(), messages + 1);
+            const CString ending = CString(L"is not a month/day/year.") + kNothingStored;
+            EXPECT_EQ(ui.Messages().back().text.Right(ending.GetLength()).ToUtf8(), ending.ToUtf8());
+        }
     }
+}
+
+TEST_F(SyncSessionTest, ANewReceivedInspectionIsDatedMidnightOfItsDay)
+{
+    SyncScript script;
+    script.recvReply = "CONT 1\r";
+    script.inspections = {InspectionAnswers("NEW-1", "Client", 0, "12/19/2026")};
+    FakeSyncServer server(script);
+    UseSettings(server.Port());
+    bool succeeded = false;
+    RunSession(0, {}, &succeeded);
+    server.Transcript();
+    EXPECT_TRUE(succeeded);
+    CDbValue stored;
+    ASSERT_EQ(GetConnection(INSPECTION_DATABASE)
+                  ->QueryValue(L"SELECT InspectionDate FROM Inspection WHERE InspectionNum = 'NEW-1'", {}, stored),
+              S_OK);
+    EXPECT_EQ(stored.AsText(), CString(L"2026-12-19 00:00:00"));
 }
 
 TEST_F(SyncSessionTest, MarkedInspectionsAreSentValueByValue)
@@ -356,6 +400,107 @@ TEST_F(SyncSessionTest, AReceivePhaseThatDoesNotEndCleanlyStoresNothingOfIt)
     }
 }
 
+struct UnfitValueCase {
+    const char* name;
+    std::function<void(std::vector<std::string>&)> breakIt;  // the second inspection's answers
+    const wchar_t* what;  // the message between its lead and "Nothing received was stored."
+};
+
+// Values that break what this device knows are a sign of a server out of
+// step: the whole receive stores nothing, says what was wrong, and sends
+// nothing.
+TEST_F(SyncSessionTest, AReceivedInspectionWithUnfitValuesStoresNothingOfTheReceive)
+{
+    const UnfitValueCase cases[] = {
+        {"an empty number", [](auto& a) { a[0] = "\x04"; }, L"one without a number."},
+        {"a date that does not parse", [](auto& a) { a[12] = "someday"; },
+         L"in inspection \"H-2\", its date \"someday\" is not a month/day/year."},
+        {"a type that is not an inspection type", [](auto& a) { a[6] = "Kitchen"; },
+         L"in inspection \"H-2\", its inspection type \"Kitchen\" (ID 5) is not one of this device's inspection "
+         L"types."},
+        {"a type ID of no inspection type",
+         [](auto& a) {
+             a[6] = "\x04";
+             a[10] = IntegerBytes(999);
+         },
+         L"in inspection \"H-2\", its inspection type \"\" (ID 999) is not one of this device's inspection types."},
+        {"the name of one type and the ID of another", [](auto& a) { a[10] = IntegerBytes(1); },
+         L"in inspection \"H-2\", its inspection type \"Residential Narrative\" (ID 1) is not one of this device's "
+         L"inspection types."},
+        {"a control byte inside a value",
+         [](auto& a) {
+             a[2] = "Fern\x04"
+                    "ando";
+         },
+         L"in inspection \"H-2\", its ClientName holds a control character."},
+        {"a zero byte inside a value", [](auto& a) { a[7] = std::string("Spring\0field", 12); },
+         L"in inspection \"H-2\", its DwellingCSZ holds a control character."},
+        {"a control byte in the number", [](auto& a) { a[0] = "H-\x1b"; },
+         L"in inspection \"H-?\", its InspectionNum holds a control character."},
+        {"a value longer than its column", [](auto& a) { a[3] = std::string(256, 'g'); },
+         L"in inspection \"H-2\", its ClientsAgent is longer than the 255 characters it may hold."},
+        {"a number longer than its column", [](auto& a) { a[0] = std::string(300, '7'); },
+         L"in inspection \"7777777777777777777777777777777777777777...\", its InspectionNum is longer than the 255 "
+         L"characters it may hold."},
+    };
+    InspectionRow existing;
+    existing.id = 851;
+    existing.number = L"H-1";
+    existing.clientName = L"Before";
+    builder.AddInspection(existing);
+    for (const UnfitValueCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SyncScript script;
+        script.recvReply = "CONT 2\r";
+        script.inspections = {InspectionAnswers("H-1", "Whole", 5, "1/1/2024", "Residential Narrative"),
+                              InspectionAnswers("H-2", "Broken", 5, "1/2/2024", "Residential Narrative")};
+        c.breakIt(script.inspections[1]);
+        FakeSyncServer server(script);
+        UseSettings(server.Port());
+        const size_t messages = ui.Messages().size();
+        bool succeeded = true;
+        EXPECT_TRUE(RunSession(0, {851}, &succeeded));
+        EXPECT_FALSE(succeeded);
+        const Transcript& transcript = server.Transcript();
+        EXPECT_EQ(std::count(transcript.begin(), transcript.end(), "SEND 1\r"), 0);
+        CInspectionTable row;
+        ASSERT_TRUE(LoadInspection(L"H-1", row));
+        EXPECT_EQ(row.ClientName, CString(L"Before"));
+        EXPECT_EQ(CountInspections(L"H-2"), 0);
+        ASSERT_EQ(ui.Messages().size(), messages + 1);
+        const CString expected =
+            L"ERROR:\r\rThe server sent an inspection this device cannot take: " + CString(c.what) + kNothingStored;
+        EXPECT_EQ(ui.Messages().back().text.ToUtf8(), expected.ToUtf8());
+    }
+}
+
+TEST_F(SyncSessionTest, ValuesWithinWhatTheDeviceKnowsAreStoredAsTheyCame)
+{
+    SyncScript script;
+    script.recvReply = "CONT 2\r";
+    script.inspections = {InspectionAnswers("W-1", "Cl\xe9ment", 0, "2/28/2025"),
+                          InspectionAnswers("W-2", "Dana", 3, "3/1/2025")};
+    script.inspections[0][1] = "12 Elm Street\r\nUnit\t4";
+    script.inspections[0][3] = std::string(255, 'g');
+    script.inspections[0][5] = std::string(2000, 'c');
+    FakeSyncServer server(script);
+    UseSettings(server.Port());
+    bool succeeded = false;
+    EXPECT_TRUE(RunSession(0, {}, &succeeded));
+    server.Transcript();
+    EXPECT_TRUE(succeeded);
+    CInspectionTable row;
+    ASSERT_TRUE(LoadInspection(L"W-1", row));
+    EXPECT_EQ(row.DwellingAddress, CString(L"12 Elm Street\r\nUnit\t4"));
+    EXPECT_EQ(row.ClientName, CString(L"Cl\u00e9ment"));
+    EXPECT_EQ(row.ClientsAgent.GetLength(), 255);
+    EXPECT_EQ(row.GeneralComment.GetLength(), 2000);
+    EXPECT_TRUE(row.DocType.IsEmpty());
+    EXPECT_EQ(row.DocTypeID, 0);
+    ASSERT_TRUE(LoadInspection(L"W-2", row));
+    EXPECT_EQ(row.DocTypeID, 3);
+}
+
 TEST_F(SyncSessionTest, RepliesInTwoPiecesAreTakenWhole)
 {
     InspectionRow marked;
@@ -364,7 +509,7 @@ TEST_F(SyncSessionTest, RepliesInTwoPiecesAreTakenWhole)
     builder.AddInspection(marked);
     SyncScript script;
     script.recvReply = "CONT 1\r";
-    script.inspections = {InspectionAnswers("SRV-10199", "Cy Beaumont", 1952, "4/5/2024")};
+    script.inspections = {InspectionAnswers("SRV-10199", "Cy Beaumont", 11, "4/5/2024", "BW Buyers Inspection")};
     script.inspections[0][5] = std::string(2048, 'c');  // as long as a reply may be
     SplitReplies(script, -1);
     FakeSyncServer server(script);
@@ -383,8 +528,8 @@ TEST_F(SyncSessionTest, RepliesInTwoPiecesAreTakenWhole)
     EXPECT_EQ(row.DwellingAddress, CString(L"1 Elm St"));
     EXPECT_EQ(row.ClientName, CString(L"Cy Beaumont"));
     EXPECT_EQ(row.GeneralComment, CString(std::wstring(2048, L'c')));
-    EXPECT_EQ(row.DocType, CString(L"Home"));
-    EXPECT_EQ(row.DocTypeID, 1952);
+    EXPECT_EQ(row.DocType, CString(L"BW Buyers Inspection"));
+    EXPECT_EQ(row.DocTypeID, 11);
     EXPECT_EQ(row.RealEstateCompany, CString(L"Realty"));
     EXPECT_EQ(row.DateText, CString(L"4/5/2024"));
 }

@@ -14,7 +14,7 @@ std::string IntegerBytes(std::int32_t value)
 }
 
 std::vector<std::string> InspectionAnswers(const std::string& number, const std::string& name, std::int32_t typeId,
-                                           const std::string& date)
+                                           const std::string& date, const std::string& typeName)
 {
     return {number,
             "1 Elm St",
@@ -22,7 +22,7 @@ std::vector<std::string> InspectionAnswers(const std::string& number, const std:
             "Agent",
             "Field4",
             "Comment",
-            "Home",
+            typeName.empty() ? "\x04" : typeName,
             "Springfield, IL 62701",
             "2 Oak Ave",
             "Shelbyville, IL 62565",
@@ -117,16 +117,46 @@ void FakeSyncServer::ReadSentValues(LoopbackConnection& connection, int inspecti
     }
 }
 
+std::vector<size_t> ReplyCuts(const ReplySplit& split, size_t size)
+{
+    std::vector<size_t> cuts;
+    if (split.firstBytes == 0)
+        return cuts;
+    for (size_t at = split.firstBytes; at < size; at += split.pieceBytes) {
+        cuts.push_back(at);
+        if (split.pieceBytes == 0)
+            break;
+    }
+    return cuts;
+}
+
+ReplySplit FakeSyncServer::SplitOf(int request, size_t size) const
+{
+    const auto own = m_script.splits.find(request);
+    if (own != m_script.splits.end())
+        return own->second;
+    if (m_script.splitAt == 0)
+        return {};
+    const size_t first = m_script.splitAt < 0 ? size / 2 : static_cast<size_t>(m_script.splitAt);
+    return {first, 0, m_script.splitPauseMs};
+}
+
 bool FakeSyncServer::WriteReply(LoopbackConnection& connection, const std::string& reply)
 {
-    if (static_cast<int>(m_transcript.size()) == m_script.cutAfter) {
+    const int request = static_cast<int>(m_transcript.size());
+    if (request == m_script.cutAfter) {
         connection.Write(reply.substr(0, reply.size() / 2));
         return false;
     }
-    const size_t split = m_script.splitAt < 0 ? reply.size() / 2 : static_cast<size_t>(m_script.splitAt);
-    if (split == 0 || split >= reply.size())
-        return connection.Write(reply);
-    connection.Write(reply.substr(0, split));
-    std::this_thread::sleep_for(std::chrono::milliseconds(m_script.splitPauseMs));
-    return connection.Write(reply.substr(split));
+    const ReplySplit split = SplitOf(request, reply.size());
+    size_t written = 0;
+    for (const size_t cut : ReplyCuts(split, reply.size())) {
+        if (!connection.Write(reply.substr(written, cut - written)))
+            return false;
+        written = cut;
+        std::this_thread::sleep_for(std::chrono::milliseconds(split.pauseMs));
+    }
+    const bool whole = connection.Write(reply.substr(written));
+    std::this_thread::sleep_for(std::chrono::milliseconds(split.pauseAfterMs));
+    return whole;
 }

@@ -1,15 +1,29 @@
 // A sync server for the tests, on 127.0.0.1 only: it answers the protocol
 // from a script and records every request it read, terminator included.
 // It serves one session and stops by itself. Each reply goes out in one
-// write, or in two a pause apart, as a slow link delivers it.
+// write, or in pieces with pauses between them, as a slow link or a server
+// that writes a reply in parts delivers it.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "tests/support/LoopbackServer.h"
+
+// How one reply goes out: cut after firstBytes bytes and then every
+// pieceBytes bytes (0: only the first cut), pauseMs between the pieces.
+struct ReplySplit {
+    size_t firstBytes = 0;
+    size_t pieceBytes = 0;
+    int pauseMs = 0;
+    // A pause after the last piece before the next request is read: on a
+    // real link the next reply leaves only when the last piece was
+    // acknowledged.
+    int pauseAfterMs = 0;
+};
 
 struct SyncScript {
     std::string userReply = "CNFM\r";
@@ -29,20 +43,27 @@ struct SyncScript {
     // the first splitAt bytes long (-1: half the reply); 0 for one write.
     int splitAt = 0;
     int splitPauseMs = 0;
+    // Replies cut their own way, by the number of the request they answer
+    // (1: the reply to USER); they take the place of the split above.
+    std::map<int, ReplySplit> splits;
 };
 
-// Time-outs of a session against this server on loopback: the pieces of one
-// reply come much faster than its quiet time.
+// The byte offsets where a reply of that size is cut (none: one write).
+std::vector<size_t> ReplyCuts(const ReplySplit& split, size_t size);
+
+// Time-outs of a session against this server on loopback (connect, reply,
+// retransmission wait, least quiet time): a split reply's pieces come well
+// within the retransmission wait.
 inline constexpr int kFakeServerConnectMs = 2000;
 inline constexpr int kFakeServerReplyMs = 300;
-inline constexpr int kFakeServerReplyEndMs = 30;
-// For a script with split replies: the quiet time and the pause well apart.
-inline constexpr int kSplitReplyEndMs = 200;
+inline constexpr int kFakeServerRetransmitMs = 150;
+inline constexpr int kFakeServerQuietMs = 30;
 inline constexpr int kSplitPauseMs = 20;
 
-// Twelve field answers: the texts are given, the tenth is the integer.
+// Twelve field answers: the texts are given, the tenth is the integer; the
+// type's name is empty (sent as 0x04) unless given.
 std::vector<std::string> InspectionAnswers(const std::string& number, const std::string& name, std::int32_t typeId,
-                                           const std::string& date);
+                                           const std::string& date, const std::string& typeName = "");
 // The four little-endian bytes of the integer.
 std::string IntegerBytes(std::int32_t value);
 
@@ -60,8 +81,9 @@ private:
     // The values of announced inspections end with 0x04, not CR.
     void ReadSentValues(LoopbackConnection& connection, int inspections);
     bool Record(const std::string& request);
-    // The reply in one piece or two; false when the connection drops inside it.
+    // The reply in one piece or in pieces; false when the connection drops inside it.
     bool WriteReply(LoopbackConnection& connection, const std::string& reply);
+    ReplySplit SplitOf(int request, size_t size) const;
 
     SyncScript m_script;
     std::vector<std::string> m_transcript;

@@ -150,7 +150,8 @@ class FrameSyncTest : public FrameTest {
 protected:
     FrameSyncTest()
     {
-        CSyncSession::SetDefaultTimeouts({kFakeServerConnectMs, kFakeServerReplyMs, kFakeServerReplyEndMs});
+        CSyncSession::SetDefaultTimeouts(
+            {kFakeServerConnectMs, kFakeServerReplyMs, kFakeServerRetransmitMs, kFakeServerQuietMs});
     }
     ~FrameSyncTest() override { CSyncSession::SetDefaultTimeouts(m_defaultTimeouts); }
     void Serve(SyncScript script)
