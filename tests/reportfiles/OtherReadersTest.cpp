@@ -116,4 +116,22 @@ TEST_F(OtherReadersTest, EveryLayoutReadsAlikeInPandocUnrtfAndLibreOffice)
         GTEST_SKIP() << "neither pandoc, unrtf nor LibreOffice is installed: the other readers are not tried";
 }
 
+// pandoc keeps to plain RTF pictures: it shows every picture a layout holds.
+TEST_F(OtherReadersTest, PandocShowsEveryPictureOfEveryLayout)
+{
+    const QString pandoc = QStandardPaths::findExecutable(QStringLiteral("pandoc"));
+    if (pandoc.isEmpty())
+        GTEST_SKIP() << "pandoc is not installed: its pictures are not counted";
+    WriteEveryLayout();
+    for (size_t i = 0; i < EveryLayout().size(); ++i) {
+        const LayoutFile& file = EveryLayout()[i];
+        const std::string html = RunProgram(pandoc, {"--from=rtf", "--to=html", PathOf(file)});
+        size_t pictures = 0;
+        for (size_t at = html.find("<img"); at != std::string::npos; at = html.find("<img", at + 1))
+            ++pictures;
+        EXPECT_EQ(pictures, m_checks[i].pictures.size()) << file.name;
+        EXPECT_EQ(m_checks[i].pictures.empty(), file.pictures == 0) << file.name;
+    }
+}
+
 }  // namespace
