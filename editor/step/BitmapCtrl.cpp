@@ -29,8 +29,15 @@ void CBitmapCtrl::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Button));
     if (!m_picture.isNull()) {
-        // At its own size, less one pixel each way, from the top left.
-        painter.drawImage(QPoint(0, 0), m_picture, QRect(0, 0, m_picture.width() - 1, m_picture.height() - 1));
+        // Less one pixel each way, from the top left.
+        const QSize own(m_picture.width() - 1, m_picture.height() - 1);
+        const QRect source(QPoint(0, 0), own);
+        if (own.width() <= width() && own.height() <= height()) {
+            painter.drawImage(QPoint(0, 0), m_picture, source);
+            return;
+        }
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(QPoint(0, 0), own.scaled(size(), Qt::KeepAspectRatio)), m_picture, source);
         return;
     }
     if (!m_strNotice.IsEmpty())

@@ -1,6 +1,7 @@
-// The picture control of the Pict page (static 1091): the picture at its own
-// size from the top left corner, cut at the control's edges, never scaled;
-// without a picture a short text may say why.
+// The picture control of the Pict page (static 1091): the picture from the
+// top left corner, at its own size where it fits, else made smaller to fit
+// the control whole, keeping its shape (a camera photo at its own size would
+// show only a corner); without a picture a short text may say why.
 #pragma once
 
 #include <QImage>

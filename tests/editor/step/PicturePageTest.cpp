@@ -135,4 +135,28 @@ TEST_F(PicturePageTest, APhonePhotoIsPreviewedUpright)
     EXPECT_TRUE(ui.Messages().empty());
 }
 
+// A camera photo larger than the control is shown whole, made smaller with
+// its shape kept; a small one at its own size.
+TEST(BitmapCtrlTest, APictureLargerThanTheControlIsShownWholeAndSmallerOnesAtTheirOwnSize)
+{
+    CBitmapCtrl control;
+    control.resize(150, 80);
+    const QColor face = control.palette().color(QPalette::Button);
+    const auto shown = [&control](int x, int y) { return control.grab().toImage().pixelColor(x, y); };
+    const auto red = [](const QColor& c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; };
+    const auto white = [](const QColor& c) { return c.red() > 200 && c.green() > 200 && c.blue() > 200; };
+
+    control.SetBitmap(MarkedCornerPicture(601, 301));  // drawn 150 x 75
+    EXPECT_TRUE(red(shown(20, 10)));
+    EXPECT_TRUE(white(shown(120, 10)));
+    EXPECT_TRUE(white(shown(120, 60)));
+    EXPECT_EQ(shown(20, 78), face);
+
+    control.SetBitmap(MarkedCornerPicture(41, 21));  // drawn 40 x 20 as it is
+    EXPECT_TRUE(red(shown(5, 5)));
+    EXPECT_TRUE(white(shown(30, 15)));
+    EXPECT_EQ(shown(45, 5), face);
+    EXPECT_EQ(shown(5, 25), face);
+}
+
 }  // namespace
