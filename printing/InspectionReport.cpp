@@ -61,6 +61,7 @@ void CInspectionReport::PrintPages(int startPageNumber, int fromPage, int toPage
 {
     if (!m_pInspection)
         return;
+    m_headerValues.Reset();
     const auto build = [this, continuous](CPrintPage& canvas) {
         LoadRatingPairs();
         return BuildPages(canvas, continuous);

@@ -11,6 +11,7 @@
 #include "datastore/CategoryTable.h"
 #include "datastore/InspectionTypeTable.h"
 #include "common/OwnerInfo.h"
+#include "printing/HeaderValues.h"
 #include "printing/PageMeasures.h"
 #include "printing/PagedReport.h"
 #include "common/RatingPairs.h"
@@ -18,6 +19,7 @@
 class CInspectionTable;
 class CPrintPage;
 class CStepTable;
+struct CoverField;
 
 // A body page closes when the measured items reach this height.
 constexpr double kInspectionBodyLimit = 8.5;
@@ -81,6 +83,8 @@ private:
     void SetItemCount(int bodyIndex, int count);
     void SetPageEntry(int bodyIndex, const CString& title, const CString& picture, double scaling);
 
+    // One row of the cover's fields: the y of the next row.
+    double PrintCoverRow(CPrintPage& page, double y, std::initializer_list<CoverField> fields);
     CString ReportTitle() const;
     // The footer rule's height in pixels: 1.25 in. above the page's bottom.
     int FooterBase(const CPrintPage& page) const;
@@ -100,6 +104,7 @@ private:
     std::vector<double> m_pageScalings;
     CStringArray m_selectedCategories;
     std::vector<int> m_pageItemCounts;
+    CHeaderValues m_headerValues;
     // A body page's limit on the page being printed.
     double m_bodyLimit = kInspectionBodyLimit;
 };

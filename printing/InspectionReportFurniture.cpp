@@ -37,15 +37,30 @@ CString PrintDate()
     return FormatString(L"%d/%d/%d", today.month(), today.day(), today.year());
 }
 
-// A row of the cover: the label with ":" and the value, in the columns given.
-void PrintCoverField(CPrintPage& page, double y, double labelLeft, double valueLeft, double valueRight,
-                     const CString& label, const CString& value)
-{
-    page.PrintStringInRect(y, labelLeft, 0, valueLeft, PT_PLAIN, 12, label + L":");
-    page.PrintStringInRect(y, valueLeft, 0, valueRight, PT_PLAIN, 12, value);
-}
+// The most lines a cover value takes, and the city line below an address.
+constexpr int kCoverValueLines = 3;
+constexpr int kCoverCityLines = 2;
+// Rows of the cover stand this far apart while their values take one line;
+// a row that takes more leaves this much below it.
+constexpr double kCoverRowStep = 0.5;
+constexpr double kCoverRowGap = 0.1;
+// The city line of an address stands this far below the address's top.
+constexpr double kCoverCityOffset = 0.25;
+constexpr int kCoverSize = 12;
 
 }  // namespace
+
+// A field of the cover: its label with ":" and its value, and below the
+// value the city line of an address. A field not shown prints nothing.
+struct CoverField {
+    double labelLeft;
+    double valueLeft;
+    double valueRight;
+    const CString& label;
+    const CString& value;
+    const CString* city = nullptr;
+    bool shown = true;
+};
 
 CString CInspectionReport::FindLogo(int& scaling)
 {
@@ -108,27 +123,26 @@ void CInspectionReport::PrintCoverPage(CPrintPage& page)
     y += 0.5;
     PrintReportRule(page, y - 0.22);
 
-    PrintCoverField(page, y, 0.5, 1.75, 4.0, labels[DOC_NUMBER], inspection.InspectionNum);
-    PrintCoverField(page, y, 4.0, 5.25, 7.5, L"Inspector", m_owner.m_Name);
-    y += 0.5;
+    const CString inspector = L"Inspector";
     const SYSTEMTIME& date = inspection.InspectionDate;
-    PrintCoverField(page, y, 0.5, 1.75, 4.0, labels[DATE],
-                    FormatString(L"%d/%d/%d", date.wMonth, date.wDay, date.wYear));
-    if (AboveBlank(inspection.ClientAddress)) {
-        PrintCoverField(page, y, 4.0, 5.25, 7.5, labels[CLIENT_ADDRESS], inspection.ClientAddress);
-        page.PrintStringInRect(y + 0.25, 5.25, 0, 7.5, PT_PLAIN, 12, inspection.ClientCSZ);
-    }
-    y += 0.5;
-    PrintCoverField(page, y, 0.5, 1.75, 4.0, labels[CLIENT_NAME], inspection.ClientName);
-    if (AboveBlank(inspection.ClientsAgent))
-        PrintCoverField(page, y, 4.0, 5.25, 7.5, labels[AGENT], inspection.ClientsAgent);
-    y += 0.5;
-    PrintCoverField(page, y, 0.5, 1.75, 7.0, labels[DWELLING], inspection.DwellingAddress);
-    page.PrintStringInRect(y + 0.25, 1.75, 0, 7.0, PT_PLAIN, 12, inspection.DwellingCSZ);
-    y += 0.5;
-    if (AboveBlank(inspection.RealEstateCompany))
-        PrintCoverField(page, y, 0.5, 1.75, 7.0, labels[REAL_ESTATE], inspection.RealEstateCompany);
-    y += 0.75;
+    const CString dateText = FormatString(L"%d/%d/%d", date.wMonth, date.wDay, date.wYear);
+    y = PrintCoverRow(
+        page, y,
+        {{0.5, 1.75, 4.0, labels[DOC_NUMBER], inspection.InspectionNum}, {4.0, 5.25, 7.5, inspector, m_owner.m_Name}});
+    y = PrintCoverRow(page, y,
+                      {{0.5, 1.75, 4.0, labels[DATE], dateText},
+                       {4.0, 5.25, 7.5, labels[CLIENT_ADDRESS], inspection.ClientAddress, &inspection.ClientCSZ,
+                        AboveBlank(inspection.ClientAddress)}});
+    y = PrintCoverRow(
+        page, y,
+        {{0.5, 1.75, 4.0, labels[CLIENT_NAME], inspection.ClientName},
+         {4.0, 5.25, 7.5, labels[AGENT], inspection.ClientsAgent, nullptr, AboveBlank(inspection.ClientsAgent)}});
+    y = PrintCoverRow(page, y,
+                      {{0.5, 1.75, 7.0, labels[DWELLING], inspection.DwellingAddress, &inspection.DwellingCSZ}});
+    y = PrintCoverRow(page, y,
+                      {{0.5, 1.75, 7.0, labels[REAL_ESTATE], inspection.RealEstateCompany, nullptr,
+                        AboveBlank(inspection.RealEstateCompany)}});
+    y += 0.25;
 
     double scaling = 100.0;
     const CString photo = FirstTagPicture(inspection.GeneralComment, scaling, L"Unknown embedded tag found.");
@@ -144,6 +158,29 @@ void CInspectionReport::PrintCoverPage(CPrintPage& page)
     }
     page.PrintString(y, kTextLeft, PT_PLAIN, 10, settings->LegalText);
     PrintPageFooter(page, 1);
+}
+
+double CInspectionReport::PrintCoverRow(CPrintPage& page, double y, std::initializer_list<CoverField> fields)
+{
+    const double line = MeasuredHeight(page.PrintStringInRect(y, 0, 0, kTextRight, PT_MEASURE, kCoverSize, L"X"), y);
+    double bottom = y;
+    for (const CoverField& field : fields) {
+        if (!field.shown)
+            continue;
+        const double labelBottom = NextY(
+            page.PrintStringInRect(y, field.labelLeft, 0, field.valueLeft, PT_PLAIN, kCoverSize, field.label + L":"),
+            y);
+        HeaderColumn column{y, field.valueLeft, field.valueRight, kCoverValueLines * line};
+        double valueBottom = m_headerValues.Print(page, column, PT_PLAIN, kCoverSize, field.value, field.label);
+        if (field.city) {
+            column.top = std::max(y + kCoverCityOffset, valueBottom);
+            column.maxHeight = kCoverCityLines * line;
+            valueBottom = m_headerValues.Print(page, column, PT_PLAIN, kCoverSize, *field.city, field.label);
+        }
+        bottom = std::max({bottom, labelBottom, valueBottom});
+    }
+    // Rows whose values take one line keep their places.
+    return bottom > y + kCoverRowStep + 1e-9 ? bottom + kCoverRowGap : y + kCoverRowStep;
 }
 
 void CInspectionReport::PrintLogoHeader(CPrintPage& page)

@@ -8,14 +8,9 @@
 #include <functional>
 #include <memory>
 
-#include "common/ui/RatingFilterCombo.h"
 #include "datastore/OptionsTable.h"
-#include "printing/BrackwellReport.h"
-#include "printing/InspectionReport.h"
-#include "printing/MajorSystemsReport.h"
-#include "printing/RatedInspectionReport.h"
-#include "printing/SummaryReport.h"
 #include "tests/printing/PrintedReportFixture.h"
+#include "tests/printing/ReportRunner.h"
 #include "platform/printkit/PrintKit.h"
 #include "platform/printkit/PrinterChoice.h"
 #include "printing/PrintJob.h"
@@ -41,8 +36,6 @@ std::wstring LastSentence(int sentences = kSentences)
     return L"Sentence " + std::to_wstring(sentences) + L" of";
 }
 
-enum class Report { General, Franchise, Rated, Summary, MajorSystems };
-
 // A drawn element of a sheet, in printer pixels.
 struct Drawn {
     std::wstring what;
@@ -63,33 +56,14 @@ protected:
         InspectionRow row;
         row.generalComment = generalComment;
         row.docTypeID = docTypeID;
-        row.docType = report == Report::Rated       ? L"RatingType"
-                      : report == Report::Franchise ? L"BW Buyers Inspection"
-                                                    : L"Residential";
+        row.docType = DocTypeOf(report);
         return builder.AddInspection(row);
     }
 
     void Run(Report report, PrintOptions& options)
     {
         recorder->ClearCalls();
-        options.ratingFilter = kAllRatings;
-        switch (report) {
-        case Report::General:
-            CInspectionReport(options).Print();
-            break;
-        case Report::Franchise:
-            CBrackwellReport(options).Print();
-            break;
-        case Report::Rated:
-            CRatedInspectionReport(options).Print();
-            break;
-        case Report::Summary:
-            CSummaryReport(options).Print();
-            break;
-        case Report::MajorSystems:
-            CMajorSystemsReport(options).Print();
-            break;
-        }
+        RunReport(report, options);
     }
 
     bool LastSentenceDrawn(int sentences = kSentences) const { return DrawnWithin(LastSentence(sentences)); }

@@ -1,0 +1,85 @@
+#include "printing/HeaderValues.h"
+
+#include <vector>
+
+#include "common/ui/Messages.h"
+#include "printing/PageMeasures.h"
+#include "printing/PrintPage.h"
+
+namespace {
+
+// A little more than a rounding error, so that a value exactly as tall as
+// its room fits.
+constexpr double kRounding = 1e-6;
+
+double MeasuredIn(CPrintPage& page, const HeaderColumn& column, int flags, int size, const CString& text)
+{
+    const double below = page.PrintStringInRect(column.top, column.left, 0, column.right, flags | PT_MEASURE, size, text);
+    return MeasuredHeight(below, column.top);
+}
+
+// The ends of the words of the text: the positions where a cut may fall.
+std::vector<int> WordEnds(const CString& text)
+{
+    std::vector<int> ends;
+    for (int i = 1; i < text.GetLength(); ++i)
+        if (iswspace(text.GetAt(i)) && !iswspace(text.GetAt(i - 1)))
+            ends.push_back(i);
+    return ends;
+}
+
+// The longest of the cuts that fits (they grow in order); -1 when none does.
+int LongestFitting(const std::vector<int>& cuts, const std::function<bool(int)>& fits)
+{
+    int low = 0, high = int(cuts.size());
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (fits(cuts[size_t(middle)]))
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low == 0 ? -1 : cuts[size_t(low - 1)];
+}
+
+}  // namespace
+
+CString FitHeaderValue(CPrintPage& page, const HeaderColumn& column, int flags, int size, const CString& value)
+{
+    const auto fits = [&](int length) {
+        return MeasuredIn(page, column, flags, size, value.Left(length)) <= column.maxHeight + kRounding;
+    };
+    if (value.IsEmpty() || fits(value.GetLength()))
+        return value;
+    int length = LongestFitting(WordEnds(value), fits);
+    if (length < 0) {
+        std::vector<int> characters;
+        for (int i = 1; i < value.GetLength(); ++i)
+            characters.push_back(i);
+        length = LongestFitting(characters, fits);
+    }
+    CString part = value.Left(std::max(length, 0));
+    part.TrimRight();
+    return part;
+}
+
+CString HeaderCutMessage(const CString& field)
+{
+    CString named = field;
+    named.Trim();
+    return L"The " + named +
+           L" is too long for the report's header: it is printed up to the last word that fits there.";
+}
+
+double CHeaderValues::Print(CPrintPage& page, const HeaderColumn& column, int flags, int size, const CString& value,
+                            const CString& field)
+{
+    const CString shown = FitHeaderValue(page, column, flags, size, value);
+    if (shown.GetLength() < value.GetLength() && !(flags & PT_MEASURE) && !m_bCutSaid) {
+        m_bCutSaid = true;
+        Alert(HeaderCutMessage(field));
+    }
+    if (shown.IsEmpty())
+        return column.top;
+    return NextY(page.PrintStringInRect(column.top, column.left, 0, column.right, flags, size, shown), column.top);
+}
