@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/TextLists.h"
 #include "common/ui/Messages.h"
 #include "printing/PageMeasures.h"
 #include "printing/PrintPage.h"
@@ -14,7 +15,8 @@ constexpr double kRounding = 1e-6;
 
 double MeasuredIn(CPrintPage& page, const HeaderColumn& column, int flags, int size, const CString& text)
 {
-    const double below = page.PrintStringInRect(column.top, column.left, 0, column.right, flags | PT_MEASURE, size, text);
+    const double below =
+        page.PrintStringInRect(column.top, column.left, 0, column.right, flags | PT_MEASURE, size, text);
     return MeasuredHeight(below, column.top);
 }
 
@@ -63,23 +65,32 @@ CString FitHeaderValue(CPrintPage& page, const HeaderColumn& column, int flags, 
     return part;
 }
 
-CString HeaderCutMessage(const CString& field)
+CString HeaderCutMessage(const CStringArray& fields)
 {
-    CString named = field;
-    named.Trim();
-    return L"The " + named +
-           L" is too long for the report's header: it is printed up to the last word that fits there.";
+    CString named;
+    const int count = int(fields.GetSize());
+    for (int i = 0; i < count; ++i)
+        named += (i == 0 ? L"" : i + 1 == count ? L" and " : L", ") + fields.GetAt(i);
+    return L"The " + named + (count == 1 ? L" is" : L" are") +
+           L" too long for the report's header: printed up to the last word that fits there.";
 }
 
 double CHeaderValues::Print(CPrintPage& page, const HeaderColumn& column, int flags, int size, const CString& value,
                             const CString& field)
 {
     const CString shown = FitHeaderValue(page, column, flags, size, value);
-    if (shown.GetLength() < value.GetLength() && !(flags & PT_MEASURE) && !m_bCutSaid) {
-        m_bCutSaid = true;
-        Alert(HeaderCutMessage(field));
-    }
+    CString name = field;
+    name.Trim();
+    if (shown.GetLength() < value.GetLength() && !(flags & PT_MEASURE) && FindInStringArray(m_cutFields, name) < 0)
+        m_cutFields.Add(name);
     if (shown.IsEmpty())
         return column.top;
     return NextY(page.PrintStringInRect(column.top, column.left, 0, column.right, flags, size, shown), column.top);
+}
+
+void CHeaderValues::SayCuts()
+{
+    if (m_cutFields.GetSize() > 0)
+        Alert(HeaderCutMessage(m_cutFields));
+    m_cutFields.RemoveAll();
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/text/CString.h"
+#include "platform/text/Collections.h"
 
 class CPrintPage;
 
@@ -22,18 +23,20 @@ struct HeaderColumn {
 // last word that fits (within its first word when not even that fits).
 CString FitHeaderValue(CPrintPage& page, const HeaderColumn& column, int flags, int size, const CString& value);
 
-// What a report says of a header value it had to cut.
-CString HeaderCutMessage(const CString& field);
+// What a report says of the header values it had to cut, naming their fields.
+CString HeaderCutMessage(const CStringArray& fields);
 
 class CHeaderValues {
 public:
-    // Before a print run: the cut is said once per run.
-    void Reset() { m_bCutSaid = false; }
+    // Before a print run.
+    void Reset() { m_cutFields.RemoveAll(); }
     // Prints (with PT_MEASURE, measures) the value as it fits; the y below
     // it, or the column's top for an empty or refused value.
     double Print(CPrintPage& page, const HeaderColumn& column, int flags, int size, const CString& value,
                  const CString& field);
+    // After a print run: says in one message which fields were cut, if any.
+    void SayCuts();
 
 private:
-    bool m_bCutSaid = false;
+    CStringArray m_cutFields;
 };

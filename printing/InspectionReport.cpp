@@ -67,6 +67,7 @@ void CInspectionReport::PrintPages(int startPageNumber, int fromPage, int toPage
         return BuildPages(canvas, continuous);
     };
     RunInspectionJob(InspectionReportUnit(), startPageNumber, build, fromPage, toPage, copies);
+    m_headerValues.SayCuts();
 }
 
 int CInspectionReport::ItemsOnBodyPage(int bodyIndex) const

@@ -81,8 +81,20 @@ private:
     std::unique_ptr<CReportItem> MakeColumnHeader() const;
     std::unique_ptr<CReportItem> MakeStepRow(const CStepTable& step, bool hideRatings) const;
     void SetItemCount(int bodyIndex, int count);
+    // The titles of the inspection's categories, each once.
+    CStringArray HeaderTitles();
     void SetPageEntry(int bodyIndex, const CString& title, const CString& picture, double scaling);
 
+    // The page headers: what they print (with PT_MEASURE in flags, only
+    // measure) and the y where the page's body begins below them.
+    double PrintHeaderAddress(CPrintPage& page, int shownNumber, int flags);
+    double LogoHeaderBodyTop(CPrintPage& page, int flags);
+    double PageHeaderBodyTop(CPrintPage& page, int pageNumber, const CString* title, int flags);
+    // How much further down than usual the body of some page begins, with
+    // the page titles given.
+    double HeaderGrowth(CPrintPage& page, const CStringArray& titles);
+    static double TextWidth(CPrintPage& page, int flags, int size, const CString& text);
+    CString DwellingLabel() const;
     // One row of the cover's fields: the y of the next row.
     double PrintCoverRow(CPrintPage& page, double y, std::initializer_list<CoverField> fields);
     CString ReportTitle() const;

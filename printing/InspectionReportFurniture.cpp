@@ -21,6 +21,19 @@ constexpr double kLogoTop = 0.1;
 constexpr double kBelowHeaderTitle = 0.132;
 // What the logo leaves free above the rule below it.
 constexpr double kLogoGap = 0.05;
+constexpr int kHeaderSize = 10;
+// The most lines the dwelling address takes in a page header, and what it
+// leaves free beside it.
+constexpr int kHeaderAddressLines = 3;
+constexpr double kHeaderAddressGap = 0.1;
+// Where the body of a later page begins, and how far at least below the
+// header's last rule.
+constexpr double kBodyTop = 1.15;
+constexpr double kBelowHeaderRule = 0.09;
+// The body of the first body page begins this far below the page number's
+// line, or this far below the report's title when the address above it grew.
+constexpr double kLogoHeaderBody = 0.55;
+constexpr double kBelowLogoHeaderTitle = 0.27;
 
 const wchar_t* const kDefaultLabels[8] = {L"Dwelling Address",    L"Client Address", L"Client's Agent", L"Doc Type",
                                           L"Real Estate Company", L"Doc #",          L"Client Name",    L"Date"};
@@ -183,13 +196,53 @@ double CInspectionReport::PrintCoverRow(CPrintPage& page, double y, std::initial
     return bottom > y + kCoverRowStep + 1e-9 ? bottom + kCoverRowGap : y + kCoverRowStep;
 }
 
+// The date at the left and the page number at the right of a page header's
+// first line, and the dwelling address centred between them: it wraps in
+// the room they leave it on both sides alike, so that an address of one line
+// stands where it always stood. The y below the address.
+double CInspectionReport::PrintHeaderAddress(CPrintPage& page, int shownNumber, int flags)
+{
+    const CString date = PrintDate();
+    const CString number = PageNumberText(shownNumber);
+    const double dateEnd = TextWidth(page, PT_ITALIC, kHeaderSize, date) + kTextLeft;
+    const double numberStart = kTextRight - TextWidth(page, PT_ITALIC, kHeaderSize, number);
+    page.PrintString(0, kTextLeft, PT_ITALIC | flags, kHeaderSize, date);
+    page.PrintString(0, kTextLeft, PT_ITALIC | PT_RIGHT | flags, kHeaderSize, number);
+    const double middle = (kTextLeft + kTextRight) / 2;
+    const double half = std::min(middle - dateEnd, numberStart - middle) - kHeaderAddressGap;
+    const double line = MeasuredHeight(page.PrintString(0, 0, PT_MEASURE, kHeaderSize, L"X"), 0);
+    const HeaderColumn column{0, middle - half, middle + half, kHeaderAddressLines * line};
+    return m_headerValues.Print(page, column, PT_ITALIC | PT_CENTER | flags, kHeaderSize,
+                                m_pInspection->DwellingAddress, DwellingLabel());
+}
+
+double CInspectionReport::TextWidth(CPrintPage& page, int flags, int size, const CString& text)
+{
+    page.PrintStringInRect(0, kTextLeft, 0, kTextRight, flags | PT_MEASURE | PT_SINGLELINE, size, text);
+    return page.GetTextEnd(true, false) - kTextLeft;
+}
+
+CString CInspectionReport::DwellingLabel() const
+{
+    const COptionsTable* settings = GetOptions();
+    return settings->CustomLabel1.IsEmpty() ? CString(kDefaultLabels[DWELLING]) : settings->CustomLabel1;
+}
+
+double CInspectionReport::LogoHeaderBodyTop(CPrintPage& page, int flags)
+{
+    const double dateBottom =
+        NextY(page.PrintString(0, kTextLeft, PT_ITALIC | PT_MEASURE, kHeaderSize, PrintDate()), 0);
+    const double y = PrintHeaderAddress(page, m_nStartPageNumber + 1, flags);
+    const double titleBottom = NextY(page.PrintString(y, kTextLeft, PT_BOLD | PT_CENTER | flags, 14, ReportTitle()), y);
+    // Below the page number's line, or below the title when the address grew.
+    return std::max(dateBottom + kLogoHeaderBody, titleBottom + kBelowLogoHeaderTitle);
+}
+
 void CInspectionReport::PrintLogoHeader(CPrintPage& page)
 {
-    const double dateBottom = NextY(page.PrintString(0, kTextLeft, PT_ITALIC, 10, PrintDate()), 0);
-    double y = page.PrintString(0, kTextLeft, PT_ITALIC | PT_CENTER, 10, m_pInspection->DwellingAddress);
-    page.PrintString(y, kTextLeft, PT_BOLD | PT_CENTER, 14, ReportTitle());
-    y = page.PrintString(0, kTextLeft, PT_ITALIC | PT_RIGHT, 10, PageNumberText(m_nStartPageNumber + 1));
-    m_y = y + 0.55;
+    const double dateBottom =
+        NextY(page.PrintString(0, kTextLeft, PT_ITALIC | PT_MEASURE, kHeaderSize, PrintDate()), 0);
+    m_y = LogoHeaderBodyTop(page, 0);
     int scaling = 100;
     const CString logo = FindLogo(scaling);
     if (!logo.IsEmpty()) {
@@ -201,26 +254,47 @@ void CInspectionReport::PrintLogoHeader(CPrintPage& page)
     }
 }
 
-void CInspectionReport::PrintPageHeader(CPrintPage& page, int pageNumber)
+double CInspectionReport::PageHeaderBodyTop(CPrintPage& page, int pageNumber, const CString* title, int flags)
 {
-    page.PrintString(0, kTextLeft, PT_ITALIC | PT_RIGHT, 10, PageNumberText(m_nStartPageNumber + pageNumber - 1));
-    page.PrintString(0, kTextLeft, PT_ITALIC, 10, PrintDate());
-    double y = page.PrintString(0, kTextLeft, PT_ITALIC | PT_CENTER, 10, m_pInspection->DwellingAddress);
-    y = NextY(page.PrintString(y, kTextLeft, PT_BOLD | PT_CENTER, 14, ReportTitle()), y);
-    const int entry = pageNumber - 2;
-    if (entry >= 0 && entry < m_pageTitles.GetSize()) {
+    double y = PrintHeaderAddress(page, m_nStartPageNumber + pageNumber - 1, flags);
+    y = NextY(page.PrintString(y, kTextLeft, PT_BOLD | PT_CENTER | flags, 14, ReportTitle()), y);
+    const bool measure = (flags & PT_MEASURE) != 0;
+    if (title) {
         y += 0.1;
         const double ruleAbove = y;
-        PrintReportRule(page, y);
+        if (!measure)
+            PrintReportRule(page, y);
         y += 0.1;
-        y = NextY(page.PrintString(y, kTextLeft, PT_BOLD | PT_CENTER, 14, m_pageTitles.GetAt(entry)), y);
+        y = NextY(page.PrintString(y, kTextLeft, PT_BOLD | PT_CENTER | flags, 14, *title), y);
         // Between the rules above and below the title.
-        PrintPicturesBesideTitle(InspectionReportUnit(), page, m_pagePictures.GetAt(entry),
-                                 int(m_pageScalings[size_t(entry)]), ruleAbove, y + kBelowHeaderTitle);
+        const int entry = pageNumber - 2;
+        if (!measure)
+            PrintPicturesBesideTitle(InspectionReportUnit(), page, m_pagePictures.GetAt(entry),
+                                     int(m_pageScalings[size_t(entry)]), ruleAbove, y + kBelowHeaderTitle);
     }
     y += kBelowHeaderTitle;
-    PrintReportRule(page, y);
-    m_y = 1.15;
+    if (!measure)
+        PrintReportRule(page, y);
+    return std::max(kBodyTop, y + kBelowHeaderRule);
+}
+
+void CInspectionReport::PrintPageHeader(CPrintPage& page, int pageNumber)
+{
+    const int entry = pageNumber - 2;
+    const bool titled = entry >= 0 && entry < m_pageTitles.GetSize();
+    const CString title = titled ? m_pageTitles.GetAt(entry) : CString();
+    m_y = PageHeaderBodyTop(page, pageNumber, titled ? &title : nullptr, 0);
+}
+
+double CInspectionReport::HeaderGrowth(CPrintPage& page, const CStringArray& titles)
+{
+    const double dateBottom =
+        NextY(page.PrintString(0, kTextLeft, PT_ITALIC | PT_MEASURE, kHeaderSize, PrintDate()), 0);
+    double growth = LogoHeaderBodyTop(page, PT_MEASURE) - (dateBottom + kLogoHeaderBody);
+    for (int i = 0; i < titles.GetSize(); ++i)
+        for (const CString& title : {titles.GetAt(i), titles.GetAt(i) + L" (Continued)"})
+            growth = std::max(growth, PageHeaderBodyTop(page, 2, &title, PT_MEASURE) - kBodyTop);
+    return std::max(growth, 0.0);
 }
 
 int CInspectionReport::FooterBase(const CPrintPage& page) const

@@ -112,7 +112,7 @@ BOOL CInspectionReport::BuildPages(CPrintPage& page, bool continuous)
     m_pageItemCounts.clear();
     m_nPageCount = 1;
     m_y = 0.0;
-    m_bodyLimit = BodyLimitOn(page, kInspectionBodyLimit);
+    m_bodyLimit = BodyLimitOn(page, kInspectionBodyLimit) - HeaderGrowth(page, HeaderTitles());
     if (CheckCancel())
         return FALSE;
 
@@ -148,6 +148,17 @@ BOOL CInspectionReport::BuildPages(CPrintPage& page, bool continuous)
         ++m_nPageCount;
     m_pageItemCounts.resize(size_t(m_nPageCount - 1), 0);
     return TRUE;
+}
+
+CStringArray CInspectionReport::HeaderTitles()
+{
+    CStringArray titles;
+    for (int i = 0, n = m_categories.GetRecordCount(); i < n; ++i) {
+        m_categories.GetRow(i);
+        if (FindInStringArray(titles, m_categories.CategoryTitle) < 0)
+            titles.Add(m_categories.CategoryTitle);
+    }
+    return titles;
 }
 
 void CInspectionReport::SetItemCount(int bodyIndex, int count)
