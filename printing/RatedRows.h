@@ -70,7 +70,8 @@ public:
 // "NOTE:" and the comments of the category's last step in a box.
 class CRatedNoteItem : public CReportItem {
 public:
-    explicit CRatedNoteItem(const CString& text) : text(text) {}
+    // Picture tags are for pictures: the note prints without them.
+    explicit CRatedNoteItem(const CString& text);
 
     double CalcHeight(CPrintPage& page, double y) override;
     double Print(CPrintPage& page, double y) override;

@@ -211,4 +211,23 @@ TEST_F(RatedRowsTest, TheLinesAroundTheRowsStoreTheHeightTheyPrint)
     EXPECT_EQ(drawn[6].flags & DT_CENTER, UINT(DT_CENTER));
 }
 
+// Picture tags stand for pictures: the note and the category comments print
+// their texts without them, and are measured as they print.
+TEST_F(RatedRowsTest, TheNoteAndTheCommentsPrintNoPictureTags)
+{
+    const CString tagged = L"Loose shingles. ***Path=\\My Documents\\roof.jpg;Scaling=100***";
+    CRatedNoteItem note(tagged);
+    CRatedCommentsItem comments(tagged);
+    for (CReportItem* item : {static_cast<CReportItem*>(&note), static_cast<CReportItem*>(&comments)}) {
+        const double height = item->CalcHeight(*page, 0);
+        EXPECT_NEAR(item->Print(*page, 3.0), 3.0 + height, 1e-9);
+    }
+    int shown = 0;
+    for (const KitCall& call : recorder->CallsOf(KitCallKind::DrawText)) {
+        EXPECT_EQ(call.text.find(L"***"), std::wstring::npos) << QString::fromStdWString(call.text).toStdString();
+        shown += call.sheet > 0 && call.text.find(L"Loose shingles.") == 0;
+    }
+    EXPECT_EQ(shown, 2);
+}
+
 }  // namespace

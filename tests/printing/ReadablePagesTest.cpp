@@ -58,8 +58,8 @@ void AddWords(const KitCall& call, size_t index, Sheet& sheet)
                     end = run.text.size();
                 const LONG left = run.x + LONG(start) * width;
                 const LONG right = run.x + LONG(end) * width;
-                sheet.words.push_back({run.text.substr(start, end - start),
-                                       RECT{left, line.top, right, line.top + height}, index});
+                sheet.words.push_back(
+                    {run.text.substr(start, end - start), RECT{left, line.top, right, line.top + height}, index});
                 start = end;
             }
         }
@@ -256,12 +256,12 @@ protected:
                         ADD_FAILURE() << where << ": \"" << Narrow(a.text) << "\" over \"" << Narrow(b.text) << "\"";
                 }
                 for (const Rule& r : sheet.rules) {
-                    const bool crosses =
-                        r.horizontal ? Overlap(a.box.left, a.box.right, r.line.left, r.line.right) &&
-                                           r.line.top > a.box.top && r.line.top < a.box.bottom
-                                     : Overlap(a.box.top, a.box.bottom, std::min(r.line.top, r.line.bottom),
-                                               std::max(r.line.top, r.line.bottom)) &&
-                                           r.line.left > a.box.left && r.line.left < a.box.right;
+                    const bool crosses = r.horizontal
+                                             ? Overlap(a.box.left, a.box.right, r.line.left, r.line.right) &&
+                                                   r.line.top > a.box.top && r.line.top < a.box.bottom
+                                             : Overlap(a.box.top, a.box.bottom, std::min(r.line.top, r.line.bottom),
+                                                       std::max(r.line.top, r.line.bottom)) &&
+                                                   r.line.left > a.box.left && r.line.left < a.box.right;
                     if (crosses && ++faults <= 5)
                         ADD_FAILURE() << where << ": a rule crosses \"" << Narrow(a.text) << "\"";
                 }
@@ -311,8 +311,10 @@ TEST_F(ReadablePagesTest, EveryReportPrintsItsHeaderFieldsWholeAndClearOfOneAnot
         Report report;
         int docTypeID;
     } reports[] = {
-        {"four columns", Report::General, 1}, {"three columns", Report::General, 2},
-        {"two columns", Report::General, 3},  {"French", Report::General, 4},
+        {"four columns", Report::General, 1},
+        {"three columns", Report::General, 2},
+        {"two columns", Report::General, 3},
+        {"French", Report::General, 4},
     };
     for (const HeaderSet& set : HeaderSets()) {
         for (const auto& r : reports) {
