@@ -1,5 +1,7 @@
 #include "printing/HeaderValues.h"
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "common/TextLists.h"
@@ -86,6 +88,31 @@ double CHeaderValues::Print(CPrintPage& page, const HeaderColumn& column, int fl
     if (shown.IsEmpty())
         return column.top;
     return NextY(page.PrintStringInRect(column.top, column.left, 0, column.right, flags, size, shown), column.top);
+}
+
+double CHeaderValues::PrintRow(CPrintPage& page, double y, double step, int size,
+                               std::initializer_list<HeaderField> fields)
+{
+    const double line = MeasuredHeight(page.PrintString(y, 0, PT_MEASURE, size, L"X"), y);
+    double bottom = y;
+    for (const HeaderField& field : fields) {
+        if (!field.shown)
+            continue;
+        const double labelBottom =
+            NextY(page.PrintStringInRect(y, field.labelLeft, 0, field.valueLeft, PT_PLAIN, size, field.label), y);
+        bottom = std::max(bottom, labelBottom);
+        CString name = field.label;
+        name.TrimRight(L':');
+        double valueBottom = y;
+        for (const HeaderLine& value : field.lines) {
+            const HeaderColumn column{std::max(y + value.offset, valueBottom), field.valueLeft, field.valueRight,
+                                      value.maxLines * line};
+            valueBottom = Print(page, column, PT_PLAIN, size, value.value, value.name.IsEmpty() ? name : value.name);
+        }
+        bottom = std::max(bottom, valueBottom);
+    }
+    // Rows whose values take one line keep their places.
+    return bottom > y + step + kRounding ? bottom + kHeaderRowGap : y + step;
 }
 
 void CHeaderValues::SayCuts()

@@ -19,7 +19,6 @@
 class CInspectionTable;
 class CPrintPage;
 class CStepTable;
-struct CoverField;
 
 // A body page closes when the measured items reach this height.
 constexpr double kInspectionBodyLimit = 8.5;
@@ -95,8 +94,6 @@ private:
     double HeaderGrowth(CPrintPage& page, const CStringArray& titles);
     static double TextWidth(CPrintPage& page, int flags, int size, const CString& text);
     CString DwellingLabel() const;
-    // One row of the cover's fields: the y of the next row.
-    double PrintCoverRow(CPrintPage& page, double y, std::initializer_list<CoverField> fields);
     CString ReportTitle() const;
     // The footer rule's height in pixels: 1.25 in. above the page's bottom.
     int FooterBase(const CPrintPage& page) const;

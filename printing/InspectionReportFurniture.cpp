@@ -50,30 +50,15 @@ CString PrintDate()
     return FormatString(L"%d/%d/%d", today.month(), today.day(), today.year());
 }
 
-// The most lines a cover value takes, and the city line below an address.
-constexpr int kCoverValueLines = 3;
-constexpr int kCoverCityLines = 2;
-// Rows of the cover stand this far apart while their values take one line;
-// a row that takes more leaves this much below it.
+// Rows of the cover stand this far apart while their values take one line.
 constexpr double kCoverRowStep = 0.5;
-constexpr double kCoverRowGap = 0.1;
-// The city line of an address stands this far below the address's top.
+// The city line of an address stands this far below the address's top, and
+// takes at most two lines.
 constexpr double kCoverCityOffset = 0.25;
+constexpr int kCoverCityLines = 2;
 constexpr int kCoverSize = 12;
 
 }  // namespace
-
-// A field of the cover: its label with ":" and its value, and below the
-// value the city line of an address. A field not shown prints nothing.
-struct CoverField {
-    double labelLeft;
-    double valueLeft;
-    double valueRight;
-    const CString& label;
-    const CString& value;
-    const CString* city = nullptr;
-    bool shown = true;
-};
 
 CString CInspectionReport::FindLogo(int& scaling)
 {
@@ -136,25 +121,26 @@ void CInspectionReport::PrintCoverPage(CPrintPage& page)
     y += 0.5;
     PrintReportRule(page, y - 0.22);
 
-    const CString inspector = L"Inspector";
     const SYSTEMTIME& date = inspection.InspectionDate;
     const CString dateText = FormatString(L"%d/%d/%d", date.wMonth, date.wDay, date.wYear);
-    y = PrintCoverRow(
-        page, y,
-        {{0.5, 1.75, 4.0, labels[DOC_NUMBER], inspection.InspectionNum}, {4.0, 5.25, 7.5, inspector, m_owner.m_Name}});
-    y = PrintCoverRow(page, y,
-                      {{0.5, 1.75, 4.0, labels[DATE], dateText},
-                       {4.0, 5.25, 7.5, labels[CLIENT_ADDRESS], inspection.ClientAddress, &inspection.ClientCSZ,
-                        AboveBlank(inspection.ClientAddress)}});
-    y = PrintCoverRow(
-        page, y,
-        {{0.5, 1.75, 4.0, labels[CLIENT_NAME], inspection.ClientName},
-         {4.0, 5.25, 7.5, labels[AGENT], inspection.ClientsAgent, nullptr, AboveBlank(inspection.ClientsAgent)}});
-    y = PrintCoverRow(page, y,
-                      {{0.5, 1.75, 7.0, labels[DWELLING], inspection.DwellingAddress, &inspection.DwellingCSZ}});
-    y = PrintCoverRow(page, y,
-                      {{0.5, 1.75, 7.0, labels[REAL_ESTATE], inspection.RealEstateCompany, nullptr,
-                        AboveBlank(inspection.RealEstateCompany)}});
+    const auto label = [&](int i) { return labels[i] + L":"; };
+    const auto field = [&](double left, double right, int i, std::vector<HeaderLine> lines, bool shown = true) {
+        return HeaderField{left, left + 1.25, right, label(i), std::move(lines), shown};
+    };
+    const auto row = [&](std::initializer_list<HeaderField> fields) {
+        y = m_headerValues.PrintRow(page, y, kCoverRowStep, kCoverSize, fields);
+    };
+    row({field(0.5, 4.0, DOC_NUMBER, {{inspection.InspectionNum}}),
+         HeaderField{4.0, 5.25, 7.5, L"Inspector:", {{m_owner.m_Name}}}});
+    row({field(0.5, 4.0, DATE, {{dateText}}),
+         field(4.0, 7.5, CLIENT_ADDRESS,
+               {{inspection.ClientAddress}, {inspection.ClientCSZ, kCoverCityOffset, kCoverCityLines}},
+               AboveBlank(inspection.ClientAddress))});
+    row({field(0.5, 4.0, CLIENT_NAME, {{inspection.ClientName}}),
+         field(4.0, 7.5, AGENT, {{inspection.ClientsAgent}}, AboveBlank(inspection.ClientsAgent))});
+    row({field(0.5, 7.0, DWELLING,
+               {{inspection.DwellingAddress}, {inspection.DwellingCSZ, kCoverCityOffset, kCoverCityLines}})});
+    row({field(0.5, 7.0, REAL_ESTATE, {{inspection.RealEstateCompany}}, AboveBlank(inspection.RealEstateCompany))});
     y += 0.25;
 
     double scaling = 100.0;
@@ -171,29 +157,6 @@ void CInspectionReport::PrintCoverPage(CPrintPage& page)
     }
     page.PrintString(y, kTextLeft, PT_PLAIN, 10, settings->LegalText);
     PrintPageFooter(page, 1);
-}
-
-double CInspectionReport::PrintCoverRow(CPrintPage& page, double y, std::initializer_list<CoverField> fields)
-{
-    const double line = MeasuredHeight(page.PrintStringInRect(y, 0, 0, kTextRight, PT_MEASURE, kCoverSize, L"X"), y);
-    double bottom = y;
-    for (const CoverField& field : fields) {
-        if (!field.shown)
-            continue;
-        const double labelBottom = NextY(
-            page.PrintStringInRect(y, field.labelLeft, 0, field.valueLeft, PT_PLAIN, kCoverSize, field.label + L":"),
-            y);
-        HeaderColumn column{y, field.valueLeft, field.valueRight, kCoverValueLines * line};
-        double valueBottom = m_headerValues.Print(page, column, PT_PLAIN, kCoverSize, field.value, field.label);
-        if (field.city) {
-            column.top = std::max(y + kCoverCityOffset, valueBottom);
-            column.maxHeight = kCoverCityLines * line;
-            valueBottom = m_headerValues.Print(page, column, PT_PLAIN, kCoverSize, *field.city, field.label);
-        }
-        bottom = std::max({bottom, labelBottom, valueBottom});
-    }
-    // Rows whose values take one line keep their places.
-    return bottom > y + kCoverRowStep + 1e-9 ? bottom + kCoverRowGap : y + kCoverRowStep;
 }
 
 // The date at the left and the page number at the right of a page header's
