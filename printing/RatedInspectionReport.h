@@ -14,6 +14,7 @@
 #include "common/OwnerInfo.h"
 #include "common/RatingPairs.h"
 #include "datastore/CategoryTable.h"
+#include "printing/HeaderValues.h"
 #include "printing/PagedReport.h"
 
 class CInspectionTable;
@@ -95,6 +96,7 @@ private:
 
     CInspectionTable* m_pInspection;
     COwnerInfo m_owner;
+    CHeaderValues m_headerValues;
     CCategoryTable m_categories;
     RatingPairs m_boldPairs;
     CStringArray m_categoryTitles;

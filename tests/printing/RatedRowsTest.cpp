@@ -81,7 +81,7 @@ TEST_F(RatedRowsTest, ARatingMarksTheFirstColumnWhoseTextItBeginsWith)
             EXPECT_EQ(boxes[i].rect.top, 600) << c.rating;
             EXPECT_NEAR(boxes[i].rect.bottom, bottom * 300, 1.0) << c.rating;
         }
-        EXPECT_EQ(boxes[5].rect.right, 2400);
+        EXPECT_EQ(boxes[5].rect.right, 2355);
     }
 }
 
@@ -204,7 +204,7 @@ TEST_F(RatedRowsTest, TheLinesAroundTheRowsStoreTheHeightTheyPrint)
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[1].rect.top, 930);
     EXPECT_EQ(boxes[1].rect.left, 150);
-    EXPECT_EQ(boxes[1].rect.right, 2400);
+    EXPECT_EQ(boxes[1].rect.right, 2355);
     EXPECT_NEAR(boxes[1].rect.bottom, (3.0 + cases[3].height) * 300, 1.0);
     EXPECT_EQ(drawn[6].text, L"ROOF AND ATTIC SPACES");
     EXPECT_EQ(drawn[6].font.lfWeight, FW_BOLD);

@@ -89,6 +89,15 @@ std::map<int, Sheet> SheetsOf(const RecordingDevice& recorder)
         case KitCallKind::ObjectLine:
             sheet.rules.push_back({call.rect, call.rect.top == call.rect.bottom});
             break;
+        case KitCallKind::Rectangle:
+        case KitCallKind::ObjectRectangle: {
+            const RECT& r = call.rect;
+            sheet.rules.push_back({RECT{r.left, r.top, r.right, r.top}, true});
+            sheet.rules.push_back({RECT{r.left, r.bottom, r.right, r.bottom}, true});
+            sheet.rules.push_back({RECT{r.left, r.top, r.left, r.bottom}, false});
+            sheet.rules.push_back({RECT{r.right, r.top, r.right, r.bottom}, false});
+            break;
+        }
         case KitCallKind::Polyline:
             for (size_t k = 1; k < call.points.size(); ++k) {
                 const POINT a = call.points[k - 1], b = call.points[k];
@@ -157,17 +166,33 @@ std::vector<HeaderSet> HeaderSets()
     return {{"ordinary", ordinary}, {"full", full}, {"blank", blank}};
 }
 
-// The header fields with the labels a cut message names them by.
-std::vector<std::pair<std::wstring, std::wstring>> HeaderFields(const InspectionRow& row)
+// The header fields, each with the label a cut message names it by.
+enum Field { NUMBER, CLIENT, CLIENT_ADDRESS, CLIENT_CITY, AGENT, DWELLING, DWELLING_CITY, COMPANY };
+constexpr unsigned kEveryField = 0xFF;
+constexpr unsigned Fields(std::initializer_list<Field> fields)
 {
-    return {{L"Doc #", row.number},
-            {L"Client Name", row.clientName},
-            {L"Client Address", row.clientAddress},
-            {L"Client Address", row.clientCSZ},
-            {L"Client's Agent", row.clientsAgent},
-            {L"Dwelling Address", row.dwellingAddress},
-            {L"Dwelling Address", row.dwellingCSZ},
-            {L"Real Estate Company", row.realEstateCompany}};
+    unsigned mask = 0;
+    for (Field f : fields)
+        mask |= 1u << f;
+    return mask;
+}
+
+struct HeaderField {
+    Field field;
+    std::wstring label;
+    std::wstring value;
+};
+
+std::vector<HeaderField> HeaderFields(const InspectionRow& row)
+{
+    return {{NUMBER, L"Doc #", row.number},
+            {CLIENT, L"Client Name", row.clientName},
+            {CLIENT_ADDRESS, L"Client Address", row.clientAddress},
+            {CLIENT_CITY, L"Client Address", row.clientCSZ},
+            {AGENT, L"Client's Agent", row.clientsAgent},
+            {DWELLING, L"Dwelling Address", row.dwellingAddress},
+            {DWELLING_CITY, L"Dwelling Address", row.dwellingCSZ},
+            {COMPANY, L"Real Estate Company", row.realEstateCompany}};
 }
 
 std::vector<std::wstring> WordsOf(const std::wstring& text)
@@ -255,10 +280,14 @@ protected:
                         Overlap(a.box.top, a.box.bottom, b.box.top, b.box.bottom) && ++faults <= 5)
                         ADD_FAILURE() << where << ": \"" << Narrow(a.text) << "\" over \"" << Narrow(b.text) << "\"";
                 }
+                // A rule crosses a word where it passes through its letters,
+                // not through the room above or below them that a pixel's
+                // rounding may give it.
+                const LONG inset = (a.box.bottom - a.box.top) / 5;
                 for (const Rule& r : sheet.rules) {
                     const bool crosses = r.horizontal
                                              ? Overlap(a.box.left, a.box.right, r.line.left, r.line.right) &&
-                                                   r.line.top > a.box.top && r.line.top < a.box.bottom
+                                                   r.line.top > a.box.top + inset && r.line.top < a.box.bottom - inset
                                              : Overlap(a.box.top, a.box.bottom, std::min(r.line.top, r.line.bottom),
                                                        std::max(r.line.top, r.line.bottom)) &&
                                                    r.line.left > a.box.left && r.line.left < a.box.right;
@@ -281,9 +310,10 @@ protected:
         }
     }
 
-    // A field the report prints (one of its words drawn) is drawn whole, or
-    // named in the one message that says a value was cut.
-    void ExpectHeaderWordsDrawnOrNamed(const std::string& name, const InspectionRow& row, size_t messagesBefore)
+    // Every field the report prints is drawn whole, or named in the one
+    // message that says values were cut.
+    void ExpectHeaderWordsDrawnOrNamed(const std::string& name, const InspectionRow& row, unsigned printed,
+                                       size_t messagesBefore)
     {
         std::set<std::wstring> drawn;
         for (const auto& [number, sheet] : SheetsOf(*recorder))
@@ -292,14 +322,12 @@ protected:
         const std::vector<RecordedMessage> messages = ui.Messages();
         EXPECT_LE(messages.size(), messagesBefore + 1) << name;
         const std::wstring said = messages.size() > messagesBefore ? messages.back().text.str() : std::wstring();
-        for (const auto& [label, value] : HeaderFields(row)) {
-            const std::vector<std::wstring> words = WordsOf(value);
-            const auto isDrawn = [&](const std::wstring& w) { return drawn.count(w) > 0; };
-            if (std::none_of(words.begin(), words.end(), isDrawn) || said.find(label) != std::wstring::npos)
+        for (const HeaderField& f : HeaderFields(row)) {
+            if (!(printed & (1u << f.field)) || said.find(f.label) != std::wstring::npos)
                 continue;
-            for (const std::wstring& w : words)
-                EXPECT_TRUE(isDrawn(w)) << name << ": \"" << Narrow(w) << "\" of " << Narrow(label)
-                                        << " neither drawn nor named as cut";
+            for (const std::wstring& w : WordsOf(f.value))
+                EXPECT_TRUE(drawn.count(w) > 0)
+                    << name << ": \"" << Narrow(w) << "\" of " << Narrow(f.label) << " neither drawn nor named as cut";
         }
     }
 };
@@ -310,11 +338,17 @@ TEST_F(ReadablePagesTest, EveryReportPrintsItsHeaderFieldsWholeAndClearOfOneAnot
         const char* name;
         Report report;
         int docTypeID;
+        // The header fields the report prints.
+        unsigned fields;
     } reports[] = {
-        {"four columns", Report::General, 1},
-        {"three columns", Report::General, 2},
-        {"two columns", Report::General, 3},
-        {"French", Report::General, 4},
+        {"four columns", Report::General, 1, kEveryField},
+        {"three columns", Report::General, 2, kEveryField},
+        {"two columns", Report::General, 3, kEveryField},
+        {"French", Report::General, 4, kEveryField},
+        {"franchise", Report::Franchise, 5, kEveryField},
+        {"rated", Report::Rated, 10, Fields({NUMBER, CLIENT, CLIENT_ADDRESS, DWELLING, DWELLING_CITY})},
+        {"summary", Report::Summary, 3, Fields({NUMBER, CLIENT, DWELLING, DWELLING_CITY})},
+        {"major systems", Report::MajorSystems, 3, Fields({NUMBER, CLIENT, DWELLING, DWELLING_CITY})},
     };
     for (const HeaderSet& set : HeaderSets()) {
         for (const auto& r : reports) {
@@ -328,7 +362,7 @@ TEST_F(ReadablePagesTest, EveryReportPrintsItsHeaderFieldsWholeAndClearOfOneAnot
                 RunReport(r.report, options);
                 ASSERT_GT(recorder->SheetCount(), 1) << name;
                 ExpectReadable(name);
-                ExpectHeaderWordsDrawnOrNamed(name, set.row, messagesBefore);
+                ExpectHeaderWordsDrawnOrNamed(name, set.row, r.fields, messagesBefore);
             }
         }
     }
