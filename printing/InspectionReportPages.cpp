@@ -287,8 +287,10 @@ void CInspectionReport::CloseTextPage(Builder& b, const CString& nextTitle)
 }
 
 // A row that does not fit in the room left moves to the next page; one
-// taller than that page's room is cut where the page ends and goes on at the
-// top of the next.
+// taller than that page's room, or the first row of a category, is cut where
+// the page ends and goes on at the top of the next, so that a category's
+// head stands alone at a page's foot only when not even the first line of
+// its first row fits below it (then, in a continuous report, it moves along).
 void CInspectionReport::AddStepRow(CPrintPage& page, Builder& b, bool continuous, std::unique_ptr<CReportItem> row)
 {
     double rowRoom = row->CalcHeight(page, 0);
@@ -298,7 +300,7 @@ void CInspectionReport::AddStepRow(CPrintPage& page, Builder& b, bool continuous
         b.y += rowRoom;
         ItemSplit parts;
         if (ReachesLimit(b.y, m_bodyLimit)) {
-            if (ReachesLimit(rowRoom, m_bodyLimit - ColumnHeaderRoom(page)))
+            if (b.firstStep || ReachesLimit(rowRoom, m_bodyLimit - ColumnHeaderRoom(page)))
                 parts = row->Split(page, RoomBefore(b.y - rowRoom));
             if (!parts) {
                 BreakPage(page, b, continuous);
