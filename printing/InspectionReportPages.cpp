@@ -35,6 +35,19 @@ struct CInspectionReport::Builder {
     int firstCategoryPage = 1;
 };
 
+namespace {
+
+// The builder counts this room below every paragraph; it prints there, so the
+// next item (a title's rule, the column headings) stands clear of its text.
+constexpr double kBelowParagraph = 0.1;
+
+std::unique_ptr<CTextBlockItem> Paragraph(const CString& text)
+{
+    return std::make_unique<CTextBlockItem>(text, kTextLeft, kBelowParagraph);
+}
+
+}  // namespace
+
 double CInspectionReport::AddItem(CPrintPage& page, std::unique_ptr<CReportItem> item)
 {
     const double h = item->CalcHeight(page, 0);
@@ -122,14 +135,14 @@ BOOL CInspectionReport::BuildPages(CPrintPage& page, bool continuous)
         ++b.count;
         b.y = b.h + 0.1;
     }
-    PlaceTextBlock(page, b, std::make_unique<CTextBlockItem>(definitions), CString());
+    PlaceTextBlock(page, b, Paragraph(definitions), CString());
     const CString general = m_pInspection->GeneralComment;
     if (general.GetLength() > 2) {
         b.h = AddItem(page, std::make_unique<CSectionTitleItem>(L"GENERAL INFORMATION", CString(), 0.0));
         ++b.count;
         b.y += b.h + 0.1;
     }
-    PlaceTextBlock(page, b, std::make_unique<CTextBlockItem>(general), CString());
+    PlaceTextBlock(page, b, Paragraph(general), CString());
     b.firstCategoryPage = m_nPageCount;
 
     const int rows = m_categories.GetRecordCount();
@@ -198,7 +211,7 @@ BOOL CInspectionReport::AddCategory(CPrintPage& page, Builder& b, bool continuou
         }
     }
     if (b.comments.GetLength() > 1) {
-        auto block = std::make_unique<CTextBlockItem>(b.comments);
+        auto block = Paragraph(b.comments);
         const double h = block->CalcHeight(page, 0);
         // In a continuous report the head moves to the next page with the
         // first row when it does not fit here, but a comment can only move
@@ -342,7 +355,7 @@ void CInspectionReport::BreakPage(CPrintPage& page, Builder& b, bool continuous)
             m_items.RemoveLastItem();
         closing -= b.headItems;
         if (b.hasCommentBlock) {
-            b.h += AddItem(page, std::make_unique<CTextBlockItem>(b.comments)) + 0.1;
+            b.h += AddItem(page, Paragraph(b.comments)) + 0.1;
             b.count = 2;
         }
         title = b.title;

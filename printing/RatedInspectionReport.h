@@ -50,6 +50,11 @@ public:
 
     // The top of page 1's cover and introduction and of every body page.
     void PrintPageHeader(CPrintPage& page, int pageNumber);
+    // The report's number in the header from top, drawn or (measure
+    // PT_MEASURE) only measured: the y below it.
+    double PrintReportNumber(CPrintPage& page, double top, int measure);
+    // How much more than one line the report's number takes.
+    double HeaderGrowth(CPrintPage& page);
     void PrintPageFooter(CPrintPage& page, const CString& title, const CString& pageText);
     // Each draws one page from its top and leaves it open.
     void PrintCoverPage(CPrintPage& page);

@@ -368,4 +368,39 @@ TEST_F(ReadablePagesTest, EveryReportPrintsItsHeaderFieldsWholeAndClearOfOneAnot
     }
 }
 
+// A paragraph of the general report (the general information, a category's
+// comment) keeps a tenth of an inch free below its last line: the rule of
+// the title or the column headings that follow stand clear of its letters.
+TEST_F(ReadablePagesTest, AParagraphStandsClearOfWhatFollowsIt)
+{
+    const InspectionRow row = HeaderSets().back().row;
+    for (const int docTypeID : {1, 2, 3}) {
+        const int id = AddReportInspection(Report::General, docTypeID, row);
+        for (const bool continuous : {false, true}) {
+            PrintOptions& options = Options(id);
+            options.continuous = continuous;
+            recorder->ClearCalls();
+            RunReport(Report::General, options);
+            const std::string name = std::to_string(docTypeID) + (continuous ? " continuous" : "");
+            int checked = 0;
+            for (const auto& [number, sheet] : SheetsOf(*recorder)) {
+                for (const Word& last : sheet.words) {
+                    if (last.text != L"furnished." && last.text != L"tested." && last.text != L"run.")
+                        continue;
+                    LONG below = kAreaHeight;
+                    for (const Word& w : sheet.words)
+                        if (w.box.top >= last.box.bottom)
+                            below = std::min(below, w.box.top);
+                    for (const Rule& r : sheet.rules)
+                        if (r.horizontal && r.line.top >= last.box.top)
+                            below = std::min(below, r.line.top);
+                    EXPECT_GE(below - last.box.bottom, 27) << name << ": after \"" << Narrow(last.text) << "\"";
+                    ++checked;
+                }
+            }
+            EXPECT_EQ(checked, 3) << name;
+        }
+    }
+}
+
 }  // namespace
