@@ -105,17 +105,14 @@ void CBrackwellReport::PrintCoverFields(CPrintPage& page)
                       label(L"Dwelling Address", settings->CustomLabel1),
                       {{inspection.DwellingAddress}, {inspection.DwellingCSZ, kCityOffset, kCityLines}}}});
     // The client's address and city stand below the name, in its column.
-    const CString none;
     CString addressName = label(L"Client Address", settings->CustomLabel2);
     addressName.TrimRight(L':');
-    m_y = row(address ? 1.0 : 0.5,
-              {{1.0,
-                2.25,
-                4.5,
-                label(L"Client Name", settings->CustomLabel7),
-                {{inspection.ClientName},
-                 {address ? inspection.ClientAddress : none, kCityOffset, 3, addressName},
-                 {address ? inspection.ClientCSZ : none, 2 * kCityOffset, kCityLines, addressName}}}});
+    std::vector<HeaderLine> client{{inspection.ClientName}};
+    if (address) {
+        client.push_back({inspection.ClientAddress, kCityOffset, 3, addressName});
+        client.push_back({inspection.ClientCSZ, 2 * kCityOffset, kCityLines, addressName});
+    }
+    m_y = row(address ? 1.0 : 0.5, {{1.0, 2.25, 4.5, label(L"Client Name", settings->CustomLabel7), client}});
     m_y = row(agent || company ? 0.75 : 0.0,
               {{1.0, 2.25, 4.5, label(L"Client's Agent", settings->CustomLabel3), {{inspection.ClientsAgent}}, agent},
                {4.5,

@@ -85,8 +85,6 @@ double CHeaderValues::Print(CPrintPage& page, const HeaderColumn& column, int fl
     name.Trim();
     if (shown.GetLength() < value.GetLength() && !(flags & PT_MEASURE) && FindInStringArray(m_cutFields, name) < 0)
         m_cutFields.Add(name);
-    if (shown.IsEmpty())
-        return column.top;
     return NextY(page.PrintStringInRect(column.top, column.left, 0, column.right, flags, size, shown), column.top);
 }
 

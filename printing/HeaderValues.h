@@ -58,8 +58,9 @@ class CHeaderValues {
 public:
     // Before a print run.
     void Reset() { m_cutFields.RemoveAll(); }
-    // Prints (with PT_MEASURE, measures) the value as it fits; the y below
-    // it, or the column's top for an empty or refused value.
+    // Prints (with PT_MEASURE, measures) the value as it fits, an empty one
+    // as the canvas prints it; the y below it, or the column's top for a
+    // refused value.
     double Print(CPrintPage& page, const HeaderColumn& column, int flags, int size, const CString& value,
                  const CString& field);
     // A row of fields at y in one size: the y of the next row, step below
