@@ -1,13 +1,12 @@
 #include "printing/HeaderValues.h"
 
 #include <algorithm>
-#include <functional>
-#include <vector>
 
 #include "common/TextLists.h"
 #include "common/ui/Messages.h"
 #include "printing/PageMeasures.h"
 #include "printing/PrintPage.h"
+#include "printing/TextCut.h"
 
 namespace {
 
@@ -22,47 +21,16 @@ double MeasuredIn(CPrintPage& page, const HeaderColumn& column, int flags, int s
     return MeasuredHeight(below, column.top);
 }
 
-// The ends of the words of the text: the positions where a cut may fall.
-std::vector<int> WordEnds(const CString& text)
-{
-    std::vector<int> ends;
-    for (int i = 1; i < text.GetLength(); ++i)
-        if (iswspace(text.GetAt(i)) && !iswspace(text.GetAt(i - 1)))
-            ends.push_back(i);
-    return ends;
-}
-
-// The longest of the cuts that fits (they grow in order); -1 when none does.
-int LongestFitting(const std::vector<int>& cuts, const std::function<bool(int)>& fits)
-{
-    int low = 0, high = int(cuts.size());
-    while (low < high) {
-        const int middle = (low + high) / 2;
-        if (fits(cuts[size_t(middle)]))
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    return low == 0 ? -1 : cuts[size_t(low - 1)];
-}
-
 }  // namespace
 
 CString FitHeaderValue(CPrintPage& page, const HeaderColumn& column, int flags, int size, const CString& value)
 {
-    const auto fits = [&](int length) {
-        return MeasuredIn(page, column, flags, size, value.Left(length)) <= column.maxHeight + kRounding;
+    const auto fits = [&](const CString& part) {
+        return MeasuredIn(page, column, flags, size, part) <= column.maxHeight + kRounding;
     };
-    if (value.IsEmpty() || fits(value.GetLength()))
+    if (value.IsEmpty() || fits(value))
         return value;
-    int length = LongestFitting(WordEnds(value), fits);
-    if (length < 0) {
-        std::vector<int> characters;
-        for (int i = 1; i < value.GetLength(); ++i)
-            characters.push_back(i);
-        length = LongestFitting(characters, fits);
-    }
-    CString part = value.Left(std::max(length, 0));
+    CString part = CutAtWord(value, fits);
     part.TrimRight();
     return part;
 }
