@@ -6,6 +6,7 @@
 
 #include "common/ui/Messages.h"
 #include "printing/PrintPage.h"
+#include "printing/TextCut.h"
 
 namespace {
 
@@ -64,53 +65,6 @@ private:
     int m_flags;
 };
 
-// The ends of the value's words: where a cut may fall, shortest first.
-std::vector<int> WordEnds(const CString& text)
-{
-    std::vector<int> ends;
-    for (int i = 1; i < text.GetLength(); ++i) {
-        const bool blank = text[i] == L' ' || IsBreak(text[i]);
-        const bool blankBefore = text[i - 1] == L' ' || IsBreak(text[i - 1]);
-        if (blank && !blankBefore)
-            ends.push_back(i);
-    }
-    return ends;
-}
-
-// The longest of the candidate lengths whose part of the text fits; -1 when
-// none does. A longer part never takes less room, so the search halves.
-int LongestFitting(const std::vector<int>& lengths, const CString& text,
-                   const std::function<bool(const CString&)>& fits)
-{
-    int low = 0;
-    int high = int(lengths.size()) - 1;
-    int found = -1;
-    while (low <= high) {
-        const int middle = (low + high) / 2;
-        if (fits(text.Left(lengths[middle]))) {
-            found = lengths[middle];
-            low = middle + 1;
-        } else {
-            high = middle - 1;
-        }
-    }
-    return found;
-}
-
-// The value cut at the last word that fits, or within its first word when
-// not even that fits.
-CString CutToFit(const CString& text, const std::function<bool(const CString&)>& fits)
-{
-    int length = LongestFitting(WordEnds(text), text, fits);
-    if (length < 0) {
-        std::vector<int> characters;
-        for (int i = 1; i < text.GetLength(); ++i)
-            characters.push_back(i);
-        length = LongestFitting(characters, text, fits);
-    }
-    return length < 0 ? CString() : text.Left(length);
-}
-
 }  // namespace
 
 ValueFit FitValue(CPrintPage& page, const ValueRoom& given, int flags, int size, const CString& value)
@@ -154,7 +108,7 @@ ValueFit FitValue(CPrintPage& page, const ValueRoom& given, int flags, int size,
             return setAt(points, height);
     }
     // Then cut at a word.
-    fit.text = CutToFit(text, [&](const CString& part) { return fitsAt(part, floor); });
+    fit.text = CutAtWord(text, [&](const CString& part) { return fitsAt(part, floor); });
     fit.text.TrimRight();
     fit.cut = true;
     return setAt(floor, measure.Height(fit.text.IsEmpty() ? CString(L" ") : fit.text, floor));

@@ -4,7 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "common/ChoiceList.h"
 #include "datastore/InspectionTable.h"
+#include "datastore/OptionsTable.h"
 #include "forms/MinneapolisLayout.h"
 #include "forms/MinneapolisReport.h"
 #include "forms/MinneapolisTexts.h"
@@ -203,7 +205,12 @@ double CMinneapolisReport::PrintZoning(CPrintPage& page, double g0, int p)
 {
     const wchar_t label[] = L"Present Zoning District_________________ Present Occupancy:";
     const double g1 = PrintText(page, g0, 0.55, kBold, 9, label);
-    const CString zoning = StepValue(p + 2);
+    // The district and the inspector's comment on it are two values: a
+    // blank stands between them.
+    const CStepTable& district = StepAt(p + 2);
+    CString value = district.InspectResult + FormatChoiceList(district.Materials, GetOptions()->MaterialsDelimiter);
+    value.TrimRight();
+    const CString zoning = JoinWithBlank(value, district.Comments);
     const BlankSpan zoningBlank = LabelBlank(page, 0.55, kBold, 9, label, 0, 2.05, 4.68);
     if (!zoning.IsEmpty())
         PrintValue(page, {g0 - 0.01, zoningBlank.left, zoningBlank.right - kValueGap}, kPlain, 9, zoning,
@@ -221,8 +228,10 @@ double CMinneapolisReport::PrintZoning(CPrintPage& page, double g0, int p)
         PrintMark(page, g0, 7.06);
 
     const double g2 = PrintText(page, g1, 0.55, kBold, 9, L"Reason for Nonconforming Status:");
+    // The reason stands on its writing line, above the rule below it, as the
+    // district stands on its own.
     if (nonconforming)
-        PrintValue(page, {g1 + 0.03, 2.75, kBoxRight - kValueGap}, kPlain, 9, reason,
+        PrintValue(page, {g1 - 0.01, 2.75, kBoxRight - kValueGap}, kPlain, 9, reason,
                    L"Reason for Nonconforming Status");
     page.PrintLine(g2, 2.65, g2, 7.7, 1, 0);
     return PrintLines(page, g2 + 0.02, 0.55, kPlain, 7, SharedDisclosureTexts().zoningNote);

@@ -25,8 +25,10 @@ void CBrackwellReport::PrintPages(int startPageNumber, int fromPage, int toPage,
 {
     if (!m_pInspection)
         return;
+    m_headerValues.Reset();
     const auto build = [this, continuous](CPrintPage& canvas) { return BuildPages(canvas, continuous); };
     RunInspectionJob(BrackwellReportUnit(), startPageNumber, build, fromPage, toPage, copies);
+    m_headerValues.SayCuts();
 }
 
 int CBrackwellReport::ItemsOnPage(int p) const

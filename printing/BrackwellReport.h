@@ -12,6 +12,7 @@
 
 #include "common/OwnerInfo.h"
 #include "datastore/CategoryTable.h"
+#include "printing/HeaderValues.h"
 #include "printing/PagedReport.h"
 
 class CBrackwellCategoryItem;
@@ -73,6 +74,7 @@ private:
 
     CInspectionTable* m_pInspection;
     COwnerInfo m_owner;
+    CHeaderValues m_headerValues;
     CCategoryTable m_categories;
     CStringArray m_selectedCategories;
     std::vector<int> m_pageItemCounts;

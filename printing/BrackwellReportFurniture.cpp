@@ -21,12 +21,12 @@ bool AboveBlank(const CString& text)
     return text.Compare(L" ") > 0;
 }
 
-// A label or a value of the cover: plain 12 point from left to right, as
-// tall as it needs.
-void CoverText(CPrintPage& page, double top, double left, double right, const CString& text)
-{
-    page.PrintStringInRect(top, left, 0, right, PT_PLAIN, 12, text);
-}
+constexpr int kCoverSize = 12;
+// An address's next lines stand at least this far apart, the city taking at
+// most two lines; the narrow column of the real estate company holds more.
+constexpr double kCityOffset = 0.25;
+constexpr int kCityLines = 2;
+constexpr int kNarrowValueLines = 5;
 
 }  // namespace
 
@@ -89,41 +89,38 @@ void CBrackwellReport::PrintCoverFields(CPrintPage& page)
         return (custom ? customLabel : CString(standard)) + L":";
     };
     const CInspectionTable& inspection = *m_pInspection;
-    double y = m_y + 0.5;
-    CoverText(page, y, 1.0, 2.25, label(L"Doc #", settings->CustomLabel6));
-    CoverText(page, y, 2.25, 4.5, inspection.InspectionNum);
-    CoverText(page, y, 4.5, 5.75, L"Inspector:");
-    CoverText(page, y, 5.75, 8.0, m_owner.m_Name);
-    y += 0.5;
-    CoverText(page, y, 1.0, 2.25, label(L"Date", settings->CustomLabel8));
-    CoverText(page, y, 2.25, 4.5, inspection.DateText);
-    y += 0.5;
-    CoverText(page, y, 1.0, 2.25, label(L"Dwelling Address", settings->CustomLabel1));
-    CoverText(page, y, 2.25, 7.0, inspection.DwellingAddress);
-    CoverText(page, y + 0.25, 2.25, 7.0, inspection.DwellingCSZ);
-    y += 0.75;
-    CoverText(page, y, 1.0, 2.25, label(L"Client Name", settings->CustomLabel7));
-    CoverText(page, y, 2.25, 4.5, inspection.ClientName);
-    y += 0.25;
-    if (AboveBlank(inspection.ClientAddress)) {
-        CoverText(page, y, 2.25, 4.5, inspection.ClientAddress);
-        CoverText(page, y + 0.25, 2.25, 4.5, inspection.ClientCSZ);
-        y += 0.5;
-    }
-    y += 0.25;
+    const bool address = AboveBlank(inspection.ClientAddress);
     const bool agent = AboveBlank(inspection.ClientsAgent);
     const bool company = AboveBlank(inspection.RealEstateCompany);
-    if (agent) {
-        CoverText(page, y, 1.0, 2.25, label(L"Client's Agent", settings->CustomLabel3));
-        CoverText(page, y, 2.25, 4.5, inspection.ClientsAgent);
+    const auto row = [&](double step, std::initializer_list<HeaderField> fields) {
+        return m_headerValues.PrintRow(page, m_y, step, kCoverSize, fields);
+    };
+    m_y += 0.5;
+    m_y = row(0.5, {{1.0, 2.25, 4.5, label(L"Doc #", settings->CustomLabel6), {{inspection.InspectionNum}}},
+                    {4.5, 5.75, 8.0, L"Inspector:", {{m_owner.m_Name}}}});
+    m_y = row(0.5, {{1.0, 2.25, 4.5, label(L"Date", settings->CustomLabel8), {{inspection.DateText}}}});
+    m_y = row(0.75, {{1.0,
+                      2.25,
+                      7.0,
+                      label(L"Dwelling Address", settings->CustomLabel1),
+                      {{inspection.DwellingAddress}, {inspection.DwellingCSZ, kCityOffset, kCityLines}}}});
+    // The client's address and city stand below the name, in its column.
+    CString addressName = label(L"Client Address", settings->CustomLabel2);
+    addressName.TrimRight(L':');
+    std::vector<HeaderLine> client{{inspection.ClientName}};
+    if (address) {
+        client.push_back({inspection.ClientAddress, kCityOffset, 3, addressName});
+        client.push_back({inspection.ClientCSZ, 2 * kCityOffset, kCityLines, addressName});
     }
-    if (company) {
-        CoverText(page, y, 4.5, 5.75, label(L"Real Estate Company", settings->CustomLabel5));
-        CoverText(page, y, 5.75, 7.0, inspection.RealEstateCompany);
-    }
-    if (agent || company)
-        y += 0.75;
-    m_y = y;
+    m_y = row(address ? 1.0 : 0.5, {{1.0, 2.25, 4.5, label(L"Client Name", settings->CustomLabel7), client}});
+    m_y = row(agent || company ? 0.75 : 0.0,
+              {{1.0, 2.25, 4.5, label(L"Client's Agent", settings->CustomLabel3), {{inspection.ClientsAgent}}, agent},
+               {4.5,
+                5.75,
+                7.0,
+                label(L"Real Estate Company", settings->CustomLabel5),
+                {{inspection.RealEstateCompany, 0.0, kNarrowValueLines}},
+                company}});
 }
 
 void CBrackwellReport::PrintCoverPage(CPrintPage& page)

@@ -61,11 +61,13 @@ void CInspectionReport::PrintPages(int startPageNumber, int fromPage, int toPage
 {
     if (!m_pInspection)
         return;
+    m_headerValues.Reset();
     const auto build = [this, continuous](CPrintPage& canvas) {
         LoadRatingPairs();
         return BuildPages(canvas, continuous);
     };
     RunInspectionJob(InspectionReportUnit(), startPageNumber, build, fromPage, toPage, copies);
+    m_headerValues.SayCuts();
 }
 
 int CInspectionReport::ItemsOnBodyPage(int bodyIndex) const

@@ -11,6 +11,7 @@
 #include "datastore/CategoryTable.h"
 #include "datastore/InspectionTypeTable.h"
 #include "common/OwnerInfo.h"
+#include "printing/HeaderValues.h"
 #include "printing/PageMeasures.h"
 #include "printing/PagedReport.h"
 #include "common/RatingPairs.h"
@@ -79,8 +80,20 @@ private:
     std::unique_ptr<CReportItem> MakeColumnHeader() const;
     std::unique_ptr<CReportItem> MakeStepRow(const CStepTable& step, bool hideRatings) const;
     void SetItemCount(int bodyIndex, int count);
+    // The titles of the inspection's categories, each once.
+    CStringArray HeaderTitles();
     void SetPageEntry(int bodyIndex, const CString& title, const CString& picture, double scaling);
 
+    // The page headers: what they print (with PT_MEASURE in flags, only
+    // measure) and the y where the page's body begins below them.
+    double PrintHeaderAddress(CPrintPage& page, int shownNumber, int flags);
+    double LogoHeaderBodyTop(CPrintPage& page, int flags);
+    double PageHeaderBodyTop(CPrintPage& page, int pageNumber, const CString* title, int flags);
+    // How much further down than usual the body of some page begins, with
+    // the page titles given.
+    double HeaderGrowth(CPrintPage& page, const CStringArray& titles);
+    static double TextWidth(CPrintPage& page, int flags, int size, const CString& text);
+    CString DwellingLabel() const;
     CString ReportTitle() const;
     // The footer rule's height in pixels: 1.25 in. above the page's bottom.
     int FooterBase(const CPrintPage& page) const;
@@ -100,6 +113,7 @@ private:
     std::vector<double> m_pageScalings;
     CStringArray m_selectedCategories;
     std::vector<int> m_pageItemCounts;
+    CHeaderValues m_headerValues;
     // A body page's limit on the page being printed.
     double m_bodyLimit = kInspectionBodyLimit;
 };

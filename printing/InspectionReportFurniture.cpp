@@ -22,6 +22,19 @@ constexpr double kLogoTop = 0.1;
 constexpr double kBelowHeaderTitle = 0.132;
 // What the logo leaves free above the rule below it.
 constexpr double kLogoGap = 0.05;
+constexpr int kHeaderSize = 10;
+// The most lines the dwelling address takes in a page header, and what it
+// leaves free beside it.
+constexpr int kHeaderAddressLines = 3;
+constexpr double kHeaderAddressGap = 0.1;
+// Where the body of a later page begins, and how far at least below the
+// header's last rule.
+constexpr double kBodyTop = 1.15;
+constexpr double kBelowHeaderRule = 0.09;
+// The body of the first body page begins this far below the page number's
+// line, or this far below the report's title when the address above it grew.
+constexpr double kLogoHeaderBody = 0.55;
+constexpr double kBelowLogoHeaderTitle = 0.27;
 
 const wchar_t* const kDefaultLabels[8] = {L"Dwelling Address",    L"Client Address", L"Client's Agent", L"Doc Type",
                                           L"Real Estate Company", L"Doc #",          L"Client Name",    L"Date"};
@@ -38,13 +51,13 @@ CString PrintDate()
     return FormatString(L"%d/%d/%d", today.month(), today.day(), today.year());
 }
 
-// A row of the cover: the label with ":" and the value, in the columns given.
-void PrintCoverField(CPrintPage& page, double y, double labelLeft, double valueLeft, double valueRight,
-                     const CString& label, const CString& value)
-{
-    page.PrintStringInRect(y, labelLeft, 0, valueLeft, PT_PLAIN, 12, label + L":");
-    page.PrintStringInRect(y, valueLeft, 0, valueRight, PT_PLAIN, 12, value);
-}
+// Rows of the cover stand this far apart while their values take one line.
+constexpr double kCoverRowStep = 0.5;
+// The city line of an address stands this far below the address's top, and
+// takes at most two lines.
+constexpr double kCoverCityOffset = 0.25;
+constexpr int kCoverCityLines = 2;
+constexpr int kCoverSize = 12;
 
 }  // namespace
 
@@ -109,27 +122,27 @@ void CInspectionReport::PrintCoverPage(CPrintPage& page)
     y += 0.5;
     PrintReportRule(page, y - 0.22);
 
-    PrintCoverField(page, y, 0.5, 1.75, 4.0, labels[DOC_NUMBER], inspection.InspectionNum);
-    PrintCoverField(page, y, 4.0, 5.25, 7.5, L"Inspector", m_owner.m_Name);
-    y += 0.5;
     const SYSTEMTIME& date = inspection.InspectionDate;
-    PrintCoverField(page, y, 0.5, 1.75, 4.0, labels[DATE],
-                    FormatString(L"%d/%d/%d", date.wMonth, date.wDay, date.wYear));
-    if (AboveBlank(inspection.ClientAddress)) {
-        PrintCoverField(page, y, 4.0, 5.25, 7.5, labels[CLIENT_ADDRESS], inspection.ClientAddress);
-        page.PrintStringInRect(y + 0.25, 5.25, 0, 7.5, PT_PLAIN, 12, inspection.ClientCSZ);
-    }
-    y += 0.5;
-    PrintCoverField(page, y, 0.5, 1.75, 4.0, labels[CLIENT_NAME], inspection.ClientName);
-    if (AboveBlank(inspection.ClientsAgent))
-        PrintCoverField(page, y, 4.0, 5.25, 7.5, labels[AGENT], inspection.ClientsAgent);
-    y += 0.5;
-    PrintCoverField(page, y, 0.5, 1.75, 7.0, labels[DWELLING], inspection.DwellingAddress);
-    page.PrintStringInRect(y + 0.25, 1.75, 0, 7.0, PT_PLAIN, 12, inspection.DwellingCSZ);
-    y += 0.5;
-    if (AboveBlank(inspection.RealEstateCompany))
-        PrintCoverField(page, y, 0.5, 1.75, 7.0, labels[REAL_ESTATE], inspection.RealEstateCompany);
-    y += 0.75;
+    const CString dateText = FormatString(L"%d/%d/%d", date.wMonth, date.wDay, date.wYear);
+    const auto label = [&](int i) { return labels[i] + L":"; };
+    const auto field = [&](double left, double right, int i, std::vector<HeaderLine> lines, bool shown = true) {
+        return HeaderField{left, left + 1.25, right, label(i), std::move(lines), shown};
+    };
+    const auto row = [&](std::initializer_list<HeaderField> fields) {
+        y = m_headerValues.PrintRow(page, y, kCoverRowStep, kCoverSize, fields);
+    };
+    row({field(0.5, 4.0, DOC_NUMBER, {{inspection.InspectionNum}}),
+         HeaderField{4.0, 5.25, 7.5, L"Inspector:", {{m_owner.m_Name}}}});
+    row({field(0.5, 4.0, DATE, {{dateText}}),
+         field(4.0, 7.5, CLIENT_ADDRESS,
+               {{inspection.ClientAddress}, {inspection.ClientCSZ, kCoverCityOffset, kCoverCityLines}},
+               AboveBlank(inspection.ClientAddress))});
+    row({field(0.5, 4.0, CLIENT_NAME, {{inspection.ClientName}}),
+         field(4.0, 7.5, AGENT, {{inspection.ClientsAgent}}, AboveBlank(inspection.ClientsAgent))});
+    row({field(0.5, 7.0, DWELLING,
+               {{inspection.DwellingAddress}, {inspection.DwellingCSZ, kCoverCityOffset, kCoverCityLines}})});
+    row({field(0.5, 7.0, REAL_ESTATE, {{inspection.RealEstateCompany}}, AboveBlank(inspection.RealEstateCompany))});
+    y += 0.25;
 
     double scaling = 100.0;
     const CString photo = FirstTagPicture(inspection.GeneralComment, scaling, L"Unknown embedded tag found.");
@@ -149,13 +162,53 @@ void CInspectionReport::PrintCoverPage(CPrintPage& page)
     PrintPageFooter(page, 1);
 }
 
+// The date at the left and the page number at the right of a page header's
+// first line, and the dwelling address centred between them: it wraps in
+// the room they leave it on both sides alike, so that an address of one line
+// stands where it always stood. The y below the address.
+double CInspectionReport::PrintHeaderAddress(CPrintPage& page, int shownNumber, int flags)
+{
+    const CString date = PrintDate();
+    const CString number = PageNumberText(shownNumber);
+    const double dateEnd = TextWidth(page, PT_ITALIC, kHeaderSize, date) + kTextLeft;
+    const double numberStart = kTextRight - TextWidth(page, PT_ITALIC, kHeaderSize, number);
+    page.PrintString(0, kTextLeft, PT_ITALIC | flags, kHeaderSize, date);
+    page.PrintString(0, kTextLeft, PT_ITALIC | PT_RIGHT | flags, kHeaderSize, number);
+    const double middle = (kTextLeft + kTextRight) / 2;
+    const double half = std::min(middle - dateEnd, numberStart - middle) - kHeaderAddressGap;
+    const double line = MeasuredHeight(page.PrintString(0, 0, PT_MEASURE, kHeaderSize, L"X"), 0);
+    const HeaderColumn column{0, middle - half, middle + half, kHeaderAddressLines * line};
+    return m_headerValues.Print(page, column, PT_ITALIC | PT_CENTER | flags, kHeaderSize,
+                                m_pInspection->DwellingAddress, DwellingLabel());
+}
+
+double CInspectionReport::TextWidth(CPrintPage& page, int flags, int size, const CString& text)
+{
+    page.PrintStringInRect(0, kTextLeft, 0, kTextRight, flags | PT_MEASURE | PT_SINGLELINE, size, text);
+    return page.GetTextEnd(true, false) - kTextLeft;
+}
+
+CString CInspectionReport::DwellingLabel() const
+{
+    const COptionsTable* settings = GetOptions();
+    return settings->CustomLabel1.IsEmpty() ? CString(kDefaultLabels[DWELLING]) : settings->CustomLabel1;
+}
+
+double CInspectionReport::LogoHeaderBodyTop(CPrintPage& page, int flags)
+{
+    const double dateBottom =
+        NextY(page.PrintString(0, kTextLeft, PT_ITALIC | PT_MEASURE, kHeaderSize, PrintDate()), 0);
+    const double y = PrintHeaderAddress(page, m_nStartPageNumber + 1, flags);
+    const double titleBottom = NextY(page.PrintString(y, kTextLeft, PT_BOLD | PT_CENTER | flags, 14, ReportTitle()), y);
+    // Below the page number's line, or below the title when the address grew.
+    return std::max(dateBottom + kLogoHeaderBody, titleBottom + kBelowLogoHeaderTitle);
+}
+
 void CInspectionReport::PrintLogoHeader(CPrintPage& page)
 {
-    const double dateBottom = NextY(page.PrintString(0, kTextLeft, PT_ITALIC, 10, PrintDate()), 0);
-    double y = page.PrintString(0, kTextLeft, PT_ITALIC | PT_CENTER, 10, m_pInspection->DwellingAddress);
-    page.PrintString(y, kTextLeft, PT_BOLD | PT_CENTER, 14, ReportTitle());
-    y = page.PrintString(0, kTextLeft, PT_ITALIC | PT_RIGHT, 10, PageNumberText(m_nStartPageNumber + 1));
-    m_y = y + 0.55;
+    const double dateBottom =
+        NextY(page.PrintString(0, kTextLeft, PT_ITALIC | PT_MEASURE, kHeaderSize, PrintDate()), 0);
+    m_y = LogoHeaderBodyTop(page, 0);
     int scaling = 100;
     const CString logo = FindLogo(scaling);
     if (!logo.IsEmpty()) {
@@ -167,26 +220,47 @@ void CInspectionReport::PrintLogoHeader(CPrintPage& page)
     }
 }
 
-void CInspectionReport::PrintPageHeader(CPrintPage& page, int pageNumber)
+double CInspectionReport::PageHeaderBodyTop(CPrintPage& page, int pageNumber, const CString* title, int flags)
 {
-    page.PrintString(0, kTextLeft, PT_ITALIC | PT_RIGHT, 10, PageNumberText(m_nStartPageNumber + pageNumber - 1));
-    page.PrintString(0, kTextLeft, PT_ITALIC, 10, PrintDate());
-    double y = page.PrintString(0, kTextLeft, PT_ITALIC | PT_CENTER, 10, m_pInspection->DwellingAddress);
-    y = NextY(page.PrintString(y, kTextLeft, PT_BOLD | PT_CENTER, 14, ReportTitle()), y);
-    const int entry = pageNumber - 2;
-    if (entry >= 0 && entry < m_pageTitles.GetSize()) {
+    double y = PrintHeaderAddress(page, m_nStartPageNumber + pageNumber - 1, flags);
+    y = NextY(page.PrintString(y, kTextLeft, PT_BOLD | PT_CENTER | flags, 14, ReportTitle()), y);
+    const bool measure = (flags & PT_MEASURE) != 0;
+    if (title) {
         y += 0.1;
         const double ruleAbove = y;
-        PrintReportRule(page, y);
+        if (!measure)
+            PrintReportRule(page, y);
         y += 0.1;
-        y = NextY(page.PrintString(y, kTextLeft, PT_BOLD | PT_CENTER, 14, m_pageTitles.GetAt(entry)), y);
+        y = NextY(page.PrintString(y, kTextLeft, PT_BOLD | PT_CENTER | flags, 14, *title), y);
         // Between the rules above and below the title.
-        PrintPicturesBesideTitle(InspectionReportUnit(), page, m_pagePictures.GetAt(entry),
-                                 int(m_pageScalings[size_t(entry)]), ruleAbove, y + kBelowHeaderTitle);
+        const int entry = pageNumber - 2;
+        if (!measure)
+            PrintPicturesBesideTitle(InspectionReportUnit(), page, m_pagePictures.GetAt(entry),
+                                     int(m_pageScalings[size_t(entry)]), ruleAbove, y + kBelowHeaderTitle);
     }
     y += kBelowHeaderTitle;
-    PrintReportRule(page, y);
-    m_y = 1.15;
+    if (!measure)
+        PrintReportRule(page, y);
+    return std::max(kBodyTop, y + kBelowHeaderRule);
+}
+
+void CInspectionReport::PrintPageHeader(CPrintPage& page, int pageNumber)
+{
+    const int entry = pageNumber - 2;
+    const bool titled = entry >= 0 && entry < m_pageTitles.GetSize();
+    const CString title = titled ? m_pageTitles.GetAt(entry) : CString();
+    m_y = PageHeaderBodyTop(page, pageNumber, titled ? &title : nullptr, 0);
+}
+
+double CInspectionReport::HeaderGrowth(CPrintPage& page, const CStringArray& titles)
+{
+    const double dateBottom =
+        NextY(page.PrintString(0, kTextLeft, PT_ITALIC | PT_MEASURE, kHeaderSize, PrintDate()), 0);
+    double growth = LogoHeaderBodyTop(page, PT_MEASURE) - (dateBottom + kLogoHeaderBody);
+    for (int i = 0; i < titles.GetSize(); ++i)
+        for (const CString& title : {titles.GetAt(i), titles.GetAt(i) + L" (Continued)"})
+            growth = std::max(growth, PageHeaderBodyTop(page, 2, &title, PT_MEASURE) - kBodyTop);
+    return std::max(growth, 0.0);
 }
 
 int CInspectionReport::FooterBase(const CPrintPage& page) const

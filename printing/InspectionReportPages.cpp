@@ -35,6 +35,19 @@ struct CInspectionReport::Builder {
     int firstCategoryPage = 1;
 };
 
+namespace {
+
+// The builder counts this room below every paragraph; it prints there, so the
+// next item (a title's rule, the column headings) stands clear of its text.
+constexpr double kBelowParagraph = 0.1;
+
+std::unique_ptr<CTextBlockItem> Paragraph(const CString& text)
+{
+    return std::make_unique<CTextBlockItem>(text, kTextLeft, kBelowParagraph);
+}
+
+}  // namespace
+
 double CInspectionReport::AddItem(CPrintPage& page, std::unique_ptr<CReportItem> item)
 {
     const double h = item->CalcHeight(page, 0);
@@ -112,7 +125,7 @@ BOOL CInspectionReport::BuildPages(CPrintPage& page, bool continuous)
     m_pageItemCounts.clear();
     m_nPageCount = 1;
     m_y = 0.0;
-    m_bodyLimit = BodyLimitOn(page, kInspectionBodyLimit);
+    m_bodyLimit = BodyLimitOn(page, kInspectionBodyLimit) - HeaderGrowth(page, HeaderTitles());
     if (CheckCancel())
         return FALSE;
 
@@ -122,14 +135,14 @@ BOOL CInspectionReport::BuildPages(CPrintPage& page, bool continuous)
         ++b.count;
         b.y = b.h + 0.1;
     }
-    PlaceTextBlock(page, b, std::make_unique<CTextBlockItem>(definitions), CString());
+    PlaceTextBlock(page, b, Paragraph(definitions), CString());
     const CString general = m_pInspection->GeneralComment;
     if (general.GetLength() > 2) {
         b.h = AddItem(page, std::make_unique<CSectionTitleItem>(L"GENERAL INFORMATION", CString(), 0.0));
         ++b.count;
         b.y += b.h + 0.1;
     }
-    PlaceTextBlock(page, b, std::make_unique<CTextBlockItem>(general), CString());
+    PlaceTextBlock(page, b, Paragraph(general), CString());
     b.firstCategoryPage = m_nPageCount;
 
     const int rows = m_categories.GetRecordCount();
@@ -148,6 +161,17 @@ BOOL CInspectionReport::BuildPages(CPrintPage& page, bool continuous)
         ++m_nPageCount;
     m_pageItemCounts.resize(size_t(m_nPageCount - 1), 0);
     return TRUE;
+}
+
+CStringArray CInspectionReport::HeaderTitles()
+{
+    CStringArray titles;
+    for (int i = 0, n = m_categories.GetRecordCount(); i < n; ++i) {
+        m_categories.GetRow(i);
+        if (FindInStringArray(titles, m_categories.CategoryTitle) < 0)
+            titles.Add(m_categories.CategoryTitle);
+    }
+    return titles;
 }
 
 void CInspectionReport::SetItemCount(int bodyIndex, int count)
@@ -187,7 +211,7 @@ BOOL CInspectionReport::AddCategory(CPrintPage& page, Builder& b, bool continuou
         }
     }
     if (b.comments.GetLength() > 1) {
-        auto block = std::make_unique<CTextBlockItem>(b.comments);
+        auto block = Paragraph(b.comments);
         const double h = block->CalcHeight(page, 0);
         // In a continuous report the head moves to the next page with the
         // first row when it does not fit here, but a comment can only move
@@ -276,8 +300,10 @@ void CInspectionReport::CloseTextPage(Builder& b, const CString& nextTitle)
 }
 
 // A row that does not fit in the room left moves to the next page; one
-// taller than that page's room is cut where the page ends and goes on at the
-// top of the next.
+// taller than that page's room, or the first row of a category, is cut where
+// the page ends and goes on at the top of the next, so that a category's
+// head stands alone at a page's foot only when not even the first line of
+// its first row fits below it (then, in a continuous report, it moves along).
 void CInspectionReport::AddStepRow(CPrintPage& page, Builder& b, bool continuous, std::unique_ptr<CReportItem> row)
 {
     double rowRoom = row->CalcHeight(page, 0);
@@ -287,7 +313,7 @@ void CInspectionReport::AddStepRow(CPrintPage& page, Builder& b, bool continuous
         b.y += rowRoom;
         ItemSplit parts;
         if (ReachesLimit(b.y, m_bodyLimit)) {
-            if (ReachesLimit(rowRoom, m_bodyLimit - ColumnHeaderRoom(page)))
+            if (b.firstStep || ReachesLimit(rowRoom, m_bodyLimit - ColumnHeaderRoom(page)))
                 parts = row->Split(page, RoomBefore(b.y - rowRoom));
             if (!parts) {
                 BreakPage(page, b, continuous);
@@ -329,7 +355,7 @@ void CInspectionReport::BreakPage(CPrintPage& page, Builder& b, bool continuous)
             m_items.RemoveLastItem();
         closing -= b.headItems;
         if (b.hasCommentBlock) {
-            b.h += AddItem(page, std::make_unique<CTextBlockItem>(b.comments)) + 0.1;
+            b.h += AddItem(page, Paragraph(b.comments)) + 0.1;
             b.count = 2;
         }
         title = b.title;

@@ -52,8 +52,10 @@ void CMajorSystemsReport::PrintPages(int startPageNumber, int fromPage, int toPa
         ShowStatus(L"Building Pages...");
         return BuildPages(page);
     };
+    m_headerValues.Reset();
     RunOnSummaryCanvas({L"Print Summary", L"Printing Major Systems...", L"Finding Major Systems..."},
                        PDC_GetDeviceCaps(m_printerDC, HORZRES) - 36, build, fromPage, toPage, 1);
+    m_headerValues.SayCuts();
 }
 
 BOOL CMajorSystemsReport::IsSummaryPair(const CString& ratingType, const CString& choice) const
@@ -94,11 +96,10 @@ double CMajorSystemsReport::PrintHeaderTexts(CPrintPage& page, int pageNumber, i
     return PrintCompanyLines(page, y, 0, measure);
 }
 
-void CMajorSystemsReport::PrintClientBlock(CPrintPage& page)
+void CMajorSystemsReport::PrintClientBlock(CPrintPage& page, int measure)
 {
-    PrintClientLines(page, L"Inspector: ");
-    m_y =
-        page.PrintString(m_y, kTextLeft, PT_PLAIN, kHeaderSize, CString(L' ', 16) + m_pInspection->DwellingCSZ) + 0.15;
+    PrintClientLines(page, L"Inspector: ", measure);
+    PrintClientCity(page, kTextLeft, CString(L' ', 16) + m_pInspection->DwellingCSZ, measure);
 }
 
 double CMajorSystemsReport::FooterTop(const CPrintPage& page) const

@@ -30,6 +30,18 @@ constexpr int kHeadingSize = 12;
 constexpr double kHousePictureLeft = 2.0;
 // The lines the cover prints below the house picture.
 constexpr int kLinesBelowPicture = 16;
+// The most lines the dwelling address (stored on up to three) and the other
+// values of the inspection take in the introduction's details.
+constexpr int kAddressLines = 3;
+constexpr int kValueLines = 2;
+
+// A line of the introduction's details; an inspection's value, named by
+// field, takes at most maxLines lines (0: as many as it needs).
+struct DetailLine {
+    CString text;
+    CString field{};
+    int maxLines = 0;
+};
 
 const CString kThirteenBlanks = L"             ";
 const CString kFifteenBlanks = L"               ";
@@ -167,10 +179,16 @@ void CRatedInspectionReport::PrintIntroductionDetails(CPrintPage& page)
     const CInspectionTable& inspection = *m_pInspection;
     const GeneralConditions values = ReadGeneralConditions();
     const CString& ownerName = m_owner.m_Name;
-    const auto column = [&](double y, bool right, std::initializer_list<CString> lines) {
-        for (const CString& text : lines)
-            y = PrintColumnLine(page, y, right ? kDetailsRightColumn : kFrontLeft, right ? kFrontRight : kDetailsMiddle,
-                                PT_PLAIN, kDetailSize, text);
+    // The inspection's own values keep to a few lines: the page's texts
+    // below them always fit above the footer.
+    const double line = MeasuredHeight(page.PrintString(0, kFrontLeft, PT_MEASURE, kDetailSize, L"X"), 0);
+    const auto column = [&](double y, bool right, std::initializer_list<DetailLine> lines) {
+        const double left = right ? kDetailsRightColumn : kFrontLeft;
+        const double end = right ? kFrontRight : kDetailsMiddle;
+        for (const DetailLine& l : lines)
+            y = l.maxLines > 0 ? m_headerValues.Print(page, {y, left, end, l.maxLines * line}, PT_PLAIN, kDetailSize,
+                                                      l.text, l.field)
+                               : PrintColumnLine(page, y, left, end, PT_PLAIN, kDetailSize, l.text);
         return y;
     };
     // A heading on each side of one line, boxed across the page; the y below it.
@@ -189,24 +207,33 @@ void CRatedInspectionReport::PrintIntroductionDetails(CPrintPage& page)
     // A long description or age can make the left column the longer one: the
     // next section starts below both.
     const double property = column(top, false,
-                                   {L"Address: " + inspection.DwellingAddress, kThirteenBlanks + inspection.DwellingCSZ,
-                                    L"Owner(s): " + inspection.ClientAddress, L"Description: " + values.description,
-                                    L"Reported/Estimated Age: " + values.age});
+                                   {{L"Address: " + inspection.DwellingAddress, L"Dwelling Address", kAddressLines},
+                                    {kThirteenBlanks + inspection.DwellingCSZ, L"Dwelling Address", kValueLines},
+                                    {L"Owner(s): " + inspection.ClientAddress, L"Client Address", kValueLines},
+                                    {L"Description: " + values.description},
+                                    {L"Reported/Estimated Age: " + values.age}});
     const double company =
         column(top, true,
-               {L"Office: " + m_owner.m_Company, kThirteenBlanks + m_owner.m_Address1,
-                kThirteenBlanks + m_owner.m_Address, L"Inspector: " + GetNameLicensePart(L"Inspector", ownerName),
-                L"Tel.: " + m_owner.m_Phone + L"   Lic. No.: " + GetNameLicensePart(L"License", ownerName), L""});
+               {{L"Office: " + m_owner.m_Company},
+                {kThirteenBlanks + m_owner.m_Address1},
+                {kThirteenBlanks + m_owner.m_Address},
+                {L"Inspector: " + GetNameLicensePart(L"Inspector", ownerName)},
+                {L"Tel.: " + m_owner.m_Phone + L"   Lic. No.: " + GetNameLicensePart(L"License", ownerName)},
+                {L""}});
     m_y = std::max(property, company);
 
     top = headings(L"INSPECTION DETAILS", PT_PLAIN | PT_BOLD, kHeadingSize, L" ");
     const double left = column(top, false,
-                               {L"Client: " + inspection.ClientName, L"InspectionType: " + inspection.DocType,
-                                L"Date: " + inspection.DateText + L"       Time: " + inspection.TimeText,
-                                L"People Present: " + values.peoplePresent});
+                               {{L"Client: " + inspection.ClientName, L"Client Name", kValueLines},
+                                {L"InspectionType: " + inspection.DocType},
+                                {L"Date: " + inspection.DateText + L"       Time: " + inspection.TimeText},
+                                {L"People Present: " + values.peoplePresent}});
     const double right = column(top, true,
-                                {L"Status: " + values.status, L"Approx. Temperature: " + values.temperature,
-                                 L"Weather/Conditions.: " + values.weather, L"", L""});
+                                {{L"Status: " + values.status},
+                                 {L"Approx. Temperature: " + values.temperature},
+                                 {L"Weather/Conditions.: " + values.weather},
+                                 {L""},
+                                 {L""}});
     m_y = std::max(left, right);
 }
 

@@ -37,7 +37,9 @@ void CRatedInspectionReport::PrintPages(int fromPage, int toPage, bool continuou
         return BuildPages(canvas, continuous);
     };
     // Pages numbered from 1 and one copy, whatever the sheet asks.
+    m_headerValues.Reset();
     RunInspectionJob(InspectionReportUnit(), 1, build, fromPage, toPage, 1);
+    m_headerValues.SayCuts();
 }
 
 void CRatedInspectionReport::StyleCanvas(CPrintPage& page)

@@ -14,6 +14,7 @@
 #include "common/OwnerInfo.h"
 #include "common/RatingPairs.h"
 #include "datastore/CategoryTable.h"
+#include "printing/HeaderValues.h"
 #include "printing/PagedReport.h"
 
 class CInspectionTable;
@@ -49,6 +50,11 @@ public:
 
     // The top of page 1's cover and introduction and of every body page.
     void PrintPageHeader(CPrintPage& page, int pageNumber);
+    // The report's number in the header from top, drawn or (measure
+    // PT_MEASURE) only measured: the y below it.
+    double PrintReportNumber(CPrintPage& page, double top, int measure);
+    // How much more than one line the report's number takes.
+    double HeaderGrowth(CPrintPage& page);
     void PrintPageFooter(CPrintPage& page, const CString& title, const CString& pageText);
     // Each draws one page from its top and leaves it open.
     void PrintCoverPage(CPrintPage& page);
@@ -95,6 +101,7 @@ private:
 
     CInspectionTable* m_pInspection;
     COwnerInfo m_owner;
+    CHeaderValues m_headerValues;
     CCategoryTable m_categories;
     RatingPairs m_boldPairs;
     CStringArray m_categoryTitles;

@@ -3,6 +3,7 @@
 #include "common/EditionFolders.h"
 #include "datastore/InspectionTable.h"
 #include "datastore/OptionsTable.h"
+#include "printing/HeaderValues.h"
 #include "printing/PageMeasures.h"
 #include "printing/PictureFile.h"
 #include "printing/PrintPage.h"
@@ -22,6 +23,10 @@ struct Logo {
 };
 const Logo kLeftLogo{L"Logos\\Logo1.jpg", 0.5, 3.9, 400};
 const Logo kRightLogo{L"Logos\\Logo2.jpg", 4.0, 7.75, 200};
+// The report's number below the right logo: at most two lines.
+constexpr double kNumberLeft = 5.25;
+constexpr int kNumberSize = 9;
+constexpr int kNumberLines = 2;
 
 // The logo's bottom; kLogoTop when its file is missing.
 double PrintLogo(CPrintPage& page, const Logo& logo)
@@ -42,12 +47,24 @@ void CRatedInspectionReport::PrintPageHeader(CPrintPage& page, int pageNumber)
     m_y = PrintLogo(page, kLeftLogo);
     const double right = PrintLogo(page, kRightLogo);
     m_y = std::max(m_y, right);
-    const double number = NextY(
-        page.PrintString(right, 5.25, PT_PLAIN | PT_BOLD, 9, L"Report ID# " + m_pInspection->InspectionNum), right);
-    m_y = std::max(m_y, number);
+    m_y = std::max(m_y, PrintReportNumber(page, right, 0));
     const int entry = pageNumber - 2;
     if (entry >= 0 && entry < m_pageTitles.GetSize())
         m_y = NextY(page.PrintString(m_y, 0.5, PT_PLAIN | PT_BOLD, 14, m_pageTitles.GetAt(entry)), m_y);
+}
+
+double CRatedInspectionReport::PrintReportNumber(CPrintPage& page, double top, int measure)
+{
+    const double line = MeasuredHeight(page.PrintString(0, kNumberLeft, PT_MEASURE, kNumberSize, L"X"), 0);
+    const HeaderColumn column{top, kNumberLeft, kTextRight, kNumberLines * line};
+    return m_headerValues.Print(page, column, PT_PLAIN | PT_BOLD | measure, kNumberSize,
+                                L"Report ID# " + m_pInspection->InspectionNum, L"Doc #");
+}
+
+double CRatedInspectionReport::HeaderGrowth(CPrintPage& page)
+{
+    const double line = MeasuredHeight(page.PrintString(0, kNumberLeft, PT_MEASURE, kNumberSize, L"X"), 0);
+    return std::max(0.0, PrintReportNumber(page, 0, PT_MEASURE) - line);
 }
 
 double CRatedInspectionReport::FooterTop(const CPrintPage& page) const

@@ -55,7 +55,7 @@ BOOL CRatedInspectionReport::BuildPages(CPrintPage& page, bool continuous)
     m_categoryTitles.RemoveAll();
     m_categoryTitles.Add(kGeneralConditions);
     m_nPageCount = 1;
-    m_bodyLimit = BodyLimitOn(page, kRatedBodyLimit);
+    m_bodyLimit = BodyLimitOn(page, kRatedBodyLimit) - HeaderGrowth(page);
     if (CheckCancel())
         return FALSE;
     Builder b;

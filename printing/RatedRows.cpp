@@ -3,6 +3,7 @@
 // stores the height it prints, the gap above it included.
 #include "printing/RatedRows.h"
 
+#include "common/PictureTags.h"
 #include "printing/PageMeasures.h"
 #include "printing/PrintPage.h"
 #include "printing/PrinterCE.h"
@@ -55,6 +56,10 @@ double CRatedLegendItem::Print(CPrintPage& page, double y)
     return NextY(page.PrintString(first, x, PT_PLAIN, kLetterSize, kLegendAdvice), first);
 }
 
+CRatedNoteItem::CRatedNoteItem(const CString& text) : text(StripAllTags(text))
+{
+}
+
 double CRatedNoteItem::CalcHeight(CPrintPage& page, double)
 {
     const double label = NextY(
@@ -76,7 +81,8 @@ CRatedTitleItem::CRatedTitleItem(const CString& text) : CRatedTextItem(text, PT_
 {
 }
 
-CRatedCommentsItem::CRatedCommentsItem(const CString& text) : CRatedTextItem(text, PT_PLAIN, kBodySize)
+// Picture tags are for pictures: the comments print without them.
+CRatedCommentsItem::CRatedCommentsItem(const CString& text) : CRatedTextItem(StripAllTags(text), PT_PLAIN, kBodySize)
 {
 }
 

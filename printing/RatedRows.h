@@ -9,9 +9,11 @@
 #include "printing/ItemSplit.h"
 #include "printing/ReportItem.h"
 
-// The left edge of the grid's five cells, and the right end of its last box.
+// The left edge of the grid's five cells, and the right end of its last box:
+// a little right of where the row texts end, and inside the printable area
+// of every page (8.0 in. wide on a PDF file), so the rule prints whole.
 constexpr double kRatedGridLeft = 0.5;
-constexpr double kRatedGridRight = 8.0;
+constexpr double kRatedGridRight = 7.85;
 
 // The grid column a rating marks, 0 (S) to 4 (NI); -1 when it marks none.
 // A rating marks a column when it begins with one of the column's texts,
@@ -70,7 +72,8 @@ public:
 // "NOTE:" and the comments of the category's last step in a box.
 class CRatedNoteItem : public CReportItem {
 public:
-    explicit CRatedNoteItem(const CString& text) : text(text) {}
+    // Picture tags are for pictures: the note prints without them.
+    explicit CRatedNoteItem(const CString& text);
 
     double CalcHeight(CPrintPage& page, double y) override;
     double Print(CPrintPage& page, double y) override;

@@ -54,8 +54,10 @@ void CSummaryReport::PrintPages(int startPageNumber, int fromPage, int toPage, c
         LoadSummaryPairs(ratingFilter);
         return BuildPages(page);
     };
+    m_headerValues.Reset();
     RunOnSummaryCanvas({L"Print Summary", L"Printing Summary...", L"Building Pages..."}, width, build, fromPage, toPage,
                        copies);
+    m_headerValues.SayCuts();
 }
 
 void CSummaryReport::LoadSummaryPairs(const CString& ratingFilter)
@@ -127,11 +129,11 @@ double CSummaryReport::PrintHeaderTexts(CPrintPage& page, int pageNumber, int me
     return PrintCompanyLines(page, y, 4, measure);
 }
 
-void CSummaryReport::PrintClientBlock(CPrintPage& page)
+void CSummaryReport::PrintClientBlock(CPrintPage& page, int measure)
 {
     const bool french = m_inspectionType.ReportStyle.CompareNoCase(L"2 Column French") == 0;
-    PrintClientLines(page, french ? L"Inspecteur: " : L"Inspector: ");
-    m_y = page.PrintString(m_y, 1.9, PT_PLAIN, kHeaderSize, m_pInspection->DwellingCSZ) + 0.15;
+    PrintClientLines(page, french ? L"Inspecteur: " : L"Inspector: ", measure);
+    PrintClientCity(page, 1.9, m_pInspection->DwellingCSZ, measure);
 }
 
 double CSummaryReport::FooterTop(const CPrintPage& page) const

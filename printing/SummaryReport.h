@@ -23,7 +23,7 @@ public:
 protected:
     double PrintHeaderTexts(CPrintPage& page, int pageNumber, int measure) override;
     double BodyTopBelowShortHeader() const override { return 1.45; }
-    void PrintClientBlock(CPrintPage& page) override;
+    void PrintClientBlock(CPrintPage& page, int measure) override;
     double FooterTop(const CPrintPage& page) const override;
 
 private:

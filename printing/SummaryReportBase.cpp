@@ -21,6 +21,19 @@ constexpr int kFooterSize = 10;
 constexpr int kRuleWidthPx = 2;
 // The least space between the header's rule and the items below it.
 constexpr double kBelowHeaderRule = 0.05;
+// The client block: its second column, the room left free before it, the
+// most a value takes (three lines of 12 points, two for the city) and the
+// space below the block.
+constexpr double kSecondColumn = 4.5;
+constexpr double kColumnGap = 0.1;
+constexpr int kValueLines = 4;
+constexpr int kCityLines = 2;
+constexpr double kBelowClientBlock = 0.15;
+// What the client block counts as while it takes one line a row: its two
+// rows and the city line.
+constexpr double kClientBlockRoom = 0.75;
+constexpr int kClientBlockLines = 3;
+constexpr double kRounding = 0.01;
 
 }  // namespace
 
@@ -85,7 +98,7 @@ void CSummaryReportBase::StartPages(CPrintPage& page)
     m_build = Builder();
     m_build.limit = std::min(kSummaryPageLimit, FooterTop(page) - BodyTop(PrintHeaderTexts(page, 1, PT_MEASURE)));
     m_build.total =
-        AddMeasured(page, std::make_unique<CSummaryTextItem>(GetOptions()->SummaryDisclaimer)) + kClientBlockRoom;
+        AddMeasured(page, std::make_unique<CSummaryTextItem>(GetOptions()->SummaryDisclaimer)) + ClientBlockRoom(page);
 }
 
 void CSummaryReportBase::AddHeading(CPrintPage& page, const CString& title)
@@ -194,7 +207,7 @@ BOOL CSummaryReportBase::DrawPage(CPrintPage& page, int p, bool inRange)
 {
     PrintPageHeader(page, p + 1);
     if (p == 0 && !inRange)
-        PrintClientBlock(page);
+        PrintClientBlock(page, 0);
     PrintPageItems(page, p, false);
     PrintPageFooter(page);
     return TRUE;
@@ -245,7 +258,7 @@ double CSummaryReportBase::PrintCompanyLines(CPrintPage& page, double y, int min
     return y;
 }
 
-void CSummaryReportBase::PrintClientLines(CPrintPage& page, const CString& inspectorLabel)
+void CSummaryReportBase::PrintClientLines(CPrintPage& page, const CString& inspectorLabel, int measure)
 {
     const COptionsTable* settings = GetOptions();
     const bool custom = !settings->CustomLabel1.IsEmpty();
@@ -253,10 +266,52 @@ void CSummaryReportBase::PrintClientLines(CPrintPage& page, const CString& inspe
     const CString client = custom ? settings->CustomLabel7 : CString(L"Client Name");
     const CString dwelling = custom ? settings->CustomLabel1 : CString(L"Dwelling Address");
     const CInspectionTable& inspection = *m_pInspection;
-    page.PrintString(m_y, kTextLeft, PT_PLAIN, kHeaderSize, number + L": " + inspection.InspectionNum);
-    m_y = page.PrintString(m_y, 4.5, PT_PLAIN, kHeaderSize, client + L": " + inspection.ClientName);
-    page.PrintString(m_y, kTextLeft, PT_PLAIN, kHeaderSize, dwelling + L": " + inspection.DwellingAddress);
-    m_y = page.PrintString(m_y, 4.5, PT_PLAIN, kHeaderSize, inspectorLabel + m_owner.m_Name);
+    // Two columns of labelled values; each row takes the height of its taller.
+    const double right = ClientBlockRight(page);
+    const double most = kValueLines * LineHeight(page);
+    const auto row = [&](const CString& left, const CString& leftName, const CString& second,
+                         const CString& secondName) {
+        const double first = m_headerValues.Print(page, {m_y, kTextLeft, kSecondColumn - kColumnGap, most},
+                                                  PT_PLAIN | measure, kHeaderSize, left, leftName);
+        const double next = m_headerValues.Print(page, {m_y, kSecondColumn, right, most}, PT_PLAIN | measure,
+                                                 kHeaderSize, second, secondName);
+        m_y = std::max(first, next);
+    };
+    row(number + L": " + inspection.InspectionNum, number, client + L": " + inspection.ClientName, client);
+    row(dwelling + L": " + inspection.DwellingAddress, dwelling, inspectorLabel + m_owner.m_Name, L"Inspector");
+}
+
+void CSummaryReportBase::PrintClientCity(CPrintPage& page, double left, const CString& city, int measure)
+{
+    const COptionsTable* settings = GetOptions();
+    const CString dwelling = settings->CustomLabel1.IsEmpty() ? CString(L"Dwelling Address") : settings->CustomLabel1;
+    m_y = m_headerValues.Print(page, {m_y, left, ClientBlockRight(page), kCityLines * LineHeight(page)},
+                               PT_PLAIN | measure, kHeaderSize, city, dwelling) +
+          kBelowClientBlock;
+}
+
+double CSummaryReportBase::LineHeight(CPrintPage& page)
+{
+    return MeasuredHeight(page.PrintString(0, kTextLeft, PT_MEASURE, kHeaderSize, L"X"), 0);
+}
+
+double CSummaryReportBase::ClientBlockRight(const CPrintPage& page)
+{
+    return std::min(kTextRight, page.GetPageWidthInches());
+}
+
+double CSummaryReportBase::ClientBlockRoom(CPrintPage& page)
+{
+    const double y = m_y;
+    m_y = 0.0;
+    PrintClientBlock(page, PT_MEASURE);
+    const double measured = m_y;
+    m_y = y;
+    // The block counts as it always did while its values take one line
+    // each, and grows by the lines they take beyond that.
+    const double line = LineHeight(page);
+    const double oneLineEach = kClientBlockLines * line + kBelowClientBlock;
+    return kClientBlockRoom + std::max(0.0, measured - oneLineEach - kRounding);
 }
 
 double CSummaryReportBase::FooterRuleY(const CPrintPage& page) const

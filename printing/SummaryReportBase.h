@@ -14,6 +14,7 @@
 
 #include "common/OwnerInfo.h"
 #include "datastore/InspectionTypeTable.h"
+#include "printing/HeaderValues.h"
 #include "printing/PagedReport.h"
 #include "common/RatingPairs.h"
 
@@ -23,8 +24,6 @@ class CStepTable;
 // A page closes when the room its items claim reaches this height (less
 // when the header or the footer leave less room).
 constexpr double kSummaryPageLimit = 8.4;
-// What the client block of the first page counts as.
-constexpr double kClientBlockRoom = 0.75;
 
 class CSummaryReportBase : public CPagedReport {
 public:
@@ -62,7 +61,8 @@ protected:
     // header's rule lies below its texts; the page's items begin below the
     // rule, at a fixed height unless the owner's lines reach lower.
     void PrintPageHeader(CPrintPage& page, int pageNumber);
-    virtual void PrintClientBlock(CPrintPage& page) = 0;
+    // Draws, or with measure PT_MEASURE only measures, the client block.
+    virtual void PrintClientBlock(CPrintPage& page, int measure) = 0;
     void PrintPageFooter(CPrintPage& page);
     // The header's texts from the top of the page, drawn or (measure
     // PT_MEASURE) only measured; the y below them.
@@ -79,8 +79,13 @@ protected:
     // address lines and telephone (when it has minPhoneLength characters);
     // the y below them.
     double PrintCompanyLines(CPrintPage& page, double y, int minPhoneLength, int measure);
-    // The document number, client name, dwelling address and inspector.
-    void PrintClientLines(CPrintPage& page, const CString& inspectorLabel);
+    // The document number and client name, then the dwelling address and
+    // the inspector, in two columns; then the dwelling's city from left.
+    // Each value wraps in its column and a value too long is cut at a word.
+    void PrintClientLines(CPrintPage& page, const CString& inspectorLabel, int measure);
+    void PrintClientCity(CPrintPage& page, double left, const CString& city, int measure);
+    // Says which header values were cut, after the run.
+    CHeaderValues m_headerValues;
     // 1.25 in. above the bottom of the page.
     double FooterRuleY(const CPrintPage& page) const;
     // The footer rule at y and the Options footer text below it.
@@ -98,6 +103,11 @@ private:
     BOOL DrawPage(CPrintPage& page, int p, bool inRange) override;
     int ItemsOnPage(int p) const override;
 
+    static double ClientBlockRight(const CPrintPage& page);
+    // A line of the header's size.
+    static double LineHeight(CPrintPage& page);
+    // The room the client block takes on the first page.
+    double ClientBlockRoom(CPrintPage& page);
     // Where the items begin below a header whose rule lies at ruleY.
     double BodyTop(double ruleY) const;
 

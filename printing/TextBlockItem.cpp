@@ -13,7 +13,7 @@ double CTextBlockItem::CalcHeight(CPrintPage& page, double y)
 double CTextBlockItem::Print(CPrintPage& page, double y)
 {
     page.PrintString(y, left, PT_PLAIN, page.m_nReportFontSize, StripAllTags(text));
-    return y + height;
+    return y + height + gapBelow;
 }
 
 ItemSplit CTextBlockItem::Split(CPrintPage& page, double room)
@@ -24,5 +24,5 @@ ItemSplit CTextBlockItem::Split(CPrintPage& page, double room)
 
 std::unique_ptr<CReportItem> CTextBlockItem::WithText(const CString& part) const
 {
-    return std::make_unique<CTextBlockItem>(part, left);
+    return std::make_unique<CTextBlockItem>(part, left, gapBelow);
 }

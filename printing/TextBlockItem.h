@@ -11,7 +11,12 @@
 
 class CTextBlockItem : public CReportItem {
 public:
-    explicit CTextBlockItem(const CString& text, double left = kTextLeft) : text(text), left(left) {}
+    // gapBelow: room left free below the text when it prints, which the
+    // page builder counts apart from the stored height.
+    explicit CTextBlockItem(const CString& text, double left = kTextLeft, double gapBelow = 0.0)
+        : text(text), left(left), gapBelow(gapBelow)
+    {
+    }
 
     double Print(CPrintPage& page, double y) override;
     double CalcHeight(CPrintPage& page, double y) override;
@@ -20,6 +25,7 @@ public:
 
     CString text;
     double left;
+    double gapBelow;
 
 protected:
     // A paragraph like this one holding part of its text.

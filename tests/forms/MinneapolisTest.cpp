@@ -458,6 +458,41 @@ TEST_F(MinneapolisTest, PageAFillsTheRoofUnitsZoningOrdersAndEvaluatorOfMinneapo
     EXPECT_EQ(TimesDrawn(L"(          )"), 1);
 }
 
+// Page A's zoning: the district and its comment print as two values, and a
+// long reason for a nonconforming status stands above its writing line at
+// the forms' smallest size at least, the rest said to go on a comment sheet.
+TEST_P(MinneapolisCityTest, PageAPrintsTheZoningValuesApartAndTheReasonAboveItsRule)
+{
+    const City& city = GetParam();
+    const int p = city.docTypeID == 70 ? 5 : 1;
+    const int id = AddCity(city);
+    SetStep(id, 0, p, L"2", L"");  // the dwelling units, which fit their blank
+    SetStep(id, 0, p + 2, L"Val 7", L"Loose rail");
+    std::wstring reason = L"Duplex in R1:";
+    for (int k = 0; k < 12; ++k)
+        reason += L" the second unit was added without a permit";
+    SetStep(id, 0, p + 3, L"Nonconforming", reason);
+    PrintForm(city, id, 1, 1);
+
+    EXPECT_EQ(DrawnWithin(L"Val 7").text.rfind(L"Val 7 Loose rail", 0), 0u);
+    const KitCall drawn = DrawnWithin(L"Duplex in R1:");
+    EXPECT_GE(std::abs(drawn.font.lfHeight), 6 * 300 / 72) << "set below the forms' smallest size";
+    ASSERT_FALSE(drawn.lines.empty());
+    const LONG bottom = drawn.lines.back().top + std::abs(drawn.font.lfHeight);
+    // The writing line: the rule from 2.65 in. right below the reason.
+    LONG rule = 0;
+    for (const KitCall& line : recorder->CallsOf(KitCallKind::Polyline))
+        if (line.sheet == 1 && line.points.size() == 2 && line.points[0].x == 795 &&
+            line.points[0].y >= drawn.rect.top && (rule == 0 || line.points[0].y < rule))
+            rule = line.points[0].y;
+    ASSERT_GT(rule, 0);
+    EXPECT_LE(bottom, rule) << "the rule crosses the reason";
+    EXPECT_GT(bottom, rule - 0.1 * 300) << "the reason stands on its writing line";
+    const auto messages = MessageTexts();
+    EXPECT_TRUE(std::any_of(messages.begin(), messages.end(),
+                            [](const CString& text) { return text.Find(L"Reason for Nonconforming Status") >= 0; }));
+}
+
 const wchar_t kSellersTitle[] = L"Truth-In-Sale of Housing Program Information for Sellers";
 
 struct RangeCase {

@@ -8,14 +8,9 @@
 #include <functional>
 #include <memory>
 
-#include "common/ui/RatingFilterCombo.h"
 #include "datastore/OptionsTable.h"
-#include "printing/BrackwellReport.h"
-#include "printing/InspectionReport.h"
-#include "printing/MajorSystemsReport.h"
-#include "printing/RatedInspectionReport.h"
-#include "printing/SummaryReport.h"
 #include "tests/printing/PrintedReportFixture.h"
+#include "tests/printing/ReportRunner.h"
 #include "platform/printkit/PrintKit.h"
 #include "platform/printkit/PrinterChoice.h"
 #include "printing/PrintJob.h"
@@ -41,8 +36,6 @@ std::wstring LastSentence(int sentences = kSentences)
     return L"Sentence " + std::to_wstring(sentences) + L" of";
 }
 
-enum class Report { General, Franchise, Rated, Summary, MajorSystems };
-
 // A drawn element of a sheet, in printer pixels.
 struct Drawn {
     std::wstring what;
@@ -63,36 +56,26 @@ protected:
         InspectionRow row;
         row.generalComment = generalComment;
         row.docTypeID = docTypeID;
-        row.docType = report == Report::Rated       ? L"RatingType"
-                      : report == Report::Franchise ? L"BW Buyers Inspection"
-                                                    : L"Residential";
+        row.docType = DocTypeOf(report);
         return builder.AddInspection(row);
     }
 
     void Run(Report report, PrintOptions& options)
     {
         recorder->ClearCalls();
-        options.ratingFilter = kAllRatings;
-        switch (report) {
-        case Report::General:
-            CInspectionReport(options).Print();
-            break;
-        case Report::Franchise:
-            CBrackwellReport(options).Print();
-            break;
-        case Report::Rated:
-            CRatedInspectionReport(options).Print();
-            break;
-        case Report::Summary:
-            CSummaryReport(options).Print();
-            break;
-        case Report::MajorSystems:
-            CMajorSystemsReport(options).Print();
-            break;
-        }
+        RunReport(report, options);
     }
 
     bool LastSentenceDrawn(int sentences = kSentences) const { return DrawnWithin(LastSentence(sentences)); }
+
+    // The sheet a drawn text holding part first appears on; 0 when none.
+    int SheetWithin(const std::wstring& part) const
+    {
+        for (const KitCall& call : recorder->DrawnTexts())
+            if (call.text.find(part) != std::wstring::npos)
+                return call.sheet;
+        return 0;
+    }
 
     bool DrawnWithin(const std::wstring& part) const
     {
@@ -271,6 +254,36 @@ TEST_F(LongRowsTest, TheCoverPhotoLeavesTheLegalTextRoomAboveTheFooter)
             const std::string name = QString::fromWCharArray(picture).toStdString() + " " + std::to_string(height);
             EXPECT_TRUE(LastSentenceDrawn(8)) << name;
             ExpectBodiesClearOfTheFooter(name.c_str(), 1);
+        }
+    }
+}
+
+// A category's head (its comment and column headings) stands alone at a
+// page's foot only when not even the first line of its first row fits below
+// it: a first row longer than the room left begins below the head and goes
+// on at the top of the next page, whatever its length.
+TEST_F(LongRowsTest, ACategoryHeadKeepsTheFirstLinesOfItsFirstRow)
+{
+    for (const bool continuous : {false, true}) {
+        for (int sentences = 60; sentences <= 200; sentences += 10) {
+            const int id = AddInspectionOf(Report::General, 3);
+            AddStep(AddCategory(id, L"1", L"Roof"), StepRow(L"01", L"Covering", L"Poor", L"Worn."));
+            // A comment of several lines: the room a first row may not fit in
+            // and still fit on a page under the head is that much larger.
+            std::wstring comment = L"Only the accessible part of the attic was entered.";
+            for (int k = 0; k < 12; ++k)
+                comment += L" The hatch was opened and the framing was viewed from it.";
+            const int attic = AddCategory(id, L"2", L"Attic", comment);
+            AddStep(attic, StepRow(L"01", L"Framing", L"Poor", LongComment(sentences)));
+            PrintOptions& options = Options(id);
+            options.continuous = continuous;
+            Run(Report::General, options);
+            const std::string name = std::to_string(sentences) + (continuous ? " continuous" : "");
+            const int head = SheetWithin(L"Only the accessible part of the attic was entered.");
+            ASSERT_GT(head, 0) << name;
+            EXPECT_EQ(SheetWithin(L"Sentence 1 of"), head) << name;
+            EXPECT_TRUE(LastSentenceDrawn(sentences)) << name;
+            ExpectBodiesClearOfTheFooter(name.c_str(), 2);
         }
     }
 }

@@ -81,7 +81,7 @@ TEST_F(RatedRowsTest, ARatingMarksTheFirstColumnWhoseTextItBeginsWith)
             EXPECT_EQ(boxes[i].rect.top, 600) << c.rating;
             EXPECT_NEAR(boxes[i].rect.bottom, bottom * 300, 1.0) << c.rating;
         }
-        EXPECT_EQ(boxes[5].rect.right, 2400);
+        EXPECT_EQ(boxes[5].rect.right, 2355);
     }
 }
 
@@ -204,11 +204,30 @@ TEST_F(RatedRowsTest, TheLinesAroundTheRowsStoreTheHeightTheyPrint)
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[1].rect.top, 930);
     EXPECT_EQ(boxes[1].rect.left, 150);
-    EXPECT_EQ(boxes[1].rect.right, 2400);
+    EXPECT_EQ(boxes[1].rect.right, 2355);
     EXPECT_NEAR(boxes[1].rect.bottom, (3.0 + cases[3].height) * 300, 1.0);
     EXPECT_EQ(drawn[6].text, L"ROOF AND ATTIC SPACES");
     EXPECT_EQ(drawn[6].font.lfWeight, FW_BOLD);
     EXPECT_EQ(drawn[6].flags & DT_CENTER, UINT(DT_CENTER));
+}
+
+// Picture tags stand for pictures: the note and the category comments print
+// their texts without them, and are measured as they print.
+TEST_F(RatedRowsTest, TheNoteAndTheCommentsPrintNoPictureTags)
+{
+    const CString tagged = L"Loose shingles. ***Path=\\My Documents\\roof.jpg;Scaling=100***";
+    CRatedNoteItem note(tagged);
+    CRatedCommentsItem comments(tagged);
+    for (CReportItem* item : {static_cast<CReportItem*>(&note), static_cast<CReportItem*>(&comments)}) {
+        const double height = item->CalcHeight(*page, 0);
+        EXPECT_NEAR(item->Print(*page, 3.0), 3.0 + height, 1e-9);
+    }
+    int shown = 0;
+    for (const KitCall& call : recorder->CallsOf(KitCallKind::DrawText)) {
+        EXPECT_EQ(call.text.find(L"***"), std::wstring::npos) << QString::fromStdWString(call.text).toStdString();
+        shown += call.sheet > 0 && call.text.find(L"Loose shingles.") == 0;
+    }
+    EXPECT_EQ(shown, 2);
 }
 
 }  // namespace

@@ -36,6 +36,24 @@ TEST_F(ReportItemsTest, ASectionTitleAlwaysAdvancesBySixHundredFifteenThousandth
     EXPECT_EQ(rules[0].rect.right, 2325);
 }
 
+// A title of more lines than one keeps the rule below it clear of its last
+// line and takes, as the page builder counts it, the room it prints in.
+TEST_F(ReportItemsTest, ASectionTitleOfMoreLinesKeepsItsRuleBelowItsText)
+{
+    // 90 characters of 29 pixels: two lines of 14 points (58 pixels).
+    CSectionTitleItem item(L"Plumbing supply, waste and vent piping, fixtures, faucets and the water heater's venting",
+                           L"", 0);
+    const double measured = item.CalcHeight(*page, 0);
+    EXPECT_NEAR(item.Print(*page, 2.0), 2.0 + measured + 0.1, 1e-9);
+    const auto texts = recorder->DrawnTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    ASSERT_EQ(texts[0].lines.size(), 2u);
+    const LONG textBottom = texts[0].lines.back().top + 58;
+    const auto rules = recorder->CallsOf(KitCallKind::ObjectLine);
+    ASSERT_EQ(rules.size(), 2u);
+    EXPECT_GE(rules[1].rect.top, textBottom + 0.09 * 300);
+}
+
 TEST_F(ReportItemsTest, ATextBlockIsMeasuredWithItsTagsAndPrintedWithout)
 {
     CTextBlockItem item(L"Front of the house. ***Picture-3;Scaling=50***");
