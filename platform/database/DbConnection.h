@@ -51,6 +51,8 @@ public:
     // of this process to the same file; a result that read rows ahead reads
     // them again once it changed. Read it before reading rows.
     std::uint64_t GetChangeCount() const { return m_changes->load(std::memory_order_acquire); }
+    // Counts a write made by a statement that does not count its own runs.
+    void CountWrite() { m_changes->fetch_add(1, std::memory_order_acq_rel); }
 
     // Prepares one statement; CREATE TABLE and ALTER TABLE ... ADD get their
     // text columns declared COLLATE NOCASE. The result code is S_OK,

@@ -82,10 +82,17 @@ private:
     std::vector<std::int64_t> m_rowids;         // keyset rows
     std::vector<std::vector<CDbValue>> m_rows;  // snapshot rows
     CKeysetReader m_reader;                     // keyset: the rows' current values
+    // The row writes, kept from one result to the next while their text stays
+    // the same (a table object that selects and writes one row after another
+    // prepares each once).
     CDbStatement m_update;
-    std::vector<int> m_updateFields;
+    CString m_updateSql;
+    // What the last text opened is, kept for the next Open of the same text.
+    CString m_openedSql;
+    bool m_bKeysetText = false;
+    KeysetQuery m_keyset;
     CDbStatement m_insert;
-    std::vector<int> m_insertFields;
+    CString m_insertSql;
     CString m_lastError;
 };
 

@@ -1,6 +1,9 @@
 // Keyset results, snapshots and writes through CDbRecordset.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <string>
 #include <vector>
 
 #include "platform/database/DbRecordset.h"
@@ -115,6 +118,59 @@ TEST_F(RecordsetTest, AWriteThatChangesOtherRowsTooDropsWhatWasReadAhead)
     ASSERT_TRUE(steps.UpdateRow(2, {3}, {CDbValue(-1)}));
     EXPECT_EQ(TextAt(steps, 3, 2).ToUtf8(), "touched");
     EXPECT_EQ(TextAt(steps, 4, 2).ToUtf8(), "old");
+}
+
+// Counts the statements that fetch rows of a result by their rowids.
+class FetchCounter {
+public:
+    explicit FetchCounter(CDbConnection& connection) : m_db(connection.Handle())
+    {
+        sqlite3_trace_v2(m_db, SQLITE_TRACE_STMT, &Note, this);
+    }
+    ~FetchCounter() { sqlite3_trace_v2(m_db, 0, nullptr, nullptr); }
+    int fetches = 0;
+
+private:
+    static int Note(unsigned, void* self, void* statement, void*)
+    {
+        const std::string sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
+        if (sql.find("rowid IN") != std::string::npos || sql.find("rowid BETWEEN") != std::string::npos)
+            ++static_cast<FetchCounter*>(self)->fetches;
+        return 0;
+    }
+    sqlite3* m_db;
+};
+
+TEST_F(RecordsetTest, RowsAddedElsewhereKeepWhatWasReadAhead)
+{
+    AddOldSteps(*connection, 40);
+    CDbRecordset steps(connection);
+    ASSERT_EQ(steps.Open(L"SELECT * FROM Step WHERE StepID > 200 ORDER BY StepID"), S_OK);
+    CDbRecordset copies(connection);
+    ASSERT_EQ(copies.Open(L"SELECT * FROM Step WHERE StepID = 0"), S_OK);
+    FetchCounter counter(*connection);
+    for (int i = 0; i < 40; ++i) {
+        ASSERT_EQ(TextAt(steps, i, 2).ToUtf8(), "old") << i;
+        ASSERT_GE(copies.InsertRow(L"Step", {0, 2}, {CDbValue(1000 + i), CDbValue(L"copy")}), 0);
+    }
+    // Read ahead in growing batches, as without the copies.
+    EXPECT_LE(counter.fetches, 8);
+}
+
+TEST_F(RecordsetTest, ARowAddedWithATriggerThatChangesOthersDropsWhatWasReadAhead)
+{
+    AddOldSteps(*connection, 20);
+    ASSERT_EQ(connection->Run(L"CREATE TRIGGER Touch AFTER INSERT ON Step "
+                              L"BEGIN UPDATE Step SET Comments = 'touched' WHERE StepID = 205; END"),
+              S_OK);
+    CDbRecordset steps(connection);
+    ASSERT_EQ(steps.Open(L"SELECT * FROM Step WHERE StepID > 200 ORDER BY StepID"), S_OK);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(TextAt(steps, i, 2).ToUtf8(), "old");
+    CDbRecordset copies(connection);
+    ASSERT_EQ(copies.Open(L"SELECT * FROM Step WHERE StepID = 0"), S_OK);
+    ASSERT_GE(copies.InsertRow(L"Step", {0}, {CDbValue(1000)}), 0);
+    EXPECT_EQ(TextAt(steps, 4, 2).ToUtf8(), "touched");
 }
 
 TEST_F(RecordsetTest, RowsReadInAnyOrderGiveTheirOwnValues)
