@@ -7,6 +7,9 @@
 //  - Duplicate Inspection of a 3,000-step inspection (aim: 3 or less);
 //  - Delete Inspection of it (aim: 3 or less);
 //  - the inspection list opened (aim: 3 or less);
+//  - the switch to the category list, which finds the current inspection
+//    among all (aim: 3 or less), and a category copied with fresh steps,
+//    numbered past every number in use (growth only);
 //  - start-up to the first window on the large device, the engine's quick
 //    check and the index step included, against a bare window, each a
 //    process of its own (aim: 3 or less);
@@ -208,6 +211,50 @@ void BM_SheetNextRaw(benchmark::State& state)
                  {&templates, "SELECT * FROM StepTemplate WHERE ID = 7000"}}});
 }
 
+// The document on the worked inspection, the row after the background ones.
+void SelectWorkedInspection(CMoravelDoc& doc, benchmark::State& state)
+{
+    doc.SelectInspection(Steps(state) / BACKGROUND_STEPS_PER_INSPECTION);
+    if (doc.CurrentInspectionID() != WORKED_INSPECTION)
+        state.SkipWithError("the worked inspection is not where it should be");
+}
+
+// Switching to the category list: the current inspection written, found
+// again among all the inspections and written once more.
+void BM_CategoryListSwitch(benchmark::State& state)
+{
+    UseInspectionFile(OursFile(Steps(state)));
+    CMoravelDoc doc;
+    SelectWorkedInspection(doc, state);
+    for (auto _ : state)
+        doc.RepositionInspection();
+}
+
+void BM_CategoryListSwitchRaw(benchmark::State& state)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(DeviceFile(Steps(state)).string().c_str(), &db);
+    sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    {
+        RowRewrite inspection(db, "Inspection", "InspectionID");
+        for (auto _ : state) {
+            inspection.Run(WORKED_INSPECTION);
+            inspection.Run(WORKED_INSPECTION);
+        }
+    }
+    sqlite3_close(db);
+}
+
+// A copy of the worked inspection's first category with fresh steps from
+// the templates, numbered past every category number in use.
+void BM_CategoryCopy(benchmark::State& state)
+{
+    UseInspectionFile(OursFile(Steps(state)));
+    CMoravelDoc doc;
+    SelectWorkedInspection(doc, state);
+    RolledBack(state, [&] { doc.AddCategoryCopies(0, L"Section copy", 1, 1, L"Section copy"); });
+}
+
 void BM_InspectionList(benchmark::State& state)
 {
     UseInspectionFile(OursFile(Steps(state)));
@@ -320,6 +367,9 @@ ON_BOTH_DEVICES(BM_Duplicate);
 ON_BOTH_DEVICES(BM_DuplicateRaw);
 ON_BOTH_DEVICES(BM_Delete);
 ON_BOTH_DEVICES(BM_DeleteRaw);
+ON_BOTH_DEVICES(BM_CategoryListSwitch);
+ON_BOTH_DEVICES(BM_CategoryListSwitchRaw);
+ON_BOTH_DEVICES(BM_CategoryCopy);
 ON_BOTH_DEVICES(BM_InspectionList);
 ON_BOTH_DEVICES(BM_InspectionListRaw);
 BENCHMARK(BM_IndexStepFirstTime)->Iterations(3)->Unit(MS)->UseRealTime();
@@ -372,6 +422,10 @@ int main(int argc, char** argv)
     AddOperation(reporter, "Duplicate Inspection of 3,000 steps", "BM_Duplicate", "3 or less", true);
     AddOperation(reporter, "Delete Inspection of 3,000 steps", "BM_Delete", "3 or less", true);
     AddOperation(reporter, "Inspection list opened", "BM_InspectionList", "3 or less", false);
+    AddOperation(reporter, "Switch to the category list", "BM_CategoryListSwitch", "3 or less", true);
+    reporter.AddRatio("Category copied with fresh steps, 200,000 steps against 20,000",
+                      "BM_CategoryCopy/" + std::to_string(LARGE_DEVICE_STEPS),
+                      "BM_CategoryCopy/" + std::to_string(SMALL_DEVICE_STEPS), "1.5 or less");
     reporter.AddRatio("Start-up to the first window on the 200,000-step device against a bare window", "BM_StartUp",
                       "BM_BareWindow", "3 or less");
     const int result = RunQtBenchmarks(argc, argv, &MakeDevice, &reporter);

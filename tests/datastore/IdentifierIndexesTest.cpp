@@ -112,6 +112,8 @@ const std::vector<IdentifierQuery>& IdentifierQueries()
         {"CategorySelectByInspection", Query<CCategoryTable>([](auto& t) { return t.SelectByInspection(1); })},
         {"CategorySelectWithContent", Query<CCategoryTable>([](auto& t) { return t.SelectWithContent(1); })},
         {"CategorySelectByCategoryNumber", Query<CCategoryTable>([](auto& t) { return t.SelectByCategoryNumber(3); })},
+        {"CategoryNumberInUse", [] { CCategoryTable().IsCategoryNumberInUse(3); }},
+        {"InspectionGetRowOf", [] { CInspectionTable().GetRowOf(1); }},
         {"CategorySelectByTemplate", Query<CCategoryTable>([](auto& t) { return t.SelectByTemplate(1, 5); })},
         {"CategoryDeleteByInspection", Query<CCategoryTable>([](auto& t) { return t.DeleteByInspection(1); })},
         {"CategoryReserveIDs",

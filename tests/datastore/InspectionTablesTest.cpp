@@ -258,6 +258,34 @@ TEST_F(InspectionTablesTest, TheStepTitleReaderGivesTheSelectedStepsInTheirOrder
     }
 }
 
+TEST_F(InspectionTablesTest, TheRowOfAnInspectionIsWhereTheSelectionHoldsIt)
+{
+    for (int id : {30, 10, 20, 10, 40})
+        Inspection(id);
+    RunSql(INSPECTION_DATABASE, "DELETE FROM Inspection WHERE rowid = 3");  // the row of 20
+    Inspection(20);
+    CInspectionTable inspections;
+    ASSERT_TRUE(inspections.Open());
+    ASSERT_EQ(Numbers(inspections, &CInspectionTable::InspectionID), (Ints{30, 10, 10, 40, 20}));
+    // The first of an identifier that two rows have; none for one that no row has.
+    const std::pair<int, int> cases[] = {{30, 0}, {10, 1}, {40, 3}, {20, 4}, {50, -1}};
+    for (const auto& [id, row] : cases)
+        EXPECT_EQ(inspections.GetRowOf(id), row) << id;
+}
+
+TEST_F(InspectionTablesTest, ACategoryNumberIsInUseWhenACategoryOfAnyInspectionHasIt)
+{
+    Category(1, 100, "3");
+    Category(2, 200, "12");
+    Category(3, 200, "05");
+    CCategoryTable categories;
+    for (const auto& [number, used] : {std::pair{3, true}, {12, true}, {5, false}, {4, false}}) {
+        EXPECT_EQ(categories.IsCategoryNumberInUse(number), used) << number;
+        ASSERT_TRUE(categories.SelectByCategoryNumber(number));
+        EXPECT_EQ(categories.GetRecordCount() > 0, used) << number;
+    }
+}
+
 TEST_F(InspectionTablesTest, CategoryWithContentComesOncePerStepWithContent)
 {
     Inspection(100);
