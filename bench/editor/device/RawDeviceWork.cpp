@@ -1,4 +1,4 @@
-#include "bench/device/RawDeviceWork.h"
+#include "bench/editor/device/RawDeviceWork.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -30,8 +30,8 @@
 #include <memory>
 #include <string>
 
-#include "bench/device/LargeDevice.h"
-#include "bench/device/RawDeviceWork.h"
+#include "bench/editor/device/LargeDevice.h"
+#include "bench/editor/device/RawDeviceWork.h"
 #include "bench/support/BenchDevice.h"
 #include "bench/support/BenchUi.h"
 #include "bench/support/QtBenchMain.h"

@@ -1,4 +1,4 @@
-#include "bench/device/LargeDevice.h"
+#include "bench/editor/device/LargeDevice.h"
 
 #include <cstdio>
 #include <cstdlib>
