@@ -73,6 +73,8 @@ public:
     // same order. Kept for each pair of texts while the schema stays; reads
     // the schema version (false when it cannot).
     bool PlansAlike(const CString& sql, const CString& otherSql);
+    // The schema version the connection read last (-1 before it read one).
+    int GetReadSchemaVersion() const { return m_pool->FollowedVersion(); }
     // The queries idle in the pool.
     std::size_t IdleQueryCount() const { return m_pool->IdleCount(); }
     // Runs one statement that returns no rows.

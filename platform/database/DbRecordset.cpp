@@ -122,10 +122,18 @@ HRESULT CDbRecordset::PrepareTable(const CString& table, CDbConnection::SchemaCh
     if (FAILED(hr))
         return hr;
     m_table = table;
-    m_fields.clear();
-    const CDbStatement& columns = m_reader.Columns();
-    for (int i = 1; i < columns.ColumnCount(); ++i)
-        m_fields.push_back(Field{columns.ColumnName(i), FieldTypeOfDeclaredType(columns.ColumnDeclaredType(i))});
+    // Read just now (or by the query before): the version the fields are of.
+    const int version = m_connection->GetReadSchemaVersion();
+    if (version < 0 || version != m_nFieldsVersion || m_fieldsTable != table) {
+        m_tableFields.clear();
+        const CDbStatement& columns = m_reader.Columns();
+        for (int i = 1; i < columns.ColumnCount(); ++i)
+            m_tableFields.push_back(
+                Field{columns.ColumnName(i), FieldTypeOfDeclaredType(columns.ColumnDeclaredType(i))});
+        m_fieldsTable = table;
+        m_nFieldsVersion = version;
+    }
+    m_fields = m_tableFields;
     return S_OK;
 }
 

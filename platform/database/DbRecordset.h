@@ -78,6 +78,10 @@ private:
     std::shared_ptr<CDbConnection> m_connection;
     Mode m_mode = Mode::Closed;
     std::vector<Field> m_fields;
+    // The fields of the last table read, kept while its schema version stays.
+    std::vector<Field> m_tableFields;
+    CString m_fieldsTable;
+    int m_nFieldsVersion = -1;
     CString m_table;                            // keyset: the source table, as the engine names it
     std::vector<std::int64_t> m_rowids;         // keyset rows
     std::vector<std::vector<CDbValue>> m_rows;  // snapshot rows
