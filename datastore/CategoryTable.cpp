@@ -1,5 +1,7 @@
 #include "datastore/CategoryTable.h"
 
+#include "platform/database/DbConnection.h"
+
 CCategoryTable::CCategoryTable() : CCategoryTableBase(L"Category", L"InspectionCategory")
 {
 }
@@ -21,6 +23,16 @@ BOOL CCategoryTable::SelectByCategoryNumber(int number)
     CString text;
     text.Format(L"%d", number);
     return Execute(L"SELECT * FROM Category WHERE CategoryNumber = ?", {text});
+}
+
+bool CCategoryTable::IsCategoryNumberInUse(int number)
+{
+    CString text;
+    text.Format(L"%d", number);
+    CDbValue found;
+    return SUCCEEDED(GetConnection()->QueryValue(L"SELECT 1 FROM Category WHERE CategoryNumber = ? LIMIT 1", {text},
+                                                 found)) &&
+           !found.IsNull();
 }
 
 BOOL CCategoryTable::SelectByTemplate(int inspectionID, int categoryTemplateID)

@@ -12,6 +12,9 @@ public:
     BOOL SelectWithContent(int inspectionID);
     // Every inspection's categories with that number.
     BOOL SelectByCategoryNumber(int number);
+    // Whether a category of any inspection has that number: what
+    // SelectByCategoryNumber finds rows for, without reading them.
+    bool IsCategoryNumberInUse(int number);
     BOOL SelectByTemplate(int inspectionID, int categoryTemplateID);
     void ReserveIDs(int n) { ReserveBlock(n); }
 };

@@ -27,9 +27,11 @@ CStepTableBase::CStepTableBase(const wchar_t* tableName, const wchar_t* counterK
         .Flag(PictureBefore, L"PictureBefore");
 }
 
+const wchar_t* const kStepsOfCategory = L"CategoryID = ? Order By StepNumber";
+
 BOOL CStepTableBase::SelectByCategory(int categoryID)
 {
-    return SelectWhere(L"CategoryID = ? Order By StepNumber", {categoryID});
+    return SelectWhere(kStepsOfCategory, {categoryID});
 }
 
 BOOL CStepTableBase::SelectByID(int stepID)

@@ -3,6 +3,9 @@
 
 #include "datastore/NumberedTable.h"
 
+// The condition and order of SelectByCategory: "CategoryID = ?" by StepNumber.
+extern const wchar_t* const kStepsOfCategory;
+
 class CStepTableBase : public CNumberedTable {
 public:
     BOOL SelectByCategory(int categoryID);  // by StepNumber as text

@@ -9,11 +9,13 @@
 #include "datastore/CategoryTable.h"
 #include "datastore/CategoryTemplateTable.h"
 #include "datastore/CommentsTable.h"
+#include "datastore/Connections.h"
 #include "datastore/DataError.h"
 #include "datastore/DbTransaction.h"
 #include "datastore/ExpandedTextTable.h"
 #include "datastore/FieldTable.h"
 #include "datastore/FieldTemplateTable.h"
+#include "datastore/IdentifierIndexes.h"
 #include "datastore/InspectionTable.h"
 #include "datastore/InspectionTypeCategoryTable.h"
 #include "datastore/InspectionTypeCommentTable.h"
@@ -97,6 +99,12 @@ BOOL UpdateStructure(CStructureProgress* progress)
         table.reset();
         if (progress)
             progress->StepIt();
+    }
+    // The tables made now get their indexes too, as part of the update.
+    for (int database : {INSPECTION_DATABASE, TEMPLATE_DATABASE}) {
+        const std::shared_ptr<CDbConnection> connection = GetConnection(database);
+        if (!AddIdentifierIndexes(connection, database))
+            return ReportNotUpdated(connection->GetLastError());
     }
     if (!inspectionChanges.Commit())
         return ReportNotUpdated(inspectionChanges.GetError());

@@ -1,5 +1,6 @@
 // Brings the tables of both databases up to the structure this program binds:
-// every table is created when missing and gains the columns it lacks.
+// every table is created when missing and gains the columns it lacks, and
+// the identifier columns get the indexes they lack (IdentifierIndexes.h).
 #pragma once
 
 #include "platform/text/CString.h"

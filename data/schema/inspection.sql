@@ -134,9 +134,22 @@ CREATE TABLE MERGE_Step (
   PictureBefore bit
 );
 
--- Lookups every screen and report runs.
+-- Every identifier column a table class selects, updates or deletes by has
+-- an index, so that finding a row costs the same in a file of years of
+-- inspections as in a new one. Start-up adds any of these a file lacks
+-- (datastore/IdentifierIndexes.cpp holds the same list).
+CREATE INDEX InspectionByID ON Inspection (InspectionID);
+CREATE INDEX InspectionByNumber ON Inspection (InspectionNum);
+CREATE INDEX CategoryByID ON Category (CategoryID);
 CREATE INDEX CategoryByInspection ON Category (InspectionID);
+CREATE INDEX CategoryByNumber ON Category (CategoryNumber);
+CREATE INDEX StepByID ON Step (StepID);
 CREATE INDEX StepByCategory ON Step (CategoryID);
+CREATE INDEX FieldByID ON Field (ID);
 CREATE INDEX FieldByCategory ON Field (CategoryID);
+CREATE INDEX CounterByName ON UniqueID (TableName);
+CREATE INDEX MergeInspectionByID ON MERGE_Inspection (InspectionID);
+CREATE INDEX MergeCategoryByID ON MERGE_Category (CategoryID);
 CREATE INDEX MergeCategoryByInspection ON MERGE_Category (InspectionID);
+CREATE INDEX MergeStepByID ON MERGE_Step (StepID);
 CREATE INDEX MergeStepByCategory ON MERGE_Step (CategoryID);

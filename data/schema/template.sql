@@ -199,9 +199,25 @@ CREATE TABLE RatingChoices (
   RedFlag bit
 );
 
--- Lookups the editor and the reports run on every screen.
+-- Every identifier column a table class selects by, and the names the
+-- editor's lookups join on, has an index. Start-up adds any of these a file
+-- lacks (datastore/IdentifierIndexes.cpp holds the same list).
+CREATE INDEX InspectionTypeByID ON InspectionType (ID);
+CREATE INDEX InspectionTypeByName ON InspectionType (InspectionType);
 CREATE INDEX InspectionTypeCategoryByType ON InspectionTypeCategory (InspectionTypeID);
+CREATE INDEX CategoryTemplateByID ON CategoryTemplate (ID);
 CREATE INDEX CategoryStepByCategory ON CategoryStep (CategoryID);
+CREATE INDEX StepTemplateByID ON StepTemplate (ID);
+CREATE INDEX MaterialTemplateByID ON MaterialTemplate (ID);
 CREATE INDEX MaterialTemplateByStep ON MaterialTemplate (StepID);
+CREATE INDEX FieldTemplateByCategory ON FieldTemplate (CategoryID);
+CREATE INDEX InspectionTypeCommentByType ON InspectionTypeComment (InspectionTypeID);
+CREATE INDEX CategoryCommentByCategory ON CategoryComment (CategoryID);
 CREATE INDEX StepCommentByStep ON StepComment (StepID);
+CREATE INDEX MaterialCommentByMaterial ON MaterialComment (MaterialID);
+CREATE INDEX CommentsByID ON Comments (ID);
 CREATE INDEX PickersByName ON Pickers (PickerName);
+CREATE INDEX RatingTypeByID ON RatingType (ID);
+CREATE INDEX RatingTypeByName ON RatingType (RatingType);
+CREATE INDEX RatingChoicesByType ON RatingChoices (RatingTypeID);
+CREATE INDEX CounterByName ON UniqueID (TableName);

@@ -149,6 +149,12 @@ void CMoravelDoc::ReopenAt(int i)
 bool CMoravelDoc::MoveToInspection(int inspectionID)
 {
     m_pInspection->Open();
+    const int row = m_pInspection->GetRowOf(inspectionID);
+    if (row >= 0) {
+        m_pInspection->GetRow(row);
+        if (m_pInspection->HasCurrentRow() && m_pInspection->InspectionID == inspectionID)
+            return true;
+    }
     for (int i = 0, count = m_pInspection->GetRecordCount(); i < count; ++i) {
         m_pInspection->GetRow(i);
         if (m_pInspection->InspectionID == inspectionID)

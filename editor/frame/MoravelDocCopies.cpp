@@ -17,7 +17,7 @@ int UnusedCategoryNumber(int start)
 {
     CCategoryTable probe;
     int number = start + 1;
-    while (probe.SelectByCategoryNumber(number) && probe.GetRecordCount() > 0)
+    while (probe.IsCategoryNumberInUse(number))
         ++number;
     return number;
 }

@@ -2,6 +2,7 @@
 
 #include "datastore/Connections.h"
 #include "datastore/DataFileCheck.h"
+#include "datastore/IdentifierIndexes.h"
 #include "datastore/OptionsTable.h"
 #include "datastore/StructureUpgrade.h"
 #include "editor/dialogs/AboutDlg.h"
@@ -100,8 +101,10 @@ bool CTarnwickApp::UsableDataFiles()
     g_strTemplatePath = m_strTemplatePath;
     g_strInspectionPath = m_strInspectionPath;
     const CString problem = CheckDataFiles();
-    if (problem.IsEmpty())
+    if (problem.IsEmpty()) {
+        AddIdentifierIndexesToDataFiles();
         return true;
+    }
     CloseThreadConnections();  // a file put in its place is opened afresh
     MessageBox(nullptr, problem, GetApplicationName(), MB_OK | MB_ICONSTOP);
     return false;

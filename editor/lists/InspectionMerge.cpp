@@ -10,6 +10,7 @@
 #include "datastore/MergeInspectionTable.h"
 #include "datastore/MergeStepTable.h"
 #include "datastore/StepTable.h"
+#include "datastore/StepTitleReader.h"
 #include "editor/frame/MoravelDoc.h"
 #include "common/ui/RollbackNotice.h"
 #include "editor/lists/InspectionOverview.h"
@@ -24,6 +25,22 @@ int CompleteFlagOf(int categoryID)
     CStepTable unrated;
     unrated.SelectUnrated(categoryID);
     return unrated.GetRecordCount() == 0 ? -1 : 0;
+}
+
+// The staged step's columns (at the current row of `staged`) into the target
+// step when the target has no rating, comments and materials yet. The
+// target's table object serves every step of a category, so each step costs
+// its own read and write only.
+bool MergeStepRows(CStepTable& target, const CMergeStepTable& staged, int targetStepID)
+{
+    target.SelectByID(targetStepID);
+    if (target.GetRecordCount() == 0)
+        return true;
+    target.GetRow(0);
+    if (!target.InspectResult.IsEmpty() || !target.Comments.IsEmpty() || !target.Materials.IsEmpty())
+        return true;
+    target.CopyColumnsFrom(staged, {L"StepID", L"CategoryID"});
+    return target.Update();
 }
 
 }  // namespace
@@ -133,6 +150,16 @@ int CInspectionOverview::FindCategoryByTitle(int inspectionID, const CString& ti
 
 int CInspectionOverview::FindStepByName(int categoryID, const CString& title)
 {
+    // The titles alone where they can be read so: a category of many steps
+    // is matched once per staged step.
+    CStepTitleReader titles(L"Step");
+    if (titles.Open(categoryID)) {
+        while (titles.Next())
+            if (titles.StepTitle.Compare(title) == 0)
+                return titles.StepID;
+        if (!titles.Failed())
+            return -1;
+    }
     CStepTable steps;
     steps.SelectByCategory(categoryID);
     for (int i = 0, count = steps.GetRecordCount(); i < count; ++i) {
@@ -161,8 +188,11 @@ bool CInspectionOverview::MergeCategorySteps(int targetCategoryID, int stagedCat
 
     CMergeStepTable stagedSteps;
     stagedSteps.SelectByCategory(stagedCategoryID);
+    CStepTable targetStep;
     for (int i = 0, count = stagedSteps.GetRecordCount(); i < count; ++i) {
         stagedSteps.GetRow(i);
+        if (!stagedSteps.HasCurrentRow())
+            continue;  // gone since the selection, as a staged step not found by its identifier
         int targetStepID = FindStepByName(targetCategoryID, stagedSteps.StepTitle);
         if (targetStepID == -1) {
             CStepTable added;
@@ -172,7 +202,8 @@ bool CInspectionOverview::MergeCategorySteps(int targetCategoryID, int stagedCat
                 return false;
             targetStepID = added.StepID;
         }
-        if (!MergeStep(targetStepID, stagedSteps.StepID))
+        // The staged step as its row was just read.
+        if (!MergeStepRows(targetStep, stagedSteps, targetStepID))
             return false;
     }
     if (!stagedSteps.DeleteByCategory(stagedCategoryID))
@@ -190,16 +221,11 @@ bool CInspectionOverview::MergeCategorySteps(int targetCategoryID, int stagedCat
 
 bool CInspectionOverview::MergeStep(int targetStepID, int stagedStepID)
 {
-    CStepTable target;
-    target.SelectByID(targetStepID);
     CMergeStepTable staged;
     staged.SelectByID(stagedStepID);
-    if (target.GetRecordCount() == 0 || staged.GetRecordCount() == 0)
+    if (staged.GetRecordCount() == 0)
         return true;
-    target.GetRow(0);
     staged.GetRow(0);
-    if (!target.InspectResult.IsEmpty() || !target.Comments.IsEmpty() || !target.Materials.IsEmpty())
-        return true;
-    target.CopyColumnsFrom(staged, {L"StepID", L"CategoryID"});
-    return target.Update();
+    CStepTable target;
+    return MergeStepRows(target, staged, targetStepID);
 }

@@ -51,6 +51,8 @@ public:
     // of this process to the same file; a result that read rows ahead reads
     // them again once it changed. Read it before reading rows.
     std::uint64_t GetChangeCount() const { return m_changes->load(std::memory_order_acquire); }
+    // Counts a write made by a statement that does not count its own runs.
+    void CountWrite() { m_changes->fetch_add(1, std::memory_order_acq_rel); }
 
     // Prepares one statement; CREATE TABLE and ALTER TABLE ... ADD get their
     // text columns declared COLLATE NOCASE. The result code is S_OK,
@@ -71,6 +73,8 @@ public:
     // same order. Kept for each pair of texts while the schema stays; reads
     // the schema version (false when it cannot).
     bool PlansAlike(const CString& sql, const CString& otherSql);
+    // The schema version the connection read last (-1 before it read one).
+    int GetReadSchemaVersion() const { return m_pool->FollowedVersion(); }
     // The queries idle in the pool.
     std::size_t IdleQueryCount() const { return m_pool->IdleCount(); }
     // Runs one statement that returns no rows.

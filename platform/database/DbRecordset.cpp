@@ -47,10 +47,6 @@ void CDbRecordset::Close()
     m_rowids.clear();
     m_rows.clear();
     m_reader.Close();
-    m_update.Finalize();
-    m_updateFields.clear();
-    m_insert.Finalize();
-    m_insertFields.clear();
 }
 
 HRESULT CDbRecordset::Fail(HRESULT hr)
@@ -69,9 +65,12 @@ HRESULT CDbRecordset::Open(const CString& sql, const CDbParams& params)
 {
     Close();
     m_lastError.Empty();
-    KeysetQuery keyset;
-    if (FindKeysetQuery(sql, keyset)) {
-        const HRESULT hr = OpenKeyset(keyset, params);
+    if (m_openedSql != sql) {
+        m_bKeysetText = FindKeysetQuery(sql, m_keyset);
+        m_openedSql = sql;
+    }
+    if (m_bKeysetText) {
+        const HRESULT hr = OpenKeyset(m_keyset, params);
         if (hr != S_FALSE)
             return hr;  // S_FALSE: the table's rowid is not visible; read a snapshot
     }
@@ -123,10 +122,18 @@ HRESULT CDbRecordset::PrepareTable(const CString& table, CDbConnection::SchemaCh
     if (FAILED(hr))
         return hr;
     m_table = table;
-    m_fields.clear();
-    const CDbStatement& columns = m_reader.Columns();
-    for (int i = 1; i < columns.ColumnCount(); ++i)
-        m_fields.push_back(Field{columns.ColumnName(i), FieldTypeOfDeclaredType(columns.ColumnDeclaredType(i))});
+    // Read just now (or by the query before): the version the fields are of.
+    const int version = m_connection->GetReadSchemaVersion();
+    if (version < 0 || version != m_nFieldsVersion || m_fieldsTable != table) {
+        m_tableFields.clear();
+        const CDbStatement& columns = m_reader.Columns();
+        for (int i = 1; i < columns.ColumnCount(); ++i)
+            m_tableFields.push_back(
+                Field{columns.ColumnName(i), FieldTypeOfDeclaredType(columns.ColumnDeclaredType(i))});
+        m_fieldsTable = table;
+        m_nFieldsVersion = version;
+    }
+    m_fields = m_tableFields;
     return S_OK;
 }
 
@@ -235,18 +242,26 @@ bool CDbRecordset::UpdateRow(int row, const std::vector<int>& fields, const CDbP
         return false;
     if (fields.empty())
         return true;
-    if (!m_update.IsPrepared() || m_updateFields != fields) {
-        CString sql = L"UPDATE " + QuoteSqlName(m_table) + L" SET ";
-        for (size_t i = 0; i < fields.size(); ++i) {
-            if (i > 0)
-                sql += L",";
-            sql += QuoteSqlName(m_fields[static_cast<size_t>(fields[i])].name) + L"=?";
-        }
-        sql += L" WHERE rowid = ?";
-        m_updateFields.clear();
+    // A row whose values are already these is not written: the engine would
+    // rewrite the entries of its indexed columns (a write to the file, and a
+    // failure on a full disk) for a save that changes nothing.
+    CString sql = L"UPDATE " + QuoteSqlName(m_table) + L" SET ";
+    CString differs;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const CString name = QuoteSqlName(m_fields[static_cast<size_t>(fields[i])].name);
+        CString parameter;
+        parameter.Format(L"?%d", static_cast<int>(i) + 1);
+        sql += (i > 0 ? L"," : L"") + name + L"=" + parameter;
+        differs += (i > 0 ? L" OR " : L"") + name + L" IS NOT " + parameter + L" COLLATE BINARY";
+    }
+    CString rowParameter;
+    rowParameter.Format(L"?%d", static_cast<int>(fields.size()) + 1);
+    sql += L" WHERE rowid = " + rowParameter + L" AND (" + differs + L")";
+    if (!m_update.IsPrepared() || m_updateSql != sql) {
+        m_updateSql.Empty();
         if (FAILED(m_connection->Prepare(sql, m_update, m_lastError)))
             return false;
-        m_updateFields = fields;
+        m_updateSql = sql;
     }
     for (size_t i = 0; i < values.size(); ++i)
         m_update.BindValue(static_cast<int>(i), values[i]);
@@ -255,7 +270,7 @@ bool CDbRecordset::UpdateRow(int row, const std::vector<int>& fields, const CDbP
     const std::uint64_t changesBefore = m_connection->GetChangeCount();
     const sqlite3_int64 rowsChangedBefore = sqlite3_total_changes64(db);
     const int rc = m_update.Step();
-    const bool written = rc == SQLITE_DONE && sqlite3_changes(db) > 0;
+    bool written = rc == SQLITE_DONE && (sqlite3_changes(db) > 0 || RowExists(row));
     if (rc != SQLITE_DONE)
         m_lastError = m_connection->EngineMessage();
     else if (!written)
@@ -265,6 +280,14 @@ bool CDbRecordset::UpdateRow(int row, const std::vector<int>& fields, const CDbP
     if (written && sqlite3_total_changes64(db) == rowsChangedBefore + 1)
         m_reader.KeepAfterOwnWrite(row, changesBefore);
     return written;
+}
+
+bool CDbRecordset::RowExists(int row)
+{
+    CDbValue found;
+    return SUCCEEDED(m_connection->QueryValue(L"SELECT 1 FROM " + QuoteSqlName(m_table) + L" WHERE rowid = ?",
+                                              {m_rowids[static_cast<size_t>(row)]}, found)) &&
+           !found.IsNull();
 }
 
 bool CDbRecordset::DeleteRow(int row)
@@ -302,24 +325,28 @@ int CDbRecordset::InsertRow(const CString& table, const std::vector<int>& fields
     }
     if (!ValidFields(fields, values))
         return -1;
-    if (!m_insert.IsPrepared() || m_insertFields != fields) {
-        CString sql = L"INSERT INTO " + QuoteSqlName(m_table);
-        if (fields.empty()) {
-            sql += L" DEFAULT VALUES";
-        } else {
-            sql += L" (" + ColumnList(fields) + L") VALUES (";
-            for (size_t i = 0; i < fields.size(); ++i)
-                sql += i > 0 ? L",?" : L"?";
-            sql += L")";
-        }
-        sql += L" RETURNING rowid";
-        m_insertFields.clear();
+    CString sql = L"INSERT INTO " + QuoteSqlName(m_table);
+    if (fields.empty()) {
+        sql += L" DEFAULT VALUES";
+    } else {
+        sql += L" (" + ColumnList(fields) + L") VALUES (";
+        for (size_t i = 0; i < fields.size(); ++i)
+            sql += i > 0 ? L",?" : L"?";
+        sql += L")";
+    }
+    sql += L" RETURNING rowid";
+    if (!m_insert.IsPrepared() || m_insertSql != sql) {
+        m_insertSql.Empty();
         if (FAILED(m_connection->Prepare(sql, m_insert, m_lastError)))
             return -1;
-        m_insertFields = fields;
+        // Counted below: a new row alone changes none of the rows read ahead.
+        m_insert.CountChangesIn(nullptr);
+        m_insertSql = sql;
     }
     for (size_t i = 0; i < values.size(); ++i)
         m_insert.BindValue(static_cast<int>(i), values[i]);
+    sqlite3* const db = m_connection->Handle();
+    const sqlite3_int64 rowsChangedBefore = sqlite3_total_changes64(db);
     int rc = m_insert.Step();
     std::int64_t rowid = 0;
     if (rc == SQLITE_ROW) {
@@ -329,6 +356,11 @@ int CDbRecordset::InsertRow(const CString& table, const std::vector<int>& fields
     if (rc != SQLITE_DONE)
         m_lastError = m_connection->EngineMessage();
     m_insert.Reset();
+    // A new row under a new rowid changes none of the rows results read ahead
+    // (a copy reading one result and adding rows through another reads each
+    // row once); a trigger that changed others makes them read again.
+    if (sqlite3_total_changes64(db) != rowsChangedBefore + (rc == SQLITE_DONE ? 1 : 0))
+        m_connection->CountWrite();
     if (rc != SQLITE_DONE)
         return -1;
     m_rowids.push_back(rowid);

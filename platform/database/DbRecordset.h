@@ -45,7 +45,8 @@ public:
     const std::vector<CDbValue>* ReadRow(int row);
     // The same into `values`; false, `values` untouched, when there is none.
     bool ReadRow(int row, std::vector<CDbValue>& values);
-    // Writes `values` into the columns at positions `fields` of row `row`.
+    // Writes `values` into the columns at positions `fields` of row `row`;
+    // a row that holds them already (compared exactly) is left unwritten.
     bool UpdateRow(int row, const std::vector<int>& fields, const CDbParams& values);
     // Deletes row `row` from its table and from this result.
     bool DeleteRow(int row);
@@ -58,6 +59,8 @@ public:
     const std::shared_ptr<CDbConnection>& GetConnection() const { return m_connection; }
 
 private:
+    // Whether row `row` is still in its table.
+    bool RowExists(int row);
     enum class Mode { Closed, Keyset, Snapshot };
     struct Field {
         CString name;
@@ -78,14 +81,25 @@ private:
     std::shared_ptr<CDbConnection> m_connection;
     Mode m_mode = Mode::Closed;
     std::vector<Field> m_fields;
+    // The fields of the last table read, kept while its schema version stays.
+    std::vector<Field> m_tableFields;
+    CString m_fieldsTable;
+    int m_nFieldsVersion = -1;
     CString m_table;                            // keyset: the source table, as the engine names it
     std::vector<std::int64_t> m_rowids;         // keyset rows
     std::vector<std::vector<CDbValue>> m_rows;  // snapshot rows
     CKeysetReader m_reader;                     // keyset: the rows' current values
+    // The row writes, kept from one result to the next while their text stays
+    // the same (a table object that selects and writes one row after another
+    // prepares each once).
     CDbStatement m_update;
-    std::vector<int> m_updateFields;
+    CString m_updateSql;
+    // What the last text opened is, kept for the next Open of the same text.
+    CString m_openedSql;
+    bool m_bKeysetText = false;
+    KeysetQuery m_keyset;
     CDbStatement m_insert;
-    std::vector<int> m_insertFields;
+    CString m_insertSql;
     CString m_lastError;
 };
 

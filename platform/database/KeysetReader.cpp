@@ -168,6 +168,11 @@ const std::vector<CDbValue>* CKeysetReader::Read(const std::vector<std::int64_t>
     const std::uint64_t changes = m_connection->GetChangeCount();
     const bool ahead = m_first >= 0 && row >= m_first && row < m_first + static_cast<int>(m_where.size());
     if (!ahead || changes != m_changeCount) {
+        // Rows read between writes made elsewhere (a copy or a merge reading
+        // one result and writing through another) are read a few at a time
+        // again, not a whole read-ahead for each.
+        if (ahead)
+            m_batch = 1;
         int first = row, count = 1;
         WindowFor(row, static_cast<int>(rowids.size()), first, count);
         m_changeCount = changes;

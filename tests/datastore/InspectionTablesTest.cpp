@@ -11,7 +11,9 @@
 #include "datastore/InspectionListReader.h"
 #include "datastore/InspectionTable.h"
 #include "datastore/MergeInspectionTable.h"
+#include "datastore/MergeStepTable.h"
 #include "datastore/StepTable.h"
+#include "datastore/StepTitleReader.h"
 #include "tests/datastore/SchemaFixture.h"
 #include "tests/support/ScriptedUi.h"
 
@@ -222,6 +224,66 @@ TEST_F(InspectionTablesTest, TheCategoryListReaderGivesTheSelectedRowsInTheirOrd
                        std::to_string(reader.NotPresentFlag));
     EXPECT_EQ(read, expected);
     EXPECT_EQ(read.front(), "Attic|-1|-1");
+}
+
+TEST_F(InspectionTablesTest, TheStepTitleReaderGivesTheSelectedStepsInTheirOrder)
+{
+    // Tied step numbers, titles alike but for letter case, a row deleted and rows of another category.
+    for (const char* table : {"Step", "MERGE_Step"}) {
+        RunSql(INSPECTION_DATABASE,
+               std::string("INSERT INTO ") + table +
+                   " (StepID, CategoryID, StepNumber, StepTitle) VALUES (30, 7, '2', 'Roof'), (10, 7, '10', 'roof'),"
+                   " (20, 7, '2', 'Attic'), (40, 7, '2', 'ROOF'), (50, 8, '1', 'Other'), (60, 7, '1', NULL);"
+                   "DELETE FROM " +
+                   table + " WHERE StepID = 20; INSERT INTO " + table +
+                   " (StepID, CategoryID, StepNumber, StepTitle) VALUES (70, 7, '2', 'Roof')");
+    }
+    CStepTable steps;
+    CMergeStepTable staged;
+    for (CStepTableBase* table : std::initializer_list<CStepTableBase*>{&steps, &staged}) {
+        ASSERT_TRUE(table->SelectByCategory(7));
+        Strings expected;
+        for (int row = 0; row < table->GetRecordCount(); ++row) {
+            table->GetRow(row);
+            expected.push_back(std::to_string(table->StepID) + "|" + table->StepTitle.ToUtf8());
+        }
+        CStepTitleReader reader(table->m_strTableName.GetString());
+        ASSERT_TRUE(reader.Open(7));
+        Strings read;
+        while (reader.Next())
+            read.push_back(std::to_string(reader.StepID) + "|" + reader.StepTitle.ToUtf8());
+        EXPECT_FALSE(reader.Failed());
+        EXPECT_EQ(read, expected) << table->m_strTableName.ToUtf8();
+        EXPECT_EQ(read.size(), 5u);
+    }
+}
+
+TEST_F(InspectionTablesTest, TheRowOfAnInspectionIsWhereTheSelectionHoldsIt)
+{
+    for (int id : {30, 10, 20, 10, 40})
+        Inspection(id);
+    RunSql(INSPECTION_DATABASE, "DELETE FROM Inspection WHERE rowid = 3");  // the row of 20
+    Inspection(20);
+    CInspectionTable inspections;
+    ASSERT_TRUE(inspections.Open());
+    ASSERT_EQ(Numbers(inspections, &CInspectionTable::InspectionID), (Ints{30, 10, 10, 40, 20}));
+    // The first of an identifier that two rows have; none for one that no row has.
+    const std::pair<int, int> cases[] = {{30, 0}, {10, 1}, {40, 3}, {20, 4}, {50, -1}};
+    for (const auto& [id, row] : cases)
+        EXPECT_EQ(inspections.GetRowOf(id), row) << id;
+}
+
+TEST_F(InspectionTablesTest, ACategoryNumberIsInUseWhenACategoryOfAnyInspectionHasIt)
+{
+    Category(1, 100, "3");
+    Category(2, 200, "12");
+    Category(3, 200, "05");
+    CCategoryTable categories;
+    for (const auto& [number, used] : {std::pair{3, true}, {12, true}, {5, false}, {4, false}}) {
+        EXPECT_EQ(categories.IsCategoryNumberInUse(number), used) << number;
+        ASSERT_TRUE(categories.SelectByCategoryNumber(number));
+        EXPECT_EQ(categories.GetRecordCount() > 0, used) << number;
+    }
 }
 
 TEST_F(InspectionTablesTest, CategoryWithContentComesOncePerStepWithContent)

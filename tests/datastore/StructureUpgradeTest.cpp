@@ -1,7 +1,9 @@
 // The structure update over both databases.
 #include <gtest/gtest.h>
 
+#include "datastore/Connections.h"
 #include "datastore/FieldTable.h"
+#include "datastore/IdentifierIndexes.h"
 #include "datastore/StructureUpgrade.h"
 #include "tests/datastore/DataStoreFixture.h"
 #include "tests/support/FullDisk.h"
@@ -74,6 +76,18 @@ TEST_F(StructureUpgradeTest, CreatesAMissingFieldTable)
               "FieldLabel varchar(80)");
     RunSql(INSPECTION_DATABASE, "INSERT INTO Field (AssignedValue) VALUES ('Yes')");
     EXPECT_EQ(QueryInteger(INSPECTION_DATABASE, "SELECT COUNT(*) FROM Field WHERE AssignedValue = 'YES'"), 1);
+}
+
+TEST_F(StructureUpgradeTest, GivesTheTablesItMakesAndTheOthersTheirIdentifierIndexes)
+{
+    RunSql(INSPECTION_DATABASE, "DROP TABLE Field; DROP INDEX StepByID; DROP INDEX StepByCategory");
+    RunSql(TEMPLATE_DATABASE, "DROP TABLE FieldTemplate; DROP INDEX CommentsByID");
+    EXPECT_TRUE(UpdateStructure());
+    for (int database : {TEMPLATE_DATABASE, INSPECTION_DATABASE})
+        EXPECT_TRUE(MissingIdentifierIndexes(*GetConnection(database), database).empty()) << database;
+    EXPECT_EQ(QueryText(INSPECTION_DATABASE, "SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_master"
+                                             " WHERE type = 'index' AND tbl_name IN ('Field', 'Step') ORDER BY name)"),
+              "FieldByCategory FieldByID StepByCategory StepByID");
 }
 
 TEST_F(StructureUpgradeTest, ExtendsATwelveColumnStepTable)

@@ -8,6 +8,7 @@
 
 #include "datastore/Connections.h"
 #include "datastore/DataFileCheck.h"
+#include "datastore/IdentifierIndexes.h"
 #include "datastore/OptionsTable.h"
 #include "editor/frame/TarnwickApp.h"
 #include "tests/editor/EditorFixture.h"
@@ -134,6 +135,34 @@ TEST_F(DataFileCheckTest, AnOlderFileGetsTheTablesTheUpdateMakes)
     ASSERT_EQ(ui.Messages().size(), 1u);
     EXPECT_EQ(ui.Messages()[0].caption, CString(L"Update Required"));
     EXPECT_TRUE(GetConnection(INSPECTION_DATABASE)->HasTable(L"Field"));
+}
+
+TEST_F(DataFileCheckTest, AFileWithoutIdentifierIndexesGetsThemWithoutAWordAndKeepsItsVersion)
+{
+    RunSql(INSPECTION_DATABASE, "INSERT INTO Step (StepID, StepTitle) VALUES (1001, 'Roof covering');"
+                                "DROP INDEX StepByID; DROP INDEX CategoryByID");
+    RunSql(TEMPLATE_DATABASE, "DROP INDEX StepTemplateByID");
+    CloseThreadConnections();
+    DiscardOptions();
+    CTarnwickApp app;
+    EXPECT_TRUE(app.OpenDatabases());
+    EXPECT_TRUE(ui.Messages().empty());
+    for (int database : {TEMPLATE_DATABASE, INSPECTION_DATABASE})
+        EXPECT_TRUE(MissingIdentifierIndexes(*GetConnection(database), database).empty()) << database;
+    EXPECT_EQ(QueryText(TEMPLATE_DATABASE, "SELECT DataVersion FROM Options"), "5.0");
+    EXPECT_EQ(QueryText(INSPECTION_DATABASE, "SELECT group_concat(StepID || StepTitle) FROM Step"),
+              "1001Roof covering");
+}
+
+TEST_F(DataFileCheckTest, AFileThatCannotTakeTheIndexesIsUsedWithoutThemAndWithoutAWord)
+{
+    RunSql(INSPECTION_DATABASE, "DROP INDEX StepByID; DROP INDEX CategoryByID; CREATE TABLE CategoryByID (x integer)");
+    CloseThreadConnections();
+    DiscardOptions();
+    CTarnwickApp app;
+    EXPECT_TRUE(app.OpenDatabases());
+    EXPECT_TRUE(ui.Messages().empty());
+    EXPECT_EQ(QueryInteger(INSPECTION_DATABASE, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'StepByID'"), 0);
 }
 
 TEST(DataVersionAge, NewerOnlyWhenItsNumbersAreAbove)

@@ -63,7 +63,8 @@ TEST_F(StepSheetTest, ASaveThatFailsKeepsTheSheetOpenWithWhatWasTyped)
                 }
                 ++failedRuns;
                 EXPECT_EQ(DumpDatabase(file), before) << next;
-                EXPECT_NE(ui.Messages().back().text.Find(L"The step could not be saved."), -1);
+                EXPECT_NE(ui.Messages().back().text.Find(L"The step could not be saved."), -1)
+                    << ui.Messages().back().text.ToUtf8() << " n=" << failedRuns;
                 // Still open on the same step, with what was typed.
                 EXPECT_EQ(sheet->GetResult(), CStepPropertySheet::RESULT_RUNNING) << next;
                 EXPECT_EQ(sheet->CurrentRow(), kRoofCovering) << next;

@@ -1,10 +1,14 @@
 // Keyset results, snapshots and writes through CDbRecordset.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <string>
 #include <vector>
 
 #include "platform/database/DbRecordset.h"
 #include "platform/database/DbTypes.h"
+#include "platform/database/DbWriteFault.h"
 #include "tests/platform/database/EngineFixture.h"
 #include "tests/support/CaseName.h"
 
@@ -115,6 +119,59 @@ TEST_F(RecordsetTest, AWriteThatChangesOtherRowsTooDropsWhatWasReadAhead)
     ASSERT_TRUE(steps.UpdateRow(2, {3}, {CDbValue(-1)}));
     EXPECT_EQ(TextAt(steps, 3, 2).ToUtf8(), "touched");
     EXPECT_EQ(TextAt(steps, 4, 2).ToUtf8(), "old");
+}
+
+// Counts the statements that fetch rows of a result by their rowids.
+class FetchCounter {
+public:
+    explicit FetchCounter(CDbConnection& connection) : m_db(connection.Handle())
+    {
+        sqlite3_trace_v2(m_db, SQLITE_TRACE_STMT, &Note, this);
+    }
+    ~FetchCounter() { sqlite3_trace_v2(m_db, 0, nullptr, nullptr); }
+    int fetches = 0;
+
+private:
+    static int Note(unsigned, void* self, void* statement, void*)
+    {
+        const std::string sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
+        if (sql.find("rowid IN") != std::string::npos || sql.find("rowid BETWEEN") != std::string::npos)
+            ++static_cast<FetchCounter*>(self)->fetches;
+        return 0;
+    }
+    sqlite3* m_db;
+};
+
+TEST_F(RecordsetTest, RowsAddedElsewhereKeepWhatWasReadAhead)
+{
+    AddOldSteps(*connection, 40);
+    CDbRecordset steps(connection);
+    ASSERT_EQ(steps.Open(L"SELECT * FROM Step WHERE StepID > 200 ORDER BY StepID"), S_OK);
+    CDbRecordset copies(connection);
+    ASSERT_EQ(copies.Open(L"SELECT * FROM Step WHERE StepID = 0"), S_OK);
+    FetchCounter counter(*connection);
+    for (int i = 0; i < 40; ++i) {
+        ASSERT_EQ(TextAt(steps, i, 2).ToUtf8(), "old") << i;
+        ASSERT_GE(copies.InsertRow(L"Step", {0, 2}, {CDbValue(1000 + i), CDbValue(L"copy")}), 0);
+    }
+    // Read ahead in growing batches, as without the copies.
+    EXPECT_LE(counter.fetches, 8);
+}
+
+TEST_F(RecordsetTest, ARowAddedWithATriggerThatChangesOthersDropsWhatWasReadAhead)
+{
+    AddOldSteps(*connection, 20);
+    ASSERT_EQ(connection->Run(L"CREATE TRIGGER Touch AFTER INSERT ON Step "
+                              L"BEGIN UPDATE Step SET Comments = 'touched' WHERE StepID = 205; END"),
+              S_OK);
+    CDbRecordset steps(connection);
+    ASSERT_EQ(steps.Open(L"SELECT * FROM Step WHERE StepID > 200 ORDER BY StepID"), S_OK);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(TextAt(steps, i, 2).ToUtf8(), "old");
+    CDbRecordset copies(connection);
+    ASSERT_EQ(copies.Open(L"SELECT * FROM Step WHERE StepID = 0"), S_OK);
+    ASSERT_GE(copies.InsertRow(L"Step", {0}, {CDbValue(1000)}), 0);
+    EXPECT_EQ(TextAt(steps, 4, 2).ToUtf8(), "touched");
 }
 
 TEST_F(RecordsetTest, RowsReadInAnyOrderGiveTheirOwnValues)
@@ -290,6 +347,31 @@ TEST_F(RecordsetTest, ARowDeletedElsewhereReadsAsNone)
     EXPECT_FALSE(steps.UpdateRow(0, {2}, {CDbValue(L"x")}));
     EXPECT_TRUE(steps.ReadRow(1, values));
     EXPECT_FALSE(steps.ReadRow(3, values));
+}
+
+// A save that changes nothing leaves the file alone, indexed columns too
+// (the engine would rewrite their index entries); a change of letter case
+// alone is a change.
+TEST_F(RecordsetTest, AnUpdateToTheStoredValuesWritesNothing)
+{
+    ASSERT_EQ(connection->Run(L"CREATE INDEX StepByID ON Step (StepID)"), S_OK);
+    CDbRecordset steps(connection);
+    ASSERT_EQ(steps.Open(L"SELECT * FROM Step ORDER BY StepID"), S_OK);
+    const std::vector<int> fields = {0, 1, 2, 3};
+    DbWriteFault::Clear();
+    EXPECT_TRUE(steps.UpdateRow(0, fields, {CDbValue(100), CDbValue(1), CDbValue(L"a"), CDbValue()}));
+    EXPECT_EQ(DbWriteFault::WritesCounted(), 0);
+
+    EXPECT_TRUE(steps.UpdateRow(0, fields, {CDbValue(100), CDbValue(1), CDbValue(L"A"), CDbValue()}));
+    EXPECT_GT(DbWriteFault::WritesCounted(), 0);
+    EXPECT_EQ(TextAt(steps, 0, 2).ToUtf8(), "A");
+    EXPECT_TRUE(steps.UpdateRow(0, {3}, {CDbValue(-1)}));
+    EXPECT_EQ(TextAt(steps, 0, 3).ToUtf8(), "-1");
+
+    ASSERT_EQ(connection->Run(L"DELETE FROM Step WHERE StepID = 101"), S_OK);
+    EXPECT_FALSE(steps.UpdateRow(1, fields, {CDbValue(101), CDbValue(1), CDbValue(L"b"), CDbValue()}));
+    EXPECT_EQ(steps.GetLastError().ToUtf8(), "the row no longer exists");
+    DbWriteFault::Clear();
 }
 
 TEST_F(RecordsetTest, BoundTextRoundTripsExactly)

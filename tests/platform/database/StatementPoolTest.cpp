@@ -87,6 +87,28 @@ TEST_P(StatementPoolSchemaTest, AQueryLentAfterTheSchemaChangedShowsTheNewColumn
     EXPECT_EQ(values.size(), 4u);
 }
 
+// The same result opened again keeps nothing of the table it read before the change.
+TEST_P(StatementPoolSchemaTest, AResultOpenedAgainAfterTheSchemaChangedShowsAndWritesTheNewColumns)
+{
+    const wchar_t* const keyset = L"SELECT * FROM Step WHERE CategoryID = 1 ORDER BY StepID";
+    CDbRecordset steps(connection);
+    ASSERT_EQ(steps.Open(keyset), S_OK);
+    ASSERT_EQ(steps.GetFieldCount(), 3);
+    ASSERT_TRUE(steps.UpdateRow(0, {2}, {CDbValue(L"before")}));
+
+    GetParam().addColumn(*connection, File());
+
+    ASSERT_EQ(steps.Open(keyset), S_OK);
+    ASSERT_EQ(steps.GetFieldCount(), 4);
+    EXPECT_EQ(steps.GetFieldName(3).ToUtf8(), "Extra");
+    ASSERT_TRUE(steps.UpdateRow(0, {2, 3}, {CDbValue(L"after"), CDbValue(7)}));
+    std::vector<CDbValue> values;
+    ASSERT_TRUE(steps.ReadRow(0, values));
+    ASSERT_EQ(values.size(), 4u);
+    EXPECT_EQ(values[2].AsText().ToUtf8(), "after");
+    EXPECT_EQ(values[3].AsInteger(), 7);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Changes, StatementPoolSchemaTest,
     ::testing::Values(SchemaChange{"SameConnection",
