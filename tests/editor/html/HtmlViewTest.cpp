@@ -27,6 +27,7 @@
 #include "tests/support/OrientedJpeg.h"
 #include "tests/editor/EditorFixture.h"
 #include "tests/support/EndedProcess.h"
+#include "tests/support/FolderContents.h"
 
 namespace {
 
@@ -184,22 +185,6 @@ private:
     rlimit m_saved{};
     void (*m_handler)(int) = nullptr;
 };
-
-// Every entry under the folder with the bytes of its files, in name order.
-std::vector<std::string> FolderContents(const std::filesystem::path& folder)
-{
-    std::vector<std::string> entries;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        std::string line = std::filesystem::relative(entry.path(), folder).string();
-        if (entry.is_regular_file()) {
-            std::ifstream in(entry.path(), std::ios::binary);
-            line += "=" + std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        }
-        entries.push_back(line);
-    }
-    std::sort(entries.begin(), entries.end());
-    return entries;
-}
 
 // An export on a full disk, its pages or its pictures failing, says what
 // could not be written and leaves the earlier folder as it was, with nothing

@@ -16,28 +16,13 @@
 
 #include "tests/support/EndedProcess.h"
 #include "tests/support/TempDevice.h"
+#include "tests/support/FolderContents.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 using AtomicFolderTest = TempDeviceTest;
-
-// Every entry under the folder with the bytes of its files, in name order.
-std::vector<std::string> Contents(const fs::path& folder)
-{
-    std::vector<std::string> entries;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        std::string line = fs::relative(entry.path(), folder).string();
-        if (entry.is_regular_file()) {
-            std::ifstream in(entry.path(), std::ios::binary);
-            line += "=" + std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        }
-        entries.push_back(line);
-    }
-    std::sort(entries.begin(), entries.end());
-    return entries;
-}
 
 void Write(const fs::path& file, const std::string& bytes)
 {
@@ -81,7 +66,7 @@ TEST_F(EarlierFolderTest, ACommitPutsTheNewFolderInPlaceKeepingTheUsersEntries)
         EXPECT_EQ(device.ReadFile("Out/Report/index.htm"), "old index");
         ASSERT_TRUE(folder.Commit()) << folder.ErrorText().ToUtf8();
     }
-    EXPECT_EQ(Contents(Target()),
+    EXPECT_EQ(FolderContents(Target()),
               (std::vector<std::string>{"Extra", "Extra/plan.txt=the user's plan", "index.htm=new index",
                                         "notes.txt=the user's", "roof.jpg=old roof", "toc.htm=new contents"}));
     EXPECT_EQ(Beside(), std::vector<std::string>{"Report"});
@@ -89,12 +74,12 @@ TEST_F(EarlierFolderTest, ACommitPutsTheNewFolderInPlaceKeepingTheUsersEntries)
 
 TEST_F(EarlierFolderTest, WithoutACommitTheEarlierFolderStaysAsItWas)
 {
-    const std::vector<std::string> before = Contents(Target());
+    const std::vector<std::string> before = FolderContents(Target());
     {
         CAtomicFolder folder(Target());
         Write(folder.PartPath() / "index.htm", "new index");
     }
-    EXPECT_EQ(Contents(Target()), before);
+    EXPECT_EQ(FolderContents(Target()), before);
     EXPECT_EQ(Beside(), std::vector<std::string>{"Report"});
 }
 
@@ -147,9 +132,9 @@ TEST_F(EarlierFolderTest, AWriterKilledAtAnyMomentLeavesTheEarlierFolderOrTheWho
     };
     const fs::path saved = device.HostPath("Saved");
     fs::copy(Target(), saved, fs::copy_options::recursive);
-    const std::vector<std::string> earlier = Contents(Target());
+    const std::vector<std::string> earlier = FolderContents(Target());
     write(Target());
-    const std::vector<std::string> whole = Contents(Target());
+    const std::vector<std::string> whole = FolderContents(Target());
     constexpr int kTrials = 40;
     int outcomes = 0;
     for (int trial = 0; trial < kTrials; ++trial) {
@@ -164,7 +149,7 @@ TEST_F(EarlierFolderTest, AWriterKilledAtAnyMomentLeavesTheEarlierFolderOrTheWho
         ::usleep(static_cast<useconds_t>(trial * 200));  // a later moment in each trial
         ::kill(writer, SIGKILL);
         ::waitpid(writer, nullptr, 0);
-        const std::vector<std::string> now = Contents(Target());
+        const std::vector<std::string> now = FolderContents(Target());
         EXPECT_TRUE(now == earlier || now == whole) << "trial " << trial;
         outcomes += now == earlier || now == whole ? 1 : 0;
         CAtomicFolder next(Target());  // clears the killed writer's part folder
