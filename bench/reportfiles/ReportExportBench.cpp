@@ -8,69 +8,28 @@
 // Then the HTML export's peak memory at 3,000 and 12,000 steps, each in a
 // process of its own, and their ratio (bench/reportfiles/HtmlMemoryBench.h).
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
-#include <QBuffer>
-#include <QImage>
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <string>
 
 #include "bench/reportfiles/HtmlMemoryBench.h"
+#include "bench/reportfiles/RtfExportWork.h"
 #include "bench/support/BenchDevice.h"
 #include "bench/support/BenchInspection.h"
-#include "bench/support/BenchUi.h"
-#include "bench/support/NoisyPhoto.h"
 #include "bench/support/QtBenchMain.h"
 #include "bench/support/RatioReporter.h"
-#include "datastore/InspectionTable.h"
-#include "reportfiles/StandardRTFFile.h"
 
 namespace {
 
 constexpr int PICTURE_BYTES = 200 * 1024;
+const wchar_t kAnswer[] = L"\\My Documents\\Bench.rtf";
 
 std::filesystem::path g_root;
-
-// Every save dialog answers the report file.
-class SaveReportUi : public BenchUi {
-public:
-    bool ChooseFile(const FileChooserRequest&, CString& answer) override
-    {
-        answer = L"\\My Documents\\Bench.rtf";
-        return true;
-    }
-};
-
-// A noisy photo, saved at the quality that brings it near the wanted size.
-QByteArray CameraPhoto()
-{
-    const QImage image = NoisyPhoto(640, 480);
-    QByteArray bytes;
-    for (int quality = 95; quality > 10; quality -= 5) {
-        bytes.clear();
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "JPG", quality);
-        if (bytes.size() <= PICTURE_BYTES)
-            break;
-    }
-    return bytes;
-}
 
 std::filesystem::path MakeDevice()
 {
     g_root = MakeBenchDevice();
-    const std::filesystem::path documents = g_root / "My Documents";
-    const BenchDatabases databases = MakeSchemaDatabases(g_root);
-    SeedBenchInspection(databases);
-    const QByteArray photo = CameraPhoto();
-    for (int i = 0; i < BENCH_PICTURES; ++i) {
-        std::ofstream out(documents / ("photo" + std::to_string(i) + ".jpg"), std::ios::binary);
-        out.write(photo.constData(), photo.size());
-    }
+    SeedBenchInspection(MakeSchemaDatabases(g_root));
+    WritePhotos(g_root / "My Documents", NoisyJpegOfAtMost(640, 480, PICTURE_BYTES), BENCH_PICTURES);
     return g_root;
 }
 
@@ -79,49 +38,14 @@ std::filesystem::path ReportPath()
     return g_root / "My Documents" / "Bench.rtf";
 }
 
-void ExportReport()
-{
-    SaveReportUi ui;
-    UiHook* previous = SetUiHook(&ui);
-    CInspectionTable inspection;
-    inspection.SelectByID(1);
-    inspection.GetRow(0);
-    CStandardRTFFile writer;
-    writer.SetIncludePictures(TRUE);
-    writer.SetReportKind(1);
-    writer.Setup(inspection);
-    writer.WriteReport(inspection);
-    SetUiHook(previous);
-}
-
 void BM_ExportStandardReport(benchmark::State& state)
 {
-    for (auto _ : state)
-        ExportReport();
-    const auto bytes = std::filesystem::file_size(ReportPath());
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
-    state.counters["file_bytes"] = static_cast<double>(bytes);
+    TimeStandardReportExport(state, kAnswer, ReportPath());
 }
 
 void BM_WriteSameBytesWithFsync(benchmark::State& state)
 {
-    if (!std::filesystem::exists(ReportPath()))
-        ExportReport();
-    std::ifstream in(ReportPath(), std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::filesystem::path temp = g_root / "My Documents" / "Anchor.rtf.tmp";
-    const std::filesystem::path target = g_root / "My Documents" / "Anchor.rtf";
-    constexpr size_t BLOCK = 64 * 1024;
-    for (auto _ : state) {
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        for (size_t at = 0; at < bytes.size(); at += BLOCK)
-            if (::write(fd, bytes.data() + at, std::min(BLOCK, bytes.size() - at)) < 0)
-                state.SkipWithError("write");
-        ::fsync(fd);
-        ::close(fd);
-        std::filesystem::rename(temp, target);
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+    TimeWritingSameBytesWithFsync(state, kAnswer, ReportPath());
 }
 
 BENCHMARK(BM_ExportStandardReport)->Unit(benchmark::kMillisecond)->UseRealTime();
