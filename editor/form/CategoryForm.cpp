@@ -59,11 +59,7 @@ CCategoryForm::CCategoryForm(QWidget* parent) : CMoravelViewBase(parent), m_pFie
     m_pCanvas->setMinimumSize(kCanvasWidth, kCanvasHeight);
     m_pCanvas->installEventFilter(this);
     m_pTitle = MakeViewTitle(L"", IDC_TITLE, m_pCanvas);
-    m_pAddress = new QLabel(m_pCanvas);
-    m_pAddress->setObjectName(QString::number(IDC_ADDRESS));
-    m_pAddress->setTextFormat(Qt::PlainText);
-    m_pAddress->setAlignment(Qt::AlignCenter);
-    m_pAddress->setWordWrap(true);
+    m_pAddress = MakeAddressLine(IDC_ADDRESS, m_pCanvas);
 
     m_pPrev = Button("<< Prev", IDC_PREV_PAGE, QRect(25, kButtonTop, 90, 26), m_pCanvas);
     connect(m_pPrev, &QPushButton::clicked, this, &CCategoryForm::OnPrevPage);
