@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "common/ui/PickerCombo.h"
 #include "common/ui/TypedTextCombo.h"
 #include "datastore/CategoryTable.h"
 #include "datastore/FieldTable.h"
@@ -189,7 +190,8 @@ void CCategoryForm::BuildForm()
         m_controls[2 * i] = label;
         const QRect entry(place.x, place.y + kEntryTop, kEntryWidth, kEntryHeight);
         if (m_pField->FieldType == 0) {
-            auto* edit = new QLineEdit(m_pField->AssignedValue.ToQString(), m_pCanvas);
+            auto* edit = new QLineEdit(m_pCanvas);
+            ShowStoredText(*edit, m_pField->AssignedValue);
             edit->setObjectName(QString::number(IDC_FIRST_EDIT + i));
             edit->setFont(bold);
             edit->setGeometry(entry);
@@ -216,7 +218,7 @@ QComboBox* CCategoryForm::CreateFieldCombo(const QRect& rect, int field)
     combo->setGeometry(rect);
     combo->hide();
     FillFieldCombo(*combo, m_pField->FieldLabel);
-    combo->setEditText(m_pField->AssignedValue.ToQString());
+    ShowStoredText(*combo->lineEdit(), m_pField->AssignedValue);
     // Typing goes through the line edit; a chosen item through activated, so
     // choosing "Edit List..." is never taken for typed text.
     connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, field] { OnEditchangeFieldCombo(field); });
