@@ -10,6 +10,10 @@ void CStandardRTFFile::WritePicture(const CString& path, const CString&, const C
     RtfPicture picture;
     if (!m_bIncludePictures || !LoadReportPicture(path, kPictureCellTwips, picture))
         return;
+    // A narrative step's text is still an open paragraph: it ends before the
+    // row, or the row takes it into the picture's cell.
+    if (m_nColumns == 1)
+        WriteString(L"\\par ");
     WriteString(L"\\trowd\\trgaph108\\trleft-108\\trhdr\\cellx8747\\intbl\\ql");
     WritePictureGroup(picture, L"100", L"100");
     // The paragraphs after the row stand outside the table.

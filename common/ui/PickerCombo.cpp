@@ -1,6 +1,7 @@
 #include "common/ui/PickerCombo.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 
 #include "datastore/PickersTable.h"
 
@@ -67,5 +68,11 @@ void ShowStoredText(QComboBox& combo, const CString& text)
 {
     combo.setCurrentIndex(FindWholeText(combo, text));
     if (combo.isEditable())
-        combo.setEditText(text.ToQString());
+        ShowStoredText(*combo.lineEdit(), text);
+}
+
+void ShowStoredText(QLineEdit& edit, const CString& text)
+{
+    edit.setText(text.ToQString());
+    edit.setCursorPosition(0);
 }

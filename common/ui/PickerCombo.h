@@ -6,6 +6,7 @@
 #include "platform/text/CString.h"
 
 class QComboBox;
+class QLineEdit;
 
 // The last entry of every picker combo; choosing it edits the picker.
 extern const wchar_t* const kEditListEntry;
@@ -21,5 +22,8 @@ bool IsEditListEntry(const QComboBox& combo, int index);
 // for none (and for an empty text). The "Edit List..." entry never matches.
 int FindWholeText(const QComboBox& combo, const CString& text);
 // Selects the entry FindWholeText finds (none when it finds none) and, in an
-// editable combo, shows the text itself as stored.
+// editable combo, shows the text itself as stored, from its start.
 void ShowStoredText(QComboBox& combo, const CString& text);
+// Shows a stored text in a one-line field from its start: a text longer than
+// the field shows its beginning, not its end.
+void ShowStoredText(QLineEdit& edit, const CString& text);

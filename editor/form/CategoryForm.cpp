@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "common/ui/PickerCombo.h"
 #include "common/ui/TypedTextCombo.h"
 #include "datastore/CategoryTable.h"
 #include "datastore/FieldTable.h"
@@ -59,11 +60,7 @@ CCategoryForm::CCategoryForm(QWidget* parent) : CMoravelViewBase(parent), m_pFie
     m_pCanvas->setMinimumSize(kCanvasWidth, kCanvasHeight);
     m_pCanvas->installEventFilter(this);
     m_pTitle = MakeViewTitle(L"", IDC_TITLE, m_pCanvas);
-    m_pAddress = new QLabel(m_pCanvas);
-    m_pAddress->setObjectName(QString::number(IDC_ADDRESS));
-    m_pAddress->setTextFormat(Qt::PlainText);
-    m_pAddress->setAlignment(Qt::AlignCenter);
-    m_pAddress->setWordWrap(true);
+    m_pAddress = MakeAddressLine(IDC_ADDRESS, m_pCanvas);
 
     m_pPrev = Button("<< Prev", IDC_PREV_PAGE, QRect(25, kButtonTop, 90, 26), m_pCanvas);
     connect(m_pPrev, &QPushButton::clicked, this, &CCategoryForm::OnPrevPage);
@@ -193,7 +190,8 @@ void CCategoryForm::BuildForm()
         m_controls[2 * i] = label;
         const QRect entry(place.x, place.y + kEntryTop, kEntryWidth, kEntryHeight);
         if (m_pField->FieldType == 0) {
-            auto* edit = new QLineEdit(m_pField->AssignedValue.ToQString(), m_pCanvas);
+            auto* edit = new QLineEdit(m_pCanvas);
+            ShowStoredText(*edit, m_pField->AssignedValue);
             edit->setObjectName(QString::number(IDC_FIRST_EDIT + i));
             edit->setFont(bold);
             edit->setGeometry(entry);
@@ -220,7 +218,7 @@ QComboBox* CCategoryForm::CreateFieldCombo(const QRect& rect, int field)
     combo->setGeometry(rect);
     combo->hide();
     FillFieldCombo(*combo, m_pField->FieldLabel);
-    combo->setEditText(m_pField->AssignedValue.ToQString());
+    ShowStoredText(*combo->lineEdit(), m_pField->AssignedValue);
     // Typing goes through the line edit; a chosen item through activated, so
     // choosing "Edit List..." is never taken for typed text.
     connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, field] { OnEditchangeFieldCombo(field); });

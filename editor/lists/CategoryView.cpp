@@ -42,10 +42,7 @@ CCategoryView::CCategoryView(QWidget* parent) : CMoravelViewBase(parent)
     setObjectName(QString::number(IDD));
     UseFormFont(*this);
     QLabel* title = MakeViewTitle(L"CATEGORY LIST", IDC_TITLE, this);
-    m_pAddress = new QLabel(QStringLiteral("Address"), this);
-    m_pAddress->setObjectName(QString::number(IDC_ADDRESS));
-    m_pAddress->setTextFormat(Qt::PlainText);
-    m_pAddress->setAlignment(Qt::AlignCenter);
+    m_pAddress = MakeAddressLine(IDC_ADDRESS, this);
     QPushButton* defaults = AddButton(this, IDC_DEFAULTS, L"Defaults");
     connect(defaults, &QPushButton::clicked, this, &CCategoryView::OnDefaults);
 

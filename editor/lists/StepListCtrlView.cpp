@@ -47,10 +47,7 @@ StepListCtrlView::StepListCtrlView(QWidget* parent) : CMoravelViewBase(parent)
     UseFormFont(*this);
     m_pTitle = MakeViewTitle(L"STEP LIST", IDC_TITLE, this);
     m_pTitle->setTextFormat(Qt::PlainText);
-    m_pAddress = new QLabel(QStringLiteral("Address"), this);
-    m_pAddress->setObjectName(QString::number(IDC_ADDRESS));
-    m_pAddress->setTextFormat(Qt::PlainText);
-    m_pAddress->setAlignment(Qt::AlignCenter);
+    m_pAddress = MakeAddressLine(IDC_ADDRESS, this);
     m_pList = new CStepListCtrl(this);
     m_pList->setObjectName(QString::number(IDC_STEP_LIST));
     m_pList->SetSheetRunner([this](int row, int pageIndex) { return OpenStepSheet(row, pageIndex); });

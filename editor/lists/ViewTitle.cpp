@@ -25,6 +25,17 @@ QLabel* MakeViewTitle(const wchar_t* text, int id, QWidget* view)
     return title;
 }
 
+QLabel* MakeAddressLine(int id, QWidget* view)
+{
+    auto* address = new QLabel(view);
+    address->setObjectName(QString::number(id));
+    address->setTextFormat(Qt::PlainText);
+    address->setAlignment(Qt::AlignCenter);
+    // A long address wraps in a narrow window instead of losing both ends.
+    address->setWordWrap(true);
+    return address;
+}
+
 void ShowAddressLine(QLabel& label, const CInspectionTable& inspection)
 {
     // A stored address of several lines shows them as lines.

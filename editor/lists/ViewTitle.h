@@ -11,5 +11,9 @@ void UseFormFont(QWidget& view);
 
 QLabel* MakeViewTitle(const wchar_t* text, int id, QWidget* view);
 
+// The centred address line under a view's title, wrapped where the view is
+// narrower than the address.
+QLabel* MakeAddressLine(int id, QWidget* view);
+
 // The dwelling's address and its city line, joined by ", ".
 void ShowAddressLine(QLabel& label, const CInspectionTable& inspection);

@@ -30,10 +30,7 @@ CReviewCommentsView::CReviewCommentsView(QWidget* parent)
     setObjectName(QString::number(IDD));
     UseFormFont(*this);
     QLabel* title = MakeViewTitle(L"REVIEW COMMENTS", IDC_TITLE, this);
-    m_pAddress = new QLabel(this);
-    m_pAddress->setObjectName(QString::number(IDC_ADDRESS));
-    m_pAddress->setTextFormat(Qt::PlainText);
-    m_pAddress->setAlignment(Qt::AlignCenter);
+    m_pAddress = MakeAddressLine(IDC_ADDRESS, this);
 
     auto* ratingLabel = new QLabel(QStringLiteral("Rating:"), this);
     m_pRatingCombo = new QComboBox(this);

@@ -66,10 +66,10 @@ void CInspectionSetupView2::LoadPage(CInspectionTable& inspection)
     FillPickerComboOf(*m_clientsAgent, L"Label03", L"Realtor", m_strAgentPicker);
     FillPickerComboOf(*m_realEstateCompany, L"Label05", L"ListingAgent", m_strCompanyPicker);
 
-    m_clientName->setText(inspection.ClientName.ToQString());
+    ShowStoredText(*m_clientName, inspection.ClientName);
     ShowStoredText(*m_clientsAgent, inspection.ClientsAgent);
     ShowStoredText(*m_realEstateCompany, inspection.RealEstateCompany);
-    m_docNumber->setText(inspection.InspectionNum.ToQString());
+    ShowStoredText(*m_docNumber, inspection.InspectionNum);
     m_bLoading = false;
 }
 

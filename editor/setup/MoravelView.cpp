@@ -59,8 +59,8 @@ void CMoravelView::LoadPage(CInspectionTable& inspection)
     FillPickerComboOf(*m_clientCSZ, L"Label02", L"ClientCityStateZip", m_strClientPicker);
     FillDocTypeCombo();
 
-    m_clientAddress->setText(inspection.ClientAddress.ToQString());
-    m_dwellingAddress->setText(inspection.DwellingAddress.ToQString());
+    ShowStoredText(*m_clientAddress, inspection.ClientAddress);
+    ShowStoredText(*m_dwellingAddress, inspection.DwellingAddress);
     m_strDocType = inspection.DocType;
     ShowDocType(m_strDocType);
     ShowStoredText(*m_dwellingCSZ, inspection.DwellingCSZ);

@@ -21,11 +21,14 @@ constexpr QSize kTemplateSize(137, 154);
 // The static text with the title and the comment; the viewer covers it.
 const QRect kTitleRect(0, 7, 136, 49);
 
-// User text in HTML: markup characters as entities, and every character
-// outside ASCII as a numeric reference.
+// User text in HTML: markup characters as entities, every character outside
+// ASCII as a numeric reference, and each stored line end as a line break
+// (HTML would show it as a blank and join the comment's lines).
 CString UserTextHtml(const CString& text)
 {
-    return CString::FromUtf8(HtmlPageBytes(EscapeHtml(text)));
+    CString html = CString::FromUtf8(HtmlPageBytes(EscapeHtml(text)));
+    html.Replace(L"\r\n", L"<BR>");
+    return html;
 }
 
 // The list box sorts its entries without regard to case.

@@ -1,6 +1,7 @@
 // Rules every RTF layout keeps, checked on one file of each: a picture
 // never stands directly after a table row (a word processor draws it in the
-// next row), every row definition has its row (a definition without one
+// next row), no paragraph runs on into a row (its text would show in the
+// row's cell), every row definition has its row (a definition without one
 // makes word processors run the sections after it together), no text stands
 // between a row's last cell, its end and the next paragraph (some readers
 // take it for another row and lose the paragraph after it), no column or
@@ -15,6 +16,38 @@
 #include "tests/reportfiles/EveryLayoutFixture.h"
 
 namespace {
+
+// Whether text stands before the row definition at "at" with no paragraph
+// end between them (only blanks, braces and control words): that text then
+// belongs to the row's first cell and shows there, out of its place.
+bool TextRunsIntoTheRow(const std::string& rtf, size_t at)
+{
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto isLetter = [](char c) { return c >= 'a' && c <= 'z'; };
+    size_t end = at;
+    while (end > 0) {
+        const char last = rtf[end - 1];
+        if (last == ' ' || last == '\r' || last == '\n' || last == '{' || last == '}') {
+            --end;
+            continue;
+        }
+        size_t start = end;
+        while (start > 0 && isDigit(rtf[start - 1]))
+            --start;
+        if (start > 0 && rtf[start - 1] == '-')
+            --start;
+        const size_t lettersEnd = start;
+        while (start > 0 && isLetter(rtf[start - 1]))
+            --start;
+        if (start == lettersEnd || start == 0 || rtf[start - 1] != '\\')
+            return true;
+        const std::string word = rtf.substr(start, lettersEnd - start);
+        if (word == "par" || word == "row" || word == "page" || word == "sect" || word == "fonttbl")
+            return false;
+        end = start - 1;
+    }
+    return false;
+}
 
 // The font table's entries, "{\fN\ffamily Name;}" each; an entry of another
 // form is reported in problem.
@@ -42,6 +75,16 @@ std::set<int> FontTableNumbers(const std::string& rtf, std::string& problem)
     if (at >= rtf.size() || rtf[at] != '}')
         problem = "font table not closed after its entries";
     return numbers;
+}
+
+TEST_F(EveryLayoutTest, NoParagraphRunsIntoARow)
+{
+    AddLayoutInspections();
+    for (const LayoutFile& file : EveryLayout()) {
+        const std::string rtf = Write(file);
+        for (size_t at = rtf.find("\\trowd"); at != std::string::npos; at = rtf.find("\\trowd", at + 1))
+            EXPECT_FALSE(TextRunsIntoTheRow(rtf, at)) << file.name << ": " << rtf.substr(at > 80 ? at - 80 : 0, 100);
+    }
 }
 
 TEST_F(EveryLayoutTest, NoPictureStandsDirectlyAfterATableRow)

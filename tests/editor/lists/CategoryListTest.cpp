@@ -3,6 +3,7 @@
 // function that makes a category's steps from its templates.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,16 +33,19 @@ constexpr int kRightOfAllX = 400;
 // An inspection of the residential type with five categories, stored
 // before the document opens it.
 struct SeededInspection {
-    explicit SeededInspection(EditorTest& test, void (EditorTest::*run)(int, const std::string&))
+    explicit SeededInspection(EditorTest& test, void (EditorTest::*run)(int, const std::string&),
+                              const std::string& address = "'12 Elm St', 'Hopkins MN'")
     {
         (test.*run)(INSPECTION_DATABASE,
                     "INSERT INTO Inspection (InspectionID, DocType, DocTypeID, DwellingAddress, DwellingCSZ) VALUES"
-                    " (1, 'Residential 4 Column', 1, '12 Elm St', 'Hopkins MN');"
-                    "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, CompleteFlag, NotPresentFlag,"
-                    " InspectionID, CategoryTemplateID, Type) VALUES"
-                    " (900, 'Roof', '110', 0, 0, 1, 102, 0), (901, 'Kitchen', '120', -1, 0, 1, 114, 0),"
-                    " (902, 'Kitchen #2', '121', 0, 0, 1, 114, 0), (903, 'Fireplace', '130', 0, -1, 1, 112, 0),"
-                    " (904, 'Conditions', '140', 0, 0, 1, 101, 1)");
+                    " (1, 'Residential 4 Column', 1, " +
+                        address +
+                        ");"
+                        "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, CompleteFlag, NotPresentFlag,"
+                        " InspectionID, CategoryTemplateID, Type) VALUES"
+                        " (900, 'Roof', '110', 0, 0, 1, 102, 0), (901, 'Kitchen', '120', -1, 0, 1, 114, 0),"
+                        " (902, 'Kitchen #2', '121', 0, 0, 1, 114, 0), (903, 'Fireplace', '130', 0, -1, 1, 112, 0),"
+                        " (904, 'Conditions', '140', 0, 0, 1, 101, 1)");
     }
 };
 
@@ -132,6 +136,42 @@ TEST_F(CategoryListTest, ATapOnTitleOrStatusOpensTheCategoryUnlessNotPresent)
     EXPECT_EQ(doc.m_pCategory->CategoryID, 901);
     EXPECT_EQ(frame.m_nViewKind, VIEW_STEP_LIST);
     EXPECT_GT(doc.m_pStep->GetRecordCount(), 0);
+}
+
+// A window narrower than the address wraps it under the title of the
+// category list, the step list and Review Comments: neither end is lost.
+class LongAddressTest : public EditorTest {
+protected:
+    LongAddressTest() { doc.OnNewDocument(frame.GetView(VIEW_INSPECTION_SETUP)); }
+
+    SeededInspection seeded{*this, &LongAddressTest::RunSql,
+                            "'12345 North Lakeshore Boulevard Apartment 17B, Building C',"
+                            " 'Saint Louis Park West, Minnesota 55416-1234'"};
+    CMoravelDoc doc;
+    CMainFrame frame{&doc};
+};
+
+TEST_F(LongAddressTest, TheAddressWrapsUnderTheTitleOfEachListInANarrowWindow)
+{
+    frame.resize(640, 560);
+    frame.show();
+    frame.OnCommand(cmd::ViewCategoryList);
+    auto addressOf = [this](int kind) { return FindControl<QLabel>(*frame.GetView(kind), CCategoryView::IDC_ADDRESS); };
+    QApplication::processEvents();
+    std::vector<QLabel*> addresses{addressOf(VIEW_CATEGORY_LIST)};
+    static_cast<CCategoryView*>(frame.GetView(VIEW_CATEGORY_LIST))->List().TapRow(0, kTitleX);
+    ASSERT_EQ(frame.m_nViewKind, VIEW_STEP_LIST);
+    QApplication::processEvents();
+    addresses.push_back(addressOf(VIEW_STEP_LIST));
+    frame.OnCommand(cmd::ViewReviewComments);
+    QApplication::processEvents();
+    addresses.push_back(addressOf(VIEW_REVIEW_COMMENTS));
+    for (const QLabel* address : addresses) {
+        ASSERT_NE(address, nullptr);
+        EXPECT_GT(address->fontMetrics().horizontalAdvance(address->text()), address->width());
+        EXPECT_GE(address->height(), 2 * address->fontMetrics().lineSpacing()) << address->text().toStdString();
+        EXPECT_LE(address->geometry().right(), address->parentWidget()->width());
+    }
 }
 
 TEST_F(CategoryListTest, DuplicateProposesTheNextNumberOfTheBaseTitle)

@@ -478,6 +478,39 @@ TEST_F(SetupPageTest, AFailedTypeChangeShowsTheKeptTypeAndTheNextEditKeepsIt)
     EXPECT_EQ(Column("DwellingAddress"), "1");
 }
 
+// A stored text longer than its field shows its beginning, in the one-line
+// fields and the picker combos of both pages.
+TEST_F(SetupPageTest, ALongStoredTextShowsFromItsStart)
+{
+    Open();
+    const CString longText(std::wstring(200, L'x').c_str());
+    Store([&longText](CInspectionTable& row) {
+        row.DwellingAddress = row.ClientAddress = row.DwellingCSZ = row.ClientCSZ = longText;
+        row.ClientsAgent = row.RealEstateCompany = row.ClientName = row.InspectionNum = longText;
+    });
+    page1->OnActivateView(true);
+    page2->OnActivateView(true);
+    const FieldCase cases[] = {
+        {1, CMoravelView::IDC_DWELLING_ADDRESS, "DwellingAddress"},
+        {1, CMoravelView::IDC_CLIENT_ADDRESS, "ClientAddress"},
+        {1, CMoravelView::IDC_DWELLING_CSZ, "DwellingCSZ"},
+        {1, CMoravelView::IDC_CLIENT_CSZ, "ClientCSZ"},
+        {2, CInspectionSetupView2::IDC_CLIENTS_AGENT, "ClientsAgent"},
+        {2, CInspectionSetupView2::IDC_REAL_ESTATE_COMPANY, "RealEstateCompany"},
+        {2, CInspectionSetupView2::IDC_CLIENT_NAME, "ClientName"},
+        {2, CInspectionSetupView2::IDC_DOC_NUMBER, "InspectionNum"},
+    };
+    for (const FieldCase& c : cases) {
+        QWidget& page = c.page == 1 ? static_cast<QWidget&>(*page1) : *page2;
+        QWidget* control = FindControl(page, c.id);
+        auto* combo = qobject_cast<QComboBox*>(control);
+        QLineEdit* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(control);
+        ASSERT_NE(edit, nullptr) << c.column;
+        EXPECT_EQ(edit->text().size(), 200) << c.column;
+        EXPECT_EQ(edit->cursorPosition(), 0) << c.column;
+    }
+}
+
 TEST_F(SetupPageTest, APageReloadsOnlyForAnotherInspection)
 {
     Open();

@@ -49,8 +49,8 @@ TEST(SpellingErrorDlgTest, ShowsTheWordInItsCommentAndTheSuggestionsSorted)
     EXPECT_EQ(dlg.objectName(), QStringLiteral("198"));
     EXPECT_EQ(context, QStringLiteral("3. Roof Covering\n\nShingles are ** wron **\nat <ridge>"));
     EXPECT_EQ(rows, (std::vector<std::string>{"torn", "Warn", "work", "worn"}));
-    // The viewer shows the comment as text (HTML folds its line break), the word in bold.
-    EXPECT_EQ(viewerText, QStringLiteral("Shingles are wron at <ridge>"));
+    // The viewer shows the comment as text, its line break kept, the word in bold.
+    EXPECT_EQ(viewerText, QStringLiteral("Shingles are wron\nat <ridge>"));
     EXPECT_TRUE(wordIsBold);
     EXPECT_FALSE(restIsBold);
 }
@@ -61,6 +61,13 @@ TEST(SpellingErrorDlgTest, TheViewerGetsTheCommentEscapedAroundTheBoldWord)
         CSpellingErrorDlg::MakeCommentHtml(L"<b>Caf\u00e9 & \"wrd\" ok", 11, 13),
         CString(L"<html><head><title>Comment</title></head><body>&lt;b&gt;Caf&#233; &amp; &quot;<B>wrd</B>&quot; ok"
                 L"</body></html>"));
+}
+
+TEST(SpellingErrorDlgTest, TheCommentsLinesStayLinesInTheViewer)
+{
+    EXPECT_EQ(CSpellingErrorDlg::MakeCommentHtml(L"Client at:\r\n77 Elm St\r\nwrd", 23, 25),
+              CString(L"<html><head><title>Comment</title></head><body>Client at:<BR>77 Elm St<BR><B>wrd</B>"
+                      L"</body></html>"));
 }
 
 struct ButtonCase {
