@@ -80,8 +80,7 @@ void TimeStandardReportExport(benchmark::State& state, const CString& answer, co
     state.counters["file_bytes"] = static_cast<double>(bytes);
 }
 
-void TimeWritingSameBytesWithFsync(benchmark::State& state, const CString& answer,
-                                   const std::filesystem::path& report)
+void TimeWritingSameBytesWithFsync(benchmark::State& state, const CString& answer, const std::filesystem::path& report)
 {
     if (!std::filesystem::exists(report))
         ExportStandardReport(answer);

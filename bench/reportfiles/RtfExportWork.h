@@ -25,5 +25,4 @@ void ExportStandardReport(const CString& answer);
 // `report` (file_bytes).
 void TimeStandardReportExport(benchmark::State& state, const CString& answer, const std::filesystem::path& report);
 // Times writing the report's bytes as the export stores them, beside it.
-void TimeWritingSameBytesWithFsync(benchmark::State& state, const CString& answer,
-                                   const std::filesystem::path& report);
+void TimeWritingSameBytesWithFsync(benchmark::State& state, const CString& answer, const std::filesystem::path& report);
