@@ -217,6 +217,16 @@ TEST(PictureBytes, GifMeasuresAsItDecodesWithinTheLimits)
     EXPECT_EQ(size, QSize(4, 3));
 }
 
+// Qt decodes a GIF at its whole screen before any scaling, and refuses one
+// past its allocation limit: such a file measures as no picture, as it decodes.
+TEST(PictureBytes, GifScreenTooLargeToDecodeIsNoPicture)
+{
+    const QByteArray hugeScreen = WithGifScreen(MakeGif(1, 1, {}, {0}), 20000, 20000);
+    QSize size;
+    EXPECT_FALSE(ReadPictureBytesSize(hugeScreen, size));
+    EXPECT_TRUE(DecodePictureBytes(hugeScreen).IsNull());
+}
+
 TEST(PictureLimitsTest, BoundsByWidthHeightAndPixelCount)
 {
     const PictureDecodeLimits limits{1000, 500, 100'000};

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 #include "platform/files/DeviceFolder.h"
 #include "platform/imaging/PictureDecoder.h"
@@ -88,6 +89,8 @@ void CheckEmbedding(const QByteArray& bytes, int roomTwips)
     if (load != PictureLoad::Loaded)
         return;
     Require(!picture.bytes.isEmpty() && !picture.pixels.isEmpty() && !picture.reencode, "an embedded picture has data");
+    const bool jpeg = std::string_view(picture.blip) == "\\jpegblip";
+    Require(picture.bytes.startsWith(jpeg ? "\xFF\xD8\xFF" : "\x89PNG\r\n\x1a\n"), "the data is what the RTF says");
     const QSize shown = picture.goalTwips.isEmpty() ? picture.pixels * 15 : picture.goalTwips;
     Require(shown.width() <= std::max(roomTwips, 1) && shown.height() <= kPageBodyTwips, "an embedded picture fits");
 }
