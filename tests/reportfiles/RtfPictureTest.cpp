@@ -195,14 +195,16 @@ TEST(RtfLargePictureTest, ALargeBitmapIsReencodedAsJpeg)
     EXPECT_EQ(QImage::fromData(picture.bytes, "JPG").size(), QSize(1800, 900));
 }
 
-// A GIF that cannot be decoded is left out, not written as if it were a JPEG.
-TEST(RtfLargePictureTest, AGifTooLargeToDecodeIsNotConverted)
+// A large GIF that cannot be decoded is left out, not written as if it
+// were a JPEG.
+TEST(RtfLargePictureTest, AGifThatCannotBeDecodedIsNotConverted)
 {
     const ScopedTempDevice device;
-    const QByteArray hugeScreen = WithGifScreen(MakeGif(1, 1, {}, {0}), 20000, 20000);
-    device.WriteFile("pic", hugeScreen.toStdString());
-    RtfPicture picture;
-    EXPECT_EQ(LoadRtfPicture(L"\\pic", kPictureCellTwips, picture), PictureLoad::NotConverted);
+    for (const QByteArray& gif : {WithGifScreen(MakeGif(1, 1, {}, {0}), 20000, 20000), GifWithoutImage(4000, 4)}) {
+        device.WriteFile("pic", gif.toStdString());
+        RtfPicture picture;
+        EXPECT_EQ(LoadRtfPicture(L"\\pic", kPictureCellTwips, picture), PictureLoad::NotConverted);
+    }
 }
 
 }  // namespace

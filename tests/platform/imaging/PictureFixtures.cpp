@@ -137,3 +137,8 @@ QByteArray WithGifScreen(QByteArray gif, int width, int height)
     gif[9] = char(height >> 8);
     return gif;
 }
+
+QByteArray GifWithoutImage(int width, int height)
+{
+    return WithGifScreen(QByteArray("GIF89a\0\0\0\0\0\0\0;", 14), width, height);
+}
