@@ -61,7 +61,7 @@ CString TakeLastMessage()
 bool HoldsUnreadableCharacter(const CString& text)
 {
     for (const wchar_t ch : text.str())
-        if (ch != L'\t' && ch != L'\r' && ch != L'\n' && (ch < 0x20 || (ch >= 0x7F && ch <= 0x9F)))
+        if (ch != L'\r' && ch != L'\n' && (ch < 0x20 || (ch >= 0x7F && ch <= 0x9F)))
             return true;
     return false;
 }

@@ -9,6 +9,6 @@
 void StartFuzzDevice(int* argc, char*** argv);
 // The text of the last message box since the last call; empty when none.
 CString TakeLastMessage();
-// Whether a text the user reads holds a control character other than a
-// tab, carriage return or line feed (which received values may hold as text).
+// Whether a text the user reads holds a control character other than the
+// carriage returns and line feeds that break its lines.
 bool HoldsUnreadableCharacter(const CString& text);

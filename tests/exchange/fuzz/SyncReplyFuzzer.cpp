@@ -227,7 +227,7 @@ void RunSession(Input& in)
     CSyncSession session(static_cast<int>(how % 4), toSend);
     // A piece held back by Nagle's algorithm until the first is acknowledged
     // comes within the retransmission wait.
-    session.SetTimeouts({2000, 300, 60, 5});
+    session.SetTimeouts({2000, 150, 60, 5});
     Require(session.Run() == TRUE, "a session on loopback runs");
     server.Join();
     const CString message = TakeLastMessage();

@@ -69,6 +69,10 @@ void CheckDecoding(const QByteArray& bytes, const PictureDecodeLimits& limits)
     PictureHeader header;
     const bool measured = ReadPictureBytesHeader(bytes, header, limits);
     const CDecodedPicture picture = DecodePictureBytes(bytes, limits);
+    if (std::getenv("MORAVEL_FUZZ_VERBOSE"))
+        fprintf(stderr, "measured %d format %d size %dx%d oriented %d decoded %dx%d\n", measured,
+                static_cast<int>(header.format), header.size.width(), header.size.height(), header.oriented,
+                picture.GetWidth(), picture.GetHeight());
     if (!measured) {
         Require(picture.IsNull(), "nothing measured, nothing decoded");
         return;
@@ -86,6 +90,10 @@ void CheckEmbedding(const QByteArray& bytes, int roomTwips)
     RtfPicture picture;
     const PictureLoad load = LoadRtfPicture(L"\\My Documents\\picture.jpg", roomTwips, picture);
     Require(load != PictureLoad::NotOpened, "the written file opens");
+    if (std::getenv("MORAVEL_FUZZ_VERBOSE"))
+        fprintf(stderr, "load %d blip %s pixels %dx%d goal %dx%d reencoded %d bytes\n", static_cast<int>(load),
+                picture.blip, picture.pixels.width(), picture.pixels.height(), picture.goalTwips.width(),
+                picture.goalTwips.height(), static_cast<int>(picture.bytes.size()));
     if (load != PictureLoad::Loaded)
         return;
     Require(!picture.bytes.isEmpty() && !picture.pixels.isEmpty() && !picture.reencode, "an embedded picture has data");
