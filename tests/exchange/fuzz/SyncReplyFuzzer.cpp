@@ -9,7 +9,8 @@
 //   2  a whole session against a loopback server that answers each request
 //      with the next reply of the input (separated by 0x1E), then stays
 //      silent; the session must end and say why in readable text.
-// Each receive is rolled back, so the database stays small.
+// Each receive is rolled back, so the database stays small. Sessions take
+// most of the time; MORAVEL_FUZZ_NO_SESSIONS=1 leaves them out.
 //
 //   fuzz_sync_reply -dict=tests/exchange/fuzz/sync.dict -max_len=8192 CORPUS_COPY tests/exchange/fuzz/sync-corpus
 #include <QDate>
@@ -264,7 +265,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckValues(in);
         break;
     default:
-        RunSession(in);
+        if (!std::getenv("MORAVEL_FUZZ_NO_SESSIONS"))
+            RunSession(in);
         break;
     }
     return 0;
