@@ -23,11 +23,15 @@ constexpr TextColumn kTextColumns[] = {{L"DwellingAddress", kColumnLength},
                                        {L"ClientCSZ", kColumnLength},
                                        {L"RealEstateCompany", kColumnLength}};
 
+bool IsUnprintable(wchar_t ch)
+{
+    return ch < 0x20 || (ch >= 0x7F && ch <= 0x9F);
+}
+
+// Tab, carriage return and line feed are text in a value.
 bool IsControl(wchar_t ch)
 {
-    if (ch == L'\t' || ch == L'\r' || ch == L'\n')
-        return false;
-    return ch < 0x20 || (ch >= 0x7F && ch <= 0x9F);
+    return ch != L'\t' && ch != L'\r' && ch != L'\n' && IsUnprintable(ch);
 }
 
 bool HoldsControl(const CString& text)
@@ -38,14 +42,14 @@ bool HoldsControl(const CString& text)
     return false;
 }
 
-// A received text as a message may quote it: controls as "?", at most 40
-// characters.
+// A received text as a message may quote it on one line: controls, tabs
+// and line ends as "?", at most 40 characters.
 CString Quoted(const CString& text)
 {
     const CString start = text.Left(40);
     CString shown;
     for (const wchar_t ch : start.str())
-        shown += CString(std::wstring(1, IsControl(ch) ? L'?' : ch));
+        shown += CString(std::wstring(1, IsUnprintable(ch) ? L'?' : ch));
     if (text.GetLength() > 40)
         shown += L"...";
     return L"\"" + shown + L"\"";

@@ -129,22 +129,25 @@ PictureLoad PrepareRtfPicture(const CString& devicePath, int roomTwips, RtfPictu
         return PictureLoad::Loaded;
     }
 
-    if (small && header.format != PictureFormat::Jpeg) {
-        // GIF, BMP and 2bp pictures small enough: converted to PNG as they are.
-        if (!Encode(DecodePictureBytes(bytes).GetImage(), "PNG", -1, picture.bytes))
-            return PictureLoad::NotConverted;
-        picture.blip = "\\pngblip";
-        picture.pixels = header.size;
-        picture.goalTwips = GoalUnlessNatural(goal, header.size);
-        return PictureLoad::Loaded;
-    }
-    // Turned or larger than it prints: a JPEG of the upright picture at the
-    // size the header promises, made later from the file's bytes.
     PictureDecodeLimits limits;
     if (!small) {
         limits.maxWidth = needed.width();
         limits.maxHeight = needed.height();
     }
+    if (header.format != PictureFormat::Jpeg) {
+        // GIF, BMP and 2bp pictures are decoded now, so that one whose data
+        // does not decode is left out: as PNG when small enough, else as a
+        // JPEG at 300 dots an inch.
+        if (!Encode(DecodePictureBytes(bytes, limits).GetImage(), small ? "PNG" : "JPG", small ? -1 : kReencodedQuality,
+                    picture.bytes))
+            return PictureLoad::NotConverted;
+        picture.blip = small ? "\\pngblip" : "\\jpegblip";
+        picture.pixels = BoundedPictureSize(header.size, limits);
+        picture.goalTwips = small ? GoalUnlessNatural(goal, header.size) : goal;
+        return PictureLoad::Loaded;
+    }
+    // A JPEG turned or larger than it prints: a JPEG of the upright picture
+    // at the size the header promises, made later from the file's bytes.
     picture.blip = "\\jpegblip";
     picture.pixels = BoundedPictureSize(header.size, limits);
     picture.goalTwips = goal;

@@ -40,7 +40,7 @@ enum class PictureLoad { Loaded, NotOpened, NotConverted };
 // for a file that holds no picture this program can read. roomTwips is
 // the width of the picture's place.
 PictureLoad LoadRtfPicture(const CString& devicePath, int roomTwips, RtfPicture& picture);
-// The same, leaving a picture to re-encode with the file's bytes and
+// The same, leaving a JPEG to re-encode with the file's bytes and
 // `reencode` set: the slow part, which may run on another thread.
 PictureLoad PrepareRtfPicture(const CString& devicePath, int roomTwips, RtfPicture& picture);
 // The data of a prepared picture: its bytes, or the JPEG re-encoded from

@@ -38,6 +38,21 @@ QSize NaturalSize(QImageReader& reader, const QByteArray& bytes, PictureFormat f
     return reader.size();
 }
 
+// Whether Qt can hold the picture as the reader first decodes it. A reader
+// that cannot decode smaller (GIF, BMP) makes the whole stored picture
+// before any scaling, and Qt refuses one past its allocation limit.
+bool FitsOneDecode(QImageReader& reader, const QSize& stored, PictureFormat format)
+{
+    const qint64 limitMb = QImageReader::allocationLimit();
+    if (limitMb == 0 || reader.supportsOption(QImageIOHandler::ScaledSize))
+        return true;
+    // Qt's GIF reader makes a 32-bit picture whatever its colour table.
+    const QImage::Format decoded = format == PictureFormat::Gif ? QImage::Format_Invalid : reader.imageFormat();
+    const qint64 depth = decoded == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(decoded).bitsPerPixel();
+    const qint64 bytes = (qint64(stored.width()) * depth + 31) / 32 * 4 * stored.height();
+    return bytes <= limitMb * 1024 * 1024;
+}
+
 // JPEG, GIF or BMP bytes read by Qt, told the format so that nothing else is
 // tried, scaled down to the limits. What is decoded has the size measured.
 class QtPictureReader {
@@ -54,7 +69,7 @@ public:
         m_quarterTurned = m_reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
         m_oriented = m_reader.transformation() != QImageIOHandler::TransformationNone;
         const QSize stored = NaturalSize(m_reader, bytes, format);
-        if (!stored.isValid())
+        if (!stored.isValid() || !FitsOneDecode(m_reader, stored, format))
             return;
         const QSize natural = Upright(stored);
         m_size = BoundedPictureSize(natural, limits);

@@ -90,15 +90,17 @@ bool GifIsComplete(const ByteReader& in)
     if (!in.Has(0, 13))
         return false;
     qint64 at = 13 + ColourTableSize(in.At(10));
+    bool sawImage = false;
     while (in.Has(at, 1)) {
         const unsigned block = in.At(at);
         if (block == 0x3B)
-            return true;
+            return sawImage;  // a GIF without an image holds no picture
         if (block == 0x21) {
             at = in.Has(at + 1, 1) ? SkipSubBlocks(in, at + 2) : -1;
         } else if (block == 0x2C) {
             if (!in.Has(at, 11))
                 return false;
+            sawImage = true;
             at += 10 + ColourTableSize(in.At(at + 9));
             at = in.Has(at, 1) ? SkipSubBlocks(in, at + 1) : -1;  // past the LZW code size
         } else {

@@ -8,7 +8,7 @@
 #include "platform/imaging/PictureDecoder.h"
 
 // JPEG: the segments and scans run up to the end-of-image marker.
-// GIF: the blocks run up to the trailer.
+// GIF: the blocks, at least one image among them, run up to the trailer.
 // BMP and 2bp: uncompressed pixel data is as long as the header says.
 // Unknown formats are not looked at (true).
 bool IsCompletePicture(PictureFormat format, const QByteArray& bytes);

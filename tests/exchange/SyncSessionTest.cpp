@@ -415,6 +415,14 @@ TEST_F(SyncSessionTest, AReceivedInspectionWithUnfitValuesStoresNothingOfTheRece
         {"an empty number", [](auto& a) { a[0] = "\x04"; }, L"one without a number."},
         {"a date that does not parse", [](auto& a) { a[12] = "someday"; },
          L"in inspection \"H-2\", its date \"someday\" is not a month/day/year."},
+        {"a date ending with a line end", [](auto& a) { a[12] = "1/2/2024\r\n"; },
+         L"in inspection \"H-2\", its date \"1/2/2024??\" is not a month/day/year."},
+        {"a number holding a tab",
+         [](auto& a) {
+             a[0] = "H-\t2";
+             a[12] = "1/2";
+         },
+         L"in inspection \"H-?2\", its date \"1/2\" is not a month/day/year."},
         {"a type that is not an inspection type", [](auto& a) { a[6] = "Kitchen"; },
          L"in inspection \"H-2\", its inspection type \"Kitchen\" (ID 5) is not one of this device's inspection "
          L"types."},

@@ -195,4 +195,19 @@ TEST(RtfLargePictureTest, ALargeBitmapIsReencodedAsJpeg)
     EXPECT_EQ(QImage::fromData(picture.bytes, "JPG").size(), QSize(1800, 900));
 }
 
+// A large GIF that cannot be decoded is left out, not written as if it
+// were a JPEG.
+TEST(RtfLargePictureTest, AGifThatCannotBeDecodedIsNotConverted)
+{
+    const ScopedTempDevice device;
+    // The image's data: an LZW code size that no GIF may have, and no codes.
+    const QByteArray badData = WithGifScreen(MakeGif(1, 1, {}, {0}), 4000, 4).left(35) + QByteArray("\x53\x00;", 3);
+    for (const QByteArray& gif :
+         {WithGifScreen(MakeGif(1, 1, {}, {0}), 20000, 20000), GifWithoutImage(4000, 4), badData}) {
+        device.WriteFile("pic", gif.toStdString());
+        RtfPicture picture;
+        EXPECT_EQ(LoadRtfPicture(L"\\pic", kPictureCellTwips, picture), PictureLoad::NotConverted);
+    }
+}
+
 }  // namespace

@@ -103,10 +103,12 @@ struct BadFileCase {
 
 class BadFileTest : public PictureFileTest, public ::testing::WithParamInterface<BadFileCase> {};
 
-TEST_P(BadFileTest, GivesNoPicture)
+TEST_P(BadFileTest, GivesNoPictureAndNoSize)
 {
     Write("bad.pic", GetParam().bytes);
     EXPECT_TRUE(DecodePictureFile(L"\\My Documents\\bad.pic").IsNull()) << GetParam().what;
+    QSize size;
+    EXPECT_FALSE(ReadPictureFileSize(L"\\My Documents\\bad.pic", size)) << GetParam().what;
 }
 
 QByteArray Truncated(const QByteArray& bytes, double fraction)
@@ -121,6 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFileCase{"GIF header only", QByteArray("GIF89a\x03\x00", 8)},
                       BadFileCase{"JPEG cut short", Truncated(SaveImage(HalfAndHalf(), "JPG"), 0.8)},
                       BadFileCase{"GIF cut short", Truncated(MakeGif(3, 2, {}, {0, 1, 2, 3, 0, 1}), 0.8)},
+                      BadFileCase{"GIF without an image", GifWithoutImage(5, 4)},
                       BadFileCase{"BMP cut short", Truncated(SaveImage(HalfAndHalf(), "BMP"), 0.5)},
                       BadFileCase{"2bp cut short", Truncated(MakeTwoBit(16, 16, std::vector<int>(256, 1)), 0.6)},
                       BadFileCase{"PNG is none of the four", SaveImage(HalfAndHalf(), "PNG")}),
@@ -215,6 +218,16 @@ TEST(PictureBytes, GifMeasuresAsItDecodesWithinTheLimits)
     QSize size;
     ASSERT_TRUE(ReadPictureBytesSize(plain, size));
     EXPECT_EQ(size, QSize(4, 3));
+}
+
+// Qt decodes a GIF at its whole screen before any scaling, and refuses one
+// past its allocation limit: such a file measures as no picture, as it decodes.
+TEST(PictureBytes, GifScreenTooLargeToDecodeIsNoPicture)
+{
+    const QByteArray hugeScreen = WithGifScreen(MakeGif(1, 1, {}, {0}), 20000, 20000);
+    QSize size;
+    EXPECT_FALSE(ReadPictureBytesSize(hugeScreen, size));
+    EXPECT_TRUE(DecodePictureBytes(hugeScreen).IsNull());
 }
 
 TEST(PictureLimitsTest, BoundsByWidthHeightAndPixelCount)

@@ -128,3 +128,17 @@ QByteArray MakeTwoBit(int width, int height, const std::vector<int>& pixels, boo
     }
     return out;
 }
+
+QByteArray WithGifScreen(QByteArray gif, int width, int height)
+{
+    gif[6] = char(width & 0xFF);
+    gif[7] = char(width >> 8);
+    gif[8] = char(height & 0xFF);
+    gif[9] = char(height >> 8);
+    return gif;
+}
+
+QByteArray GifWithoutImage(int width, int height)
+{
+    return WithGifScreen(QByteArray("GIF89a\0\0\0\0\0\0\0;", 14), width, height);
+}
