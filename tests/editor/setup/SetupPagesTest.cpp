@@ -105,22 +105,24 @@ struct FieldCase {
     const char* column;
 };
 
+// The text fields of both pages, each with its column.
+const FieldCase kTextFields[] = {
+    {1, CMoravelView::IDC_DWELLING_ADDRESS, "DwellingAddress"},
+    {1, CMoravelView::IDC_CLIENT_ADDRESS, "ClientAddress"},
+    {1, CMoravelView::IDC_DWELLING_CSZ, "DwellingCSZ"},
+    {1, CMoravelView::IDC_CLIENT_CSZ, "ClientCSZ"},
+    {2, CInspectionSetupView2::IDC_CLIENTS_AGENT, "ClientsAgent"},
+    {2, CInspectionSetupView2::IDC_REAL_ESTATE_COMPANY, "RealEstateCompany"},
+    {2, CInspectionSetupView2::IDC_CLIENT_NAME, "ClientName"},
+    {2, CInspectionSetupView2::IDC_DOC_NUMBER, "InspectionNum"},
+};
+
 TEST_F(SetupPageTest, EveryFieldIsWrittenToItsColumnAsItIsTyped)
 {
     Open();
     page1->OnActivateView(true);
     page2->OnActivateView(true);
-    const FieldCase cases[] = {
-        {1, CMoravelView::IDC_DWELLING_ADDRESS, "DwellingAddress"},
-        {1, CMoravelView::IDC_CLIENT_ADDRESS, "ClientAddress"},
-        {1, CMoravelView::IDC_DWELLING_CSZ, "DwellingCSZ"},
-        {1, CMoravelView::IDC_CLIENT_CSZ, "ClientCSZ"},
-        {2, CInspectionSetupView2::IDC_CLIENTS_AGENT, "ClientsAgent"},
-        {2, CInspectionSetupView2::IDC_REAL_ESTATE_COMPANY, "RealEstateCompany"},
-        {2, CInspectionSetupView2::IDC_CLIENT_NAME, "ClientName"},
-        {2, CInspectionSetupView2::IDC_DOC_NUMBER, "InspectionNum"},
-    };
-    for (const FieldCase& c : cases) {
+    for (const FieldCase& c : kTextFields) {
         QWidget& page = c.page == 1 ? static_cast<QWidget&>(*page1) : *page2;
         const QString typed = QStringLiteral("typed ") + QString::fromLatin1(c.column);
         ASSERT_TRUE(ReplaceText(page, c.id, typed)) << c.id;
@@ -490,17 +492,7 @@ TEST_F(SetupPageTest, ALongStoredTextShowsFromItsStart)
     });
     page1->OnActivateView(true);
     page2->OnActivateView(true);
-    const FieldCase cases[] = {
-        {1, CMoravelView::IDC_DWELLING_ADDRESS, "DwellingAddress"},
-        {1, CMoravelView::IDC_CLIENT_ADDRESS, "ClientAddress"},
-        {1, CMoravelView::IDC_DWELLING_CSZ, "DwellingCSZ"},
-        {1, CMoravelView::IDC_CLIENT_CSZ, "ClientCSZ"},
-        {2, CInspectionSetupView2::IDC_CLIENTS_AGENT, "ClientsAgent"},
-        {2, CInspectionSetupView2::IDC_REAL_ESTATE_COMPANY, "RealEstateCompany"},
-        {2, CInspectionSetupView2::IDC_CLIENT_NAME, "ClientName"},
-        {2, CInspectionSetupView2::IDC_DOC_NUMBER, "InspectionNum"},
-    };
-    for (const FieldCase& c : cases) {
+    for (const FieldCase& c : kTextFields) {
         QWidget& page = c.page == 1 ? static_cast<QWidget&>(*page1) : *page2;
         QWidget* control = FindControl(page, c.id);
         auto* combo = qobject_cast<QComboBox*>(control);
