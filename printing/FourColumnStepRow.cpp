@@ -55,5 +55,5 @@ ItemSplit CFourColumnStepRow::Split(CPrintPage& page, double room)
         return std::make_unique<CFourColumnStepRow>(CString(), CString(), CString(), CString(), part, picturePath,
                                                     pictureBefore, bold, red, widths);
     };
-    return SplitAtRoom(page, room, text, TagsInText::Pictures, head, rest);
+    return SplitAtRoom(page, room, text, TagsInText::PicturesAfterText, head, rest);
 }

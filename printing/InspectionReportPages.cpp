@@ -304,6 +304,8 @@ void CInspectionReport::CloseTextPage(Builder& b, const CString& nextTitle)
 // the page ends and goes on at the top of the next, so that a category's
 // head stands alone at a page's foot only when not even the first line of
 // its first row fits below it (then, in a continuous report, it moves along).
+// A row's title keeps its text and its first picture: when that picture does
+// not fit below the text, the row moves to the next page.
 void CInspectionReport::AddStepRow(CPrintPage& page, Builder& b, bool continuous, std::unique_ptr<CReportItem> row)
 {
     double rowRoom = row->CalcHeight(page, 0);
@@ -315,6 +317,9 @@ void CInspectionReport::AddStepRow(CPrintPage& page, Builder& b, bool continuous
         if (ReachesLimit(b.y, m_bodyLimit)) {
             if (b.firstStep || ReachesLimit(rowRoom, m_bodyLimit - ColumnHeaderRoom(page)))
                 parts = row->Split(page, RoomBefore(b.y - rowRoom));
+            // Pictures go on without their text only from a page's top.
+            if (parts.picturesAlone)
+                parts = {};
             if (!parts) {
                 BreakPage(page, b, continuous);
                 if (ReachesLimit(b.y, m_bodyLimit))

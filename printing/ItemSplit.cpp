@@ -88,6 +88,25 @@ ItemSplit SplitBetweenPictures(CPrintPage& page, double room, const std::vector<
     return {std::move(head), std::move(rest)};
 }
 
+// The whole text fits in the room: the pictures after it are cut between
+// them, the first part holding as many as fit below the text. When not even
+// the first fits, the text alone makes the first part and the cut says so.
+ItemSplit SplitAfterText(CPrintPage& page, double room, const CString& words, const std::vector<CString>& tags,
+                         const ItemPart& makeHead, const ItemPart& makeRest)
+{
+    std::unique_ptr<CReportItem> head;
+    const size_t fitting = LongestFitting(
+        page, room, tags.size(), [&](size_t n) { return words + JoinTags(tags, 0, n); }, makeHead, head);
+    if (fitting == 0)
+        head = makeHead(words);
+    std::unique_ptr<CReportItem> rest = makeRest(JoinTags(tags, fitting, tags.size()));
+    MeasuredRoom(page, *head);
+    MeasuredRoom(page, *rest);
+    ItemSplit parts{std::move(head), std::move(rest)};
+    parts.picturesAlone = fitting == 0;
+    return parts;
+}
+
 }  // namespace
 
 ItemSplit CReportItem::Split(CPrintPage&, double)
@@ -103,7 +122,7 @@ double MeasuredRoom(CPrintPage& page, CReportItem& item)
 ItemSplit SplitAtRoom(CPrintPage& page, double room, const CString& text, TagsInText tags, const ItemPart& makeHead,
                       const ItemPart& makeRest)
 {
-    const bool movesTags = tags == TagsInText::Pictures;
+    const bool movesTags = tags != TagsInText::Printed;
     const CString words = movesTags ? StripAllTags(text) : text;
     const std::vector<CString> pictures = movesTags ? TagsOf(text) : std::vector<CString>();
     const std::vector<int> ends = WordEnds(words);
@@ -117,6 +136,8 @@ ItemSplit SplitAtRoom(CPrintPage& page, double room, const CString& text, TagsIn
         page, room, ends.size(), [&](size_t n) { return words.Left(ends[n - 1]); }, makeHead, head);
     if (fitting == 0)
         return {};
+    if (tags == TagsInText::PicturesAfterText && fitting == ends.size() && !pictures.empty())
+        return SplitAfterText(page, room, words.Left(ends.back()), pictures, makeHead, makeRest);
     // The tags follow the text, so that its first line starts at the column's edge.
     const CString restText = RestAfter(words, ends[fitting - 1]) + JoinTags(pictures, 0, pictures.size());
     std::unique_ptr<CReportItem> rest = makeRest(restText);

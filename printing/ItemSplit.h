@@ -18,15 +18,19 @@ class CPrintPage;
 struct ItemSplit {
     std::unique_ptr<CReportItem> head;
     std::unique_ptr<CReportItem> rest;
+    // The head holds the whole text and none of the pictures that follow it:
+    // they would go on alone, away from the text they belong to.
+    bool picturesAlone = false;
     explicit operator bool() const { return head && rest; }
 };
 
 // How an item makes one of its parts from a piece of its text.
 using ItemPart = std::function<std::unique_ptr<CReportItem>(const CString& text)>;
 
-// Whether a text's picture tags stand for pictures (they go with the rest)
-// or print as written (they are cut like any other text).
-enum class TagsInText { Pictures, Printed };
+// Whether a text's picture tags stand for pictures (they go with the rest),
+// stand for pictures that stay below the text's end as far as they fit, or
+// print as written (they are cut like any other text).
+enum class TagsInText { Pictures, PicturesAfterText, Printed };
 
 // Cuts text at the last break between words at which makeHead of the text
 // before it still takes no more than room; makeRest gets what follows, with

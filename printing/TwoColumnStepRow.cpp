@@ -49,5 +49,5 @@ ItemSplit CTwoColumnStepRow::Split(CPrintPage& page, double room)
         return std::make_unique<CTwoColumnStepRow>(CString(), CString(), part, picturePath, pictureBefore, bold, red,
                                                    widths);
     };
-    return SplitAtRoom(page, room, text, TagsInText::Pictures, head, rest);
+    return SplitAtRoom(page, room, text, TagsInText::PicturesAfterText, head, rest);
 }

@@ -77,6 +77,23 @@ protected:
         return 0;
     }
 
+    // The sheet of the first picture drawn after the first text holding part; 0 when none.
+    int FirstPictureSheetAfter(const std::wstring& part) const
+    {
+        bool seen = false;
+        for (const KitCall& call : recorder->Calls()) {
+            if (call.sheet == 0)
+                continue;
+            if (call.kind == KitCallKind::DrawText && !(call.flags & DT_CALCRECT))
+                seen = seen || call.text.find(part) != std::wstring::npos;
+            const bool picture = call.kind == KitCallKind::StretchBlt || call.kind == KitCallKind::BitBlt ||
+                                 call.kind == KitCallKind::ObjectPicture;
+            if (seen && picture)
+                return call.sheet;
+        }
+        return 0;
+    }
+
     bool DrawnWithin(const std::wstring& part) const
     {
         const auto calls = recorder->DrawnTexts();
@@ -284,6 +301,37 @@ TEST_F(LongRowsTest, ACategoryHeadKeepsTheFirstLinesOfItsFirstRow)
             EXPECT_EQ(SheetWithin(L"Sentence 1 of"), head) << name;
             EXPECT_TRUE(LastSentenceDrawn(sentences)) << name;
             ExpectBodiesClearOfTheFooter(name.c_str(), 2);
+        }
+    }
+}
+
+// A step's title keeps its first picture below it: when the picture does not
+// fit below the title and its text at a page's foot, they move to the next
+// page with it, instead of leaving the pictures captionless on the next pages.
+TEST_F(LongRowsTest, AStepTitleKeepsItsFirstPictureBelowIt)
+{
+    // Together the two pictures are taller than a page, so the row is cut.
+    const std::wstring comment = L"Loose at the chimney. ***Path=\\My Documents\\tall.jpg;Scaling=100***"
+                                 L" ***Path=\\My Documents\\wide.jpg;Scaling=100***";
+    for (const int docTypeID : {1, 3}) {
+        for (const bool continuous : {false, true}) {
+            for (int sentences = 10; sentences <= 80; sentences += 2) {
+                const int id = AddInspectionOf(Report::General, docTypeID);
+                const int roof = AddCategory(id, L"1", L"Roof");
+                AddStep(roof, StepRow(L"01", L"Covering", L"Poor", LongComment(sentences)));
+                AddStep(roof, StepRow(L"02", L"Flashing", L"Poor", comment));
+                PrintOptions& options = Options(id);
+                options.continuous = continuous;
+                Run(Report::General, options);
+                const std::string name =
+                    std::to_string(docTypeID) + " " + std::to_string(sentences) + (continuous ? " continuous" : "");
+                const int title = SheetWithin(L"Flashing");
+                ASSERT_GT(title, 0) << name;
+                EXPECT_EQ(SheetWithin(L"Loose at the chimney."), title) << name;
+                EXPECT_EQ(FirstPictureSheetAfter(L"Flashing"), title) << name;
+                EXPECT_TRUE(LastSentenceDrawn(sentences)) << name;
+                ExpectBodiesClearOfTheFooter(name.c_str(), 2);
+            }
         }
     }
 }
