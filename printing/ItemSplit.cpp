@@ -90,17 +90,17 @@ ItemSplit SplitBetweenPictures(CPrintPage& page, double room, const std::vector<
 
 // The whole text fits in the room: the pictures after it are cut between
 // them, the first part holding as many as fit below the text. When not even
-// the first fits, the text alone makes the first part and the cut says so.
+// the first fits, the text alone (textHead, measured) makes the first part
+// and the cut says so.
 ItemSplit SplitAfterText(CPrintPage& page, double room, const CString& words, const std::vector<CString>& tags,
-                         const ItemPart& makeHead, const ItemPart& makeRest)
+                         std::unique_ptr<CReportItem> textHead, const ItemPart& makeHead, const ItemPart& makeRest)
 {
     std::unique_ptr<CReportItem> head;
     const size_t fitting = LongestFitting(
         page, room, tags.size(), [&](size_t n) { return words + JoinTags(tags, 0, n); }, makeHead, head);
     if (fitting == 0)
-        head = makeHead(words);
+        head = std::move(textHead);
     std::unique_ptr<CReportItem> rest = makeRest(JoinTags(tags, fitting, tags.size()));
-    MeasuredRoom(page, *head);
     MeasuredRoom(page, *rest);
     ItemSplit parts{std::move(head), std::move(rest)};
     parts.picturesAlone = fitting == 0;
@@ -137,7 +137,7 @@ ItemSplit SplitAtRoom(CPrintPage& page, double room, const CString& text, TagsIn
     if (fitting == 0)
         return {};
     if (tags == TagsInText::PicturesAfterText && fitting == ends.size() && !pictures.empty())
-        return SplitAfterText(page, room, words.Left(ends.back()), pictures, makeHead, makeRest);
+        return SplitAfterText(page, room, words.Left(ends.back()), pictures, std::move(head), makeHead, makeRest);
     // The tags follow the text, so that its first line starts at the column's edge.
     const CString restText = RestAfter(words, ends[fitting - 1]) + JoinTags(pictures, 0, pictures.size());
     std::unique_ptr<CReportItem> rest = makeRest(restText);
