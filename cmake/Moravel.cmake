@@ -86,9 +86,11 @@ function(moravel_test name)
   moravel_include_root(test_${name} PRIVATE)
   target_link_libraries(test_${name} PRIVATE ${ARG_LIBS} moravel_test_support GTest::gtest GTest::gmock)
   # Every parameterised suite names its cases; NO_PRETTY_VALUES keeps those
-  # names as they are instead of adding the printed parameter to them.
+  # names as they are instead of adding the printed parameter to them. The
+  # sanitizers' options are set by the tests' main (TestMain.cpp): a list of
+  # several variables here would keep only its first.
   gtest_discover_tests(test_${name}
     DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp;ASAN_OPTIONS=detect_leaks=1")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 include(GoogleTest)

@@ -6,14 +6,20 @@
 
 #include "platform/database/DbWriteFault.h"
 
-// Read by the address sanitizer at start, in a sanitized build; in any other
-// build nothing calls it. intercept_tls_get_addr=0: the leak checker of
-// GCC 12 with glibc 2.36 reads stale dynamic-TLS ranges of the plugins Qt
-// loaded and unloaded and crashes at exit; leaks are still checked.
+// Read by the sanitizers at start, in a sanitized build; in any other build
+// nothing calls them. intercept_tls_get_addr=0: the leak checker of GCC 12
+// with glibc 2.36 reads stale dynamic-TLS ranges of the plugins Qt loaded and
+// unloaded and crashes at exit; leaks are still checked, less those of the
+// third-party libraries that tests/lsan.supp names.
 extern "C" const char* __asan_default_options();
 extern "C" const char* __asan_default_options()
 {
     return "detect_leaks=1:intercept_tls_get_addr=0";
+}
+extern "C" const char* __lsan_default_options();
+extern "C" const char* __lsan_default_options()
+{
+    return "suppressions=" MORAVEL_LSAN_SUPPRESSIONS;
 }
 
 int main(int argc, char** argv)
