@@ -51,6 +51,12 @@ CString PrintDate()
     return FormatString(L"%d/%d/%d", today.month(), today.day(), today.year());
 }
 
+// The bottom of a page header's first line, where the date stands.
+double DateLineBottom(CPrintPage& page)
+{
+    return NextY(page.PrintString(0, kTextLeft, PT_ITALIC | PT_MEASURE, kHeaderSize, PrintDate()), 0);
+}
+
 // Rows of the cover stand this far apart while their values take one line.
 constexpr double kCoverRowStep = 0.5;
 // The city line of an address stands this far below the address's top, and
@@ -196,8 +202,7 @@ CString CInspectionReport::DwellingLabel() const
 
 double CInspectionReport::LogoHeaderBodyTop(CPrintPage& page, int flags)
 {
-    const double dateBottom =
-        NextY(page.PrintString(0, kTextLeft, PT_ITALIC | PT_MEASURE, kHeaderSize, PrintDate()), 0);
+    const double dateBottom = DateLineBottom(page);
     const double y = PrintHeaderAddress(page, m_nStartPageNumber + 1, flags);
     const double titleBottom = NextY(page.PrintString(y, kTextLeft, PT_BOLD | PT_CENTER | flags, 14, ReportTitle()), y);
     // Below the page number's line, or below the title when the address grew.
@@ -206,8 +211,7 @@ double CInspectionReport::LogoHeaderBodyTop(CPrintPage& page, int flags)
 
 void CInspectionReport::PrintLogoHeader(CPrintPage& page)
 {
-    const double dateBottom =
-        NextY(page.PrintString(0, kTextLeft, PT_ITALIC | PT_MEASURE, kHeaderSize, PrintDate()), 0);
+    const double dateBottom = DateLineBottom(page);
     m_y = LogoHeaderBodyTop(page, 0);
     int scaling = 100;
     const CString logo = FindLogo(scaling);
@@ -254,8 +258,7 @@ void CInspectionReport::PrintPageHeader(CPrintPage& page, int pageNumber)
 
 double CInspectionReport::HeaderGrowth(CPrintPage& page, const CStringArray& titles)
 {
-    const double dateBottom =
-        NextY(page.PrintString(0, kTextLeft, PT_ITALIC | PT_MEASURE, kHeaderSize, PrintDate()), 0);
+    const double dateBottom = DateLineBottom(page);
     double growth = LogoHeaderBodyTop(page, PT_MEASURE) - (dateBottom + kLogoHeaderBody);
     for (int i = 0; i < titles.GetSize(); ++i)
         for (const CString& title : {titles.GetAt(i), titles.GetAt(i) + L" (Continued)"})

@@ -35,6 +35,13 @@ constexpr double kClientBlockRoom = 0.75;
 constexpr int kClientBlockLines = 3;
 constexpr double kRounding = 0.01;
 
+// The dwelling address's label: the first custom label when the labels are
+// custom.
+CString DwellingLabel(const COptionsTable& settings)
+{
+    return settings.CustomLabel1.IsEmpty() ? CString(L"Dwelling Address") : settings.CustomLabel1;
+}
+
 }  // namespace
 
 CSummaryReportBase::CSummaryReportBase(PrintOptions& options, HDC printerDC)
@@ -264,7 +271,7 @@ void CSummaryReportBase::PrintClientLines(CPrintPage& page, const CString& inspe
     const bool custom = !settings->CustomLabel1.IsEmpty();
     const CString number = custom ? settings->CustomLabel6 : CString(L"Doc #");
     const CString client = custom ? settings->CustomLabel7 : CString(L"Client Name");
-    const CString dwelling = custom ? settings->CustomLabel1 : CString(L"Dwelling Address");
+    const CString dwelling = DwellingLabel(*settings);
     const CInspectionTable& inspection = *m_pInspection;
     // Two columns of labelled values; each row takes the height of its taller.
     const double right = ClientBlockRight(page);
@@ -283,10 +290,8 @@ void CSummaryReportBase::PrintClientLines(CPrintPage& page, const CString& inspe
 
 void CSummaryReportBase::PrintClientCity(CPrintPage& page, double left, const CString& city, int measure)
 {
-    const COptionsTable* settings = GetOptions();
-    const CString dwelling = settings->CustomLabel1.IsEmpty() ? CString(L"Dwelling Address") : settings->CustomLabel1;
     m_y = m_headerValues.Print(page, {m_y, left, ClientBlockRight(page), kCityLines * LineHeight(page)},
-                               PT_PLAIN | measure, kHeaderSize, city, dwelling) +
+                               PT_PLAIN | measure, kHeaderSize, city, DwellingLabel(*GetOptions())) +
           kBelowClientBlock;
 }
 
