@@ -6,15 +6,6 @@
 
 namespace {
 
-bool HasIndex(CDbConnection& connection, const IdentifierIndex& index)
-{
-    CDbValue count;
-    return SUCCEEDED(connection.QueryValue(L"SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = ?"
-                                           L" COLLATE NOCASE",
-                                           {CDbValue(CString(index.name))}, count)) &&
-           count.AsInteger() > 0;
-}
-
 bool HasColumn(CDbConnection& connection, const IdentifierIndex& index)
 {
     CDbValue count;
@@ -72,7 +63,7 @@ std::vector<IdentifierIndex> MissingIdentifierIndexes(CDbConnection& connection,
 {
     std::vector<IdentifierIndex> missing;
     for (const IdentifierIndex& index : IdentifierIndexes(database))
-        if (!HasIndex(connection, index) && HasColumn(connection, index))
+        if (!connection.HasIndex(index.name) && HasColumn(connection, index))
             missing.push_back(index);
     return missing;
 }
