@@ -289,9 +289,8 @@ CString CHTMLReport::PictureSource(const CString& picturePath)
     std::filesystem::path copy = m_writeFolder / unique.ToUtf8();
     CString error;
     const bool placed = !m_writeFolder.empty() || MapDevicePath(m_strTargetFolder + L"\\" + unique, copy, &error);
-    if (placed && CopyDeviceFileTo(picturePath, copy, &error) != CopyOutcome::NOT_WRITTEN)
-        return PercentEncode(unique);
-    if (m_strCopyNotWritten.IsEmpty())
+    const bool written = placed && CopyDeviceFileTo(picturePath, copy, &error) != CopyOutcome::NOT_WRITTEN;
+    if (!written && m_strCopyNotWritten.IsEmpty())
         m_strCopyNotWritten = L"The picture " + m_strTargetFolder + L"\\" + unique + L" could not be written: " + error;
     return PercentEncode(unique);
 }

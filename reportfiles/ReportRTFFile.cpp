@@ -129,7 +129,7 @@ BOOL CReportRTFFile::OpenReportFileNamed(const CString& proposedName)
     m_targetHost = answer.hostPath;
     m_tempHost = temp;
     m_output.clear();
-    m_nBytesWritten = 0;
+    m_bAnyWritten = false;
     m_bWriteFailed = false;
     m_strWriteError.Empty();
     return TRUE;
@@ -143,7 +143,7 @@ void CReportRTFFile::WriteBytes(std::string_view bytes)
         NoteWriteFailure(L"the file is not open");
         return;
     }
-    m_nBytesWritten += bytes.size();
+    m_bAnyWritten = true;
     if (!m_pictures.IsEmpty()) {
         m_pictures.Append(bytes);
         if (m_pictures.TailSize() < kOutputBlock)
@@ -160,7 +160,7 @@ void CReportRTFFile::DeferBytes(std::future<std::string> bytes)
 {
     if (m_bWriteFailed)
         return;
-    ++m_nBytesWritten;
+    m_bAnyWritten = true;
     m_pictures.Add(std::move(bytes));
     m_pictures.TakeReady(m_output, false);
     if (m_output.size() >= kOutputBlock)
@@ -186,7 +186,7 @@ void CReportRTFFile::NoteWriteFailure(const CString& reason)
 
 void CReportRTFFile::BeginBareDocumentIfEmpty()
 {
-    if (m_nBytesWritten == 0)
+    if (!m_bAnyWritten)
         WriteString(RtfDocumentStart(0) + L" ");
 }
 

@@ -231,7 +231,7 @@ private:
     std::filesystem::path m_tempHost;
     std::string m_output;        // written to the file in large blocks
     RtfPictureQueue m_pictures;  // pictures still being made and what follows them, after m_output
-    unsigned long long m_nBytesWritten = 0;
+    bool m_bAnyWritten = false;  // since the file was opened
     bool m_bWriteFailed = false;
     CString m_strWriteError;
 };

@@ -2,6 +2,7 @@
 // logo of the page header. Nothing is written while pictures are not
 // included, nor for a file that cannot be read.
 #include "reportfiles/RtfPicture.h"
+#include "reportfiles/RtfText.h"
 #include "reportfiles/StandardRTFFile.h"
 
 // The picture stands at 100 percent; the scale arguments are not used.
@@ -16,9 +17,8 @@ void CStandardRTFFile::WritePicture(const CString& path, const CString&, const C
         WriteString(L"\\par ");
     WriteString(L"\\trowd\\trgaph108\\trleft-108\\trhdr\\cellx8747\\intbl\\ql");
     WritePictureGroup(picture, L"100", L"100");
-    // The paragraphs after the row stand outside the table.
     WriteString(L"\\cell\\row");
-    WriteString(L"\\pard ");
+    WriteString(kRtfAfterRow);
 }
 
 void CStandardRTFFile::WriteScaledPicture(const CString& path, const CString& scaleX, const CString& scaleY)

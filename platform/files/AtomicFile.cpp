@@ -20,6 +20,8 @@ std::string TempNameFor(const std::filesystem::path& target)
            std::to_string(counter++);
 }
 
+}  // namespace
+
 void SyncFolder(const std::filesystem::path& folder)
 {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -28,8 +30,6 @@ void SyncFolder(const std::filesystem::path& folder)
     ::fsync(fd);
     ::close(fd);
 }
-
-}  // namespace
 
 CAtomicFile::CAtomicFile(std::filesystem::path target) : m_target(std::move(target))
 {

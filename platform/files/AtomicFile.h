@@ -9,6 +9,10 @@
 
 #include "platform/text/CString.h"
 
+// Flushes a folder's entries (the renames made in it) to disk; an empty path
+// is the current folder. Nothing when the folder cannot be opened.
+void SyncFolder(const std::filesystem::path& folder);
+
 class CAtomicFile {
 public:
     explicit CAtomicFile(std::filesystem::path target);

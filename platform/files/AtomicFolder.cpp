@@ -10,20 +10,12 @@
 #include <string>
 #include <system_error>
 
+#include "platform/files/AtomicFile.h"
 #include "platform/files/PartFiles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-void SyncFolder(const fs::path& folder)
-{
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-}
 
 // The hidden temporary file of a write that never finished (".x.htm.tmp-...",
 // ".x.jpg.part-..."): it is not part of the folder.
