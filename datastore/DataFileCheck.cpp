@@ -5,6 +5,8 @@
 #include "datastore/Connections.h"
 #include "datastore/TableRecordset.h"
 #include "platform/database/DbRecordset.h"
+#include "platform/files/DeviceFolder.h"
+#include "platform/files/FileFingerprint.h"
 
 const wchar_t kCurrentDataVersion[] = L"5.0";
 
@@ -104,6 +106,26 @@ CString MissingTableMessage(int database, const std::shared_ptr<CDbConnection>& 
     return CString();
 }
 
+// The fingerprint of the file at the database's path; empty when it cannot be read.
+std::string DataFileFingerprint(int database)
+{
+    std::filesystem::path hostPath;
+    return MapDevicePath(GetDatabasePath(database), hostPath) ? FileFingerprint(hostPath) : std::string();
+}
+
+// Whether the open file passes the quick check, unless its bytes are those
+// that passed before; fingerprint receives what they are now, when the
+// check could hold them still while they were read.
+bool PassesQuickCheck(int database, CDbConnection& connection, const std::string& passedBefore,
+                      std::string& fingerprint, CString& problem)
+{
+    fingerprint.clear();
+    return connection.QuickCheck(problem, [&] {
+        fingerprint = DataFileFingerprint(database);
+        return !fingerprint.empty() && fingerprint == passedBefore;
+    });
+}
+
 }  // namespace
 
 DataVersionAge AgeOfDataVersion(const CString& version)
@@ -115,18 +137,21 @@ DataVersionAge AgeOfDataVersion(const CString& version)
     return !numbers.empty() && numbers > current ? DataVersionAge::Newer : DataVersionAge::Older;
 }
 
-CString CheckDataFiles()
+CString CheckDataFiles(const CheckedFingerprints& passedBefore, CheckedFingerprints& passedNow)
 {
+    passedNow = {};
     std::shared_ptr<CDbConnection> connections[2];
     for (int database : {TEMPLATE_DATABASE, INSPECTION_DATABASE}) {
         CString why;
         connections[database] = TryGetConnection(database, why);
         if (!connections[database])
             return FormatString(L"The data file %s cannot be opened.%s\n\n%s", FileName(database), kChooseOther, why);
-        if (!connections[database]->QuickCheck(why))
+        if (!PassesQuickCheck(database, *connections[database], passedBefore[database], passedNow[database], why)) {
+            passedNow[database].clear();
             return FormatString(L"The data file %s is damaged and cannot be used; Moravel has not changed it.%s\n\n"
                                 L"What the database engine found:\n%s",
                                 FileName(database), kChooseOther, why);
+        }
     }
     const std::shared_ptr<CDbConnection>& templates = connections[TEMPLATE_DATABASE];
     if (!templates->HasTable(L"Options"))
@@ -144,4 +169,16 @@ CString CheckDataFiles()
             return missing;
     }
     return CString();
+}
+
+CheckedFingerprints CheckedFingerprintsAtEnd(const CheckedFingerprints& passedAtStart)
+{
+    CheckedFingerprints passed;
+    for (int database : {TEMPLATE_DATABASE, INSPECTION_DATABASE}) {
+        CString why;
+        const std::shared_ptr<CDbConnection> connection = TryGetConnection(database, why);
+        if (!connection || !PassesQuickCheck(database, *connection, passedAtStart[database], passed[database], why))
+            passed[database].clear();
+    }
+    return passed;
 }

@@ -1,5 +1,6 @@
 #include "editor/frame/DatabasePaths.h"
 
+#include "datastore/TableRecordset.h"
 #include "platform/registry/Registry.h"
 #include "platform/text/Utf8.h"
 
@@ -10,8 +11,15 @@ const wchar_t kDefaultTemplatePath[] = L"\\My Documents\\Template_Data.cdb";
 const wchar_t kDefaultInspectionPath[] = L"\\My Documents\\Inspection_Data.cdb";
 
 namespace {
+
 constexpr size_t kPathBufferBytes = 510;
+
+const wchar_t* CheckedValueName(int database)
+{
+    return database == TEMPLATE_DATABASE ? L"TemplateChecked" : L"InspectionChecked";
 }
+
+}  // namespace
 
 bool OpenMoravelKey()
 {
@@ -34,4 +42,22 @@ CString ReadDatabasePath(const wchar_t* valueName, const wchar_t* defaultPath)
 bool WriteDatabasePath(const wchar_t* valueName, const CString& path)
 {
     return RegistryWrite(RegRoot::Users, kMoravelKey, valueName, RegistryValue::Text(path, REG_NONE));
+}
+
+CheckedFingerprints ReadCheckedFingerprints()
+{
+    CheckedFingerprints fingerprints;
+    for (int database : {TEMPLATE_DATABASE, INSPECTION_DATABASE}) {
+        RegistryValue value;
+        if (RegistryRead(RegRoot::Users, kMoravelKey, CheckedValueName(database), value) && value.type == REG_SZ)
+            fingerprints[database] = value.AsText().ToUtf8();
+    }
+    return fingerprints;
+}
+
+void WriteCheckedFingerprints(const CheckedFingerprints& fingerprints)
+{
+    for (int database : {TEMPLATE_DATABASE, INSPECTION_DATABASE})
+        RegistryWrite(RegRoot::Users, kMoravelKey, CheckedValueName(database),
+                      RegistryValue::Text(CString::FromUtf8(fingerprints[database])));
 }

@@ -79,6 +79,7 @@ BOOL CTarnwickApp::OpenDatabases()
         return FALSE;
     m_strTemplatePath = ReadDatabasePath(kTemplatePathValue, kDefaultTemplatePath);
     m_strInspectionPath = ReadDatabasePath(kInspectionPathValue, kDefaultInspectionPath);
+    m_checkedBefore = ReadCheckedFingerprints();
 
     // A file that is missing, cannot be opened, is damaged, lacks a table or
     // was made by a newer version is said, left as it is, and asked for again.
@@ -100,8 +101,10 @@ bool CTarnwickApp::UsableDataFiles()
         return false;
     g_strTemplatePath = m_strTemplatePath;
     g_strInspectionPath = m_strInspectionPath;
-    const CString problem = CheckDataFiles();
+    CheckedFingerprints passed;
+    const CString problem = CheckDataFiles(m_checkedBefore, passed);
     if (problem.IsEmpty()) {
+        m_checkedAtStart = passed;
         AddIdentifierIndexesToDataFiles();
         return true;
     }
@@ -134,6 +137,8 @@ int CTarnwickApp::ExitInstance()
 {
     m_pFrame.reset();
     m_pDoc.reset();
+    if (m_checkedAtStart)
+        WriteCheckedFingerprints(CheckedFingerprintsAtEnd(*m_checkedAtStart));
     m_pRegistryNotices.reset();
     CloseThreadConnections();
     return 0;

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "datastore/DataFileCheck.h"
 #include "platform/text/CString.h"
 #include "platform/text/WinTypes.h"
 
@@ -23,6 +25,9 @@ public:
     BOOL InitInstance();
     // The data start-up; FALSE ends the program.
     BOOL OpenDatabases();
+    // Closes the windows, then records which files' bytes pass the engine's
+    // check (DataFileCheck.h), so that an unchanged file is not read through
+    // again at the next start.
     int ExitInstance();
     void OnAppAbout();
 
@@ -40,6 +45,10 @@ private:
     // The options row is "5.0", or the user agreed and the update worked.
     BOOL BringStructureUpToDate();
 
+    // What the last run recorded, then what passed at this start; none until
+    // the data files are the program's.
+    CheckedFingerprints m_checkedBefore;
+    std::optional<CheckedFingerprints> m_checkedAtStart;
     std::unique_ptr<CRegistryNotices> m_pRegistryNotices;
     std::unique_ptr<CMoravelDoc> m_pDoc;
     std::unique_ptr<CMainFrame> m_pFrame;

@@ -270,7 +270,7 @@ HRESULT CDbConnection::QueryRowKept(const CString& sql, const CDbParams& params,
     return statement ? FirstRow(*statement, params, row) : hr;
 }
 
-bool CDbConnection::QuickCheck(CString& problem)
+bool CDbConnection::QuickCheck(CString& problem, const std::function<bool()>& knownToPass)
 {
     // The check reads every page once: mapped, they are read in place rather
     // than copied into the page cache, which takes a third off its time on
@@ -283,10 +283,31 @@ bool CDbConnection::QuickCheck(CString& problem)
         ~MappedWhileChecking() { connection.RunControl("PRAGMA mmap_size=0"); }
         CDbConnection& connection;
     } mapped(*this);
+    // A read transaction whose first read takes the shared lock (and rolls
+    // back what a writer that stopped midway left).
+    struct ReadLocked {
+        explicit ReadLocked(CDbConnection& c) : connection(c)
+        {
+            if (!sqlite3_get_autocommit(connection.m_db) || !connection.RunControl("BEGIN"))
+                return;
+            began = true;
+            locked = connection.RunControl("SELECT 1 FROM sqlite_master LIMIT 1");
+        }
+        ~ReadLocked()
+        {
+            if (began)
+                connection.RunControl("COMMIT");
+        }
+        CDbConnection& connection;
+        bool began = false;
+        bool locked = false;
+    } readLocked(*this);
+    problem.Empty();
+    if (readLocked.locked && knownToPass && knownToPass())
+        return true;
     CDbStatement statement;
     if (FAILED(Prepare(L"PRAGMA quick_check(3)", statement, problem)))
         return false;
-    problem.Empty();
     int rc;
     while ((rc = statement.Step()) == SQLITE_ROW) {
         const CString line = statement.Column(0).AsText();

@@ -16,6 +16,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -91,8 +92,10 @@ public:
 
     // The engine's quick check of the whole file, which reads every page and
     // writes nothing. False, with what it found in `problem`, when the file
-    // is damaged.
-    bool QuickCheck(CString& problem);
+    // is damaged. The check holds a read lock, so no writer changes the file
+    // meanwhile; once it is taken, knownToPass (when given) is asked first,
+    // and true from it passes the file unread.
+    bool QuickCheck(CString& problem, const std::function<bool()>& knownToPass = {});
     // Whether the database has a table or view of that name (any letter case).
     bool HasTable(const CString& name);
     // Whether the database has an index of that name (any letter case).

@@ -32,6 +32,7 @@
 #include "datastore/StepTemplateTable.h"
 #include "datastore/UniqueIDTable.h"
 #include "tests/datastore/SchemaFixture.h"
+#include "tests/support/StatementRecorder.h"
 
 namespace {
 
@@ -202,24 +203,6 @@ const std::vector<IdentifierQuery>& IdentifierQueries()
     };
     return queries;
 }
-
-// The texts of the statements the engine ran on a connection while recording.
-class StatementRecorder {
-public:
-    explicit StatementRecorder(sqlite3* db) : m_db(db) { sqlite3_trace_v2(m_db, SQLITE_TRACE_STMT, &Note, this); }
-    ~StatementRecorder() { sqlite3_trace_v2(m_db, 0, nullptr, nullptr); }
-    const std::set<std::string>& Texts() const { return m_texts; }
-
-private:
-    static int Note(unsigned, void* self, void* statement, void*)
-    {
-        if (const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement)))
-            static_cast<StatementRecorder*>(self)->m_texts.insert(sql);
-        return 0;
-    }
-    sqlite3* m_db;
-    std::set<std::string> m_texts;
-};
 
 // Statements that read or write rows of the program's tables (not the
 // engine's own schema, and not transaction control).

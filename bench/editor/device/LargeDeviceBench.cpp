@@ -10,9 +10,12 @@
 //  - the switch to the category list, which finds the current inspection
 //    among all (aim: 3 or less), and a category copied with fresh steps,
 //    numbered past every number in use (growth only);
-//  - start-up to the first window on the large device, the engine's quick
-//    check and the index step included, against a bare window, each a
-//    process of its own (aim: 3 or less);
+//  - start-up to the first window on the large device, the start-up checks
+//    and the index step included, against a bare window, each a process of
+//    its own (aim: 3 or less): as the last run left the files (their
+//    fingerprints recorded at its end, so the quick check is not run again),
+//    and after a change from outside (no record: the quick check reads the
+//    whole file);
 //  - the index step on a large file of the previous version (the first
 //    start) and on one that has its indexes (every start after).
 // The merge, duplicate and delete run in a transaction rolled back after
@@ -44,6 +47,7 @@
 #include "datastore/IdentifierIndexes.h"
 #include "datastore/InspectionTable.h"
 #include "datastore/StepTable.h"
+#include "editor/frame/DatabasePaths.h"
 #include "editor/frame/MoravelDoc.h"
 #include "editor/frame/TarnwickApp.h"
 #include "editor/lists/InspectionDuplicate.h"
@@ -60,6 +64,8 @@ namespace {
 
 constexpr const char* kStartUpChild = "--start-up-child=";
 constexpr const char* kBareWindowChild = "--bare-window-child";
+constexpr const char* kCleanEndChild = "--clean-end-child=";
+constexpr const char* kForgetCheckChild = "--forget-check-child=";
 constexpr const char* kPreviousVersion = "--previous-version";
 
 bool g_previousVersion = false;
@@ -307,14 +313,30 @@ void BM_IndexStepAfterwards(benchmark::State& state)
 }
 
 // The bench program started again with one argument, waited for.
-void RunChild(benchmark::State& state, const std::string& argument)
+bool SpawnAndWait(const std::string& argument)
 {
     char* argv[] = {const_cast<char*>(g_program), const_cast<char*>(argument.c_str()), nullptr};
+    pid_t child = 0;
+    int status = 0;
+    return posix_spawn(&child, g_program, nullptr, nullptr, argv, environ) == 0 &&
+           ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Each iteration times one child; untimedBefore, when given, runs first
+// outside the timing.
+void RunChild(benchmark::State& state, const std::string& argument, const std::string& untimedBefore = {})
+{
     for (auto _ : state) {
-        pid_t child = 0;
-        int status = 0;
-        if (posix_spawn(&child, g_program, nullptr, nullptr, argv, environ) != 0 ||
-            ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (!untimedBefore.empty()) {
+            state.PauseTiming();
+            const bool done = SpawnAndWait(untimedBefore);
+            state.ResumeTiming();
+            if (!done) {
+                state.SkipWithError("the child before failed");
+                return;
+            }
+        }
+        if (!SpawnAndWait(argument)) {
             state.SkipWithError("the child failed");
             return;
         }
@@ -323,7 +345,16 @@ void RunChild(benchmark::State& state, const std::string& argument)
 
 void BM_StartUp(benchmark::State& state)
 {
-    RunChild(state, kStartUpChild + GetDeviceRoot().string());
+    const std::string root = GetDeviceRoot().string();
+    if (!SpawnAndWait(kCleanEndChild + root))
+        state.SkipWithError("the run before did not end cleanly");
+    RunChild(state, kStartUpChild + root);
+}
+
+void BM_StartUpAfterOutsideChange(benchmark::State& state)
+{
+    const std::string root = GetDeviceRoot().string();
+    RunChild(state, kStartUpChild + root, kForgetCheckChild + root);
 }
 
 void BM_BareWindow(benchmark::State& state)
@@ -343,6 +374,30 @@ int StartUpChild(int argc, char** argv, const char* root)
     if (!app.InitInstance())
         std::_Exit(2);
     QApplication::processEvents();
+    std::_Exit(0);
+}
+
+// In the child: a run that starts and ends as the program does.
+int CleanEndChild(int argc, char** argv, const char* root)
+{
+    QApplication application(argc, argv);
+    SetDeviceRoot(root);
+    BenchUi ui;
+    SetUiHook(&ui);
+    CTarnwickApp app;
+    if (!app.InitInstance())
+        std::_Exit(2);
+    app.ExitInstance();
+    std::_Exit(0);
+}
+
+// In the child: no record of a check, as after a change from outside.
+int ForgetCheckChild(const char* root)
+{
+    SetDeviceRoot(root);
+    if (!OpenMoravelKey())
+        std::_Exit(2);
+    WriteCheckedFingerprints({});
     std::_Exit(0);
 }
 
@@ -375,6 +430,7 @@ ON_BOTH_DEVICES(BM_InspectionListRaw);
 BENCHMARK(BM_IndexStepFirstTime)->Iterations(3)->Unit(MS)->UseRealTime();
 BENCHMARK(BM_IndexStepAfterwards)->Unit(MS)->UseRealTime();
 BENCHMARK(BM_StartUp)->Unit(MS)->UseRealTime();
+BENCHMARK(BM_StartUpAfterOutsideChange)->Unit(MS)->UseRealTime();
 BENCHMARK(BM_BareWindow)->Unit(MS)->UseRealTime();
 
 // The ratios of one operation against raw at both sizes, and its growth.
@@ -406,6 +462,10 @@ int main(int argc, char** argv)
         return StartUpChild(argc, argv, argv[1] + std::strlen(kStartUpChild));
     if (argc == 2 && std::strcmp(argv[1], kBareWindowChild) == 0)
         return BareWindowChild(argc, argv);
+    if (argc == 2 && std::strncmp(argv[1], kCleanEndChild, std::strlen(kCleanEndChild)) == 0)
+        return CleanEndChild(argc, argv, argv[1] + std::strlen(kCleanEndChild));
+    if (argc == 2 && std::strncmp(argv[1], kForgetCheckChild, std::strlen(kForgetCheckChild)) == 0)
+        return ForgetCheckChild(argv[1] + std::strlen(kForgetCheckChild));
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], kPreviousVersion) == 0) {
             g_previousVersion = true;
@@ -426,8 +486,12 @@ int main(int argc, char** argv)
     reporter.AddRatio("Category copied with fresh steps, 200,000 steps against 20,000",
                       "BM_CategoryCopy/" + std::to_string(LARGE_DEVICE_STEPS),
                       "BM_CategoryCopy/" + std::to_string(SMALL_DEVICE_STEPS), "1.5 or less");
-    reporter.AddRatio("Start-up to the first window on the 200,000-step device against a bare window", "BM_StartUp",
-                      "BM_BareWindow", "3 or less");
+    reporter.AddRatio("Start-up to the first window on the 200,000-step device as the last run left it, against a "
+                      "bare window",
+                      "BM_StartUp", "BM_BareWindow", "3 or less");
+    reporter.AddRatio("Start-up to the first window on the 200,000-step device after a change from outside, against "
+                      "a bare window",
+                      "BM_StartUpAfterOutsideChange", "BM_BareWindow", "as it comes");
     const int result = RunQtBenchmarks(argc, argv, &MakeDevice, &reporter);
     SetUiHook(nullptr);
     return result;

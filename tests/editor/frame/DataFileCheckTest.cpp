@@ -1,6 +1,7 @@
 // Start-up's check of the data files: a damaged file, one without a table
 // the program needs and one made by a newer version are named in a message,
-// left byte for byte as they were, and asked for again in the locate dialog.
+// left byte for byte as they were, and asked for again in the locate dialog,
+// whether or not an earlier run recorded the files as passing the check.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -10,8 +11,11 @@
 #include "datastore/DataFileCheck.h"
 #include "datastore/IdentifierIndexes.h"
 #include "datastore/OptionsTable.h"
+#include "editor/frame/DatabasePaths.h"
 #include "editor/frame/TarnwickApp.h"
+#include "platform/files/FileFingerprint.h"
 #include "tests/editor/EditorFixture.h"
+#include "tests/support/StatementRecorder.h"
 
 namespace fs = std::filesystem;
 
@@ -41,7 +45,28 @@ public:
     {
         RunSql(TEMPLATE_DATABASE, "UPDATE Options SET DataVersion = '" + version + "'");
     }
+    // A run that opens the data files and ends as the program ends.
+    void RunAndEnd()
+    {
+        CTarnwickApp app;
+        ASSERT_TRUE(app.OpenDatabases());
+        app.ExitInstance();
+    }
+    CheckedFingerprints FingerprintsOfFiles() const
+    {
+        return {FileFingerprint(device.HostPath(kTemplateFile)), FileFingerprint(device.HostPath(kInspectionFile))};
+    }
 };
+
+// Whether a quick check ran on either file while the recorders lived.
+bool QuickCheckRan(const StatementRecorder& templates, const StatementRecorder& inspections)
+{
+    for (const StatementRecorder* recorder : {&templates, &inspections})
+        for (const std::string& sql : recorder->Texts())
+            if (sql.find("quick_check") != std::string::npos)
+                return true;
+    return false;
+}
 
 struct SpoiledFile {
     const char* name;
@@ -78,13 +103,20 @@ const SpoiledFile kSpoiledFiles[] = {
      L"made by a newer version of Moravel"},
 };
 
-class SpoiledFileTest : public DataFileCheckTest, public ::testing::WithParamInterface<SpoiledFile> {};
+// With true, a run ended cleanly before the file was spoiled.
+class SpoiledFileTest : public DataFileCheckTest, public ::testing::WithParamInterface<std::tuple<SpoiledFile, bool>> {
+public:
+    const SpoiledFile& Spoiled() const { return std::get<0>(GetParam()); }
+};
 
 }  // namespace
 
 TEST_P(SpoiledFileTest, IsNamedLeftAsItWasAndAskedForAgain)
 {
-    GetParam().spoil(*this);
+    if (std::get<1>(GetParam())) {
+        RunAndEnd();
+    }
+    Spoiled().spoil(*this);
     CloseThreadConnections();  // nothing read before the spoiling is kept
     DiscardOptions();
     const std::string templateBytes = device.ReadFile(kTemplateFile);
@@ -96,16 +128,79 @@ TEST_P(SpoiledFileTest, IsNamedLeftAsItWasAndAskedForAgain)
 
     const auto messages = ui.Messages();
     ASSERT_EQ(messages.size(), 1u);  // no update question, nothing else
-    EXPECT_NE(messages[0].text.Find(GetParam().file), -1) << messages[0].text.ToUtf8();
-    EXPECT_NE(messages[0].text.Find(GetParam().why), -1) << messages[0].text.ToUtf8();
+    EXPECT_NE(messages[0].text.Find(Spoiled().file), -1) << messages[0].text.ToUtf8();
+    EXPECT_NE(messages[0].text.Find(Spoiled().why), -1) << messages[0].text.ToUtf8();
     EXPECT_EQ(ui.DialogTitles(), std::vector<CString>{L"Error finding structure"});
     CloseThreadConnections();
     EXPECT_TRUE(device.ReadFile(kTemplateFile) == templateBytes);
     EXPECT_TRUE(device.ReadFile(kInspectionFile) == inspectionBytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(StartUp, SpoiledFileTest, ::testing::ValuesIn(kSpoiledFiles),
-                         [](const ::testing::TestParamInfo<SpoiledFile>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(StartUp, SpoiledFileTest,
+                         ::testing::Combine(::testing::ValuesIn(kSpoiledFiles), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<SpoiledFile, bool>>& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "AfterACleanEnd" : "");
+                         });
+
+TEST_F(DataFileCheckTest, AFileLeftAsTheLastRunCheckedItIsNotReadThroughAgain)
+{
+    EXPECT_EQ(ReadCheckedFingerprints(), CheckedFingerprints{});
+    RunAndEnd();
+    const CheckedFingerprints recorded = ReadCheckedFingerprints();
+    EXPECT_EQ(recorded, FingerprintsOfFiles());
+    EXPECT_FALSE(recorded[TEMPLATE_DATABASE].empty());
+    EXPECT_FALSE(recorded[INSPECTION_DATABASE].empty());
+
+    // The next start and end read neither file through.
+    StatementRecorder templates(GetConnection(TEMPLATE_DATABASE)->Handle());
+    StatementRecorder inspections(GetConnection(INSPECTION_DATABASE)->Handle());
+    {
+        CTarnwickApp app;
+        ASSERT_TRUE(app.OpenDatabases());
+        EXPECT_FALSE(QuickCheckRan(templates, inspections));
+        app.ExitInstance();
+    }
+    EXPECT_FALSE(QuickCheckRan(templates, inspections));
+    EXPECT_EQ(ReadCheckedFingerprints(), recorded);
+    EXPECT_TRUE(ui.Messages().empty());
+}
+
+TEST_F(DataFileCheckTest, AFileChangedDuringTheRunIsCheckedAtItsEnd)
+{
+    RunAndEnd();
+    CTarnwickApp app;
+    ASSERT_TRUE(app.OpenDatabases());
+    RunSql(INSPECTION_DATABASE, "INSERT INTO Step (StepID, StepTitle) VALUES (1001, 'Roof covering')");
+    StatementRecorder templates(GetConnection(TEMPLATE_DATABASE)->Handle());
+    StatementRecorder inspections(GetConnection(INSPECTION_DATABASE)->Handle());
+    app.ExitInstance();
+    EXPECT_TRUE(QuickCheckRan(templates, inspections));
+    EXPECT_EQ(ReadCheckedFingerprints(), FingerprintsOfFiles());
+}
+
+TEST_F(DataFileCheckTest, AFileDamagedDuringTheRunIsNotRecordedAndIsNamedAtTheNextStart)
+{
+    RunAndEnd();
+    const CheckedFingerprints before = ReadCheckedFingerprints();
+    {
+        CTarnwickApp app;
+        ASSERT_TRUE(app.OpenDatabases());
+        CloseThreadConnections();  // the damage comes from outside the program
+        DamagePages(kInspectionFile);
+        app.ExitInstance();
+    }
+    const CheckedFingerprints after = ReadCheckedFingerprints();
+    EXPECT_EQ(after[TEMPLATE_DATABASE], before[TEMPLATE_DATABASE]);
+    EXPECT_EQ(after[INSPECTION_DATABASE], "");
+    EXPECT_TRUE(ui.Messages().empty());  // the end says nothing; the next start does
+
+    ui.QueueDialog(PressCancel);
+    CTarnwickApp app;
+    EXPECT_FALSE(app.OpenDatabases());
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_NE(ui.Messages()[0].text.Find(L"Inspection_Data.cdb is damaged"), -1) << ui.Messages()[0].text.ToUtf8();
+}
 
 TEST_F(DataFileCheckTest, TheLocateDialogTakesAGoodFileInPlaceOfADamagedOne)
 {
