@@ -10,6 +10,7 @@
 #include "editor/frame/DatabasePaths.h"
 #include "editor/frame/MainFrame.h"
 #include "editor/frame/MoravelDoc.h"
+#include "editor/frame/ProcessExit.h"
 #include "editor/frame/RegistryNotices.h"
 #include "common/ui/ProgressDlg.h"
 #include "platform/files/DeviceFolder.h"
@@ -56,6 +57,7 @@ CTarnwickApp::~CTarnwickApp()
 {
     m_pFrame.reset();
     m_pDoc.reset();
+    SetEndOfRunStep({});  // a run that did not end as the program ends records nothing
 }
 
 BOOL CTarnwickApp::InitInstance()
@@ -104,7 +106,10 @@ bool CTarnwickApp::UsableDataFiles()
     CheckedFingerprints passed;
     const CString problem = CheckDataFiles(m_checkedBefore, passed);
     if (problem.IsEmpty()) {
-        m_checkedAtStart = passed;
+        // The end of the run records which files pass the check then, checking
+        // again those the run changed, so that the next start reads an
+        // unchanged file through no more.
+        SetEndOfRunStep([passed] { WriteCheckedFingerprints(CheckedFingerprintsAtEnd(passed)); });
         AddIdentifierIndexesToDataFiles();
         return true;
     }
@@ -137,8 +142,7 @@ int CTarnwickApp::ExitInstance()
 {
     m_pFrame.reset();
     m_pDoc.reset();
-    if (m_checkedAtStart)
-        WriteCheckedFingerprints(CheckedFingerprintsAtEnd(*m_checkedAtStart));
+    RunEndOfRunStep();
     m_pRegistryNotices.reset();
     CloseThreadConnections();
     return 0;

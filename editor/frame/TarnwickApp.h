@@ -4,7 +4,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "datastore/DataFileCheck.h"
 #include "platform/text/CString.h"
@@ -25,9 +24,8 @@ public:
     BOOL InitInstance();
     // The data start-up; FALSE ends the program.
     BOOL OpenDatabases();
-    // Closes the windows, then records which files' bytes pass the engine's
-    // check (DataFileCheck.h), so that an unchanged file is not read through
-    // again at the next start.
+    // Closes the windows, then runs the end-of-run step (ProcessExit.h),
+    // as the program's own exit does.
     int ExitInstance();
     void OnAppAbout();
 
@@ -45,10 +43,8 @@ private:
     // The options row is "5.0", or the user agreed and the update worked.
     BOOL BringStructureUpToDate();
 
-    // What the last run recorded, then what passed at this start; none until
-    // the data files are the program's.
+    // What the last run recorded of the files that passed their check.
     CheckedFingerprints m_checkedBefore;
-    std::optional<CheckedFingerprints> m_checkedAtStart;
     std::unique_ptr<CRegistryNotices> m_pRegistryNotices;
     std::unique_ptr<CMoravelDoc> m_pDoc;
     std::unique_ptr<CMainFrame> m_pFrame;

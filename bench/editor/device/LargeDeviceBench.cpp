@@ -17,7 +17,9 @@
 //    and after a change from outside (no record: the quick check reads the
 //    whole file);
 //  - the index step on a large file of the previous version (the first
-//    start) and on one that has its indexes (every start after).
+//    start) and on one that has its indexes (every start after);
+//  - the end of a run on the large device: the quick check again when the
+//    run changed the file, the fingerprints alone when it did not.
 // The merge, duplicate and delete run in a transaction rolled back after
 // each, outside the timing, on both sides; the sheet commits every move.
 // With --previous-version the program's side works on the device as the
@@ -42,7 +44,9 @@
 #include "bench/support/RawRows.h"
 #include "common/ui/ProgressDlg.h"
 #include "common/ui/RollbackNotice.h"
+#include "bench/support/BenchSql.h"
 #include "datastore/Connections.h"
+#include "datastore/DataFileCheck.h"
 #include "datastore/DbTransaction.h"
 #include "datastore/IdentifierIndexes.h"
 #include "datastore/InspectionTable.h"
@@ -312,6 +316,26 @@ void BM_IndexStepAfterwards(benchmark::State& state)
             state.SkipWithError("the step failed");
 }
 
+void BM_EndOfRun(benchmark::State& state)
+{
+    const bool changed = state.range(0) != 0;
+    const fs::path file = DeviceFile(LARGE_DEVICE_STEPS);
+    UseInspectionFile(file);
+    const CheckedFingerprints passed = CheckedFingerprintsAtEnd({});
+    int run = 0;
+    for (auto _ : state) {
+        if (changed) {
+            state.PauseTiming();
+            RunSql(file, "UPDATE Inspection SET InspectionField4 = 'run " + std::to_string(++run) +
+                             "' WHERE rowid = (SELECT MIN(rowid) FROM Inspection)");
+            state.ResumeTiming();
+        }
+        if (CheckedFingerprintsAtEnd(passed)[INSPECTION_DATABASE].empty())
+            state.SkipWithError("the file did not pass");
+    }
+    state.SetLabel(changed ? "changed by the run: checked again" : "unchanged: fingerprints only");
+}
+
 // The bench program started again with one argument, waited for.
 bool SpawnAndWait(const std::string& argument)
 {
@@ -429,6 +453,7 @@ ON_BOTH_DEVICES(BM_InspectionList);
 ON_BOTH_DEVICES(BM_InspectionListRaw);
 BENCHMARK(BM_IndexStepFirstTime)->Iterations(3)->Unit(MS)->UseRealTime();
 BENCHMARK(BM_IndexStepAfterwards)->Unit(MS)->UseRealTime();
+BENCHMARK(BM_EndOfRun)->Arg(0)->Arg(1)->Unit(MS)->UseRealTime();
 BENCHMARK(BM_StartUp)->Unit(MS)->UseRealTime();
 BENCHMARK(BM_StartUpAfterOutsideChange)->Unit(MS)->UseRealTime();
 BENCHMARK(BM_BareWindow)->Unit(MS)->UseRealTime();
@@ -482,7 +507,10 @@ int main(int argc, char** argv)
     AddOperation(reporter, "Duplicate Inspection of 3,000 steps", "BM_Duplicate", "3 or less", true);
     AddOperation(reporter, "Delete Inspection of 3,000 steps", "BM_Delete", "3 or less", true);
     AddOperation(reporter, "Inspection list opened", "BM_InspectionList", "3 or less", false);
-    AddOperation(reporter, "Switch to the category list", "BM_CategoryListSwitch", "3 or less", true);
+    // The switch reads the list of inspections again (their row numbers) to
+    // find the current one among them, so it grows with the list as opening
+    // the list does.
+    AddOperation(reporter, "Switch to the category list", "BM_CategoryListSwitch", "3 or less", false);
     reporter.AddRatio("Category copied with fresh steps, 200,000 steps against 20,000",
                       "BM_CategoryCopy/" + std::to_string(LARGE_DEVICE_STEPS),
                       "BM_CategoryCopy/" + std::to_string(SMALL_DEVICE_STEPS), "1.5 or less");

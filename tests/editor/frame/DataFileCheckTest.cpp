@@ -12,8 +12,10 @@
 #include "datastore/IdentifierIndexes.h"
 #include "datastore/OptionsTable.h"
 #include "editor/frame/DatabasePaths.h"
+#include "editor/frame/MainFrame.h"
 #include "editor/frame/TarnwickApp.h"
 #include "platform/files/FileFingerprint.h"
+#include "resources/CommandIds.h"
 #include "tests/editor/EditorFixture.h"
 #include "tests/support/StatementRecorder.h"
 
@@ -270,4 +272,20 @@ TEST(DataVersionAge, NewerOnlyWhenItsNumbersAreAbove)
     };
     for (const auto& [version, age] : cases)
         EXPECT_EQ(AgeOfDataVersion(version), age) << CString(version).ToUtf8();
+}
+
+using DataFileCheckDeathTest = DataFileCheckTest;
+
+TEST_F(DataFileCheckDeathTest, FileExitRecordsTheFilesBeforeTheProgramEnds)
+{
+    EXPECT_EXIT(
+        {
+            CTarnwickApp app;
+            if (app.InitInstance())
+                app.GetMainFrame()->OnCommand(cmd::Exit);
+        },
+        ::testing::ExitedWithCode(0), "");
+    const CheckedFingerprints recorded = ReadCheckedFingerprints();
+    EXPECT_EQ(recorded, FingerprintsOfFiles());
+    EXPECT_FALSE(recorded[INSPECTION_DATABASE].empty());
 }
