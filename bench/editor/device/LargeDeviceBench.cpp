@@ -387,8 +387,8 @@ void BM_BareWindow(benchmark::State& state)
 }
 
 // In the child: the program's start-up on the device folder to its first
-// window shown.
-int StartUpChild(int argc, char** argv, const char* root)
+// window shown; with endRun, the run then ends as the program ends it.
+int StartUpChild(int argc, char** argv, const char* root, bool endRun)
 {
     QApplication application(argc, argv);
     SetDeviceRoot(root);
@@ -397,21 +397,10 @@ int StartUpChild(int argc, char** argv, const char* root)
     CTarnwickApp app;
     if (!app.InitInstance())
         std::_Exit(2);
-    QApplication::processEvents();
-    std::_Exit(0);
-}
-
-// In the child: a run that starts and ends as the program does.
-int CleanEndChild(int argc, char** argv, const char* root)
-{
-    QApplication application(argc, argv);
-    SetDeviceRoot(root);
-    BenchUi ui;
-    SetUiHook(&ui);
-    CTarnwickApp app;
-    if (!app.InitInstance())
-        std::_Exit(2);
-    app.ExitInstance();
+    if (endRun)
+        app.ExitInstance();
+    else
+        QApplication::processEvents();
     std::_Exit(0);
 }
 
@@ -484,11 +473,11 @@ int main(int argc, char** argv)
     g_program = argv[0];
     UseOffscreenPlatform();
     if (argc == 2 && std::strncmp(argv[1], kStartUpChild, std::strlen(kStartUpChild)) == 0)
-        return StartUpChild(argc, argv, argv[1] + std::strlen(kStartUpChild));
+        return StartUpChild(argc, argv, argv[1] + std::strlen(kStartUpChild), false);
     if (argc == 2 && std::strcmp(argv[1], kBareWindowChild) == 0)
         return BareWindowChild(argc, argv);
     if (argc == 2 && std::strncmp(argv[1], kCleanEndChild, std::strlen(kCleanEndChild)) == 0)
-        return CleanEndChild(argc, argv, argv[1] + std::strlen(kCleanEndChild));
+        return StartUpChild(argc, argv, argv[1] + std::strlen(kCleanEndChild), true);
     if (argc == 2 && std::strncmp(argv[1], kForgetCheckChild, std::strlen(kForgetCheckChild)) == 0)
         return ForgetCheckChild(argv[1] + std::strlen(kForgetCheckChild));
     for (int i = 1; i < argc; ++i)
