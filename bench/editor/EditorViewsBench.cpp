@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/editor/SheetMoves.h"
 #include "bench/support/BenchDevice.h"
 #include "bench/support/BenchSql.h"
 #include "bench/support/BenchUi.h"
@@ -199,12 +200,6 @@ void BM_StepListRaw(benchmark::State& state)
 
 // The sheet on the first step with its first page (Materials) and the
 // Comments page shown, as a double tap opens it.
-void ShowSheetPages(CStepPropertySheet& sheet)
-{
-    sheet.GetPage(0)->OnSetActive();
-    sheet.GetPage(1)->OnSetActive();
-}
-
 void BM_StepSheetOpen(benchmark::State& state)
 {
     CStepTable steps;
@@ -224,13 +219,7 @@ void BM_StepSheetNext(benchmark::State& state)
     CStepPropertySheet sheet(nullptr);
     sheet.SetSteps(&steps, 0, steps.GetRecordCount());
     sheet.m_nInspectionID = 2;
-    ShowSheetPages(sheet);
-    int row = 0;
-    for (auto _ : state) {
-        row = 1 - row;  // to the other step: the one left is written
-        sheet.GoToStep(row);
-        ShowSheetPages(sheet);
-    }
+    MoveBetweenTwoSteps(state, sheet);
 }
 
 // What the sheet reads to show a step.

@@ -35,6 +35,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/editor/SheetMoves.h"
 #include "bench/editor/device/LargeDevice.h"
 #include "bench/editor/device/RawDeviceWork.h"
 #include "bench/support/BenchDevice.h"
@@ -179,12 +180,6 @@ void BM_DeleteRaw(benchmark::State& state)
     RawRolledBack(state, [](RawDatabase& db) { RawDelete(db, WORKED_INSPECTION); });
 }
 
-void ShowSheetPages(CStepPropertySheet& sheet)
-{
-    sheet.GetPage(0)->OnSetActive();
-    sheet.GetPage(1)->OnSetActive();
-}
-
 void BM_SheetNext(benchmark::State& state)
 {
     UseInspectionFile(OursFile(Steps(state)));
@@ -193,13 +188,7 @@ void BM_SheetNext(benchmark::State& state)
     CStepPropertySheet sheet(nullptr);
     sheet.m_nInspectionID = WORKED_INSPECTION;
     sheet.SetSteps(&steps, 0, steps.GetRecordCount());
-    ShowSheetPages(sheet);
-    int row = 0;
-    for (auto _ : state) {
-        row = 1 - row;  // to the other step: the one left is written
-        sheet.GoToStep(row);
-        ShowSheetPages(sheet);
-    }
+    MoveBetweenTwoSteps(state, sheet);
 }
 
 void BM_SheetNextRaw(benchmark::State& state)
