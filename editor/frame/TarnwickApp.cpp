@@ -81,7 +81,6 @@ BOOL CTarnwickApp::OpenDatabases()
         return FALSE;
     m_strTemplatePath = ReadDatabasePath(kTemplatePathValue, kDefaultTemplatePath);
     m_strInspectionPath = ReadDatabasePath(kInspectionPathValue, kDefaultInspectionPath);
-    m_checkedBefore = ReadCheckedFingerprints();
 
     // A file that is missing, cannot be opened, is damaged, lacks a table or
     // was made by a newer version is said, left as it is, and asked for again.
@@ -104,7 +103,7 @@ bool CTarnwickApp::UsableDataFiles()
     g_strTemplatePath = m_strTemplatePath;
     g_strInspectionPath = m_strInspectionPath;
     CheckedFingerprints passed;
-    const CString problem = CheckDataFiles(m_checkedBefore, passed);
+    const CString problem = CheckDataFiles(ReadCheckedFingerprints(), passed);
     if (problem.IsEmpty()) {
         // The end of the run records which files pass the check then, checking
         // again those the run changed, so that the next start reads an

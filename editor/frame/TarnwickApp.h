@@ -5,7 +5,6 @@
 
 #include <memory>
 
-#include "datastore/DataFileCheck.h"
 #include "platform/text/CString.h"
 #include "platform/text/WinTypes.h"
 
@@ -43,8 +42,6 @@ private:
     // The options row is "5.0", or the user agreed and the update worked.
     BOOL BringStructureUpToDate();
 
-    // What the last run recorded of the files that passed their check.
-    CheckedFingerprints m_checkedBefore;
     std::unique_ptr<CRegistryNotices> m_pRegistryNotices;
     std::unique_ptr<CMoravelDoc> m_pDoc;
     std::unique_ptr<CMainFrame> m_pFrame;
