@@ -63,6 +63,7 @@ void CStepSheetWindow::PlaceOver(const QWidget* mainWindow)
 {
     ensurePolished();
     resize(g_userSize.isValid() ? g_userSize.expandedTo(minimumSizeHint()) : StartingSize(mainWindow));
+    m_placedSize = size();
     if (!mainWindow)
         return;
     QRect frame(QPoint(), size());
@@ -73,7 +74,6 @@ void CStepSheetWindow::PlaceOver(const QWidget* mainWindow)
         frame.moveTop(std::clamp(frame.top(), room.top(), std::max(room.top(), room.bottom() - frame.height())));
     }
     move(frame.topLeft());
-    m_placedSize = size();
 }
 
 void CStepSheetWindow::RememberSize() const

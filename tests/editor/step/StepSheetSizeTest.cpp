@@ -120,3 +120,17 @@ TEST_F(StepSheetSizeTest, KeepsTheSizeTheUserGaveItForTheNextSheet)
 }
 
 }  // namespace
+
+TEST_F(StepSheetSizeTest, ASheetWithoutAMainWindowLeavesNoSizeForTheNextSheet)
+{
+    OpenRoof();
+    CStepPropertySheet unowned(nullptr);
+    unowned.SetSteps(doc.m_pStep.get(), kSkylights, doc.m_pStep->GetRecordCount());
+    unowned.m_nInspectionID = 1;
+    ui.QueueDialog([](QDialog& window) {
+        window.reject();
+        return window.result();
+    });
+    unowned.Run();
+    RunSheet(kChimney, [&](CStepSheetWindow& window) { EXPECT_EQ(window.height(), frame.height()); });
+}
