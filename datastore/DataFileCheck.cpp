@@ -5,8 +5,6 @@
 #include "datastore/Connections.h"
 #include "datastore/TableRecordset.h"
 #include "platform/database/DbRecordset.h"
-#include "platform/files/DeviceFolder.h"
-#include "platform/files/FileFingerprint.h"
 
 const wchar_t kCurrentDataVersion[] = L"5.0";
 
@@ -106,24 +104,20 @@ CString MissingTableMessage(int database, const std::shared_ptr<CDbConnection>& 
     return CString();
 }
 
-// The fingerprint of the file at the database's path; empty when it cannot be read.
-std::string DataFileFingerprint(int database)
-{
-    std::filesystem::path hostPath;
-    return MapDevicePath(GetDatabasePath(database), hostPath) ? FileFingerprint(hostPath) : std::string();
-}
-
 // Whether the open file passes the quick check, unless its bytes are those
-// that passed before; fingerprint receives what they are now, when the
-// check could hold them still while they were read.
-bool PassesQuickCheck(int database, CDbConnection& connection, const std::string& passedBefore,
-                      std::string& fingerprint, CString& problem)
+// that passed before; fingerprint receives what they are now when they pass
+// and the check could hold them still while they were read, else nothing.
+bool PassesQuickCheck(CDbConnection& connection, const std::string& passedBefore, std::string& fingerprint,
+                      CString& problem)
 {
     fingerprint.clear();
-    return connection.QuickCheck(problem, [&] {
-        fingerprint = DataFileFingerprint(database);
+    const bool passes = connection.QuickCheck(problem, [&] {
+        fingerprint = connection.FileFingerprint();
         return !fingerprint.empty() && fingerprint == passedBefore;
     });
+    if (!passes)
+        fingerprint.clear();
+    return passes;
 }
 
 }  // namespace
@@ -146,12 +140,10 @@ CString CheckDataFiles(const CheckedFingerprints& passedBefore, CheckedFingerpri
         connections[database] = TryGetConnection(database, why);
         if (!connections[database])
             return FormatString(L"The data file %s cannot be opened.%s\n\n%s", FileName(database), kChooseOther, why);
-        if (!PassesQuickCheck(database, *connections[database], passedBefore[database], passedNow[database], why)) {
-            passedNow[database].clear();
+        if (!PassesQuickCheck(*connections[database], passedBefore[database], passedNow[database], why))
             return FormatString(L"The data file %s is damaged and cannot be used; Moravel has not changed it.%s\n\n"
                                 L"What the database engine found:\n%s",
                                 FileName(database), kChooseOther, why);
-        }
     }
     const std::shared_ptr<CDbConnection>& templates = connections[TEMPLATE_DATABASE];
     if (!templates->HasTable(L"Options"))
@@ -177,8 +169,8 @@ CheckedFingerprints CheckedFingerprintsAtEnd(const CheckedFingerprints& passedAt
     for (int database : {TEMPLATE_DATABASE, INSPECTION_DATABASE}) {
         CString why;
         const std::shared_ptr<CDbConnection> connection = TryGetConnection(database, why);
-        if (!connection || !PassesQuickCheck(database, *connection, passedAtStart[database], passed[database], why))
-            passed[database].clear();
+        if (connection)
+            PassesQuickCheck(*connection, passedAtStart[database], passed[database], why);
     }
     return passed;
 }

@@ -9,6 +9,7 @@
 
 #include "platform/database/DbTypes.h"
 #include "platform/database/DdlCollation.h"
+#include "platform/files/FileFingerprint.h"
 
 namespace {
 
@@ -320,6 +321,19 @@ bool CDbConnection::QuickCheck(CString& problem, const std::function<bool()>& kn
     if (rc != SQLITE_DONE)
         problem = EngineMessage();
     return problem.IsEmpty();
+}
+
+std::string CDbConnection::FileFingerprint()
+{
+    sqlite3_file* file = nullptr;
+    sqlite3_int64 size = 0;
+    if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods ||
+        file->pMethods->xFileSize(file, &size) != SQLITE_OK || size < 0)
+        return {};
+    return ::FileFingerprint(static_cast<uint64_t>(size), [file](char* buffer, size_t bytes, uint64_t offset) {
+        return file->pMethods->xRead(file, buffer, static_cast<int>(bytes), static_cast<sqlite3_int64>(offset)) ==
+               SQLITE_OK;
+    });
 }
 
 bool CDbConnection::HasTable(const CString& name)

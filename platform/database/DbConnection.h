@@ -96,6 +96,11 @@ public:
     // meanwhile; once it is taken, knownToPass (when given) is asked first,
     // and true from it passes the file unread.
     bool QuickCheck(CString& problem, const std::function<bool()>& knownToPass = {});
+    // The fingerprint of the file's bytes (FileFingerprint.h), read through
+    // the engine's own handle: a descriptor of another, when closed, would
+    // drop every lock the engine holds on the file. Empty when it cannot be
+    // read.
+    std::string FileFingerprint();
     // Whether the database has a table or view of that name (any letter case).
     bool HasTable(const CString& name);
     // Whether the database has an index of that name (any letter case).

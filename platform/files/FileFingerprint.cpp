@@ -1,12 +1,8 @@
 #include "platform/files/FileFingerprint.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <xxhash.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cinttypes>
 #include <cstdio>
 #include <memory>
@@ -25,31 +21,18 @@ struct StateDeleter {
     void operator()(XXH3_state_t* state) const { XXH3_freeState(state); }
 };
 
-struct FileCloser {
-    int fd;
-    ~FileCloser()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
-// The hash of the bytes [begin, end) of the file; false when they cannot all
-// be read.
-bool HashPart(int fd, uint64_t begin, uint64_t end, XXH64_hash_t& hash)
+// The hash of the bytes [begin, end); false when they cannot all be read.
+bool HashPart(const FileByteReader& read, uint64_t begin, uint64_t end, XXH64_hash_t& hash)
 {
     const std::unique_ptr<XXH3_state_t, StateDeleter> state(XXH3_createState());
     if (!state || XXH3_64bits_reset(state.get()) != XXH_OK)
         return false;
     std::vector<char> buffer(kReadBytes);
     for (uint64_t at = begin; at < end;) {
-        const size_t wanted = static_cast<size_t>(std::min<uint64_t>(buffer.size(), end - at));
-        const ssize_t got = ::pread(fd, buffer.data(), wanted, static_cast<off_t>(at));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0 || XXH3_64bits_update(state.get(), buffer.data(), static_cast<size_t>(got)) != XXH_OK)
+        const size_t bytes = static_cast<size_t>(std::min<uint64_t>(buffer.size(), end - at));
+        if (!read(buffer.data(), bytes, at) || XXH3_64bits_update(state.get(), buffer.data(), bytes) != XXH_OK)
             return false;
-        at += static_cast<uint64_t>(got);
+        at += bytes;
     }
     hash = XXH3_64bits_digest(state.get());
     return true;
@@ -57,29 +40,21 @@ bool HashPart(int fd, uint64_t begin, uint64_t end, XXH64_hash_t& hash)
 
 }  // namespace
 
-std::string FileFingerprint(const std::filesystem::path& file)
+std::string FileFingerprint(uint64_t size, const FileByteReader& read)
 {
-    const FileCloser opened{::open(file.c_str(), O_RDONLY | O_CLOEXEC)};
-    struct stat status {};
-    if (opened.fd < 0 || ::fstat(opened.fd, &status) != 0 || !S_ISREG(status.st_mode))
-        return {};
-    const uint64_t size = static_cast<uint64_t>(status.st_size);
     const uint64_t parts = std::clamp<uint64_t>(size / kPartBytes, 1, kMostParts);
     const uint64_t partBytes = (size / parts + kReadBytes - 1) / kReadBytes * kReadBytes;
     std::vector<XXH64_hash_t> hashes(parts);
-    std::vector<char> read(parts, 0);
+    std::vector<char> done(parts, 0);
     {
         std::vector<std::jthread> readers;
         for (uint64_t part = 1; part < parts; ++part)
             readers.emplace_back([&, part] {
-                read[part] =
-                    HashPart(opened.fd, part * partBytes, std::min(size, (part + 1) * partBytes), hashes[part]);
+                done[part] = HashPart(read, part * partBytes, std::min(size, (part + 1) * partBytes), hashes[part]);
             });
-        read[0] = HashPart(opened.fd, 0, std::min(size, partBytes), hashes[0]);
+        done[0] = HashPart(read, 0, std::min(size, partBytes), hashes[0]);
     }
-    struct stat after {};
-    if (std::count(read.begin(), read.end(), 0) != 0 || ::fstat(opened.fd, &after) != 0 ||
-        after.st_size != status.st_size)
+    if (std::count(done.begin(), done.end(), 0) != 0)
         return {};
     char text[48];
     std::snprintf(text, sizeof text, "%" PRIu64 "-%016" PRIx64, size,

@@ -14,7 +14,6 @@
 #include "editor/frame/DatabasePaths.h"
 #include "editor/frame/MainFrame.h"
 #include "editor/frame/TarnwickApp.h"
-#include "platform/files/FileFingerprint.h"
 #include "resources/CommandIds.h"
 #include "tests/editor/EditorFixture.h"
 #include "tests/support/StatementRecorder.h"
@@ -54,9 +53,10 @@ public:
         ASSERT_TRUE(app.OpenDatabases());
         app.ExitInstance();
     }
-    CheckedFingerprints FingerprintsOfFiles() const
+    static CheckedFingerprints FingerprintsOfFiles()
     {
-        return {FileFingerprint(device.HostPath(kTemplateFile)), FileFingerprint(device.HostPath(kInspectionFile))};
+        return {GetConnection(TEMPLATE_DATABASE)->FileFingerprint(),
+                GetConnection(INSPECTION_DATABASE)->FileFingerprint()};
     }
 };
 

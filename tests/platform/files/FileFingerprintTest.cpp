@@ -1,17 +1,14 @@
-// The fingerprint of a file's bytes: equal for equal bytes wherever they lie,
-// different for any byte changed, added or cut, and empty when the file
-// cannot be read.
+// The fingerprint of a file's bytes: equal for equal bytes, different for any
+// byte changed, added or cut wherever it lies, and empty when a read fails.
 #include "platform/files/FileFingerprint.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "tests/support/TempDevice.h"
-
 namespace {
-
-using FileFingerprintTest = TempDeviceTest;
 
 constexpr size_t kMB = 1024 * 1024;
 
@@ -25,42 +22,44 @@ std::string Bytes()
     return bytes;
 }
 
-TEST_F(FileFingerprintTest, EqualBytesGiveEqualFingerprintsThatNameTheSize)
+// The bytes as a file would give them; a read that touches `failAt` fails.
+std::string FingerprintOf(const std::string& bytes, size_t failAt = std::string::npos)
 {
-    device.WriteFile("a.cdb", Bytes());
-    device.WriteFile("b.cdb", Bytes());
-    const std::string fingerprint = FileFingerprint(device.HostPath("a.cdb"));
-    EXPECT_EQ(fingerprint, FileFingerprint(device.HostPath("b.cdb")));
-    EXPECT_EQ(fingerprint.substr(0, fingerprint.find('-')), std::to_string(Bytes().size()));
-    device.WriteFile("empty.cdb", "");
-    EXPECT_EQ(FileFingerprint(device.HostPath("empty.cdb")).substr(0, 2), "0-");
+    return FileFingerprint(bytes.size(), [&](char* buffer, size_t count, uint64_t offset) {
+        if (offset + count > bytes.size() || (failAt >= offset && failAt < offset + count))
+            return false;
+        std::memcpy(buffer, bytes.data() + offset, count);
+        return true;
+    });
 }
 
-TEST_F(FileFingerprintTest, AnyChangeGivesAnotherFingerprint)
+TEST(FileFingerprint, EqualBytesGiveEqualFingerprintsThatNameTheSize)
+{
+    const std::string fingerprint = FingerprintOf(Bytes());
+    EXPECT_EQ(fingerprint, FingerprintOf(Bytes()));
+    EXPECT_EQ(fingerprint.substr(0, fingerprint.find('-')), std::to_string(Bytes().size()));
+    EXPECT_EQ(FingerprintOf("").substr(0, 2), "0-");
+}
+
+TEST(FileFingerprint, AnyChangeGivesAnotherFingerprint)
 {
     const std::string original = Bytes();
-    device.WriteFile("a.cdb", original);
-    const std::string before = FileFingerprint(device.HostPath("a.cdb"));
+    const std::string before = FingerprintOf(original);
     const size_t places[] = {0, kMB - 1, kMB, 9 * kMB - 1, 9 * kMB, 12 * kMB + 5, original.size() - 1};
     for (size_t place : places) {
         std::string changed = original;
         changed[place] = static_cast<char>(changed[place] ^ 1);
-        device.WriteFile("a.cdb", changed);
-        EXPECT_NE(FileFingerprint(device.HostPath("a.cdb")), before) << "a bit changed at " << place;
+        EXPECT_NE(FingerprintOf(changed), before) << "a bit changed at " << place;
     }
-    device.WriteFile("a.cdb", original + '\0');
-    EXPECT_NE(FileFingerprint(device.HostPath("a.cdb")), before) << "a byte added";
-    device.WriteFile("a.cdb", original.substr(0, original.size() - 1));
-    EXPECT_NE(FileFingerprint(device.HostPath("a.cdb")), before) << "a byte cut";
-    device.WriteFile("a.cdb", original);
-    EXPECT_EQ(FileFingerprint(device.HostPath("a.cdb")), before) << "the bytes put back";
+    EXPECT_NE(FingerprintOf(original + '\0'), before) << "a byte added";
+    EXPECT_NE(FingerprintOf(original.substr(0, original.size() - 1)), before) << "a byte cut";
 }
 
-TEST_F(FileFingerprintTest, AFileThatCannotBeReadHasNone)
+TEST(FileFingerprint, AFailedReadInEitherPartGivesNone)
 {
-    EXPECT_EQ(FileFingerprint(device.HostPath("missing.cdb")), "");
-    std::filesystem::create_directories(device.HostPath("folder.cdb"));
-    EXPECT_EQ(FileFingerprint(device.HostPath("folder.cdb")), "");
+    const std::string bytes = Bytes();
+    for (size_t failAt : {size_t{0}, 3 * kMB, 12 * kMB, bytes.size() - 1})
+        EXPECT_EQ(FingerprintOf(bytes, failAt), "") << failAt;
 }
 
 }  // namespace
