@@ -102,13 +102,18 @@ bool CTarnwickApp::UsableDataFiles()
         return false;
     g_strTemplatePath = m_strTemplatePath;
     g_strInspectionPath = m_strInspectionPath;
+    const CheckedFingerprints recorded = ReadCheckedFingerprints();
     CheckedFingerprints passed;
-    const CString problem = CheckDataFiles(ReadCheckedFingerprints(), passed);
+    const CString problem = CheckDataFiles(recorded, passed);
     if (problem.IsEmpty()) {
         // The end of the run records which files pass the check then, checking
         // again those the run changed, so that the next start reads an
         // unchanged file through no more.
-        SetEndOfRunStep([passed] { WriteCheckedFingerprints(CheckedFingerprintsAtEnd(passed)); });
+        SetEndOfRunStep([recorded, passed] {
+            const CheckedFingerprints atEnd = CheckedFingerprintsAtEnd(passed);
+            if (atEnd != recorded)
+                WriteCheckedFingerprints(atEnd);
+        });
         AddIdentifierIndexesToDataFiles();
         return true;
     }
