@@ -1,10 +1,29 @@
 #include "datastore/IdentifierIndexes.h"
 
+#include <sqlite3.h>
+
+#include <set>
+#include <string>
+
 #include "datastore/Connections.h"
 #include "datastore/DbTransaction.h"
 #include "datastore/TableRecordset.h"
 
 namespace {
+
+// The names of the file's indexes in lower case, read at once; what could
+// be read of them when the schema cannot be read to its end.
+std::set<std::wstring> LowerIndexNames(CDbConnection& connection)
+{
+    std::set<std::wstring> names;
+    CDbStatement statement;
+    CString ignored;
+    if (FAILED(connection.Prepare(L"SELECT name FROM sqlite_master WHERE type = 'index'", statement, ignored)))
+        return names;
+    while (statement.Step() == SQLITE_ROW)
+        names.insert(statement.Column(0).AsText().MakeLower().str());
+    return names;
+}
 
 bool HasColumn(CDbConnection& connection, const IdentifierIndex& index)
 {
@@ -62,8 +81,9 @@ const std::vector<IdentifierIndex>& IdentifierIndexes(int database)
 std::vector<IdentifierIndex> MissingIdentifierIndexes(CDbConnection& connection, int database)
 {
     std::vector<IdentifierIndex> missing;
+    const std::set<std::wstring> present = LowerIndexNames(connection);
     for (const IdentifierIndex& index : IdentifierIndexes(database))
-        if (!connection.HasIndex(index.name) && HasColumn(connection, index))
+        if (!present.contains(CString(index.name).MakeLower().str()) && HasColumn(connection, index))
             missing.push_back(index);
     return missing;
 }

@@ -338,19 +338,9 @@ std::string CDbConnection::FileFingerprint()
 
 bool CDbConnection::HasTable(const CString& name)
 {
-    return HasSchemaEntry(L"type IN ('table', 'view')", name);
-}
-
-bool CDbConnection::HasIndex(const CString& name)
-{
-    return HasSchemaEntry(L"type = 'index'", name);
-}
-
-bool CDbConnection::HasSchemaEntry(const wchar_t* typeCondition, const CString& name)
-{
     CDbValue count;
-    return SUCCEEDED(QueryValue(CString(L"SELECT COUNT(*) FROM sqlite_master WHERE ") + typeCondition +
-                                    L" AND name = ? COLLATE NOCASE",
+    return SUCCEEDED(QueryValue(L"SELECT COUNT(*) FROM sqlite_master WHERE type IN ('table', 'view') AND name = ?"
+                                L" COLLATE NOCASE",
                                 {CDbValue(name)}, count)) &&
            count.AsInteger() > 0;
 }

@@ -103,8 +103,6 @@ public:
     std::string FileFingerprint();
     // Whether the database has a table or view of that name (any letter case).
     bool HasTable(const CString& name);
-    // Whether the database has an index of that name (any letter case).
-    bool HasIndex(const CString& name);
 
     // Transactions: the outermost one takes the write lock at once (so two
     // connections never deadlock on an upgrade), inner ones are savepoints.
@@ -123,8 +121,6 @@ private:
     // Notes that the engine ended the open transaction by itself.
     void CheckTransactionKept();
     CString LostTransactionMessage() const;
-    // Whether the schema holds an entry of that name whose type meets the condition.
-    bool HasSchemaEntry(const wchar_t* typeCondition, const CString& name);
     bool RunControl(const char* sql);
     // The kept statement of the text, reset; nothing when it does not prepare.
     CDbStatement* KeptStatement(const CString& sql, HRESULT& hr);
