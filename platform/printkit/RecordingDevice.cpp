@@ -87,8 +87,7 @@ void RecordingDevice::DrawPicture(const QImage& image, const QRect& source, cons
 {
     CountDrawing();
     const QImage drawn = image.copy(source);
-    m_pictures.push_back({m_sheets, target, drawn.size(),
-                          drawn.width() > 64 || drawn.height() > 64
-                              ? drawn.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                              : drawn});
+    m_pictures.push_back({target, drawn.width() > 64 || drawn.height() > 64
+                                      ? drawn.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                      : drawn});
 }

@@ -13,9 +13,7 @@
 // A picture that reached a sheet, with a small copy of the pixels drawn
 // (at most 64 pixels a side, its shape kept) to tell which way it stands.
 struct RecordedPicture {
-    int sheet = 0;
     RECT target;
-    QSize sourceSize;
     QImage thumbnail;
 };
 
