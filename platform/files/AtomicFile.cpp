@@ -11,16 +11,23 @@
 
 namespace {
 
+constexpr const char* kTempMark = ".tmp-";
+
 std::string TempNameFor(const std::filesystem::path& target)
 {
     static std::atomic<unsigned> counter{0};
     static const unsigned salt = std::random_device{}();
     const std::string name = target.filename().string();
-    return "." + name + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(salt) + "-" +
+    return "." + name + kTempMark + std::to_string(::getpid()) + "-" + std::to_string(salt) + "-" +
            std::to_string(counter++);
 }
 
 }  // namespace
+
+bool IsAtomicTempName(const std::string& name)
+{
+    return !name.empty() && name.front() == '.' && name.find(kTempMark) != std::string::npos;
+}
 
 void SyncFolder(const std::filesystem::path& folder)
 {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "platform/text/CString.h"
@@ -12,6 +13,10 @@
 // Flushes a folder's entries (the renames made in it) to disk; an empty path
 // is the current folder. Nothing when the folder cannot be opened.
 void SyncFolder(const std::filesystem::path& folder);
+
+// Whether a file name is that of a temporary file a CAtomicFile writes
+// (".<target>.tmp-<pid>-<salt>-<n>").
+bool IsAtomicTempName(const std::string& name);
 
 class CAtomicFile {
 public:

@@ -21,8 +21,7 @@ namespace {
 // ".x.jpg.part-..."): it is not part of the folder.
 bool IsUnfinishedWrite(const std::string& name)
 {
-    return !name.empty() && name.front() == '.' &&
-           (name.find(".tmp-") != std::string::npos || name.find(".part-") != std::string::npos);
+    return IsAtomicTempName(name) || IsPartName(name);
 }
 
 // Both names swapped in one step; false with errno set when the file system

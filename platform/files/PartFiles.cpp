@@ -13,10 +13,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr const char* kPartMark = ".part-";
+
 std::string PartPrefix(const fs::path& target)
 {
     const std::string name = target.filename().string();
-    return "." + name + ".part-";
+    return "." + name + kPartMark;
 }
 
 // The process id of "<pid>-<n>", both decimal; 0 for any other text.
@@ -36,6 +38,11 @@ bool IsRunning(pid_t process)
 }
 
 }  // namespace
+
+bool IsPartName(const std::string& name)
+{
+    return !name.empty() && name.front() == '.' && name.find(kPartMark) != std::string::npos;
+}
 
 fs::path PartFileBeside(const fs::path& target)
 {

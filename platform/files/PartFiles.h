@@ -5,6 +5,10 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+
+// Whether a file name is that of a part file or folder (".<target>.part-…").
+bool IsPartName(const std::string& name);
 
 // A new part file name beside the target, unique within this process.
 std::filesystem::path PartFileBeside(const std::filesystem::path& target);
