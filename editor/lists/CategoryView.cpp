@@ -224,9 +224,7 @@ void CCategoryView::OnDuplicate()
     if (prompt.DoModal() != IDOK)
         return;
     // The titles the copies take: the name entered, then the base numbered on.
-    std::vector<CString> titles = {prompt.m_strName};
-    for (int c = 1; c < prompt.m_nCount; ++c)
-        titles.push_back(NumberedCopyTitle(base, n + c));
+    const std::vector<CString> titles = CopyTitles(prompt.m_strName, base, n, prompt.m_nCount);
     if (const CString taken = FirstTakenCategoryTitle(category.InspectionID, -1, titles); !taken.IsEmpty()) {
         SayCategoryTitleTaken(taken, L"No copy was made.");
         return;
