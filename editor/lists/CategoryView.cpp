@@ -271,9 +271,9 @@ void CCategoryView::OnNotPresent()
     const std::vector<unsigned> rows = RowsToActOn();
     if (rows.empty())
         return;
-    // The button says what the tap does: "Set Present" on a row not present.
-    UpdateNotPresentLabel();
-    const bool setPresent = CString::FromQString(m_pNotPresent->text()) == kSetPresent;
+    // What the button's label says the tap does: "Set Present" when the first
+    // row is not present.
+    const bool setPresent = m_pList->GetStatus(static_cast<int>(rows.front())) == kNotPresent;
     CCategoryTable& category = *pDoc->m_pCategory;
     for (unsigned row : rows) {
         category.GetRow(static_cast<int>(row));
