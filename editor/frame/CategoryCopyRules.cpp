@@ -31,3 +31,11 @@ CString NumberedCopyTitle(const CString& base, int n)
 {
     return FormatString(L"%s #%d", base.GetString(), n);
 }
+
+std::vector<CString> CopyTitles(const CString& name, const CString& base, int n, int count)
+{
+    std::vector<CString> titles = {name};
+    for (int c = 1; c < count; ++c)
+        titles.push_back(NumberedCopyTitle(base, n + c));
+    return titles;
+}

@@ -1,6 +1,8 @@
 // How copies of a category number and name their steps and categories.
 #pragma once
 
+#include <vector>
+
 #include "platform/text/CString.h"
 
 // Step number of copy n: the template's number, "." and n ("4", 2: "4.2").
@@ -19,3 +21,8 @@ CopyMajorSystem MajorSystemOfCopy(const CString& keyword, int n);
 
 // The title of a numbered copy: "%s #%d".
 CString NumberedCopyTitle(const CString& base, int n);
+
+// The titles copies numbered from n take: the name typed for the first (there
+// even when count is below 1, so that name is still checked), then
+// NumberedCopyTitle(base, n + c) for each further copy c below count.
+std::vector<CString> CopyTitles(const CString& name, const CString& base, int n, int count);

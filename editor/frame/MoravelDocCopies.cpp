@@ -80,11 +80,11 @@ void CMoravelDoc::CopyCategory(int iRow, const CString& name, int n, int count, 
     CRatingTypeTable ratingTypes;
     ratingTypes.OpenAll();
     CCategoryTable copy;
-    CString title = name;
+    const std::vector<CString> titles = CopyTitles(name, baseTitle, n, count);
     ChangeAllOrNothing(INSPECTION_DATABASE, L"The copies of the category could not be made.", [&] {
         for (int c = 0; c < count; ++c, ++n) {
             copy.AddNew();
-            copy.CategoryTitle = title;
+            copy.CategoryTitle = titles[c];
             copy.CategoryNumber.Format(L"%d", UnusedCategoryNumber(sourceNumber));
             copy.InspectionID = m_pInspection->InspectionID;
             copy.CategoryTemplateID = templateID;
@@ -101,7 +101,6 @@ void CMoravelDoc::CopyCategory(int iRow, const CString& name, int n, int count, 
                             : CreateStepsFromTemplates(ratingTypes, templateID, copy.CategoryID, n) >= 0);
             if (!copied)
                 return false;
-            title = NumberedCopyTitle(baseTitle, n + 1);
         }
         return true;
     });

@@ -224,9 +224,7 @@ void CCategoryView::OnDuplicate()
     if (prompt.DoModal() != IDOK)
         return;
     // The titles the copies take: the name entered, then the base numbered on.
-    std::vector<CString> titles = {prompt.m_strName};
-    for (int c = 1; c < prompt.m_nCount; ++c)
-        titles.push_back(NumberedCopyTitle(base, n + c));
+    const std::vector<CString> titles = CopyTitles(prompt.m_strName, base, n, prompt.m_nCount);
     if (const CString taken = FirstTakenCategoryTitle(category.InspectionID, -1, titles); !taken.IsEmpty()) {
         SayCategoryTitleTaken(taken, L"No copy was made.");
         return;
@@ -273,9 +271,9 @@ void CCategoryView::OnNotPresent()
     const std::vector<unsigned> rows = RowsToActOn();
     if (rows.empty())
         return;
-    // The button says what the tap does: "Set Present" on a row not present.
-    UpdateNotPresentLabel();
-    const bool setPresent = CString::FromQString(m_pNotPresent->text()) == kSetPresent;
+    // What the button's label says the tap does: "Set Present" when the first
+    // row is not present.
+    const bool setPresent = m_pList->GetStatus(static_cast<int>(rows.front())) == kNotPresent;
     CCategoryTable& category = *pDoc->m_pCategory;
     for (unsigned row : rows) {
         category.GetRow(static_cast<int>(row));

@@ -218,14 +218,3 @@ bool CInspectionOverview::MergeCategorySteps(int targetCategoryID, int stagedCat
     target.CompleteFlag = complete;
     return target.Update();
 }
-
-bool CInspectionOverview::MergeStep(int targetStepID, int stagedStepID)
-{
-    CMergeStepTable staged;
-    staged.SelectByID(stagedStepID);
-    if (staged.GetRecordCount() == 0)
-        return true;
-    staged.GetRow(0);
-    CStepTable target;
-    return MergeStepRows(target, staged, targetStepID);
-}

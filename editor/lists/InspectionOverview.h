@@ -49,9 +49,6 @@ public:
     static int FindCategoryByTitle(int inspectionID, const CString& title);
     static int FindStepByName(int categoryID, const CString& title);
     bool MergeCategorySteps(int targetCategoryID, int stagedCategoryID);
-    // The staged step into a target step that has no rating, comments or
-    // materials; any other target step is left as it is.
-    bool MergeStep(int targetStepID, int stagedStepID);
 
 protected:
     void OnInitialUpdate();

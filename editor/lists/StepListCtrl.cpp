@@ -65,6 +65,17 @@ bool IsNoRatingsEntry(const QString& entry)
     return entry == QString::fromWCharArray(kNoRatings);
 }
 
+std::optional<CString> ChosenRating(QComboBox& combo, const QString& entry, const CString& kept)
+{
+    if (IsNoRatingsEntry(entry)) {
+        combo.setCurrentIndex(RatingComboIndex(combo, kept));
+        return std::nullopt;
+    }
+    if (entry == QString::fromWCharArray(kClear))
+        combo.setCurrentIndex(-1);
+    return CString::FromQString(combo.currentText());
+}
+
 int RatingComboIndex(const QComboBox& combo, const CString& rating)
 {
     QStringList items;
@@ -283,18 +294,12 @@ void CStepListCtrl::OnRatingChosen(int row)
     combo->hide();
     combo->hidePopup();
     setFocus();
-    if (IsNoRatingsEntry(combo->currentText())) {
-        // Nothing to rate with: the step keeps the rating it has.
-        m_pSteps->GetRow(row);
-        combo->setCurrentIndex(RatingComboIndex(*combo, m_pSteps->InspectResult));
-        return;
-    }
-    if (combo->currentText() == QString::fromWCharArray(kClear))
-        combo->setCurrentIndex(-1);
-    const CString rating = CString::FromQString(combo->currentText());
     m_pSteps->GetRow(row);
-    m_pSteps->InspectResult = rating;
-    topLevelItem(row)->setText(COLUMN_RATING, rating.ToQString());
+    const std::optional<CString> rating = ChosenRating(*combo, combo->currentText(), m_pSteps->InspectResult);
+    if (!rating)
+        return;  // nothing to rate with: the step keeps the rating it has
+    m_pSteps->InspectResult = *rating;
+    topLevelItem(row)->setText(COLUMN_RATING, rating->ToQString());
     // The rating and its category's complete flag, both or neither.
     if (!ChangeAllOrNothing(INSPECTION_DATABASE, L"The rating could not be saved.",
                             [this] { return m_pSteps->Update() && UpdateCompleteFlagOf(m_pSteps->CategoryID); })) {
@@ -304,7 +309,7 @@ void CStepListCtrl::OnRatingChosen(int row)
     if (combo->currentIndex() < 0)
         return;
     CRatingChoicesTable choice;
-    choice.SelectChoice(m_pSteps->ResultType, rating);
+    choice.SelectChoice(m_pSteps->ResultType, *rating);
     if (choice.GetRecordCount() == 0)
         return;
     choice.GetRow(0);

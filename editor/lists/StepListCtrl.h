@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <QTreeWidget>
@@ -116,4 +117,8 @@ int RatingComboIndex(const QComboBox& combo, const CString& rating);
 // The entry a rating type without choices offers, "<no ratings>": it says so
 // and is never stored as a rating.
 bool IsNoRatingsEntry(const QString& entry);
+// The rating that choosing `entry` in a rating combo gives: "<no ratings>"
+// puts the combo back on `kept` and gives none; "<clear>" leaves no entry
+// chosen, so the rating is empty; any other entry gives the combo's text.
+std::optional<CString> ChosenRating(QComboBox& combo, const QString& entry, const CString& kept);
 int RatingItemIndex(const QStringList& items, const CString& rating);

@@ -114,11 +114,16 @@ void CMaterialsPage::OnSetActive()
     DoDataExchange(false);
 }
 
-void CMaterialsPage::SetBoxText(CMaterialCheckBox& box, const CString& text)
+void CMaterialsPage::FitBoxToText(CMaterialCheckBox& box, const CString& text)
 {
     box.setText(text.ToQString());
     const int width = QFontMetrics(m_boxFont).horizontalAdvance(box.text()) + kTextExtra;
     box.resize(width, kBoxHeight);
+}
+
+void CMaterialsPage::SetBoxText(CMaterialCheckBox& box, const CString& text)
+{
+    FitBoxToText(box, text);
     LayoutBoxes();
 }
 
@@ -165,7 +170,7 @@ void CMaterialsPage::BuildBoxes()
         auto* box = new CMaterialCheckBox(m_pBoxes);
         box->setObjectName(QString::number(kFirstBoxId + i));
         box->setFont(m_boxFont);
-        SetBoxText(*box, state.text);
+        FitBoxToText(*box, state.text);  // laid out with the others below
         box->setChecked(state.checked);
         box->show();
         connect(box, &QCheckBox::clicked, this, [this, i] { OnMaterialCheck(i); });

@@ -58,7 +58,9 @@ private:
     // The boxes in columns as tall as the page shows.
     void LayoutBoxes();
     void resizeEvent(QResizeEvent* event) override;
-    // The box's text set and its width fitted.
+    // The box's text set and its width fitted; SetBoxText lays the boxes out
+    // again after it.
+    void FitBoxToText(CMaterialCheckBox& box, const CString& text);
     void SetBoxText(CMaterialCheckBox& box, const CString& text);
     // The first comment linked to the material, empty when none.
     CString MaterialComment(int index) const;

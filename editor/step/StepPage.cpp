@@ -113,14 +113,10 @@ void CStepPage::FillRatingCombo()
 
 void CStepPage::OnSelchangeRatingCombo(int index)
 {
-    if (IsNoRatingsEntry(m_pRating->itemText(index))) {
-        // Nothing to rate with: the working rating stays.
-        m_pRating->setCurrentIndex(RatingComboIndex(*m_pRating, m_sheet.m_strRating));
-        return;
-    }
-    if (m_pRating->itemText(index) == QStringLiteral("<clear>"))
-        m_pRating->setCurrentIndex(-1);
-    m_sheet.m_strRating = CString::FromQString(m_pRating->currentText());
+    const std::optional<CString> rating = ChosenRating(*m_pRating, m_pRating->itemText(index), m_sheet.m_strRating);
+    if (!rating)
+        return;  // nothing to rate with: the working rating stays
+    m_sheet.m_strRating = *rating;
     OnRatingChanged();
 }
 

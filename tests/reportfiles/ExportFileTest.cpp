@@ -3,14 +3,13 @@
 // empty owner, and a write that fails half-way.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <fstream>
 #include <iterator>
-#include <sys/resource.h>
 
 #include "reportfiles/FranchiseRTFFile.h"
 #include "reportfiles/ReportKinds.h"
 #include "tests/reportfiles/RtfReportFixture.h"
+#include "tests/support/FileRoom.h"
 #include "tests/support/OwnerRecord.h"
 
 namespace {
@@ -22,29 +21,6 @@ std::string ReadGolden()
     std::ifstream in(kGoldenFile, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
-
-// Files written by this process may not grow past the limit while it lives:
-// a write past it fails (the signal it would raise is ignored).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_previousHandler)(int);
-};
 
 class ExportFileTest : public RtfReportTest {
 protected:
@@ -106,7 +82,7 @@ TEST_F(ExportFileTest, AFailedWriteLeavesTheEarlierFileAsItWas)
 {
     device.WriteFile("My Documents/Exported.rtf", "the earlier export");
     {
-        const FileSizeLimit limit(64);
+        const FileRoom room(64);
         Export();
     }
     EXPECT_EQ(device.ReadFile("My Documents/Exported.rtf"), "the earlier export");

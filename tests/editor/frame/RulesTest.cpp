@@ -42,6 +42,13 @@ TEST(CategoryCopyRulesTest, StepNumbersAndTitles)
     EXPECT_EQ(NumberedCopyTitle(L"Roof", 3), CString(L"Roof #3"));
 }
 
+TEST(CategoryCopyRulesTest, CopyTitlesNumberOnFromTheTypedName)
+{
+    EXPECT_EQ(CopyTitles(L"Attic", L"Roof", 3, 3), (std::vector<CString>{L"Attic", L"Roof #4", L"Roof #5"}));
+    EXPECT_EQ(CopyTitles(L"Attic", L"Roof", 3, 1), std::vector<CString>{L"Attic"});
+    EXPECT_EQ(CopyTitles(L"Attic", L"Roof", 3, 0), std::vector<CString>{L"Attic"});
+}
+
 struct MajorCase {
     const wchar_t* keyword;
     int n;

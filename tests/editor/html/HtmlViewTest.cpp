@@ -11,10 +11,8 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextLayout>
-#include <sys/resource.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -27,6 +25,7 @@
 #include "tests/support/OrientedJpeg.h"
 #include "tests/editor/EditorFixture.h"
 #include "tests/support/EndedProcess.h"
+#include "tests/support/FileRoom.h"
 #include "tests/support/FolderContents.h"
 
 namespace {
@@ -161,30 +160,6 @@ TEST_F(HtmlViewTest, APictureIsShownNoWiderThanThePane)
         EXPECT_EQ(shown.width(), c.shrunk ? viewer.PictureRoom() : c.width) << c.width;
     }
 }
-
-// From now on a file may grow to `room` bytes only, as on a disk with that
-// much room left: a write past it fails (EFBIG), as a full disk's does.
-class FileRoom {
-public:
-    explicit FileRoom(rlim_t room)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{room, m_saved.rlim_max};
-        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-    }
-    ~FileRoom()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-    FileRoom(const FileRoom&) = delete;
-    FileRoom& operator=(const FileRoom&) = delete;
-
-private:
-    rlimit m_saved{};
-    void (*m_handler)(int) = nullptr;
-};
 
 // An export on a full disk, its pages or its pictures failing, says what
 // could not be written and leaves the earlier folder as it was, with nothing
