@@ -26,6 +26,10 @@ constexpr int kHeaderSize = 10;
 // The most lines the dwelling address takes in a page header, and what it
 // leaves free beside it.
 constexpr int kHeaderAddressLines = 3;
+// The page number of a page header, and the most pages whose number it
+// leaves room for.
+const wchar_t kPageNumberFormat[] = L"Page: %d of %d ";
+constexpr int kMostPages = 9999;
 constexpr double kHeaderAddressGap = 0.1;
 // Where the body of a later page begins, and how far at least below the
 // header's last rule.
@@ -90,7 +94,7 @@ CString CInspectionReport::ReportTitle() const
 
 CString CInspectionReport::PageNumberText(int shownNumber) const
 {
-    return FormatString(L"Page: %d of %d ", shownNumber, TotalPages());
+    return FormatString(kPageNumberFormat, shownNumber, TotalPages());
 }
 
 void CInspectionReport::PrintCoverPage(CPrintPage& page)
@@ -170,14 +174,18 @@ void CInspectionReport::PrintCoverPage(CPrintPage& page)
 
 // The date at the left and the page number at the right of a page header's
 // first line, and the dwelling address centred between them: it wraps in
-// the room they leave it on both sides alike, so that an address of one line
-// stands where it always stood. The y below the address.
+// the room they leave it on both sides alike (the widest page number's room
+// on every page), so that an address of one line stands where it always
+// stood. The y below the address.
 double CInspectionReport::PrintHeaderAddress(CPrintPage& page, int shownNumber, int flags)
 {
     const CString date = PrintDate();
     const CString number = PageNumberText(shownNumber);
     const double dateEnd = TextWidth(page, PT_ITALIC, kHeaderSize, date) + kTextLeft;
-    const double numberStart = kTextRight - TextWidth(page, PT_ITALIC, kHeaderSize, number);
+    // The address's room is kept for the widest page number, so that the
+    // header measured before the page count is known is the one printed.
+    const CString widest = FormatString(kPageNumberFormat, kMostPages, kMostPages);
+    const double numberStart = kTextRight - TextWidth(page, PT_ITALIC, kHeaderSize, widest);
     page.PrintString(0, kTextLeft, PT_ITALIC | flags, kHeaderSize, date);
     page.PrintString(0, kTextLeft, PT_ITALIC | PT_RIGHT | flags, kHeaderSize, number);
     const double middle = (kTextLeft + kTextRight) / 2;
