@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "common/EditionFolders.h"
-#include "common/LeftOutPictures.h"
 #include "datastore/InspectionTable.h"
 #include "datastore/OptionsTable.h"
 #include "printing/InspectionReport.h"
@@ -156,7 +155,7 @@ void CInspectionReport::PrintCoverPage(CPrintPage& page)
 
     double scaling = 100.0;
     const CString photo = FirstTagPicture(inspection.GeneralComment, scaling, L"Unknown embedded tag found.");
-    if (PictureFileOpens(photo)) {
+    if (!photo.IsEmpty() && PictureOpensOrNoted(photo)) {
         // The photo keeps to the room above the footer that the legal text
         // below it leaves.
         const double legalHeight =
@@ -165,8 +164,6 @@ void CInspectionReport::PrintCoverPage(CPrintPage& page)
         const PicturePlace place{kTextRight - kTextLeft, room > 0.5 ? room : 0.5};
         y = PrintPictureFile(InspectionReportUnit(), page, photo, kTextLeft, y, L"UpperLeft", int(scaling), L"Print",
                              place);
-    } else if (!photo.IsEmpty()) {
-        NoteLeftOutPicture(photo, PictureTrouble::Missing);
     }
     page.PrintString(y, kTextLeft, PT_PLAIN, 10, settings->LegalText);
     PrintPageFooter(page, 1);
