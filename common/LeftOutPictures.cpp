@@ -21,12 +21,14 @@ const wchar_t* Why(PictureTrouble trouble)
 
 PictureTrouble CheckPictureFile(const CString& path)
 {
-    CFile file;
-    if (path.IsEmpty() || !file.Open(path, CFile::modeRead))
+    if (path.IsEmpty())
         return PictureTrouble::Missing;
-    file.Close();
     QSize size;
-    return ReadPictureFileSize(path, size) ? PictureTrouble::None : PictureTrouble::NotAPicture;
+    if (ReadPictureFileSize(path, size))
+        return PictureTrouble::None;
+    // A file that opens is there but is not a picture that can be read.
+    CFile file;
+    return file.Open(path, CFile::modeRead) ? PictureTrouble::NotAPicture : PictureTrouble::Missing;
 }
 
 void CLeftOutPictures::Add(const CString& path, PictureTrouble trouble)

@@ -59,10 +59,8 @@ double PrintJpegFile(CPrintPage& page, const CString& path, double x, double y, 
 double PrintPictureByType(CPrintPage& page, const CString& path, double x, double y, const CString& anchor, int scale,
                           const CString& mode)
 {
-    if (!PictureFileOpens(path)) {
-        NoteLeftOutPicture(path, PictureTrouble::Missing);
+    if (!PictureOpensOrNoted(path))
         return y;
-    }
     const CString type = ImageType(path);
     if (type == L"JPG")
         return PrintJpegFile(page, path, x, y, anchor, scale, mode);

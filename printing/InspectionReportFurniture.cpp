@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "common/EditionFolders.h"
-#include "common/LeftOutPictures.h"
 #include "datastore/InspectionTable.h"
 #include "datastore/OptionsTable.h"
 #include "printing/InspectionReport.h"
@@ -26,6 +25,10 @@ constexpr int kHeaderSize = 10;
 // The most lines the dwelling address takes in a page header, and what it
 // leaves free beside it.
 constexpr int kHeaderAddressLines = 3;
+// The page number of a page header, and the most pages whose number it
+// leaves room for.
+const wchar_t kPageNumberFormat[] = L"Page: %d of %d ";
+constexpr int kMostPages = 9999;
 constexpr double kHeaderAddressGap = 0.1;
 // Where the body of a later page begins, and how far at least below the
 // header's last rule.
@@ -90,7 +93,7 @@ CString CInspectionReport::ReportTitle() const
 
 CString CInspectionReport::PageNumberText(int shownNumber) const
 {
-    return FormatString(L"Page: %d of %d ", shownNumber, TotalPages());
+    return FormatString(kPageNumberFormat, shownNumber, TotalPages());
 }
 
 void CInspectionReport::PrintCoverPage(CPrintPage& page)
@@ -152,7 +155,7 @@ void CInspectionReport::PrintCoverPage(CPrintPage& page)
 
     double scaling = 100.0;
     const CString photo = FirstTagPicture(inspection.GeneralComment, scaling, L"Unknown embedded tag found.");
-    if (PictureFileOpens(photo)) {
+    if (!photo.IsEmpty() && PictureOpensOrNoted(photo)) {
         // The photo keeps to the room above the footer that the legal text
         // below it leaves.
         const double legalHeight =
@@ -161,8 +164,6 @@ void CInspectionReport::PrintCoverPage(CPrintPage& page)
         const PicturePlace place{kTextRight - kTextLeft, room > 0.5 ? room : 0.5};
         y = PrintPictureFile(InspectionReportUnit(), page, photo, kTextLeft, y, L"UpperLeft", int(scaling), L"Print",
                              place);
-    } else if (!photo.IsEmpty()) {
-        NoteLeftOutPicture(photo, PictureTrouble::Missing);
     }
     page.PrintString(y, kTextLeft, PT_PLAIN, 10, settings->LegalText);
     PrintPageFooter(page, 1);
@@ -170,14 +171,18 @@ void CInspectionReport::PrintCoverPage(CPrintPage& page)
 
 // The date at the left and the page number at the right of a page header's
 // first line, and the dwelling address centred between them: it wraps in
-// the room they leave it on both sides alike, so that an address of one line
-// stands where it always stood. The y below the address.
+// the room they leave it on both sides alike (the widest page number's room
+// on every page), so that an address of one line stands where it always
+// stood. The y below the address.
 double CInspectionReport::PrintHeaderAddress(CPrintPage& page, int shownNumber, int flags)
 {
     const CString date = PrintDate();
     const CString number = PageNumberText(shownNumber);
     const double dateEnd = TextWidth(page, PT_ITALIC, kHeaderSize, date) + kTextLeft;
-    const double numberStart = kTextRight - TextWidth(page, PT_ITALIC, kHeaderSize, number);
+    // The address's room is kept for the widest page number, so that the
+    // header measured before the page count is known is the one printed.
+    const CString widest = FormatString(kPageNumberFormat, kMostPages, kMostPages);
+    const double numberStart = kTextRight - TextWidth(page, PT_ITALIC, kHeaderSize, widest);
     page.PrintString(0, kTextLeft, PT_ITALIC | flags, kHeaderSize, date);
     page.PrintString(0, kTextLeft, PT_ITALIC | PT_RIGHT | flags, kHeaderSize, number);
     const double middle = (kTextLeft + kTextRight) / 2;

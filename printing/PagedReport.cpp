@@ -81,8 +81,8 @@ void CPagedReport::RunInspectionJob(CPrinterCEUnit& unit, int startPageNumber,
         return;
     uPPC_InitPrinterCE(unit);
     m_nStartPageNumber = startPageNumber;
-    m_nPageWidthPx = PDC_GetDeviceCaps(m_printerDC, HORZRES) - 36;
-    RunOnCanvas({L"Print Inspection", L"Printing Inspection...", L"Building Pages..."}, {0, m_nPageWidthPx}, buildPages,
+    const int pageWidthPx = PDC_GetDeviceCaps(m_printerDC, HORZRES) - 36;
+    RunOnCanvas({L"Print Inspection", L"Printing Inspection...", L"Building Pages..."}, {0, pageWidthPx}, buildPages,
                 fromPage, toPage, copies);
 }
 

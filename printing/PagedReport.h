@@ -79,7 +79,8 @@ protected:
     HDC m_printerDC;
     int m_nPageCount = 1;
     int m_nStartPageNumber = 1;
-    // The canvas's size in the run, in the printer's pixels.
+    // In the printer's pixels: the width the summary and major-systems runs
+    // draw across (set by those runs) and the canvas's height in every run.
     int m_nPageWidthPx = 0;
     int m_nPageHeightPx = 0;
     // Where the next item of the page being printed begins.

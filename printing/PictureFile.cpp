@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "datastore/OptionsTable.h"
+#include "common/LeftOutPictures.h"
 #include "common/PictureFiles.h"
 #include "common/PictureTags.h"
 #include "common/ui/Messages.h"
@@ -16,6 +17,14 @@ bool PictureFileOpens(const CString& path)
         return false;
     CFile file;
     return file.Open(path, CFile::modeRead) != FALSE;
+}
+
+bool PictureOpensOrNoted(const CString& path)
+{
+    if (PictureFileOpens(path))
+        return true;
+    NoteLeftOutPicture(path, PictureTrouble::Missing);
+    return false;
 }
 
 double PrintPictureFile(CPrinterCEUnit& unit, CPrintPage& page, const CString& path, double x, double y,

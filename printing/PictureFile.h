@@ -25,6 +25,9 @@ void PrintPicturesBesideTitle(CPrinterCEUnit& unit, CPrintPage& page, const CStr
 
 // Whether the file can be opened for reading.
 bool PictureFileOpens(const CString& path);
+// The same, noting a file that cannot be opened among the pictures the run
+// leaves out.
+bool PictureOpensOrNoted(const CString& path);
 
 // The picture file a picture tag names and its scaling: the tag's path for a
 // known picture, the n-th JPEG of the options' picture-card folder for a

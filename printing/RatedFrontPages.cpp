@@ -131,7 +131,7 @@ void CRatedInspectionReport::PrintHousePicture(CPrintPage& page)
 {
     double scaling = 100.0;
     const CString photo = FirstTagPicture(m_pInspection->GeneralComment, scaling, L"Unknown embedded tag found.");
-    if (!PictureFileOpens(photo))
+    if (photo.IsEmpty() || !PictureOpensOrNoted(photo))
         return;
     // The photo keeps to the room the lines below it leave above the footer.
     const double line = MeasuredHeight(

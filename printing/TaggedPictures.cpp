@@ -1,6 +1,5 @@
 #include "printing/TaggedPictures.h"
 
-#include "common/LeftOutPictures.h"
 #include "common/PictureFiles.h"
 #include "common/ui/Messages.h"
 #include "datastore/OptionsTable.h"
@@ -25,10 +24,8 @@ void ForEachTaggedPicture(const CString& text, const std::function<void(const CS
 double InspectionReportPicture(CPrintPage& page, const CString& path, double x, double y, const CString& anchor,
                                int scaling, const CString& mode)
 {
-    if (!PictureFileOpens(path)) {
-        NoteLeftOutPicture(path, PictureTrouble::Missing);
+    if (!PictureOpensOrNoted(path))
         return y;
-    }
     return PrintPictureFile(InspectionReportUnit(), page, path, x, y, anchor, scaling, mode);
 }
 

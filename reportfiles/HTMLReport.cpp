@@ -266,9 +266,12 @@ CString CHTMLReport::PictureSource(const CString& picturePath)
     const auto known = m_exportedPictures.find(picturePath);
     if (known != m_exportedPictures.end())
         return PercentEncode(known->second);
-    // A picture that cannot be read is neither copied nor shown.
-    if (!CheckAndNotePicture(picturePath))
+    // A picture that cannot be read is neither copied nor shown, and is
+    // checked only once.
+    if (!CheckAndNotePicture(picturePath)) {
+        m_exportedPictures[picturePath] = CString();
         return CString();
+    }
 
     // Another picture of the same name gets "-2", "-3" ... before its extension.
     const CString name = FileNameOf(picturePath);

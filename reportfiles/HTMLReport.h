@@ -77,7 +77,7 @@ private:
     bool m_bDisplay;
     CString m_strTargetFolder;
     std::map<CString, int> m_anchorUses;
-    std::map<CString, CString> m_exportedPictures;  // source path -> file name in the folder
+    std::map<CString, CString> m_exportedPictures;  // source path -> file name in the folder, empty when left out
     std::set<CString> m_exportedNames;              // lower case
     std::filesystem::path m_writeFolder;
     CString m_strCopyNotWritten;  // the first picture copy that could not be written, and why

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <map>
 
 #include "datastore/OptionsTable.h"
 #include "platform/printkit/PrintKit.h"
@@ -236,6 +237,38 @@ TEST_F(InspectionReportTest, TheStartingPageNumberOnlyChangesTheNumbersPrinted)
                                                 L"Page: 8 of 11 ", L"Page: 9 of 11 ", L"Page: 10 of 11 ",
                                                 L"Page: 11 of 11 "};
     EXPECT_EQ(PrintedPageNumbers(), expected);
+}
+
+// The address's room in a page header is measured before the page count is
+// known; it is kept for the widest page number, so the address wraps alike on
+// every page of a report of ten or more pages, as it was measured.
+TEST_F(InspectionReportTest, TheDwellingAddressWrapsAlikeInEveryPageHeader)
+{
+    InspectionRow row;
+    row.docTypeID = kTwoColumnType;
+    row.docType = L"Residential 2 Column";
+    // Words of one letter: any change of the room moves a line's end.
+    row.dwellingAddress = L"x";
+    for (int i = 1; i < 60; ++i)
+        row.dwellingAddress += L" x";
+    const int id = builder.AddInspection(row);
+    for (int i = 1; i <= 11; ++i)
+        AddStep(AddCategory(id, std::to_wstring(i), L"Category " + std::to_wstring(i)), NumberedSteps(1, 1, L"x")[0]);
+    CInspectionReport report(Options(id));
+    report.Print();
+    ASSERT_EQ(report.GetPageCount(), 12);
+
+    std::map<int, std::vector<std::wstring>> addressLines;  // sheet -> lines drawn
+    for (const KitCall& call : recorder->CallsOf(KitCallKind::DrawText)) {
+        if (call.sheet < 2 || call.text != row.dwellingAddress)
+            continue;
+        for (const TextLine& line : call.lines)
+            addressLines[call.sheet].push_back(line.Text());
+    }
+    ASSERT_EQ(addressLines.size(), 11u);
+    ASSERT_EQ(addressLines[2].size(), 2u);
+    for (const auto& [sheet, lines] : addressLines)
+        EXPECT_EQ(lines, addressLines[2]) << "sheet " << sheet;
 }
 
 TEST_F(InspectionReportTest, BordersRunFromEachPagesTopToTheFooterRule)

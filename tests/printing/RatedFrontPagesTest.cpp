@@ -138,6 +138,19 @@ TEST_F(RatedFrontPagesTest, TheHousePictureIsTheGeneralCommentsFirstTagAtItsScal
     EXPECT_EQ(ui.Messages()[0].text, L"Unknown embedded tag found.");
 }
 
+// A house picture the general comment names but that is gone is named at the
+// end, as the general report names its cover photo; logos that are not there
+// are not.
+TEST_F(RatedFrontPagesTest, AMissingHousePictureIsNamedAtTheEnd)
+{
+    Print(AddRatedInspection(L"Front view ***Path=\\My Documents\\gone.jpg;Scaling=50*** and more."));
+    EXPECT_EQ(recorder->DocumentsPrinted(), 1);
+    EXPECT_TRUE(recorder->CallsOf(KitCallKind::ObjectPicture).empty());
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].text,
+              L"The report leaves out this picture:\r\n\\My Documents\\gone.jpg (the file cannot be found)");
+}
+
 TEST_F(RatedFrontPagesTest, EachFrontPageKeepsToItsSheetAboveTheFooterAndShowsNoPageNumber)
 {
     StoreOwnerRecord(L"Jo Smith#4411", L"QTL of Springfield", L"1 Main St\r\nSuite 200\r\nSpringfield, IL 62701",
