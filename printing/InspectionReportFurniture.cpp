@@ -26,9 +26,9 @@ constexpr int kHeaderSize = 10;
 // leaves free beside it.
 constexpr int kHeaderAddressLines = 3;
 // The page number of a page header, and the most pages whose number it
-// leaves room for.
+// leaves room for (a report of a thousand pages is not printed).
 const wchar_t kPageNumberFormat[] = L"Page: %d of %d ";
-constexpr int kMostPages = 9999;
+constexpr int kMostPages = 999;
 constexpr double kHeaderAddressGap = 0.1;
 // Where the body of a later page begins, and how far at least below the
 // header's last rule.
@@ -179,8 +179,6 @@ double CInspectionReport::PrintHeaderAddress(CPrintPage& page, int shownNumber, 
     const CString date = PrintDate();
     const CString number = PageNumberText(shownNumber);
     const double dateEnd = TextWidth(page, PT_ITALIC, kHeaderSize, date) + kTextLeft;
-    // The address's room is kept for the widest page number, so that the
-    // header measured before the page count is known is the one printed.
     const CString widest = FormatString(kPageNumberFormat, kMostPages, kMostPages);
     const double numberStart = kTextRight - TextWidth(page, PT_ITALIC, kHeaderSize, widest);
     page.PrintString(0, kTextLeft, PT_ITALIC | flags, kHeaderSize, date);
