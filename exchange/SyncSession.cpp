@@ -318,13 +318,9 @@ CString CSyncSession::Receive(syncwire::ReplyForm form)
 
 std::int32_t CSyncSession::ReceiveInt()
 {
+    // A whole integer is its four bytes: fewer never came whole, more are too long.
     std::string bytes;
-    if (!ReadReply(syncwire::ReplyForm::Integer, 4, kOutOfStep, bytes))
-        return 0;
-    if (bytes.size() == 4)
-        return syncwire::FieldInteger(bytes);
-    StopExchange(kOutOfStep);
-    return 0;
+    return ReadReply(syncwire::ReplyForm::Integer, 4, kOutOfStep, bytes) ? syncwire::FieldInteger(bytes) : 0;
 }
 
 bool CSyncSession::ReadReply(syncwire::ReplyForm form, size_t maxBytes, const wchar_t* tooLong, std::string& bytes)
