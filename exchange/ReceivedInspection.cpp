@@ -1,5 +1,8 @@
 #include "exchange/ReceivedInspection.h"
 
+#include <string_view>
+
+#include "datastore/InspectionTable.h"
 #include "datastore/InspectionTypeTable.h"
 #include "exchange/SyncProtocol.h"
 
@@ -8,20 +11,23 @@ namespace {
 // The longest text a varchar column holds; GeneralComment has no limit.
 constexpr int kColumnLength = 255;
 
-struct TextColumn {
-    const wchar_t* name;
-    int maxLength;  // 0: no limit
-};
-constexpr TextColumn kTextColumns[] = {{L"DwellingAddress", kColumnLength},
-                                       {L"ClientName", kColumnLength},
-                                       {L"ClientsAgent", kColumnLength},
-                                       {L"InspectionField4", kColumnLength},
-                                       {L"GeneralComment", 0},
-                                       {L"DocType", kColumnLength},
-                                       {L"DwellingCSZ", kColumnLength},
-                                       {L"ClientAddress", kColumnLength},
-                                       {L"ClientCSZ", kColumnLength},
-                                       {L"RealEstateCompany", kColumnLength}};
+}  // namespace
+
+constexpr std::array<InspectionTextColumn, 10> kInspectionTextColumns{{
+    {L"DwellingAddress", &CInspectionTable::DwellingAddress, kColumnLength},
+    {L"ClientName", &CInspectionTable::ClientName, kColumnLength},
+    {L"ClientsAgent", &CInspectionTable::ClientsAgent, kColumnLength},
+    {L"InspectionField4", &CInspectionTable::InspectionField4, kColumnLength},
+    {L"GeneralComment", &CInspectionTable::GeneralComment, 0},
+    {L"DocType", &CInspectionTable::DocType, kColumnLength},
+    {L"DwellingCSZ", &CInspectionTable::DwellingCSZ, kColumnLength},
+    {L"ClientAddress", &CInspectionTable::ClientAddress, kColumnLength},
+    {L"ClientCSZ", &CInspectionTable::ClientCSZ, kColumnLength},
+    {L"RealEstateCompany", &CInspectionTable::RealEstateCompany, kColumnLength},
+}};
+static_assert(std::wstring_view(kInspectionTextColumns[kReceivedDocType].name) == std::wstring_view(L"DocType"));
+
+namespace {
 
 bool IsUnprintable(wchar_t ch)
 {
@@ -79,8 +85,8 @@ bool IsInspectionType(const CString& name, std::int32_t id)
 CString Problem(const ReceivedInspection& received)
 {
     CString problem = ValueProblem(L"InspectionNum", received.number, kColumnLength);
-    for (size_t i = 0; problem.IsEmpty() && i < std::size(kTextColumns) && i < received.texts.size(); ++i)
-        problem = ValueProblem(kTextColumns[i].name, received.texts[i], kTextColumns[i].maxLength);
+    for (size_t i = 0; problem.IsEmpty() && i < kInspectionTextColumns.size() && i < received.texts.size(); ++i)
+        problem = ValueProblem(kInspectionTextColumns[i].name, received.texts[i], kInspectionTextColumns[i].maxLength);
     if (!problem.IsEmpty())
         return problem;
     SYSTEMTIME date{};
