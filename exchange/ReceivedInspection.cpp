@@ -5,6 +5,7 @@
 #include "datastore/InspectionTable.h"
 #include "datastore/InspectionTypeTable.h"
 #include "exchange/SyncProtocol.h"
+#include "platform/text/ControlCharacter.h"
 
 namespace {
 
@@ -29,21 +30,16 @@ static_assert(std::wstring_view(kInspectionTextColumns[kReceivedDocType].name) =
 
 namespace {
 
-bool IsUnprintable(wchar_t ch)
-{
-    return ch < 0x20 || (ch >= 0x7F && ch <= 0x9F);
-}
-
 // Tab, carriage return and line feed are text in a value.
-bool IsControl(wchar_t ch)
+bool IsControlInValue(wchar_t ch)
 {
-    return ch != L'\t' && ch != L'\r' && ch != L'\n' && IsUnprintable(ch);
+    return ch != L'\t' && ch != L'\r' && ch != L'\n' && IsControlCharacter(ch);
 }
 
 bool HoldsControl(const CString& text)
 {
     for (const wchar_t ch : text.str())
-        if (IsControl(ch))
+        if (IsControlInValue(ch))
             return true;
     return false;
 }
@@ -55,7 +51,7 @@ CString Quoted(const CString& text)
     const CString start = text.Left(40);
     CString shown;
     for (const wchar_t ch : start.str())
-        shown += CString(std::wstring(1, IsUnprintable(ch) ? L'?' : ch));
+        shown += CString(std::wstring(1, IsControlCharacter(ch) ? L'?' : ch));
     if (text.GetLength() > 40)
         shown += L"...";
     return L"\"" + shown + L"\"";
