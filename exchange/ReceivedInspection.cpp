@@ -1,43 +1,45 @@
 #include "exchange/ReceivedInspection.h"
 
+#include <string_view>
+
+#include "datastore/InspectionTable.h"
 #include "datastore/InspectionTypeTable.h"
 #include "exchange/SyncProtocol.h"
+#include "platform/text/ControlCharacter.h"
 
 namespace {
 
 // The longest text a varchar column holds; GeneralComment has no limit.
 constexpr int kColumnLength = 255;
 
-struct TextColumn {
-    const wchar_t* name;
-    int maxLength;  // 0: no limit
-};
-constexpr TextColumn kTextColumns[] = {{L"DwellingAddress", kColumnLength},
-                                       {L"ClientName", kColumnLength},
-                                       {L"ClientsAgent", kColumnLength},
-                                       {L"InspectionField4", kColumnLength},
-                                       {L"GeneralComment", 0},
-                                       {L"DocType", kColumnLength},
-                                       {L"DwellingCSZ", kColumnLength},
-                                       {L"ClientAddress", kColumnLength},
-                                       {L"ClientCSZ", kColumnLength},
-                                       {L"RealEstateCompany", kColumnLength}};
+}  // namespace
 
-bool IsUnprintable(wchar_t ch)
-{
-    return ch < 0x20 || (ch >= 0x7F && ch <= 0x9F);
-}
+constexpr std::array<InspectionTextColumn, 10> kInspectionTextColumns{{
+    {L"DwellingAddress", &CInspectionTable::DwellingAddress, kColumnLength},
+    {L"ClientName", &CInspectionTable::ClientName, kColumnLength},
+    {L"ClientsAgent", &CInspectionTable::ClientsAgent, kColumnLength},
+    {L"InspectionField4", &CInspectionTable::InspectionField4, kColumnLength},
+    {L"GeneralComment", &CInspectionTable::GeneralComment, 0},
+    {L"DocType", &CInspectionTable::DocType, kColumnLength},
+    {L"DwellingCSZ", &CInspectionTable::DwellingCSZ, kColumnLength},
+    {L"ClientAddress", &CInspectionTable::ClientAddress, kColumnLength},
+    {L"ClientCSZ", &CInspectionTable::ClientCSZ, kColumnLength},
+    {L"RealEstateCompany", &CInspectionTable::RealEstateCompany, kColumnLength},
+}};
+static_assert(std::wstring_view(kInspectionTextColumns[kReceivedDocType].name) == std::wstring_view(L"DocType"));
+
+namespace {
 
 // Tab, carriage return and line feed are text in a value.
-bool IsControl(wchar_t ch)
+bool IsControlInValue(wchar_t ch)
 {
-    return ch != L'\t' && ch != L'\r' && ch != L'\n' && IsUnprintable(ch);
+    return ch != L'\t' && ch != L'\r' && ch != L'\n' && IsControlCharacter(ch);
 }
 
 bool HoldsControl(const CString& text)
 {
     for (const wchar_t ch : text.str())
-        if (IsControl(ch))
+        if (IsControlInValue(ch))
             return true;
     return false;
 }
@@ -49,7 +51,7 @@ CString Quoted(const CString& text)
     const CString start = text.Left(40);
     CString shown;
     for (const wchar_t ch : start.str())
-        shown += CString(std::wstring(1, IsUnprintable(ch) ? L'?' : ch));
+        shown += CString(std::wstring(1, IsControlCharacter(ch) ? L'?' : ch));
     if (text.GetLength() > 40)
         shown += L"...";
     return L"\"" + shown + L"\"";
@@ -79,8 +81,8 @@ bool IsInspectionType(const CString& name, std::int32_t id)
 CString Problem(const ReceivedInspection& received)
 {
     CString problem = ValueProblem(L"InspectionNum", received.number, kColumnLength);
-    for (size_t i = 0; problem.IsEmpty() && i < std::size(kTextColumns) && i < received.texts.size(); ++i)
-        problem = ValueProblem(kTextColumns[i].name, received.texts[i], kTextColumns[i].maxLength);
+    for (size_t i = 0; problem.IsEmpty() && i < kInspectionTextColumns.size() && i < received.texts.size(); ++i)
+        problem = ValueProblem(kInspectionTextColumns[i].name, received.texts[i], kInspectionTextColumns[i].maxLength);
     if (!problem.IsEmpty())
         return problem;
     SYSTEMTIME date{};

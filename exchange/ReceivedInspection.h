@@ -3,16 +3,30 @@
 // device knows are a sign of a server out of step with its requests.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "platform/text/CString.h"
 
+class CInspectionTable;
+
+// A text column of an inspection as the exchange carries it.
+struct InspectionTextColumn {
+    const wchar_t* name;
+    CString CInspectionTable::*member;
+    int maxLength;  // 0: no limit
+};
+
+// The ten text columns in the order the exchange carries them, after the
+// number: DwellingAddress, ClientName, ClientsAgent, InspectionField4,
+// GeneralComment, DocType, DwellingCSZ, ClientAddress, ClientCSZ,
+// RealEstateCompany.
+extern const std::array<InspectionTextColumn, 10> kInspectionTextColumns;
+
 struct ReceivedInspection {
     CString number;
-    // The text answers in order: DwellingAddress, ClientName, ClientsAgent,
-    // InspectionField4, GeneralComment, DocType, DwellingCSZ, ClientAddress,
-    // ClientCSZ, RealEstateCompany.
+    // The text answers, in the order of kInspectionTextColumns.
     std::vector<CString> texts;
     std::int32_t docTypeId = 0;
     CString date;

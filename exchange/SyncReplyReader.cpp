@@ -56,9 +56,13 @@ SyncReplyStatus SyncReplyReader::Read(syncwire::ReplyForm form, size_t maxBytes,
 
 SyncReplyStatus SyncReplyReader::Skip()
 {
-    m_lastEndedByQuiet = false;
     ++m_skipped;
-    const int ready = WaitForData(m_socket, m_times.replyMs);
+    return TakeWhatComes(m_times.replyMs);
+}
+
+SyncReplyStatus SyncReplyReader::TakeWhatComes(int waitMs)
+{
+    const int ready = WaitForData(m_socket, waitMs);
     if (ready == SOCKET_ERROR)
         return SyncReplyStatus::Closed;
     if (ready == 0)
@@ -87,9 +91,8 @@ void SyncReplyReader::AwaitClose()
     const Clock::time_point deadline =
         Clock::now() +
         std::chrono::milliseconds(m_times.replyMs + static_cast<long long>(m_times.retransmitMs) * m_skipped);
-    char block[4096];
     while (Clock::now() < deadline) {
-        if (WaitForData(m_socket, m_times.retransmitMs) != 1 || recv(m_socket, block, sizeof block) <= 0)
+        if (TakeWhatComes(m_times.retransmitMs) != SyncReplyStatus::Whole)
             return;
     }
 }

@@ -67,6 +67,9 @@ public:
     bool LastStartedInForm() const { return m_lastStartedInForm; }
 
 private:
+    // Waits up to waitMs for a first byte and takes what has come.
+    SyncReplyStatus TakeWhatComes(int waitMs);
+
     winsock::SOCKET m_socket;
     SyncReplyTimes m_times;
     bool m_sawShortPieces = false;

@@ -212,11 +212,8 @@ bool CSyncSession::StoreInspection(const ReceivedInspection& received)
     else
         row.AddNew();
     row.InspectionNum = received.number;
-    CString* const textColumns[] = {
-        &row.DwellingAddress, &row.ClientName,  &row.ClientsAgent,  &row.InspectionField4, &row.GeneralComment,
-        &row.DocType,         &row.DwellingCSZ, &row.ClientAddress, &row.ClientCSZ,        &row.RealEstateCompany};
-    for (size_t i = 0; i < std::size(textColumns) && i < received.texts.size(); ++i)
-        *textColumns[i] = received.texts[i];
+    for (size_t i = 0; i < kInspectionTextColumns.size() && i < received.texts.size(); ++i)
+        row.*kInspectionTextColumns[i].member = received.texts[i];
     row.DocTypeID = received.docTypeId;
     // Checked before anything was stored.
     syncwire::ReceivedDate(received.date, row.InspectionDate);
@@ -252,10 +249,9 @@ BOOL CSyncSession::SendInspection(std::int32_t inspectionId)
     // server still gets the announced number of inspections.
     if (row.SelectByID(inspectionId) && row.GetRecordCount() > 0)
         row.GetRow(0);
-    const CString* const values[] = {&row.InspectionNum, &row.DwellingAddress,  &row.ClientName,
-                                     &row.ClientsAgent,  &row.InspectionField4, &row.GeneralComment,
-                                     &row.DocType,       &row.DwellingCSZ,      &row.ClientAddress,
-                                     &row.ClientCSZ,     &row.RealEstateCompany};
+    std::vector<const CString*> values{&row.InspectionNum};
+    for (const InspectionTextColumn& column : kInspectionTextColumns)
+        values.push_back(&(row.*column.member));
     for (const CString* value : values) {
         if (Send(syncwire::Value(*value)) < 0)
             return TRUE;
@@ -318,13 +314,9 @@ CString CSyncSession::Receive(syncwire::ReplyForm form)
 
 std::int32_t CSyncSession::ReceiveInt()
 {
+    // A whole integer is its four bytes: fewer never came whole, more are too long.
     std::string bytes;
-    if (!ReadReply(syncwire::ReplyForm::Integer, 4, kOutOfStep, bytes))
-        return 0;
-    if (bytes.size() == 4)
-        return syncwire::FieldInteger(bytes);
-    StopExchange(kOutOfStep);
-    return 0;
+    return ReadReply(syncwire::ReplyForm::Integer, 4, kOutOfStep, bytes) ? syncwire::FieldInteger(bytes) : 0;
 }
 
 bool CSyncSession::ReadReply(syncwire::ReplyForm form, size_t maxBytes, const wchar_t* tooLong, std::string& bytes)

@@ -1,15 +1,12 @@
 #include "reportfiles/ReportFileName.h"
 
-namespace {
+#include "platform/text/ControlCharacter.h"
 
-bool IsControl(wchar_t ch)
-{
-    return ch < 0x20 || (ch >= 0x7F && ch <= 0x9F);
-}
+namespace {
 
 bool IsDropped(wchar_t ch)
 {
-    return ch == L'\\' || ch == L'/' || ch == L':' || IsControl(ch);
+    return ch == L'\\' || ch == L'/' || ch == L':' || IsControlCharacter(ch);
 }
 
 }  // namespace

@@ -29,10 +29,7 @@ constexpr int kFirstSentId = 1000;
 std::filesystem::path MakeSyncDevice()
 {
     const fs::path root = MakeBenchDevice();
-    for (const char* name : {"Template_Data.cdb", "Inspection_Data.cdb"})
-        fs::copy_file(BuildStarterFolder() / "My Documents" / name, root / "My Documents" / name,
-                      fs::copy_options::overwrite_existing);
-    PointAtDeviceDatabases();
+    InstallStarterDatabases(root);
     std::string rows = "BEGIN;";
     for (int i = 0; i < kInspections; ++i)
         rows += "INSERT INTO Inspection (InspectionID, InspectionNum, DwellingAddress, ClientName, GeneralComment,"

@@ -73,6 +73,16 @@ bool SyncTest::LoadInspection(const CString& number, CInspectionTable& row)
     return true;
 }
 
+CString SyncTest::StoredDate(const CString& number)
+{
+    CDbValue stored;
+    EXPECT_EQ(GetConnection(INSPECTION_DATABASE)
+                  ->QueryValue(L"SELECT InspectionDate FROM Inspection WHERE InspectionNum = ?", {number}, stored),
+              S_OK)
+        << number.ToUtf8();
+    return stored.AsText();
+}
+
 std::vector<CString> SyncTest::MessageTexts() const
 {
     std::vector<CString> texts;

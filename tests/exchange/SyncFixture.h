@@ -35,6 +35,8 @@ protected:
     int CountInspections(const CString& number);
     // Loads the first inspection with that number into row; false when none.
     bool LoadInspection(const CString& number, CInspectionTable& row);
+    // The stored InspectionDate text of the first inspection with that number.
+    CString StoredDate(const CString& number);
     std::vector<CString> MessageTexts() const;
 
     ScriptedUi ui;

@@ -221,12 +221,7 @@ TEST_F(SyncSessionTest, AReceivedDateIsTakenOnlyWhenItIsARealMonthDayYear)
         bool succeeded = false;
         RunSession(0, {}, &succeeded);
         server.Transcript();
-        CDbValue stored;
-        ASSERT_EQ(GetConnection(INSPECTION_DATABASE)
-                      ->QueryValue(L"SELECT InspectionDate FROM Inspection WHERE InspectionNum = ?",
-                                   {CString::FromUtf8(number)}, stored),
-                  S_OK);
-        EXPECT_EQ(stored.AsText(), CString(expected));
+        EXPECT_EQ(StoredDate(CString::FromUtf8(number)), CString(expected));
         EXPECT_EQ(succeeded, CString(expected) != kept);
         if (!succeeded) {
             ASSERT_EQ(ui.Messages().size(), messages + 1);
@@ -247,11 +242,7 @@ TEST_F(SyncSessionTest, ANewReceivedInspectionIsDatedMidnightOfItsDay)
     RunSession(0, {}, &succeeded);
     server.Transcript();
     EXPECT_TRUE(succeeded);
-    CDbValue stored;
-    ASSERT_EQ(GetConnection(INSPECTION_DATABASE)
-                  ->QueryValue(L"SELECT InspectionDate FROM Inspection WHERE InspectionNum = 'NEW-1'", {}, stored),
-              S_OK);
-    EXPECT_EQ(stored.AsText(), CString(L"2026-12-19 00:00:00"));
+    EXPECT_EQ(StoredDate(L"NEW-1"), CString(L"2026-12-19 00:00:00"));
 }
 
 TEST_F(SyncSessionTest, MarkedInspectionsAreSentValueByValue)

@@ -17,7 +17,12 @@ void PointAtDeviceDatabases()
 
 void InstallStarterDatabases(const ScopedTempDevice& device)
 {
-    const fs::path documents = device.HostPath("My Documents");
+    InstallStarterDatabases(device.Root());
+}
+
+void InstallStarterDatabases(const fs::path& root)
+{
+    const fs::path documents = root / "My Documents";
     fs::create_directories(documents);
     for (const char* name : {"Template_Data.cdb", "Inspection_Data.cdb"})
         fs::copy_file(BuildStarterFolder() / "My Documents" / name, documents / name);

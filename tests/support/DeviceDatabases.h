@@ -16,3 +16,5 @@ void PointAtDeviceDatabases();
 // Copies of the starter Template_Data.cdb and Inspection_Data.cdb in the
 // device's "My Documents", with the program's paths pointing at them.
 void InstallStarterDatabases(const ScopedTempDevice& device);
+// The same in the device folder at root (the device root, or to be made it).
+void InstallStarterDatabases(const std::filesystem::path& root);

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "datastore/Connections.h"
 #include "platform/files/DeviceFolder.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/UiHook.h"
+#include "tests/support/DeviceDatabases.h"
 
 namespace {
 
@@ -31,13 +31,8 @@ void MakeDevice()
     namespace fs = std::filesystem;
     char pattern[] = "/tmp/moravel-fuzz-XXXXXX";
     const fs::path root = mkdtemp(pattern);
-    const fs::path documents = root / "My Documents";
-    fs::create_directories(documents);
-    for (const char* name : {"Template_Data.cdb", "Inspection_Data.cdb"})
-        fs::copy_file(fs::path(MORAVEL_STARTER_DIR) / "My Documents" / name, documents / name);
     SetDeviceRoot(root);
-    g_strTemplatePath = L"\\My Documents\\Template_Data.cdb";
-    g_strInspectionPath = L"\\My Documents\\Inspection_Data.cdb";
+    InstallStarterDatabases(root);
 }
 
 }  // namespace
