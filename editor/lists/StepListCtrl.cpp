@@ -26,8 +26,6 @@ constexpr int kRatingWidth = 90;
 constexpr int kNameLeft = 2;
 constexpr int kNameOffset = 4;
 constexpr int kComboListExtra = 150;
-const wchar_t kClear[] = L"<clear>";
-const wchar_t kNoRatings[] = L"<no ratings>";
 
 // The step name with its number, then the rating with its drop-down mark.
 CListRowDelegate::Style StepStyle()
@@ -55,6 +53,9 @@ private:
 
 }  // namespace
 
+const wchar_t kClearRatingEntry[] = L"<clear>";
+const wchar_t kNoRatingsEntry[] = L"<no ratings>";
+
 int RatingItemIndex(const QStringList& items, const CString& rating)
 {
     return static_cast<int>(items.lastIndexOf(rating.ToQString()));
@@ -62,7 +63,7 @@ int RatingItemIndex(const QStringList& items, const CString& rating)
 
 bool IsNoRatingsEntry(const QString& entry)
 {
-    return entry == QString::fromWCharArray(kNoRatings);
+    return entry == QString::fromWCharArray(kNoRatingsEntry);
 }
 
 std::optional<CString> ChosenRating(QComboBox& combo, const QString& entry, const CString& kept)
@@ -71,7 +72,7 @@ std::optional<CString> ChosenRating(QComboBox& combo, const QString& entry, cons
         combo.setCurrentIndex(RatingComboIndex(combo, kept));
         return std::nullopt;
     }
-    if (entry == QString::fromWCharArray(kClear))
+    if (entry == QString::fromWCharArray(kClearRatingEntry))
         combo.setCurrentIndex(-1);
     return CString::FromQString(combo.currentText());
 }
@@ -165,7 +166,7 @@ QStringList CStepListCtrl::ComboItems(const CString& resultType)
         choices.GetRow(i);
         names.append(choices.ChoiceName.ToQString());
     }
-    names.append(QString::fromWCharArray(names.isEmpty() ? kNoRatings : kClear));
+    names.append(QString::fromWCharArray(names.isEmpty() ? kNoRatingsEntry : kClearRatingEntry));
     return names;
 }
 

@@ -111,6 +111,11 @@ private:
     int m_nEarlierPressRow = -1;
 };
 
+// The last entry of a rating combo: "<clear>" after a type's choices, or
+// "<no ratings>" when the type has none.
+extern const wchar_t kClearRatingEntry[];
+extern const wchar_t kNoRatingsEntry[];
+
 // The combo item a rating selects: the last equal to it (case-sensitive),
 // -1 when none.
 int RatingComboIndex(const QComboBox& combo, const CString& rating);

@@ -10,6 +10,7 @@
 #include "datastore/RatingChoicesTable.h"
 #include "datastore/StepTable.h"
 #include "editor/lists/CategoryDefaults.h"
+#include "editor/lists/StepListCtrl.h"
 #include "editor/step/CommentsPage.h"
 #include "editor/step/MaterialsPage.h"
 #include "editor/step/PicturePage.h"
@@ -60,9 +61,9 @@ const QStringList& CStepPropertySheet::RatingChoices()
         m_ratingChoices.append(choices.ChoiceName.ToQString());
     }
     if (m_ratingChoices.isEmpty())
-        m_ratingChoices = {QString(), QStringLiteral("<no ratings>")};
+        m_ratingChoices = {QString(), QString::fromWCharArray(kNoRatingsEntry)};
     else
-        m_ratingChoices.append(QStringLiteral("<clear>"));
+        m_ratingChoices.append(QString::fromWCharArray(kClearRatingEntry));
     m_bRatingChoicesLoaded = true;
     return m_ratingChoices;
 }
