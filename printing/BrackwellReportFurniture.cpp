@@ -1,5 +1,6 @@
 // The fixed parts of the franchise report's pages: the cover, the header of
 // the second page, the header of later pages and every page's footer.
+#include "common/ReportCaptions.h"
 #include "datastore/InspectionTable.h"
 #include "datastore/OptionsTable.h"
 #include "platform/printkit/GdiTypes.h"
@@ -83,11 +84,8 @@ void CBrackwellReport::PrintCompanyBlock(CPrintPage& page)
 
 void CBrackwellReport::PrintCoverFields(CPrintPage& page)
 {
-    const COptionsTable* settings = GetOptions();
-    const bool custom = !settings->CustomLabel1.IsEmpty();
-    const auto label = [custom](const wchar_t* standard, const CString& customLabel) {
-        return (custom ? customLabel : CString(standard)) + L":";
-    };
+    const ReportCaptions captions = ReportCaptionsOf(*GetOptions());
+    const auto label = [&captions](int number) { return captions[number] + L":"; };
     const CInspectionTable& inspection = *m_pInspection;
     const bool address = AboveBlank(inspection.ClientAddress);
     const bool agent = AboveBlank(inspection.ClientsAgent);
@@ -96,31 +94,26 @@ void CBrackwellReport::PrintCoverFields(CPrintPage& page)
         return m_headerValues.PrintRow(page, m_y, step, kCoverSize, fields);
     };
     m_y += 0.5;
-    m_y = row(0.5, {{1.0, 2.25, 4.5, label(L"Doc #", settings->CustomLabel6), {{inspection.InspectionNum}}},
+    m_y = row(0.5, {{1.0, 2.25, 4.5, label(6), {{inspection.InspectionNum}}},
                     {4.5, 5.75, 8.0, L"Inspector:", {{m_owner.m_Name}}}});
-    m_y = row(0.5, {{1.0, 2.25, 4.5, label(L"Date", settings->CustomLabel8), {{inspection.DateText}}}});
+    m_y = row(0.5, {{1.0, 2.25, 4.5, label(8), {{inspection.DateText}}}});
     m_y = row(0.75, {{1.0,
                       2.25,
                       7.0,
-                      label(L"Dwelling Address", settings->CustomLabel1),
+                      label(1),
                       {{inspection.DwellingAddress}, {inspection.DwellingCSZ, kCityOffset, kCityLines}}}});
     // The client's address and city stand below the name, in its column.
-    CString addressName = label(L"Client Address", settings->CustomLabel2);
+    CString addressName = label(2);
     addressName.TrimRight(L':');
     std::vector<HeaderLine> client{{inspection.ClientName}};
     if (address) {
         client.push_back({inspection.ClientAddress, kCityOffset, 3, addressName});
         client.push_back({inspection.ClientCSZ, 2 * kCityOffset, kCityLines, addressName});
     }
-    m_y = row(address ? 1.0 : 0.5, {{1.0, 2.25, 4.5, label(L"Client Name", settings->CustomLabel7), client}});
+    m_y = row(address ? 1.0 : 0.5, {{1.0, 2.25, 4.5, label(7), client}});
     m_y = row(agent || company ? 0.75 : 0.0,
-              {{1.0, 2.25, 4.5, label(L"Client's Agent", settings->CustomLabel3), {{inspection.ClientsAgent}}, agent},
-               {4.5,
-                5.75,
-                7.0,
-                label(L"Real Estate Company", settings->CustomLabel5),
-                {{inspection.RealEstateCompany, 0.0, kNarrowValueLines}},
-                company}});
+              {{1.0, 2.25, 4.5, label(3), {{inspection.ClientsAgent}}, agent},
+               {4.5, 5.75, 7.0, label(5), {{inspection.RealEstateCompany, 0.0, kNarrowValueLines}}, company}});
 }
 
 void CBrackwellReport::PrintCoverPage(CPrintPage& page)

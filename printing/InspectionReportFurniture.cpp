@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/EditionFolders.h"
+#include "common/ReportCaptions.h"
 #include "datastore/InspectionTable.h"
 #include "datastore/OptionsTable.h"
 #include "printing/InspectionReport.h"
@@ -39,8 +40,7 @@ constexpr double kBelowHeaderRule = 0.09;
 constexpr double kLogoHeaderBody = 0.55;
 constexpr double kBelowLogoHeaderTitle = 0.27;
 
-const wchar_t* const kDefaultLabels[8] = {L"Dwelling Address",    L"Client Address", L"Client's Agent", L"Doc Type",
-                                          L"Real Estate Company", L"Doc #",          L"Client Name",    L"Date"};
+// The captions' places in ReportCaptions, from 0.
 enum Label { DWELLING, CLIENT_ADDRESS, AGENT, DOC_TYPE, REAL_ESTATE, DOC_NUMBER, CLIENT_NAME, DATE };
 
 bool AboveBlank(const CString& text)
@@ -100,12 +100,7 @@ void CInspectionReport::PrintCoverPage(CPrintPage& page)
 {
     const COptionsTable* settings = GetOptions();
     const CInspectionTable& inspection = *m_pInspection;
-    CString labels[8];
-    const CString* custom[8] = {&settings->CustomLabel1, &settings->CustomLabel2, &settings->CustomLabel3,
-                                &settings->CustomLabel4, &settings->CustomLabel5, &settings->CustomLabel6,
-                                &settings->CustomLabel7, &settings->CustomLabel8};
-    for (int i = 0; i < 8; ++i)
-        labels[i] = settings->CustomLabel1.IsEmpty() ? CString(kDefaultLabels[i]) : *custom[i];
+    const ReportCaptions captions = ReportCaptionsOf(*settings);
 
     double y = page.PrintString(0, kTextLeft, PT_ITALIC | PT_RIGHT, 10, PageNumberText(m_nStartPageNumber));
 
@@ -133,7 +128,7 @@ void CInspectionReport::PrintCoverPage(CPrintPage& page)
 
     const SYSTEMTIME& date = inspection.InspectionDate;
     const CString dateText = FormatString(L"%d/%d/%d", date.wMonth, date.wDay, date.wYear);
-    const auto label = [&](int i) { return labels[i] + L":"; };
+    const auto label = [&](int i) { return captions.text[static_cast<size_t>(i)] + L":"; };
     const auto field = [&](double left, double right, int i, std::vector<HeaderLine> lines, bool shown = true) {
         return HeaderField{left, left + 1.25, right, label(i), std::move(lines), shown};
     };
@@ -199,8 +194,7 @@ double CInspectionReport::TextWidth(CPrintPage& page, int flags, int size, const
 
 CString CInspectionReport::DwellingLabel() const
 {
-    const COptionsTable* settings = GetOptions();
-    return settings->CustomLabel1.IsEmpty() ? CString(kDefaultLabels[DWELLING]) : settings->CustomLabel1;
+    return ReportCaptionsOf(*GetOptions()).text[DWELLING];
 }
 
 double CInspectionReport::LogoHeaderBodyTop(CPrintPage& page, int flags)

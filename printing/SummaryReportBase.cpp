@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/PictureTags.h"
+#include "common/ReportCaptions.h"
 #include "datastore/InspectionTable.h"
 #include "datastore/OptionsTable.h"
 #include "datastore/RatingChoicesTable.h"
@@ -34,13 +35,6 @@ constexpr double kBelowClientBlock = 0.15;
 constexpr double kClientBlockRoom = 0.75;
 constexpr int kClientBlockLines = 3;
 constexpr double kRounding = 0.01;
-
-// The dwelling address's label: the first custom label when the labels are
-// custom.
-CString DwellingLabel(const COptionsTable& settings)
-{
-    return settings.CustomLabel1.IsEmpty() ? CString(L"Dwelling Address") : settings.CustomLabel1;
-}
 
 }  // namespace
 
@@ -268,10 +262,10 @@ double CSummaryReportBase::PrintCompanyLines(CPrintPage& page, double y, int min
 void CSummaryReportBase::PrintClientLines(CPrintPage& page, const CString& inspectorLabel, int measure)
 {
     const COptionsTable* settings = GetOptions();
-    const bool custom = !settings->CustomLabel1.IsEmpty();
-    const CString number = custom ? settings->CustomLabel6 : CString(L"Doc #");
-    const CString client = custom ? settings->CustomLabel7 : CString(L"Client Name");
-    const CString dwelling = DwellingLabel(*settings);
+    const ReportCaptions captions = ReportCaptionsOf(*settings);
+    const CString& number = captions[6];
+    const CString& client = captions[7];
+    const CString& dwelling = captions[1];
     const CInspectionTable& inspection = *m_pInspection;
     // Two columns of labelled values; each row takes the height of its taller.
     const double right = ClientBlockRight(page);
@@ -291,7 +285,7 @@ void CSummaryReportBase::PrintClientLines(CPrintPage& page, const CString& inspe
 void CSummaryReportBase::PrintClientCity(CPrintPage& page, double left, const CString& city, int measure)
 {
     m_y = m_headerValues.Print(page, {m_y, left, ClientBlockRight(page), kCityLines * LineHeight(page)},
-                               PT_PLAIN | measure, kHeaderSize, city, DwellingLabel(*GetOptions())) +
+                               PT_PLAIN | measure, kHeaderSize, city, ReportCaptionsOf(*GetOptions())[1]) +
           kBelowClientBlock;
 }
 

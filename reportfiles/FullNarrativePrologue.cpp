@@ -3,7 +3,7 @@
 // first page and the start of the second.
 #include "datastore/OptionsTable.h"
 #include "reportfiles/FullNarrativeRTFFile.h"
-#include "reportfiles/ReportCaptions.h"
+#include "common/ReportCaptions.h"
 
 void CFullNarrativeRTFFile::WritePrologue(const CString&, const CString&)
 {

@@ -1,7 +1,7 @@
 // Pieces of the inspection-report openings that the standard and the
 // full-narrative writers write alike, and the picture group of every writer.
 #include "datastore/OptionsTable.h"
-#include "reportfiles/ReportCaptions.h"
+#include "common/ReportCaptions.h"
 #include "reportfiles/ReportFileName.h"
 #include "reportfiles/ReportRTFFile.h"
 #include "reportfiles/RtfPicture.h"

@@ -4,7 +4,7 @@
 #include "common/EditionFolders.h"
 #include "common/PictureTags.h"
 #include "datastore/OptionsTable.h"
-#include "reportfiles/ReportCaptions.h"
+#include "common/ReportCaptions.h"
 #include "reportfiles/StandardRTFFile.h"
 
 namespace {

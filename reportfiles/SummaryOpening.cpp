@@ -1,7 +1,7 @@
 // The opening and the headings the summary and the major-systems reports
 // share.
 #include "datastore/OptionsTable.h"
-#include "reportfiles/ReportCaptions.h"
+#include "common/ReportCaptions.h"
 #include "reportfiles/ReportRTFFile.h"
 #include "reportfiles/RtfText.h"
 

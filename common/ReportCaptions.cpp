@@ -1,4 +1,4 @@
-#include "reportfiles/ReportCaptions.h"
+#include "common/ReportCaptions.h"
 
 #include "datastore/OptionsTable.h"
 
