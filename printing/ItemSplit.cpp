@@ -74,32 +74,22 @@ size_t LongestFitting(CPrintPage& page, double room, size_t count, const std::fu
     return fitting;
 }
 
-// A part that holds only pictures is cut between them.
-ItemSplit SplitBetweenPictures(CPrintPage& page, double room, const std::vector<CString>& tags,
-                               const ItemPart& makeHead, const ItemPart& makeRest)
-{
-    std::unique_ptr<CReportItem> head;
-    const size_t fitting = LongestFitting(
-        page, room, tags.size(), [&](size_t n) { return JoinTags(tags, 0, n); }, makeHead, head);
-    if (fitting == 0)
-        return {};
-    std::unique_ptr<CReportItem> rest = makeRest(JoinTags(tags, fitting, tags.size()));
-    MeasuredRoom(page, *rest);
-    return {std::move(head), std::move(rest)};
-}
-
-// The whole text fits in the room: the pictures after it are cut between
-// them, the first part holding as many as fit below the text. When not even
-// the first fits, the text alone (textHead, measured) makes the first part
-// and the cut says so.
-ItemSplit SplitAfterText(CPrintPage& page, double room, const CString& words, const std::vector<CString>& tags,
-                         std::unique_ptr<CReportItem> textHead, const ItemPart& makeHead, const ItemPart& makeRest)
+// The pictures after words (empty when the part holds only pictures) are cut
+// between them, the first part holding as many as fit below the words. When
+// not even the first fits, textHead (the words alone, measured) makes the
+// first part and the cut says so; without a textHead there is no cut.
+ItemSplit SplitBetweenPictures(CPrintPage& page, double room, const CString& words, const std::vector<CString>& tags,
+                               std::unique_ptr<CReportItem> textHead, const ItemPart& makeHead,
+                               const ItemPart& makeRest)
 {
     std::unique_ptr<CReportItem> head;
     const size_t fitting = LongestFitting(
         page, room, tags.size(), [&](size_t n) { return words + JoinTags(tags, 0, n); }, makeHead, head);
-    if (fitting == 0)
+    if (fitting == 0) {
+        if (!textHead)
+            return {};
         head = std::move(textHead);
+    }
     std::unique_ptr<CReportItem> rest = makeRest(JoinTags(tags, fitting, tags.size()));
     MeasuredRoom(page, *rest);
     ItemSplit parts{std::move(head), std::move(rest)};
@@ -129,7 +119,8 @@ ItemSplit SplitAtRoom(CPrintPage& page, double room, const CString& text, TagsIn
     // Every part holds at least a word or a picture less than the item, so
     // cutting the rest again always ends.
     if (ends.empty())
-        return pictures.empty() ? ItemSplit() : SplitBetweenPictures(page, room, pictures, makeHead, makeRest);
+        return pictures.empty() ? ItemSplit()
+                                : SplitBetweenPictures(page, room, CString(), pictures, nullptr, makeHead, makeRest);
     // The part before a word's end grows with it: find the longest that fits.
     std::unique_ptr<CReportItem> head;
     const size_t fitting = LongestFitting(
@@ -137,7 +128,7 @@ ItemSplit SplitAtRoom(CPrintPage& page, double room, const CString& text, TagsIn
     if (fitting == 0)
         return {};
     if (tags == TagsInText::PicturesAfterText && fitting == ends.size() && !pictures.empty())
-        return SplitAfterText(page, room, words.Left(ends.back()), pictures, std::move(head), makeHead, makeRest);
+        return SplitBetweenPictures(page, room, words.Left(ends.back()), pictures, std::move(head), makeHead, makeRest);
     // The tags follow the text, so that its first line starts at the column's edge.
     const CString restText = RestAfter(words, ends[fitting - 1]) + JoinTags(pictures, 0, pictures.size());
     std::unique_ptr<CReportItem> rest = makeRest(restText);
