@@ -68,15 +68,6 @@ protected:
 
     bool LastSentenceDrawn(int sentences = kSentences) const { return DrawnWithin(LastSentence(sentences)); }
 
-    // The sheet a drawn text holding part first appears on; 0 when none.
-    int SheetWithin(const std::wstring& part) const
-    {
-        for (const KitCall& call : recorder->DrawnTexts())
-            if (call.text.find(part) != std::wstring::npos)
-                return call.sheet;
-        return 0;
-    }
-
     // The sheet of the first picture drawn after the first text holding part; 0 when none.
     int FirstPictureSheetAfter(const std::wstring& part) const
     {
@@ -86,20 +77,13 @@ protected:
                 continue;
             if (call.kind == KitCallKind::DrawText && !(call.flags & DT_CALCRECT))
                 seen = seen || call.text.find(part) != std::wstring::npos;
-            const bool picture = call.kind == KitCallKind::StretchBlt || call.kind == KitCallKind::BitBlt ||
-                                 call.kind == KitCallKind::ObjectPicture;
-            if (seen && picture)
+            if (seen && IsPictureDrawing(call))
                 return call.sheet;
         }
         return 0;
     }
 
-    bool DrawnWithin(const std::wstring& part) const
-    {
-        const auto calls = recorder->DrawnTexts();
-        return std::any_of(calls.begin(), calls.end(),
-                           [&](const KitCall& call) { return call.text.find(part) != std::wstring::npos; });
-    }
+    bool DrawnWithin(const std::wstring& part) const { return SheetWithin(part) != 0; }
 
     // The texts, pictures and horizontal rules drawn on a sheet.
     std::vector<Drawn> DrawnOn(int sheet) const
@@ -108,15 +92,14 @@ protected:
         for (const KitCall& call : recorder->Calls()) {
             if (call.sheet != sheet)
                 continue;
+            if (IsPictureDrawing(call)) {
+                drawn.push_back({L"picture", call.rect});
+                continue;
+            }
             switch (call.kind) {
             case KitCallKind::DrawText:
                 if (!(call.flags & DT_CALCRECT))
                     drawn.push_back({L"text " + call.text.substr(0, 30), call.rect});
-                break;
-            case KitCallKind::StretchBlt:
-            case KitCallKind::BitBlt:
-            case KitCallKind::ObjectPicture:
-                drawn.push_back({L"picture", call.rect});
                 break;
             case KitCallKind::ObjectLine:
                 if (call.rect.top == call.rect.bottom)

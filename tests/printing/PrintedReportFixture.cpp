@@ -141,6 +141,14 @@ int PrintedReportTest::SheetOf(const std::wstring& text) const
     return 0;
 }
 
+int PrintedReportTest::SheetWithin(const std::wstring& part) const
+{
+    for (const KitCall& call : recorder->DrawnTexts())
+        if (call.text.find(part) != std::wstring::npos)
+            return call.sheet;
+    return 0;
+}
+
 std::vector<std::wstring> PrintedReportTest::PrintedPageNumbers() const
 {
     std::vector<std::wstring> numbers;
@@ -174,6 +182,12 @@ int PrintedReportTest::AddLongInspection(int docTypeID)
         AddStep(heating, StepRow((i < 10 ? L"0" : L"") + std::to_wstring(i), L"Furnace part " + std::to_wstring(i),
                                  L"Marginal", L"Service is recommended before the heating season."));
     return id;
+}
+
+bool IsPictureDrawing(const KitCall& call)
+{
+    return call.kind == KitCallKind::StretchBlt || call.kind == KitCallKind::BitBlt ||
+           (call.kind == KitCallKind::ObjectPicture && call.flags != 1);
 }
 
 std::vector<StepRow> NumberedSteps(int first, int count, const std::wstring& comments)

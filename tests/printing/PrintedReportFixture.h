@@ -46,6 +46,8 @@ protected:
     bool SheetHasText(int sheet, const std::wstring& text) const;
     // The sheet a drawn text first appears on; 0 when none.
     int SheetOf(const std::wstring& text) const;
+    // The sheet a drawn text holding part first appears on; 0 when none.
+    int SheetWithin(const std::wstring& part) const;
     // The page numbers printed on the sheets ("Page: 2"), in order.
     std::vector<std::wstring> PrintedPageNumbers() const;
     // The pictures of the kit object drawn on sheets.
@@ -63,6 +65,10 @@ private:
     std::unique_ptr<CInspectionTable> m_inspection;
     PrintOptions m_options;
 };
+
+// Whether the call draws a picture: a blit, or a picture of the kit object
+// that is not only measured.
+bool IsPictureDrawing(const KitCall& call);
 
 // Rows of one text line each, numbered from first.
 std::vector<StepRow> NumberedSteps(int first, int count, const std::wstring& comments);

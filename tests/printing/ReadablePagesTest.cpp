@@ -75,16 +75,14 @@ std::map<int, Sheet> SheetsOf(const RecordingDevice& recorder)
         if (call.sheet == 0)
             continue;
         Sheet& sheet = sheets[call.sheet];
+        if (IsPictureDrawing(call)) {
+            sheet.pictures.push_back(call.rect);
+            continue;
+        }
         switch (call.kind) {
         case KitCallKind::DrawText:
             if (!(call.flags & DT_CALCRECT))
                 AddWords(call, i, sheet);
-            break;
-        case KitCallKind::StretchBlt:
-        case KitCallKind::BitBlt:
-        case KitCallKind::ObjectPicture:
-            if (!(call.kind == KitCallKind::ObjectPicture && call.flags == 1))
-                sheet.pictures.push_back(call.rect);
             break;
         case KitCallKind::ObjectLine:
             sheet.rules.push_back({call.rect, call.rect.top == call.rect.bottom});
