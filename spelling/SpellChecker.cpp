@@ -115,6 +115,7 @@ const CStringArray& CSpellChecker::GetSuggestions(const CString& word)
     m_suggestions.RemoveAll();
     for (int i = 0; i < g_nSuggestions; ++i)
         m_suggestions.Add(CString(AnsiToWide(g_szSuggestions[i])));
+    m_nBestSuggestion = g_nSuggestions > 0 ? g_nBestSuggestion : 0;
     return m_suggestions;
 }
 

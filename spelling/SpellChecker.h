@@ -23,6 +23,9 @@ public:
     BOOL IsWordOK(const CString& word);
     // m_suggestions, refilled for the word.
     const CStringArray& GetSuggestions(const CString& word);
+    // The index in m_suggestions of the engine's likeliest word (0 when
+    // there are none), as the last GetSuggestions found it.
+    int GetBestSuggestion() const { return m_nBestSuggestion; }
     // Appends the word to the personal word file of the folder whose
     // dictionary loaded (or of the first edition folder, made when missing)
     // and to m_ignoreList. When the file does not open or the word cannot be
@@ -53,6 +56,7 @@ private:
     void LoadWordList(int folder);
 
     int m_dictionaryFolder = -1;
+    int m_nBestSuggestion = 0;
     CString m_strDictionaryProblem;
     CString m_strWordListProblem;
 };

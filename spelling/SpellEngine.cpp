@@ -8,4 +8,5 @@ void ResetSpellingEngine()
     ClearPersonalWords();
     GetSuggestionAlphabet() = CSuggestionAlphabet();
     g_nSuggestions = 0;
+    g_nBestSuggestion = 0;
 }

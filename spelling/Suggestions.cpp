@@ -8,6 +8,7 @@
 
 char g_szSuggestions[kMaxSuggestions][kSuggestionBytes];
 int g_nSuggestions = 0;
+int g_nBestSuggestion = 0;
 
 namespace {
 
@@ -127,6 +128,7 @@ void RestoreCase(const char* typed)
 int MakeSuggestions(const char* word)
 {
     g_nSuggestions = 0;
+    g_nBestSuggestion = 0;
     const size_t length = std::strlen(word);
     if (length > kMaxSuggestedWordBytes)
         return 0;
@@ -148,6 +150,17 @@ int MakeSuggestions(const char* word)
     g_nSuggestionRoom = kMaxSuggestions;
     for (int i = 0; i < swaps; ++i)
         AddSuggestion(swapped[i]);
+    // A slip seldom takes the first letter along: "adn" means "and" rather
+    // than "dan".
+    int likeliest = 0;
+    while (likeliest < swaps && swapped[likeliest][0] != lowered[0])
+        ++likeliest;
+    if (likeliest == swaps)
+        likeliest = 0;
+    for (int i = 0; swaps > 0 && i < g_nSuggestions; ++i) {
+        if (std::strcmp(g_szSuggestions[i], swapped[likeliest]) == 0)
+            g_nBestSuggestion = i;
+    }
     RestoreCase(word);
     return 0;
 }

@@ -12,6 +12,10 @@ constexpr int kMaxSuggestedWordBytes = 35;
 
 extern char g_szSuggestions[kMaxSuggestions][kSuggestionBytes];
 extern int g_nSuggestions;
+// The slot of the likeliest word: of the words one swap away the first that
+// keeps the first letter, else the first of them; without any, the first
+// found; 0 when the list is empty.
+extern int g_nBestSuggestion;
 
 // Refills the list for a 0-terminated word in any case. Always 0.
 int MakeSuggestions(const char* word);

@@ -41,7 +41,7 @@ BOOL CSpellChecker::CheckStep(CStepTable& step)
             const int wordStart = i - word.GetLength();
             GetSuggestions(word);
             CSpellingErrorDlg dlg(GetAppMainWindow(), step.StepNumber + L". " + step.StepTitle, text, &m_suggestions,
-                                  wordStart, i - 1);
+                                  wordStart, i - 1, GetBestSuggestion());
             dlg.DoModal();
             switch (dlg.GetAction()) {
             case SPELL_CHANGE: {

@@ -20,6 +20,8 @@ namespace {
 constexpr QSize kTemplateSize(137, 154);
 // The static text with the title and the comment; the viewer covers it.
 const QRect kTitleRect(0, 7, 136, 49);
+// The most suggestions the engine gives; the list shows them all.
+constexpr int kMaxShownSuggestions = 10;
 
 // User text in HTML: markup characters as entities, every character outside
 // ASCII as a numeric reference, and each stored line end as a line break
@@ -41,9 +43,10 @@ bool SortsBefore(const QString& a, const QString& b)
 }  // namespace
 
 CSpellingErrorDlg::CSpellingErrorDlg(QWidget* parent, const CString& title, const CString& text,
-                                     const CStringArray* suggestions, int wordStart, int wordEnd)
+                                     const CStringArray* suggestions, int wordStart, int wordEnd, int bestSuggestion)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_strTitle(title), m_strText(text), m_pSuggestions(suggestions), m_nWordStart(wordStart), m_nWordEnd(wordEnd)
+      m_strTitle(title), m_strText(text), m_pSuggestions(suggestions), m_nWordStart(wordStart), m_nWordEnd(wordEnd),
+      m_nBestSuggestion(bestSuggestion)
 {
     setObjectName(QString::number(IDD));
     setWindowTitle(QStringLiteral("Spelling Error"));
@@ -81,6 +84,26 @@ CSpellingErrorDlg::CSpellingErrorDlg(QWidget* parent, const CString& title, cons
     AddButton(IDC_ADD, QStringLiteral("Add"), QRect(0, 133, 41, 14), &CSpellingErrorDlg::OnAdd);
     AddButton(IDC_EDIT, QStringLiteral("Edit..."), QRect(48, 133, 40, 14), &CSpellingErrorDlg::OnEdit);
     AddButton(IDC_STOP, QStringLiteral("Stop"), QRect(95, 133, 42, 14), &CSpellingErrorDlg::OnStop);
+    FitListToAllSuggestions();
+}
+
+void CSpellingErrorDlg::FitListToAllSuggestions()
+{
+    // The template's list shows four or five rows of the ten.
+    m_pList->addItem(QStringLiteral("Roof"));
+    const int rowHeight = m_pList->sizeHintForRow(0);
+    m_pList->clear();
+    const int needed = kMaxShownSuggestions * rowHeight + 2 * m_pList->frameWidth();
+    const int extra = needed - m_pList->height();
+    if (extra <= 0)
+        return;
+    const int listBottom = m_pList->geometry().bottom();
+    m_pList->resize(m_pList->width(), needed);
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        if (button->y() > listBottom)
+            button->move(button->x(), button->y() + extra);
+    }
+    setFixedSize(width(), height() + extra);
 }
 
 QPushButton* CSpellingErrorDlg::AddButton(int id, const QString& text, const QRect& dialogUnits,
@@ -125,6 +148,12 @@ BOOL CSpellingErrorDlg::OnInitDialog()
     std::stable_sort(suggestions.begin(), suggestions.end(), SortsBefore);
     m_pList->clear();
     m_pList->addItems(suggestions);
+    // The engine's likeliest word is selected, so that Change takes it and
+    // the user sees which it takes.
+    if (m_pSuggestions && m_nBestSuggestion >= 0 && m_nBestSuggestion < m_pSuggestions->GetSize()) {
+        const QString best = m_pSuggestions->GetAt(m_nBestSuggestion).ToQString();
+        m_pList->setCurrentRow(static_cast<int>(suggestions.indexOf(best)));
+    }
     // Without a suggestion there is nothing to change the word to.
     m_pChange->setEnabled(m_pList->count() > 0);
     return TRUE;

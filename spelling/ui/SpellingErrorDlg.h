@@ -38,17 +38,20 @@ public:
         IDC_STOP = 1060,
     };
 
-    // The word runs from wordStart to wordEnd (inclusive) in the text.
+    // The word runs from wordStart to wordEnd (inclusive) in the text; the
+    // suggestion at index bestSuggestion is the one selected when the
+    // dialog opens, wherever the sorted list shows it.
     CSpellingErrorDlg(QWidget* parent, const CString& title, const CString& text, const CStringArray* suggestions,
-                      int wordStart, int wordEnd);
+                      int wordStart, int wordEnd, int bestSuggestion = 0);
 
     // OnInitDialog, then the dialog modally through the dialog runner.
     int DoModal();
 
     // The answer; a dialog closed without one of the six buttons answers Stop.
     int GetAction() const { return m_nAction; }
-    // What Change puts in place of the word: the selected suggestion, else
-    // the first one shown; Change is not offered without suggestions.
+    // What Change puts in place of the word: the selected suggestion (the
+    // best one unless the user chose another), else the first one shown;
+    // Change is not offered without suggestions.
     CString GetReplacement() const { return m_strReplacement; }
 
     // The comment as the viewer gets it: HTML with the text around the word
@@ -70,6 +73,9 @@ protected:
 
 private:
     QPushButton* AddButton(int id, const QString& text, const QRect& dialogUnits, void (CSpellingErrorDlg::*handler)());
+    // The list as tall as every suggestion the engine gives needs, the
+    // buttons below it moved down and the dialog grown by as much.
+    void FitListToAllSuggestions();
     void ShowFlaggedWord();
     void Answer(int action, int result);
 
@@ -80,6 +86,7 @@ private:
     const CStringArray* m_pSuggestions;
     int m_nWordStart;
     int m_nWordEnd;
+    int m_nBestSuggestion;
 
     QLabel* m_pTitle;
     QTextBrowser* m_pViewer;

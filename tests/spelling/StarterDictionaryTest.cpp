@@ -114,6 +114,18 @@ TEST_F(StarterDictionaryTest, SuggestionsOfferTheIntendedWord)
     EXPECT_EQ(Suggestions(L"recieve").back(), CString(L"receive"));
 }
 
+// The word a slip meant is the one the speller takes as the best of the list.
+TEST_F(StarterDictionaryTest, TheBestSuggestionOfACommonSlipIsTheWordMeant)
+{
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"Teh", L"The"}, {L"adn", L"and"}, {L"recieve", L"receive"}, {L"seperate", L"separate"}};
+    for (const auto& [typed, meant] : cases) {
+        const std::vector<CString> list = Suggestions(typed);
+        ASSERT_LT(m_speller->GetBestSuggestion(), static_cast<int>(list.size())) << CString(typed).ToUtf8();
+        EXPECT_EQ(list[static_cast<size_t>(m_speller->GetBestSuggestion())], CString(meant)) << CString(typed).ToUtf8();
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -29,6 +29,37 @@ TEST_F(SuggestionsTest, StepsComeInOrderReplaceDeleteInsertSwap)
     EXPECT_EQ(Suggest("gutterx"), (Words{"gutters", "gutter"}));  // replacement before deletion
 }
 
+// The likeliest word is one swap away, the first that keeps the first
+// letter, wherever the list holds it; without a swap, the first found.
+TEST_F(SuggestionsTest, TheBestSuggestionIsASwapKeepingTheFirstLetterElseTheFirstFound)
+{
+    ASSERT_EQ(
+        LoadImage(ImageOfWords({"the", "tea", "ten", "gutter", "gutters", "and", "ad", "an", "dan", "cadb", "acbd"})),
+        0);
+    struct Case {
+        const char* typed;
+        std::string best;
+    };
+    const Case cases[] = {
+        {"teh", "the"},          // after two replacements
+        {"Teh", "The"},          // in the case typed
+        {"adn", "and"},          // after two deletions and the swap "dan"
+        {"guttesr", "gutters"},  // after a deletion
+        {"guttter", "gutter"},   // no swap: the first found
+        {"hte", "the"},          // no swap keeps the "h": the first swap
+        {"cadbx", "cadb"},       // no swap at all: the first found
+        {"acdb", "acbd"},        // the swap "cadb" first, then one that keeps the "a"
+    };
+    for (const Case& c : cases) {
+        const Words words = Suggest(c.typed);
+        ASSERT_LT(g_nBestSuggestion, static_cast<int>(words.size())) << c.typed;
+        EXPECT_EQ(words[static_cast<size_t>(g_nBestSuggestion)], c.best) << c.typed;
+    }
+    Suggest("qqqqqq");
+    EXPECT_EQ(g_nSuggestions, 0);
+    EXPECT_EQ(g_nBestSuggestion, 0);
+}
+
 TEST_F(SuggestionsTest, CaseOfTheWordAsTyped)
 {
     ASSERT_EQ(LoadImage(ImageOfWords({"the", "tea"})), 0);

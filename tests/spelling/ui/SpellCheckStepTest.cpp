@@ -63,22 +63,33 @@ TEST_F(SpellCheckStepTest, ChangeWritesTheSelectedSuggestionOnceAfterTheLastWord
     EXPECT_EQ(StepWrites(1), 1);
 }
 
-// Change never removes the word: with no suggestion selected it takes the
-// first one shown.
-TEST_F(SpellCheckStepTest, ChangeWithNothingSelectedTakesTheFirstSuggestionShown)
+// The dialog opens with the engine's likeliest word selected in the sorted
+// list, so Change without a click takes it.
+TEST_F(SpellCheckStepTest, ChangeWithNoClickTakesTheBestSuggestionShownSelected)
 {
-    InstallDictionary({"seal", "the", "gap", "until", "repaired", "roof", "tea"});
-    const std::pair<const char*, const char*> cases[] = {
-        {"Seal the gap untill repaired.", "Seal the gap until repaired."},
-        {"Teh roof", "Tea roof"},  // "Tea" and "The" offered, in that order
+    InstallDictionary({"seal", "the", "gap", "until", "repaired", "roof", "tea", "and", "ad", "an", "dan"});
+    struct Case {
+        const char* comment;
+        std::vector<std::string> offered;
+        const char* selected;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"Seal the gap untill repaired.", {"until"}, "until", "Seal the gap until repaired."},
+        {"Teh roof", {"Tea", "The"}, "The", "The roof"},
+        {"adn roof", {"ad", "an", "and", "dan"}, "and", "and roof"},
     };
     int stepID = 0;
-    for (const auto& [comment, stored] : cases) {
-        AddStep(++stepID, "1", "Roof", comment);
+    for (const Case& c : cases) {
+        AddStep(++stepID, "1", "Roof", c.comment);
         CSpellChecker speller;
+        shown.clear();
         ui.QueueDialog(Answer(kChange));
         CheckOne(speller, stepID);
-        EXPECT_EQ(StoredComments(stepID), stored);
+        ASSERT_EQ(shown.size(), 1u) << c.comment;
+        EXPECT_EQ(shown[0].suggestions, c.offered) << c.comment;
+        EXPECT_EQ(shown[0].selected, c.selected) << c.comment;
+        EXPECT_EQ(StoredComments(stepID), c.stored);
     }
 }
 

@@ -82,6 +82,8 @@ ScriptedUi::DialogScript SpellerTest::Answer(int button, const QString& choice)
         if (!list)
             return PressCancel(dialog);
         bool chosen = false;
+        for (const QListWidgetItem* item : list->selectedItems())
+            error.selected = item->text().toStdString();
         for (int row = 0; row < list->count(); ++row) {
             error.suggestions.push_back(list->item(row)->text().toStdString());
             if (list->item(row)->text() == choice) {

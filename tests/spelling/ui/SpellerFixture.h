@@ -20,6 +20,7 @@ extern const std::vector<std::string> kFixtureWords;
 struct ShownError {
     std::string context;                   // static text 1049
     std::vector<std::string> suggestions;  // list 1096, top to bottom
+    std::string selected;                  // its entry selected when the dialog opened
 };
 
 class SpellerTest : public SpellingTest {

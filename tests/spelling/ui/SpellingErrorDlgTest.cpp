@@ -134,8 +134,8 @@ TEST(SpellingErrorDlgTest, ChangeTakesTheSelectedSuggestionAndADoubleClickChange
     }
 }
 
-// Change never puts an empty text in place of the word: with nothing
-// selected it takes the first suggestion shown (the list is sorted), and
+// Change never puts an empty text in place of the word: with the selection
+// taken away it takes the first suggestion shown (the list is sorted), and
 // without a suggestion it is not offered while the other answers are.
 TEST(SpellingErrorDlgTest, ChangeWithNothingSelectedTakesTheFirstSuggestionShown)
 {
@@ -143,12 +143,69 @@ TEST(SpellingErrorDlgTest, ChangeWithNothingSelectedTakesTheFirstSuggestionShown
     ScriptedUi ui;
     CSpellingErrorDlg dlg(nullptr, L"1. Roof", L"Seal the gap untill repaired.", &suggestions, 13, 18);
     ui.QueueDialog([&](QDialog& dialog) {
+        FindControl<QListWidget>(dialog, CSpellingErrorDlg::IDC_SUGGESTIONS)->clearSelection();
         ClickButton(dialog, CSpellingErrorDlg::IDC_CHANGE);
         return dialog.result();
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.GetAction(), SPELL_CHANGE);
     EXPECT_EQ(dlg.GetReplacement(), CString(L"anvil"));
+}
+
+struct BestCase {
+    int best;
+    const char* selected;
+};
+
+// The speller's best suggestion is selected in the sorted list, so Change
+// without a click takes it; an index outside the list selects nothing.
+TEST(SpellingErrorDlgTest, TheBestSuggestionIsSelectedAndChangeTakesIt)
+{
+    const CStringArray suggestions = Suggestions({L"Tea", L"Ten", L"The", L"Eh"});
+    const BestCase cases[] = {{2, "The"}, {0, "Tea"}, {3, "Eh"}};
+    for (const BestCase& c : cases) {
+        ScriptedUi ui;
+        CSpellingErrorDlg dlg(nullptr, L"1. Roof", L"Teh roof", &suggestions, 0, 2, c.best);
+        std::vector<std::string> rows;
+        std::string selected;
+        ui.QueueDialog([&](QDialog& dialog) {
+            auto* list = FindControl<QListWidget>(dialog, CSpellingErrorDlg::IDC_SUGGESTIONS);
+            for (int row = 0; row < list->count(); ++row)
+                rows.push_back(list->item(row)->text().toStdString());
+            for (const QListWidgetItem* item : list->selectedItems())
+                selected = item->text().toStdString();
+            ClickButton(dialog, CSpellingErrorDlg::IDC_CHANGE);
+            return dialog.result();
+        });
+        dlg.DoModal();
+        EXPECT_EQ(rows, (std::vector<std::string>{"Eh", "Tea", "Ten", "The"}));
+        EXPECT_EQ(selected, c.selected) << c.best;
+        EXPECT_EQ(dlg.GetReplacement(), CString::FromUtf8(c.selected)) << c.best;
+    }
+}
+
+// Ten suggestions, the most the engine gives, all in view at once, and the
+// buttons below the list, inside the dialog.
+TEST(SpellingErrorDlgTest, AllTenSuggestionsAreInView)
+{
+    const CStringArray suggestions =
+        Suggestions({L"bat", L"cat", L"eat", L"fat", L"hat", L"mat", L"oat", L"pat", L"rat", L"sat"});
+    ScriptedUi ui;
+    CSpellingErrorDlg dlg(nullptr, L"1. Roof", L"xat", &suggestions, 0, 2);
+    int inView = 0;
+    bool buttonsFit = true;
+    ui.QueueDialog([&](QDialog& dialog) {
+        auto* list = FindControl<QListWidget>(dialog, CSpellingErrorDlg::IDC_SUGGESTIONS);
+        for (int row = 0; row < list->count(); ++row)
+            inView += list->viewport()->rect().contains(list->visualItemRect(list->item(row))) ? 1 : 0;
+        for (const QPushButton* button : dialog.findChildren<QPushButton*>())
+            buttonsFit =
+                buttonsFit && button->y() > list->geometry().bottom() && dialog.rect().contains(button->geometry());
+        return PressCancel(dialog);
+    });
+    dlg.DoModal();
+    EXPECT_EQ(inView, 10);
+    EXPECT_TRUE(buttonsFit);
 }
 
 TEST(SpellingErrorDlgTest, WithoutSuggestionsChangeIsNotOfferedAndTheOtherAnswersAre)
