@@ -2,7 +2,9 @@
 
 #include <map>
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -35,11 +37,17 @@ CListRowDelegate::Style StepStyle()
 }
 
 // A row's rating combo that says when its list closes, chosen from or not.
+// Its list opens on the stored rating; on a step without one no entry is
+// chosen until the user moves to one, and Enter then closes it storing
+// nothing (the list view would take its first entry as current when it
+// gets the keyboard, and Enter would choose that).
 class CInPlaceRatingCombo : public QComboBox {
 public:
     CInPlaceRatingCombo(QWidget* parent, std::function<void(QComboBox&)> onListClosed)
         : QComboBox(parent), m_onListClosed(std::move(onListClosed))
     {
+        // After the combo's own filter on its list, so this one sees first.
+        view()->installEventFilter(this);
     }
     void hidePopup() override
     {
@@ -47,7 +55,30 @@ public:
         m_onListClosed(*this);
     }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == view() && event->type() == QEvent::FocusIn && currentIndex() < 0)
+            QMetaObject::invokeMethod(
+                this, [this] { ForgetGuessedEntry(); }, Qt::QueuedConnection);
+        if (watched == view() && event->type() == QEvent::KeyPress && !HasChosenEntry()) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                hidePopup();
+                return true;
+            }
+        }
+        return QComboBox::eventFilter(watched, event);
+    }
+
 private:
+    bool HasChosenEntry() const { return view()->selectionModel()->hasSelection(); }
+    void ForgetGuessedEntry()
+    {
+        if (currentIndex() < 0 && !HasChosenEntry())
+            view()->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+
     std::function<void(QComboBox&)> m_onListClosed;
 };
 

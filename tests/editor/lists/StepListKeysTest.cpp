@@ -123,6 +123,49 @@ TEST_F(StepListKeysTest, F2DropsDownTheRatingInPlaceAndEscapeClosesItWithNoChang
     EXPECT_TRUE(opened.empty());
 }
 
+struct F2Case {
+    const char* stored;       // the step's rating before F2
+    const char* highlighted;  // the list's entry shown chosen, "" for none
+    bool down;                // Down pressed before Enter
+    const char* after;        // the rating Enter leaves
+};
+
+// F2 drops the list down on the stored rating; with none, no entry looks
+// chosen and Enter stores nothing.
+TEST_F(StepListKeysTest, F2OpensTheListOnTheStoredRatingAndEnterKeepsIt)
+{
+    const F2Case cases[] = {
+        {"Marginal", "Marginal", false, "Marginal"},
+        {"", "", false, ""},
+        {"Satisfactory", "Satisfactory", false, "Satisfactory"},
+        {"", "", true, "Satisfactory"},  // Down moves to the first entry
+    };
+    for (const F2Case& c : cases) {
+        RunSql(INSPECTION_DATABASE,
+               std::string("UPDATE Step SET InspectResult = '") + c.stored + "' WHERE StepNumber = '02.07'");
+        list->RefreshRow(kChimney);
+        list->setCurrentItem(list->topLevelItem(kChimney));
+        Key(*list, Qt::Key_F2);
+        QComboBox* combo = list->ComboOf(kChimney);
+        QAbstractItemView* view = combo->view();
+        ASSERT_TRUE(view->isVisible()) << c.stored;
+        // The list takes the keyboard as the window system gives it.
+        QFocusEvent focusIn(QEvent::FocusIn, Qt::PopupFocusReason);
+        QApplication::sendEvent(view, &focusIn);
+        QApplication::processEvents();
+        const QModelIndexList chosen = view->selectionModel()->selectedIndexes();
+        EXPECT_EQ(chosen.isEmpty() ? std::string() : chosen.front().data().toString().toStdString(), c.highlighted)
+            << c.stored;
+        if (c.down)
+            Key(*view, Qt::Key_Down);
+        Key(*view, Qt::Key_Return);
+        EXPECT_FALSE(view->isVisible()) << c.stored;
+        EXPECT_EQ(Rating(kChimney), c.after);
+        EXPECT_EQ(list->topLevelItem(kChimney)->text(CStepListCtrl::COLUMN_RATING).toStdString(), c.after);
+        EXPECT_TRUE(opened.empty()) << c.stored;
+    }
+}
+
 TEST_F(StepListKeysTest, AClickSoonAfterARatingChosenInPlaceIsNoDoubleTap)
 {
     ChooseInPlace(kRoofCovering, "Satisfactory");  // a choice that opens no sheet
