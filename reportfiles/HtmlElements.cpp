@@ -154,11 +154,12 @@ CString CHTMLStepRow::Render() const
         text += L"<TR>" + Cell(m_strNumber + L" " + m_strTitle) + Cell(m_strMaterials) +
                 Cell(m_bBold ? L"<B>" + m_strRating + L"</B>" : m_strRating) + Cell(m_strComments) + L"</TR>";
     } else {
-        CString content;
+        // The rating opens the coloured bold text that the materials and
+        // comments continue; a step without rating opens nothing to close.
+        CString content = m_strMaterials + m_strComments;
         if (!m_strRating.IsEmpty())
-            content +=
-                CString(m_bRed ? L"<font color=\"#FF0000\"><B>" : L"<font color=\"#000000\"><B>") + m_strRating + L". ";
-        content += m_strMaterials + m_strComments + L"</B></font>";
+            content = CString(m_bRed ? L"<font color=\"#FF0000\"><B>" : L"<font color=\"#000000\"><B>") + m_strRating +
+                      L". " + content + L"</B></font>";
         text += L"<TR>" + Cell(m_strNumber) + Cell(m_strTitle) + Cell(content) + L"</TR>";
     }
     if (!m_bPictureBefore)

@@ -12,6 +12,7 @@
 #include "reportfiles/HtmlElements.h"
 #include "reportfiles/HtmlPageFile.h"
 #include "reportfiles/HtmlText.h"
+#include "tests/reportfiles/HtmlNesting.h"
 #include "tests/reportfiles/RtfReportFixture.h"
 
 namespace {
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                    L"<TR><TD VALIGN=TOP ALIGN=LEFT>1.1</TD><TD VALIGN=TOP ALIGN=LEFT>Roof</TD><TD VALIGN=TOP "
                    L"ALIGN=LEFT><font color=\"#FF0000\"><B>Poor. Asphalt.  Worn</B></font></TD></TR>"
                    L"<TR><TD COLSPAN=3><FONT SIZE=2>&nbsp;</FONT></TD></TR>"},
-        RenderCase{"ThreeColumnUnratedRowStillClosesTheFont",
+        RenderCase{"ThreeColumnUnratedRowClosesNothingItDidNotOpen",
                    [] {
                        auto row = std::make_unique<CHTMLStepRow>();
                        row->m_strNumber = L"1";
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                        return row;
                    },
                    L"<TR><TD VALIGN=TOP ALIGN=LEFT>1</TD><TD VALIGN=TOP ALIGN=LEFT>T</TD><TD VALIGN=TOP "
-                   L"ALIGN=LEFT>c</B></font></TD></TR><TR><TD COLSPAN=3><FONT SIZE=2>&nbsp;</FONT></TD></TR>"},
+                   L"ALIGN=LEFT>c</TD></TR><TR><TD COLSPAN=3><FONT SIZE=2>&nbsp;</FONT></TD></TR>"},
         RenderCase{
             "FourColumnBoldRowWithPictureBefore",
             [] {
@@ -334,6 +335,62 @@ TEST_F(HtmlRefusedTest, AnExportFolderThatIsNotThereIsShownAndNotMade)
     ExpectRefused(L"\\No Such Folder");
     EXPECT_FALSE(device.Exists("No Such Folder"));
 }
+
+struct NestingCase {
+    const char* markup;
+    bool nests;
+};
+
+// The strict reading the pages are held to finds what a browser would mend.
+TEST(HtmlNestingTest, FindsTagsClosedThatWereNotOpenedOrLeftOpen)
+{
+    const NestingCase cases[] = {
+        {"<html><body><TABLE><TR><TD>a<BR>b<P><P></TD></TR></TABLE></body></html>", true},
+        {"<a HREF=\"x.htm#a>b\">t</a><img src=\"r.jpg\" alt=\"x\">", true},
+        {"<TD>c</B></font></TD>", false},  // closes what it never opened
+        {"<TD><B>c</TD>", false},          // ends the cell with the bold open
+        {"<html><body>", false},           // never closed
+        {"<B><I>x</B></I>", false},        // crossed
+        {"<BR></BR>", false},
+        {"<TD x=\"1\"", false},
+    };
+    for (const NestingCase& c : cases)
+        EXPECT_EQ(HtmlNestingFault(c.markup).empty(), c.nests) << c.markup << ": " << HtmlNestingFault(c.markup);
+}
+
+class HtmlEveryLayoutTest : public HtmlReportTest, public ::testing::WithParamInterface<int> {};
+
+// Every layout's pages nest strictly, with steps that have a rating, only
+// comments or only materials, pictures and a category text.
+TEST_P(HtmlEveryLayoutTest, ThePagesAreWellFormed)
+{
+    AddFixtureInspection(GetParam());
+    AddStep(203, 20, "2.3", "Kitchen Notes", "", "Kitchen remodelled 2004");
+    AddStep(204, 20, "2.4", "Eaves", "", "", "Aluminum;");
+    AddStep(205, 20, "2.5", "Soffit", "Marginal", "", "", "\\My Documents\\roof.jpg");
+    device.MakeFolder("Out");
+    const auto inspection = LoadInspection(42);
+    CHTMLReport report(*inspection, false, L"\\Out");
+    ASSERT_TRUE(report.Build());
+    for (const char* page : {"Out/inspection.htm", "Out/toc.htm"}) {
+        const std::string markup = device.ReadFile(page);
+        ASSERT_FALSE(markup.empty()) << page;
+        EXPECT_EQ(HtmlNestingFault(markup), "") << page;
+    }
+    EXPECT_NE(device.ReadFile("Out/inspection.htm").find("Kitchen remodelled 2004"), std::string::npos);
+}
+
+std::string StyleName(const ::testing::TestParamInfo<int>& info)
+{
+    static const char* const names[] = {"",          "FourColumn",   "ThreeColumn", "TwoColumn", "TwoColumnFrench",
+                                        "Narrative", "FullNarrative"};
+    return names[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, HtmlEveryLayoutTest,
+                         ::testing::Values(STYLE_4_COLUMN, STYLE_3_COLUMN, STYLE_2_COLUMN, STYLE_2_COLUMN_FRENCH,
+                                           STYLE_NARRATIVE, STYLE_FULL_NARRATIVE),
+                         StyleName);
 
 struct LabelCase {
     const char* name;
