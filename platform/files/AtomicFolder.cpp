@@ -7,6 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <system_error>
 
@@ -15,7 +20,49 @@
 
 namespace fs = std::filesystem;
 
+const char kWrittenFilesName[] = ".written-files";
+
 namespace {
+
+// What a recorded file was when its writer finished.
+struct WrittenFile {
+    uintmax_t size = 0;
+    long long modified = 0;  // ns since the epoch of the file clock
+    bool operator==(const WrittenFile&) const = default;
+};
+
+// The file as it is now; false for anything but a regular file.
+bool Describe(const fs::path& file, WrittenFile& described)
+{
+    std::error_code ec;
+    if (fs::symlink_status(file, ec).type() != fs::file_type::regular)
+        return false;
+    described.size = fs::file_size(file, ec);
+    if (ec)
+        return false;
+    const fs::file_time_type modified = fs::last_write_time(file, ec);
+    described.modified = std::chrono::duration_cast<std::chrono::nanoseconds>(modified.time_since_epoch()).count();
+    return !ec;
+}
+
+// The files a folder's record names, by name; none without a record.
+std::map<std::string, WrittenFile> ReadWrittenFiles(const fs::path& folder)
+{
+    std::map<std::string, WrittenFile> files;
+    std::ifstream record(folder / kWrittenFilesName);
+    std::string line;
+    while (std::getline(record, line)) {
+        std::istringstream fields(line);
+        WrittenFile file;
+        if (!(fields >> file.size >> file.modified) || fields.get() != ' ')
+            continue;
+        std::string name;
+        std::getline(fields, name);
+        if (!name.empty() && name.find('/') == std::string::npos)
+            files[name] = file;
+    }
+    return files;
+}
 
 // The hidden temporary file of a write that never finished (".x.htm.tmp-...",
 // ".x.jpg.part-..."): it is not part of the folder.
@@ -65,14 +112,38 @@ bool CAtomicFolder::Fail(const wchar_t* what, int error)
     return false;
 }
 
+bool CAtomicFolder::RecordWrittenFiles()
+{
+    std::string record;
+    std::error_code ec;
+    for (fs::directory_iterator it(m_part, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        WrittenFile file;
+        if (name == kWrittenFilesName || IsUnfinishedWrite(name) || name.find('\n') != std::string::npos ||
+            !Describe(it->path(), file))
+            continue;
+        record += std::to_string(file.size) + " " + std::to_string(file.modified) + " " + name + "\n";
+    }
+    if (ec)
+        return Fail(L"the new folder could not be read", ec.value());
+    return WriteFileAtomically(m_part / kWrittenFilesName, record) ||
+           Fail(L"the record of its files could not be written", errno);
+}
+
 bool CAtomicFolder::KeepEarlierEntries()
 {
+    // The earlier writer's files go unless the user changed them since.
+    const std::map<std::string, WrittenFile> earlierWrites = ReadWrittenFiles(m_target);
     std::error_code ec;
     for (fs::directory_iterator it(m_target, ec), end; !ec && it != end; it.increment(ec)) {
         const fs::path name = it->path().filename();
         std::error_code exists;
         if (IsUnfinishedWrite(name.string()) ||
             fs::symlink_status(m_part / name, exists).type() != fs::file_type::not_found)
+            continue;
+        const auto written = earlierWrites.find(name.string());
+        WrittenFile now;
+        if (written != earlierWrites.end() && Describe(it->path(), now) && now == written->second)
             continue;
         // Links cost no room; a file system without them gets copies.
         std::error_code copied;
@@ -100,7 +171,7 @@ bool CAtomicFolder::Commit()
     const bool replacing = earlier.type() == fs::file_type::directory;
     if (!replacing && earlier.type() != fs::file_type::not_found)
         return Fail(L"something other than a folder has its name", EEXIST);
-    if (replacing && !KeepEarlierEntries())
+    if (!RecordWrittenFiles() || (replacing && !KeepEarlierEntries()))
         return false;
     SyncFolder(m_part);
     if (!replacing) {

@@ -5,11 +5,17 @@
 // folder is removed and the earlier folder stays as it was; the part folders
 // of writers killed before they were done are removed by the next writer of
 // the same target.
+// The folder records the files its writer put in it (kWrittenFilesName):
+// the next write replaces those, and keeps every other entry.
 #pragma once
 
 #include <filesystem>
 
 #include "platform/text/CString.h"
+
+// The record, in the folder, of the files its last writer put there: one
+// line each, "<size> <modification time in ns> <name>".
+extern const char kWrittenFilesName[];
 
 class CAtomicFolder {
 public:
@@ -25,16 +31,19 @@ public:
     // The system error of a part folder that could not be made.
     int ErrorNumber() const { return m_nErrorNumber; }
 
-    // Puts the part folder in the target's place. The earlier folder's
-    // entries that the new one does not hold are kept in it (the files and
-    // folders a user put there), but not the temporary files of writes that
-    // were killed. False when any step failed; ErrorText says which, and the
-    // earlier folder is as it was.
+    // Puts the part folder in the target's place, with the record of the
+    // files written into it. The earlier folder's entries that the new one
+    // does not hold are kept in it (the files and folders a user put there),
+    // but not the temporary files of writes that were killed, nor the files
+    // the earlier writer recorded that are still as it left them. False
+    // when any step failed; ErrorText says which, and the earlier folder is
+    // as it was.
     bool Commit();
     const CString& ErrorText() const { return m_error; }
 
 private:
     bool Fail(const wchar_t* what, int error);
+    bool RecordWrittenFiles();
     bool KeepEarlierEntries();
 
     std::filesystem::path m_target;

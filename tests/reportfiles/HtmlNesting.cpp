@@ -65,8 +65,7 @@ std::string HtmlNestingFault(const std::string& page)
             if (kEmptyElements.count(name) != 0)
                 return At("an end tag </" + name + "> of an element that has none", i);
             if (open.empty() || open.back() != name)
-                return At("</" + name + "> where " + (open.empty() ? "nothing" : "<" + open.back() + ">") +
-                              " is open",
+                return At("</" + name + "> where " + (open.empty() ? "nothing" : "<" + open.back() + ">") + " is open",
                           i);
             open.pop_back();
         } else if (kEmptyElements.count(name) == 0 && tag.back() != '/') {

@@ -29,6 +29,27 @@ void Write(const fs::path& file, const std::string& bytes)
     std::ofstream(file, std::ios::binary) << bytes;
 }
 
+// The folder's entries, the record of its writer's files by name alone (it
+// holds their times).
+std::vector<std::string> Entries(const fs::path& folder)
+{
+    std::vector<std::string> entries = FolderContents(folder);
+    for (std::string& entry : entries) {
+        if (entry.rfind(std::string(kWrittenFilesName) + "=", 0) == 0)
+            entry = kWrittenFilesName;
+    }
+    return entries;
+}
+
+// Writes the files, named with their bytes, as one folder.
+bool WriteFolder(const fs::path& target, const std::vector<std::pair<std::string, std::string>>& files)
+{
+    CAtomicFolder folder(target);
+    for (const auto& [name, bytes] : files)
+        Write(folder.PartPath() / name, bytes);
+    return folder.Commit();
+}
+
 class EarlierFolderTest : public AtomicFolderTest {
 protected:
     EarlierFolderTest()
@@ -66,10 +87,43 @@ TEST_F(EarlierFolderTest, ACommitPutsTheNewFolderInPlaceKeepingTheUsersEntries)
         EXPECT_EQ(device.ReadFile("Out/Report/index.htm"), "old index");
         ASSERT_TRUE(folder.Commit()) << folder.ErrorText().ToUtf8();
     }
-    EXPECT_EQ(FolderContents(Target()),
-              (std::vector<std::string>{"Extra", "Extra/plan.txt=the user's plan", "index.htm=new index",
-                                        "notes.txt=the user's", "roof.jpg=old roof", "toc.htm=new contents"}));
+    EXPECT_EQ(Entries(Target()), (std::vector<std::string>{kWrittenFilesName, "Extra", "Extra/plan.txt=the user's plan",
+                                                           "index.htm=new index", "notes.txt=the user's",
+                                                           "roof.jpg=old roof", "toc.htm=new contents"}));
     EXPECT_EQ(Beside(), std::vector<std::string>{"Report"});
+}
+
+// The next write replaces what the last one wrote: its files that the new
+// one lacks go, unless the user changed them since; what the user put in
+// the folder, and what was there before any record, stays.
+TEST_F(EarlierFolderTest, TheNextWriteRemovesWhatTheLastOneWroteAndNothingElse)
+{
+    ASSERT_TRUE(
+        WriteFolder(Target(), {{"index.htm", "index 1"}, {"p1.jpg", "one"}, {"p2.jpg", "two"}, {"p3.jpg", "three"}}));
+    device.WriteFile("Out/Report/mine.txt", "the user's");
+    device.WriteFile("Out/Report/p2.jpg", "two, retouched by the user");
+    ASSERT_TRUE(WriteFolder(Target(), {{"index.htm", "index 2"}, {"p4.jpg", "four"}}));
+    EXPECT_EQ(Entries(Target()),
+              (std::vector<std::string>{kWrittenFilesName, "Extra", "Extra/plan.txt=the user's plan",
+                                        "index.htm=index 2", "mine.txt=the user's", "notes.txt=the user's",
+                                        "p2.jpg=two, retouched by the user", "p4.jpg=four", "roof.jpg=old roof"}));
+    ASSERT_TRUE(WriteFolder(Target(), {{"index.htm", "index 3"}}));
+    EXPECT_EQ(Entries(Target()),
+              (std::vector<std::string>{kWrittenFilesName, "Extra", "Extra/plan.txt=the user's plan",
+                                        "index.htm=index 3", "mine.txt=the user's", "notes.txt=the user's",
+                                        "p2.jpg=two, retouched by the user", "roof.jpg=old roof"}));
+}
+
+// A record that names what its writer did not leave so (a folder, a file of
+// another size, a line that is no record) takes nothing away.
+TEST_F(EarlierFolderTest, ARecordThatDoesNotMatchTheFilesRemovesNothing)
+{
+    device.WriteFile(std::string("Out/Report/") + kWrittenFilesName,
+                     "0 0 Extra\n8 0 notes.txt\n12 roof.jpg\nnot a record\n0 0 ../Report\n");
+    ASSERT_TRUE(WriteFolder(Target(), {{"index.htm", "new"}}));
+    EXPECT_EQ(Entries(Target()),
+              (std::vector<std::string>{kWrittenFilesName, "Extra", "Extra/plan.txt=the user's plan", "index.htm=new",
+                                        "notes.txt=the user's", "roof.jpg=old roof"}));
 }
 
 TEST_F(EarlierFolderTest, WithoutACommitTheEarlierFolderStaysAsItWas)
@@ -132,9 +186,9 @@ TEST_F(EarlierFolderTest, AWriterKilledAtAnyMomentLeavesTheEarlierFolderOrTheWho
     };
     const fs::path saved = device.HostPath("Saved");
     fs::copy(Target(), saved, fs::copy_options::recursive);
-    const std::vector<std::string> earlier = FolderContents(Target());
+    const std::vector<std::string> earlier = Entries(Target());
     write(Target());
-    const std::vector<std::string> whole = FolderContents(Target());
+    const std::vector<std::string> whole = Entries(Target());
     constexpr int kTrials = 40;
     int outcomes = 0;
     for (int trial = 0; trial < kTrials; ++trial) {
@@ -149,7 +203,7 @@ TEST_F(EarlierFolderTest, AWriterKilledAtAnyMomentLeavesTheEarlierFolderOrTheWho
         ::usleep(static_cast<useconds_t>(trial * 200));  // a later moment in each trial
         ::kill(writer, SIGKILL);
         ::waitpid(writer, nullptr, 0);
-        const std::vector<std::string> now = FolderContents(Target());
+        const std::vector<std::string> now = Entries(Target());
         EXPECT_TRUE(now == earlier || now == whole) << "trial " << trial;
         outcomes += now == earlier || now == whole ? 1 : 0;
         CAtomicFolder next(Target());  // clears the killed writer's part folder
