@@ -10,6 +10,7 @@
 #include "platform/files/DeviceFolder.h"
 #include "platform/files/PartFiles.h"
 #include "platform/ui/FileChooser.h"
+#include "reportfiles/ExportLeftovers.h"
 #include "reportfiles/RtfLayout.h"
 #include "reportfiles/RtfText.h"
 
@@ -123,8 +124,8 @@ BOOL CReportRTFFile::OpenReportFileNamed(const CString& proposedName)
         Alert(FormatString(L"The report could not be written to %s.\n%s\nChoose another place.", chosen.GetString(),
                            GetErrorText().GetString()));
     }
-    // What an earlier write of this file that was killed left beside it.
-    RemoveLeftPartFiles(answer.hostPath);
+    // What exports that were killed left, of this file or any other.
+    RemoveLeftExportParts(answer.hostPath.parent_path());
     m_strReportPath = chosen;
     m_targetHost = answer.hostPath;
     m_tempHost = temp;

@@ -17,6 +17,7 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/files/AtomicFolder.h"
 #include "platform/files/DeviceFolder.h"
+#include "reportfiles/ExportLeftovers.h"
 #include "reportfiles/HTMLReport.h"
 #include "reportfiles/HtmlText.h"
 #include "reportfiles/ReportFileName.h"
@@ -104,7 +105,9 @@ void CHTMLView::OnExportReport()
         return;
     }
     // The export is built beside the folder and takes its place only when
-    // complete: a failed or killed export leaves the earlier one as it was.
+    // complete: a failed or killed export leaves the earlier one as it was,
+    // and the next export of any report clears what it left.
+    RemoveLeftExportParts(host.parent_path());
     CAtomicFolder staged(host);
     if (!staged.IsOpen()) {
         SayFolderNotMade(folder, staged.ErrorNumber());

@@ -52,37 +52,52 @@ fs::path PartFileBeside(const fs::path& target)
 
 namespace {
 
-// The target's part entries whose writer has gone, files or folders.
-std::vector<fs::path> LeftParts(const fs::path& target, bool folders)
+enum class PartKind { File, Folder, Either };
+
+// The entries of the folder that are parts whose writer has gone, of the
+// kind asked; with a prefix, only the parts of that target.
+std::vector<fs::path> LeftParts(const fs::path& folder, const std::string& prefix, PartKind kind)
 {
     std::vector<fs::path> left;
-    const std::string prefix = PartPrefix(target);
     std::error_code ec;
-    for (fs::directory_iterator it(target.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (name.compare(0, prefix.size(), prefix) != 0)
+        if (!prefix.empty() ? name.compare(0, prefix.size(), prefix) != 0 : !IsPartName(name))
             continue;
-        const pid_t writer = WriterOf(name.substr(prefix.size()));
+        const size_t mark = name.rfind(kPartMark);
+        const pid_t writer = WriterOf(name.substr(mark + std::string(kPartMark).size()));
         std::error_code ignored;
-        const bool kind = folders ? it->is_directory(ignored) : it->is_regular_file(ignored);
-        if (writer > 0 && !IsRunning(writer) && kind)
+        const bool isFolder = it->is_directory(ignored);
+        const bool isFile = it->is_regular_file(ignored);
+        const bool wanted = kind == PartKind::Either   ? isFolder || isFile
+                            : kind == PartKind::Folder ? isFolder
+                                                       : isFile;
+        if (writer > 0 && !IsRunning(writer) && wanted)
             left.push_back(it->path());
     }
     return left;
+}
+
+void RemoveAll(const std::vector<fs::path>& entries)
+{
+    std::error_code ignored;
+    for (const fs::path& entry : entries)
+        fs::remove_all(entry, ignored);
 }
 
 }  // namespace
 
 void RemoveLeftPartFiles(const fs::path& target)
 {
-    std::error_code ignored;
-    for (const fs::path& file : LeftParts(target, false))
-        fs::remove(file, ignored);
+    RemoveAll(LeftParts(target.parent_path(), PartPrefix(target), PartKind::File));
 }
 
 void RemoveLeftPartFolders(const fs::path& target)
 {
-    std::error_code ignored;
-    for (const fs::path& folder : LeftParts(target, true))
-        fs::remove_all(folder, ignored);
+    RemoveAll(LeftParts(target.parent_path(), PartPrefix(target), PartKind::Folder));
+}
+
+void RemoveLeftPartsIn(const fs::path& folder)
+{
+    RemoveAll(LeftParts(folder, std::string(), PartKind::Either));
 }

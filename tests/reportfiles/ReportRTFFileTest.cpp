@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "reportfiles/StandardRTFFile.h"
 #include "tests/reportfiles/PrintCases.h"
 #include "tests/support/EndedProcess.h"
@@ -157,17 +159,25 @@ TEST_F(ReportRTFFileTest, AFinishedReportReplacesTheEarlierFile)
     EXPECT_EQ(DocumentFiles().size(), 5u);  // no temporary file left beside it
 }
 
-TEST_F(ReportRTFFileTest, AWriteClearsWhatKilledWritesOfTheSameFileLeftBesideIt)
+// What killed exports of any report left, beside this file or in the HTML
+// export folders, goes; what running writers are writing stays.
+TEST_F(ReportRTFFileTest, AWriteClearsWhatKilledExportsOfAnyReportLeft)
 {
     AddFixtureInspection(STYLE_4_COLUMN);
     const std::string gone = std::to_string(EndedProcessId());
+    const std::string running = std::to_string(::getpid());
     device.WriteFile("My Documents/.Inspection_A42.rtf.part-" + gone + "-0", "{\\rtf1 half");
     device.WriteFile("My Documents/.Exported_.rtf.part-" + gone + "-0", "another file's");
+    device.WriteFile("My Documents/.Summary_A42.rtf.part-" + running + "-9", "being written");
+    device.WriteFile("Program Files/Velmora/.Inspection1042.part-" + gone + "-0/inspection.htm", "half a page");
+    device.WriteFile("Program Files/Velmora/Inspection1042/index.htm", "an export");
     const std::string written = RunStandard(42, RTF_KIND_INSPECTION, "Inspection_A42.rtf");
     EXPECT_TRUE(CheckRtf(written).Ok()) << CheckRtf(written).problem;
     EXPECT_EQ(DocumentFiles(),
-              (std::vector<std::string>{".Exported_.rtf.part-" + gone + "-0", "Inspection_A42.rtf",
+              (std::vector<std::string>{".Summary_A42.rtf.part-" + running + "-9", "Inspection_A42.rtf",
                                         "Inspection_Data.cdb", "Template_Data.cdb", "roof.jpg", "siding.gif"}));
+    EXPECT_FALSE(device.Exists("Program Files/Velmora/.Inspection1042.part-" + gone + "-0"));
+    EXPECT_EQ(device.ReadFile("Program Files/Velmora/Inspection1042/index.htm"), "an export");
 }
 
 TEST_F(ReportRTFFileTest, AFileThatCannotBeCreatedIsShownAndAskedForAgain)

@@ -234,6 +234,53 @@ TEST_F(HtmlViewTest, AnExportThatCannotBeWrittenLeavesTheEarlierFolderWholeAndSa
     EXPECT_EQ(partsBeside(), 0);
 }
 
+// An export replaces what the one before wrote: the pictures taken out of
+// the inspection since go with it; what the user put in the folder stays.
+TEST_F(HtmlViewTest, AnExportAgainRemovesThePicturesTheInspectionNoLongerHas)
+{
+    CHTMLView& view = Show();
+    const std::string id = std::to_string(doc.CurrentInspectionID());
+    for (int step = 2; step <= 4; ++step) {
+        const std::string name = "p" + std::to_string(step) + ".jpg";
+        device.WriteFile("My Documents/" + name, MakeOrientedJpeg(MarkedCornerPicture(8, 8), 0).toStdString());
+        RunSql(INSPECTION_DATABASE, "INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, InspectResult, "
+                                    "Comments, BitmapPath) VALUES (10" +
+                                        std::to_string(step) + ", '0" + std::to_string(step) +
+                                        "', 'Step', 10, 'Poor', 'Worn', '\\My Documents\\" + name + "')");
+    }
+    auto* exportButton = FindControl<QPushButton>(view, CHTMLView::IDC_EXPORT_REPORT);
+    exportButton->click();
+    const std::string folder = "Program Files/Velmora/Inspection1042/";
+    for (const char* name : {"roof.jpg", "p2.jpg", "p3.jpg", "p4.jpg"})
+        ASSERT_TRUE(device.Exists(folder + name)) << name;
+    device.WriteFile(folder + "notes.txt", "the inspector's notes");
+
+    RunSql(INSPECTION_DATABASE, "UPDATE Step SET BitmapPath = '' WHERE StepID IN (101, 103, 104)");
+    exportButton->click();
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(device.HostPath(folder)))
+        if (entry.path().filename().string().front() != '.')
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"index.htm", "inspection.htm", "notes.txt", "p2.jpg", "toc.htm"}));
+}
+
+// An HTML export clears what killed exports of any report left: RTF part
+// files in "My Documents" and part folders of other export folders.
+TEST_F(HtmlViewTest, AnExportClearsWhatKilledExportsOfAnyReportLeft)
+{
+    CHTMLView& view = Show();
+    const std::string gone = std::to_string(EndedProcessId());
+    device.WriteFile("My Documents/.Inspection_A42.rtf.part-" + gone + "-0", "{\\rtf1 half");
+    device.WriteFile("Program Files/Velmora/.Inspection77.part-" + gone + "-0/inspection.htm", "half a page");
+    device.WriteFile("Program Files/Velmora/.Inspection77.part-1-0/inspection.htm", "a running writer's");
+    FindControl<QPushButton>(view, CHTMLView::IDC_EXPORT_REPORT)->click();
+    EXPECT_FALSE(device.Exists("My Documents/.Inspection_A42.rtf.part-" + gone + "-0"));
+    EXPECT_FALSE(device.Exists("Program Files/Velmora/.Inspection77.part-" + gone + "-0"));
+    EXPECT_TRUE(device.Exists("Program Files/Velmora/.Inspection77.part-1-0/inspection.htm"));
+    EXPECT_TRUE(device.Exists("Program Files/Velmora/Inspection1042/index.htm"));
+}
+
 // A phone photo stored landscape with Orientation 6 is shown upright, as a
 // browser shows the exported copy.
 TEST_F(HtmlViewTest, APhonePhotoIsShownUpright)

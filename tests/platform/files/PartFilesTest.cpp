@@ -65,4 +65,34 @@ TEST_F(PartFilesTest, OnlyThePartFilesOfTheTargetWhoseWriterHasGoneAreRemoved)
     EXPECT_EQ(Names(device.HostPath("My Documents")), expected);
 }
 
+// Any target's part files and folders in the folder whose writer has gone,
+// and nothing else.
+TEST_F(PartFilesTest, TheFolderSweepRemovesThePartsOfEveryTargetWhoseWriterHasGone)
+{
+    const std::string gone = std::to_string(EndedProcessId());
+    const std::string running = std::to_string(::getpid());
+    const std::vector<std::string> removedFiles = {".report.rtf.part-" + gone + "-0",
+                                                   ".Summary_7.rtf.part-" + gone + "-2"};
+    const std::string removedFolder = ".Inspection1042.part-" + gone + "-0";
+    const std::vector<std::string> kept = {
+        ".report.rtf.part-" + running + "-3",
+        ".Inspection7.part-1-0",
+        ".report.rtf.part-" + gone + "-x",
+        ".report.rtf.tmp-" + gone + "-0",
+        "report.rtf",
+        "x.report.rtf.part-" + gone + "-0",
+        "notes.part-" + gone + "-0",
+    };
+    for (const std::string& name : removedFiles)
+        device.WriteFile("Out/" + name, "half");
+    device.WriteFile("Out/" + removedFolder + "/inspection.htm", "half a page");
+    for (const std::string& name : kept)
+        device.WriteFile("Out/" + name, "keep");
+
+    RemoveLeftPartsIn(device.HostPath("Out"));
+    std::vector<std::string> expected = kept;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(device.HostPath("Out")), expected);
+}
+
 }  // namespace
