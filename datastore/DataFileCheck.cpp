@@ -4,7 +4,10 @@
 
 #include "datastore/Connections.h"
 #include "datastore/TableRecordset.h"
+#include "platform/database/DbConnection.h"
 #include "platform/database/DbRecordset.h"
+#include "platform/files/DeviceFolder.h"
+#include "platform/files/FileFingerprint.h"
 
 const wchar_t kCurrentDataVersion[] = L"5.0";
 
@@ -77,6 +80,47 @@ CString FileName(int database)
     return GetDatabasePath(database);
 }
 
+// A data file as it was before the engine first opened it: the journal or
+// write-ahead log found beside it, which the engine applies to it when it
+// opens it, and its bytes then.
+struct FileBeforeOpening {
+    std::filesystem::path host;
+    std::filesystem::path journal;  // empty when none was there
+    std::string fingerprint;
+};
+
+FileBeforeOpening LookBeforeOpening(int database)
+{
+    FileBeforeOpening file;
+    if (!MapDevicePath(FileName(database), file.host))
+        return file;
+    const std::vector<std::filesystem::path> journals = CDbConnection::JournalsBeside(file.host);
+    if (!journals.empty()) {
+        file.journal = journals.front();
+        file.fingerprint = FileFingerprintOf(file.host);
+    }
+    return file;
+}
+
+// Says that the engine changed the file, when it applied a journal to it;
+// empty when its bytes are still those it had before it was opened.
+CString ChangedByTheEngine(int database, const FileBeforeOpening& before)
+{
+    if (before.journal.empty() || FileFingerprintOf(before.host) == before.fingerprint)
+        return CString();
+    return FormatString(L"When the database engine opened %s, it applied to it the file %s found beside it, left by "
+                        L"a write that did not finish, so the data file's bytes have changed; Moravel has changed "
+                        L"nothing else in it.",
+                        FileName(database), CString::FromUtf8(before.journal.filename().string()));
+}
+
+// What the message says of the file's bytes: only what is true.
+CString UnchangedText(int database, const FileBeforeOpening& before)
+{
+    const CString changed = ChangedByTheEngine(database, before);
+    return changed.IsEmpty() ? CString(L"Moravel has not changed it.") : changed;
+}
+
 // The options row's DataVersion, read as it is: the options table's own
 // structure check would add columns to the file.
 CString StoredDataVersion(const std::shared_ptr<CDbConnection>& connection)
@@ -90,16 +134,16 @@ CString StoredDataVersion(const std::shared_ptr<CDbConnection>& connection)
     return (*row)[kDataVersionColumn].AsText();
 }
 
-CString MissingTableMessage(int database, const std::shared_ptr<CDbConnection>& connection, bool older)
+CString MissingTableMessage(int database, const std::shared_ptr<CDbConnection>& connection, bool older,
+                            const FileBeforeOpening& before)
 {
     const auto& tables = database == INSPECTION_DATABASE ? kInspectionTables : kTemplateTables;
     for (const RequiredTable& table : tables) {
         if ((older && table.madeByUpdate) || connection->HasTable(table.name))
             continue;
-        return FormatString(L"The data file %s is not a Moravel %s data file: it has no table %s. Moravel has not "
-                            L"changed it.%s",
+        return FormatString(L"The data file %s is not a Moravel %s data file: it has no table %s. %s%s",
                             FileName(database), database == INSPECTION_DATABASE ? L"inspection" : L"template",
-                            table.name, kChooseOther);
+                            table.name, UnchangedText(database, before), kChooseOther);
     }
     return CString();
 }
@@ -135,28 +179,38 @@ CString CheckDataFiles(const CheckedFingerprints& passedBefore, CheckedFingerpri
 {
     passedNow = {};
     std::shared_ptr<CDbConnection> connections[2];
+    FileBeforeOpening before[2];
     for (int database : {TEMPLATE_DATABASE, INSPECTION_DATABASE}) {
         CString why;
+        before[database] = LookBeforeOpening(database);
         connections[database] = TryGetConnection(database, why);
         if (!connections[database])
             return FormatString(L"The data file %s cannot be opened.%s\n\n%s", FileName(database), kChooseOther, why);
         if (!PassesQuickCheck(*connections[database], passedBefore[database], passedNow[database], why))
-            return FormatString(L"The data file %s is damaged and cannot be used; Moravel has not changed it.%s\n\n"
+            return FormatString(L"The data file %s is damaged and cannot be used. %s%s\n\n"
                                 L"What the database engine found:\n%s",
-                                FileName(database), kChooseOther, why);
+                                FileName(database), UnchangedText(database, before[database]), kChooseOther, why);
     }
     const std::shared_ptr<CDbConnection>& templates = connections[TEMPLATE_DATABASE];
     if (!templates->HasTable(L"Options"))
-        return MissingTableMessage(TEMPLATE_DATABASE, templates, false);
+        return MissingTableMessage(TEMPLATE_DATABASE, templates, false, before[TEMPLATE_DATABASE]);
     const CString version = StoredDataVersion(templates);
     const DataVersionAge age = AgeOfDataVersion(version);
-    if (age == DataVersionAge::Newer)
+    if (age == DataVersionAge::Newer) {
+        CString unchanged = ChangedByTheEngine(TEMPLATE_DATABASE, before[TEMPLATE_DATABASE]);
+        const CString inspections = ChangedByTheEngine(INSPECTION_DATABASE, before[INSPECTION_DATABASE]);
+        if (unchanged.IsEmpty() && inspections.IsEmpty())
+            unchanged = L"Moravel has not changed them.";
+        else if (!inspections.IsEmpty())
+            unchanged += (unchanged.IsEmpty() ? L"" : L" ") + inspections;
         return FormatString(L"The data files were made by a newer version of Moravel: %s holds structure version %s, "
-                            L"and this version works with %s and older. Moravel has not changed them.\n\nOpen them "
-                            L"with the newer version, or choose other data files.",
-                            FileName(TEMPLATE_DATABASE), version, kCurrentDataVersion);
+                            L"and this version works with %s and older. %s\n\nOpen them with the newer version, or "
+                            L"choose other data files.",
+                            FileName(TEMPLATE_DATABASE), version, kCurrentDataVersion, unchanged);
+    }
     for (int database : {TEMPLATE_DATABASE, INSPECTION_DATABASE}) {
-        const CString missing = MissingTableMessage(database, connections[database], age == DataVersionAge::Older);
+        const CString missing =
+            MissingTableMessage(database, connections[database], age == DataVersionAge::Older, before[database]);
         if (!missing.IsEmpty())
             return missing;
     }

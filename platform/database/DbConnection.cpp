@@ -38,6 +38,19 @@ HRESULT ResultOfEngineError(const CString& message)
     return message.Find(L"no such table") >= 0 ? DB_E_NOTABLE : E_FAIL;
 }
 
+std::vector<std::filesystem::path> CDbConnection::JournalsBeside(const std::filesystem::path& file)
+{
+    std::vector<std::filesystem::path> journals;
+    for (const char* suffix : {"-journal", "-wal"}) {
+        std::filesystem::path journal = file;
+        journal += suffix;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(journal, ec) && std::filesystem::file_size(journal, ec) > 0 && !ec)
+            journals.push_back(journal);
+    }
+    return journals;
+}
+
 std::shared_ptr<CDbConnection> CDbConnection::Open(const std::filesystem::path& file, CString& error)
 {
     const CString name = CString::FromUtf8(file.string());

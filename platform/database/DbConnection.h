@@ -38,6 +38,10 @@ public:
     // Opens an existing database file. On failure returns nothing and says
     // why in `error` (missing, not a database, read-only ...).
     static std::shared_ptr<CDbConnection> Open(const std::filesystem::path& file, CString& error);
+    // The rollback journal ("<file>-journal") and write-ahead log
+    // ("<file>-wal") beside a database file that hold anything: the engine
+    // applies them to the file when it opens it.
+    static std::vector<std::filesystem::path> JournalsBeside(const std::filesystem::path& file);
     ~CDbConnection();
     CDbConnection(const CDbConnection&) = delete;
     CDbConnection& operator=(const CDbConnection&) = delete;

@@ -76,8 +76,26 @@ int DeviceCharacteristics(sqlite3_file* file)
     return Real(file)->pMethods->xDeviceCharacteristics(Real(file));
 }
 
-// Version 1 methods only: the rollback journal needs no shared memory or
-// memory-mapped reads.
+// Shared memory, for a database in write-ahead mode that a test opens.
+int ShmMap(sqlite3_file* file, int page, int size, int extend, void volatile** out)
+{
+    return Real(file)->pMethods->xShmMap(Real(file), page, size, extend, out);
+}
+int ShmLock(sqlite3_file* file, int offset, int n, int flags)
+{
+    return Real(file)->pMethods->xShmLock(Real(file), offset, n, flags);
+}
+void ShmBarrier(sqlite3_file* file)
+{
+    Real(file)->pMethods->xShmBarrier(Real(file));
+}
+int ShmUnmap(sqlite3_file* file, int deleteFlag)
+{
+    return Real(file)->pMethods->xShmUnmap(Real(file), deleteFlag);
+}
+
+// Version 1 methods, no memory-mapped reads: the rollback journal needs no
+// more.
 const sqlite3_io_methods kMethods = {
     1,
     Close,
@@ -99,13 +117,37 @@ const sqlite3_io_methods kMethods = {
     nullptr,
     nullptr,
 };
+// Version 2 adds shared memory, where the engine's own file has it.
+const sqlite3_io_methods kMethodsWithShm = {
+    2,
+    Close,
+    Read,
+    Write,
+    Truncate,
+    Sync,
+    FileSize,
+    Lock,
+    Unlock,
+    CheckReservedLock,
+    FileControl,
+    SectorSize,
+    DeviceCharacteristics,
+    ShmMap,
+    ShmLock,
+    ShmBarrier,
+    ShmUnmap,
+    nullptr,
+    nullptr,
+};
 
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags)
 {
     file->pMethods = nullptr;
     const int rc = g_pReal->xOpen(g_pReal, name, Real(file), flags, outFlags);
-    if (rc == SQLITE_OK)
-        file->pMethods = &kMethods;
+    if (rc == SQLITE_OK) {
+        const sqlite3_io_methods* real = Real(file)->pMethods;
+        file->pMethods = real && real->iVersion >= 2 && real->xShmMap ? &kMethodsWithShm : &kMethods;
+    }
     return rc;
 }
 

@@ -1,5 +1,8 @@
 #include "platform/files/FileFingerprint.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <xxhash.h>
 
 #include <algorithm>
@@ -60,4 +63,28 @@ std::string FileFingerprint(uint64_t size, const FileByteReader& read)
     std::snprintf(text, sizeof text, "%" PRIu64 "-%016" PRIx64, size,
                   static_cast<uint64_t>(XXH3_64bits(hashes.data(), hashes.size() * sizeof hashes[0])));
     return text;
+}
+
+std::string FileFingerprintOf(const std::filesystem::path& file)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    struct stat status {};
+    std::string fingerprint;
+    if (::fstat(fd, &status) == 0 && status.st_size >= 0)
+        fingerprint =
+            FileFingerprint(static_cast<uint64_t>(status.st_size), [fd](char* buffer, size_t bytes, uint64_t offset) {
+                while (bytes > 0) {
+                    const ssize_t got = ::pread(fd, buffer, bytes, static_cast<off_t>(offset));
+                    if (got <= 0)
+                        return false;
+                    buffer += got;
+                    bytes -= static_cast<size_t>(got);
+                    offset += static_cast<uint64_t>(got);
+                }
+                return true;
+            });
+    ::close(fd);
+    return fingerprint;
 }

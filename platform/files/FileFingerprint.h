@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -16,3 +17,6 @@ using FileByteReader = std::function<bool(char* buffer, size_t bytes, uint64_t o
 // The fingerprint of a file of `size` bytes read through `read`; empty when
 // a read fails.
 std::string FileFingerprint(uint64_t size, const FileByteReader& read);
+
+// The fingerprint of a file on the host; empty when it cannot be read.
+std::string FileFingerprintOf(const std::filesystem::path& file);

@@ -1,7 +1,8 @@
-// Start-up's check of the data files: a damaged file, one without a table
-// the program needs and one made by a newer version are named in a message,
-// left byte for byte as they were, and asked for again in the locate dialog,
-// whether or not an earlier run recorded the files as passing the check.
+// Start-up with data files that fail their check (the check itself is
+// tested beside it, in the data store's tests): the message is shown and the
+// files are asked for again in the locate dialog, whether or not an earlier
+// run recorded them as passing; the record of the files that passed is kept
+// between runs; older files are updated and get their indexes.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -70,45 +71,18 @@ bool QuickCheckRan(const StatementRecorder& templates, const StatementRecorder& 
     return false;
 }
 
-struct SpoiledFile {
-    const char* name;
-    std::function<void(DataFileCheckTest&)> spoil;
-    const wchar_t* file;  // the handheld path the message names
-    const wchar_t* why;   // and what it says of it
-};
-
-void PrintTo(const SpoiledFile& spoiled, std::ostream* out)
-{
-    *out << spoiled.name;
-}
-
+// Files the check refuses, of each kind of message.
+using SpoiledFile = std::pair<const char*, std::function<void(DataFileCheckTest&)>>;
 const SpoiledFile kSpoiledFiles[] = {
-    {"DamagedInspectionFile", [](DataFileCheckTest& t) { t.DamagePages(kInspectionFile); },
-     L"\\My Documents\\Inspection_Data.cdb", L"is damaged"},
-    {"DamagedTemplateFile", [](DataFileCheckTest& t) { t.DamagePages(kTemplateFile); },
-     L"\\My Documents\\Template_Data.cdb", L"is damaged"},
-    {"EmptyInspectionFile", [](DataFileCheckTest& t) { t.device.WriteFile(kInspectionFile, ""); },
-     L"\\My Documents\\Inspection_Data.cdb", L"has no table Inspection"},
-    {"NoStepTable", [](DataFileCheckTest& t) { t.RunSql(INSPECTION_DATABASE, "DROP TABLE Step"); },
-     L"\\My Documents\\Inspection_Data.cdb", L"has no table Step"},
-    {"NoCounterTable", [](DataFileCheckTest& t) { t.RunSql(INSPECTION_DATABASE, "DROP TABLE UniqueID"); },
-     L"\\My Documents\\Inspection_Data.cdb", L"has no table UniqueID"},
-    {"OlderWithoutAStagingTable",
-     [](DataFileCheckTest& t) {
-         t.SetDataVersion("4.0");
-         t.RunSql(INSPECTION_DATABASE, "DROP TABLE MERGE_Step");
-     },
-     L"\\My Documents\\Inspection_Data.cdb", L"has no table MERGE_Step"},
-    {"NotADatabase", [](DataFileCheckTest& t) { t.device.WriteFile(kTemplateFile, std::string(8192, 'x')); },
-     L"\\My Documents\\Template_Data.cdb", L"cannot be opened"},
-    {"NewerVersion", [](DataFileCheckTest& t) { t.SetDataVersion("9.9"); }, L"\\My Documents\\Template_Data.cdb",
-     L"made by a newer version of Moravel"},
+    {"DamagedInspectionFile", [](DataFileCheckTest& t) { t.DamagePages(kInspectionFile); }},
+    {"NoStepTable", [](DataFileCheckTest& t) { t.RunSql(INSPECTION_DATABASE, "DROP TABLE Step"); }},
+    {"NewerVersion", [](DataFileCheckTest& t) { t.SetDataVersion("9.9"); }},
 };
 
 // With true, a run ended cleanly before the file was spoiled.
 class SpoiledFileTest : public DataFileCheckTest, public ::testing::WithParamInterface<std::tuple<SpoiledFile, bool>> {
 public:
-    const SpoiledFile& Spoiled() const { return std::get<0>(GetParam()); }
+    void Spoil() { std::get<0>(GetParam()).second(*this); }
 };
 
 }  // namespace
@@ -118,9 +92,13 @@ TEST_P(SpoiledFileTest, IsNamedLeftAsItWasAndAskedForAgain)
     if (std::get<1>(GetParam())) {
         RunAndEnd();
     }
-    Spoiled().spoil(*this);
+    Spoil();
     CloseThreadConnections();  // nothing read before the spoiling is kept
     DiscardOptions();
+    CheckedFingerprints unused;
+    const CString problem = CheckDataFiles({}, unused);
+    ASSERT_FALSE(problem.IsEmpty());
+    CloseThreadConnections();
     const std::string templateBytes = device.ReadFile(kTemplateFile);
     const std::string inspectionBytes = device.ReadFile(kInspectionFile);
     ui.QueueDialog(PressCancel);
@@ -130,8 +108,7 @@ TEST_P(SpoiledFileTest, IsNamedLeftAsItWasAndAskedForAgain)
 
     const auto messages = ui.Messages();
     ASSERT_EQ(messages.size(), 1u);  // no update question, nothing else
-    EXPECT_NE(messages[0].text.Find(Spoiled().file), -1) << messages[0].text.ToUtf8();
-    EXPECT_NE(messages[0].text.Find(Spoiled().why), -1) << messages[0].text.ToUtf8();
+    EXPECT_EQ(messages[0].text, problem);
     EXPECT_EQ(ui.DialogTitles(), std::vector<CString>{L"Error finding structure"});
     CloseThreadConnections();
     EXPECT_TRUE(device.ReadFile(kTemplateFile) == templateBytes);
@@ -141,7 +118,7 @@ TEST_P(SpoiledFileTest, IsNamedLeftAsItWasAndAskedForAgain)
 INSTANTIATE_TEST_SUITE_P(StartUp, SpoiledFileTest,
                          ::testing::Combine(::testing::ValuesIn(kSpoiledFiles), ::testing::Bool()),
                          [](const ::testing::TestParamInfo<std::tuple<SpoiledFile, bool>>& info) {
-                             return std::string(std::get<0>(info.param).name) +
+                             return std::string(std::get<0>(info.param).first) +
                                     (std::get<1>(info.param) ? "AfterACleanEnd" : "");
                          });
 
@@ -260,18 +237,6 @@ TEST_F(DataFileCheckTest, AFileThatCannotTakeTheIndexesIsUsedWithoutThemAndWitho
     EXPECT_TRUE(app.OpenDatabases());
     EXPECT_TRUE(ui.Messages().empty());
     EXPECT_EQ(QueryInteger(INSPECTION_DATABASE, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'StepByID'"), 0);
-}
-
-TEST(DataVersionAge, NewerOnlyWhenItsNumbersAreAbove)
-{
-    const std::pair<const wchar_t*, DataVersionAge> cases[] = {
-        {L"5.0", DataVersionAge::Current}, {L"5.00", DataVersionAge::Older},  {L"", DataVersionAge::Older},
-        {L"4.0", DataVersionAge::Older},   {L"4.9.9", DataVersionAge::Older}, {L"abc", DataVersionAge::Older},
-        {L"9.9a", DataVersionAge::Older},  {L"5.0.1", DataVersionAge::Newer}, {L"5.1", DataVersionAge::Newer},
-        {L"9.9", DataVersionAge::Newer},   {L"6", DataVersionAge::Newer},     {L"10.0", DataVersionAge::Newer},
-    };
-    for (const auto& [version, age] : cases)
-        EXPECT_EQ(AgeOfDataVersion(version), age) << CString(version).ToUtf8();
 }
 
 using DataFileCheckDeathTest = DataFileCheckTest;
