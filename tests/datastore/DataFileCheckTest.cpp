@@ -69,8 +69,9 @@ public:
     // when it opens the file.
     void LeaveRollbackJournal()
     {
-        RunSql(INSPECTION_DATABASE, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
-                                    "INSERT INTO Step (StepID, Comments) SELECT 5000 + i, printf('%.300c', 'x') FROM n");
+        RunSql(INSPECTION_DATABASE,
+               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+               "INSERT INTO Step (StepID, Comments) SELECT 5000 + i, printf('%.300c', 'x') FROM n");
         LeaveWriteInProgress("", "PRAGMA cache_size = 2; BEGIN; UPDATE Step SET Comments = upper(Comments)",
                              "-journal");
     }
@@ -187,11 +188,13 @@ struct JournalCase {
 const JournalCase kJournalCases[] = {
     {"NoJournal", [](DataFileCheckTest&) {}, false, nullptr},
     {"RollbackJournal", [](DataFileCheckTest& t) { t.LeaveRollbackJournal(); }, true, L"Inspection_Data.cdb-journal"},
-    {"WriteAheadLog", [](DataFileCheckTest& t) { t.LeaveWriteAheadLog("INSERT INTO Step (StepID) VALUES (77)"); },
-     true, L"Inspection_Data.cdb-wal"},
+    {"WriteAheadLog", [](DataFileCheckTest& t) { t.LeaveWriteAheadLog("INSERT INTO Step (StepID) VALUES (77)"); }, true,
+     L"Inspection_Data.cdb-wal"},
     // A journal of a write that ended: nothing in it to put back.
     {"EmptiedJournal",
-     [](DataFileCheckTest& t) { t.device.WriteFile("My Documents/Inspection_Data.cdb-journal", std::string(512, '\0')); },
+     [](DataFileCheckTest& t) {
+         t.device.WriteFile("My Documents/Inspection_Data.cdb-journal", std::string(512, '\0'));
+     },
      false, nullptr},
 };
 
@@ -224,7 +227,9 @@ TEST_P(JournalTest, TheMessageSaysWhetherTheEngineChangedTheFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(StartUp, JournalTest, ::testing::ValuesIn(kJournalCases),
-                         [](const ::testing::TestParamInfo<JournalCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<JournalCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // A damaged file the engine changed while applying a journal says the same.
 TEST_F(DataFileCheckTest, ADamagedFileChangedByItsJournalSaysSo)
