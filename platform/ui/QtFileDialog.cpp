@@ -1,5 +1,10 @@
 #include "platform/ui/QtFileDialog.h"
 
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QScreen>
+#include <QTreeView>
+#include <algorithm>
 #include <system_error>
 
 #include "platform/files/DeviceFolder.h"
@@ -16,6 +21,38 @@ bool IsFolder(const std::filesystem::path& path)
 {
     std::error_code ignored;
     return std::filesystem::is_directory(path, ignored);
+}
+
+// The starting size in characters of the dialog's font: the folder list
+// beside a file list whose names, sizes, types and dates show in full.
+constexpr int kDialogCharacters = 120;
+constexpr int kDialogLines = 30;
+// The most of the screen it takes.
+constexpr double kMostOfScreen = 0.9;
+
+// The detail list's size, type and date columns as wide as what they show,
+// the name column taking the rest; Qt's own widths cut "105.29 KiB".
+void FitListColumns(QFileDialog& dialog)
+{
+    auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!list)
+        return;
+    QHeaderView* header = list->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
+
+void SizeToShowTheColumns(QFileDialog& dialog, QWidget* parent)
+{
+    const QFontMetrics metrics(dialog.font());
+    QSize size(metrics.averageCharWidth() * kDialogCharacters, metrics.lineSpacing() * kDialogLines);
+    if (const QScreen* screen = parent ? parent->screen() : dialog.screen()) {
+        const QSize room = screen->availableGeometry().size() * kMostOfScreen;
+        size = size.boundedTo(room);
+    }
+    dialog.resize(size.expandedTo(dialog.minimumSizeHint()));
 }
 
 }  // namespace
@@ -49,5 +86,7 @@ std::unique_ptr<QFileDialog> BuildFileDialog(const FileChooserRequest& request, 
     dialog->setDefaultSuffix(suffix.TrimLeft(L'.').ToQString());
     if (!request.initialName.IsEmpty())
         dialog->selectFile(request.initialName.ToQString());
+    FitListColumns(*dialog);
+    SizeToShowTheColumns(*dialog, parent);
     return dialog;
 }

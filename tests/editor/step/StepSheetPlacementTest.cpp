@@ -33,8 +33,8 @@ TEST(StepSheetPlacementTest, TheSheetIsOnTheScreenAndOverTheMainWindow)
         const QRect placed = sheet.frameGeometry();
         ASSERT_LE(placed.width(), room.width()) << c.name;
         ASSERT_LE(placed.height(), room.height()) << c.name;
-        EXPECT_TRUE(room.contains(placed)) << c.name << ": " << placed.x() << "," << placed.y() << " "
-                                           << placed.width() << "x" << placed.height();
+        EXPECT_TRUE(room.contains(placed))
+            << c.name << ": " << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
         if (c.centred) {
             EXPECT_EQ(placed.center(), mainWindow.geometry().center()) << c.name;
         }
