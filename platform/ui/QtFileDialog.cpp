@@ -2,7 +2,10 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QListView>
 #include <QScreen>
+#include <QSplitter>
+#include <QStyle>
 #include <QTreeView>
 #include <algorithm>
 #include <system_error>
@@ -25,10 +28,22 @@ bool IsFolder(const std::filesystem::path& path)
 
 // The starting size in characters of the dialog's font: the folder list
 // beside a file list whose names, sizes, types and dates show in full.
-constexpr int kDialogCharacters = 120;
-constexpr int kDialogLines = 30;
+constexpr int kDialogCharacters = 140;
+constexpr int kDialogLines = 32;
 // The most of the screen it takes.
 constexpr double kMostOfScreen = 0.9;
+
+// The places beside the list as wide as their names ("Computer").
+void FitSidebar(QFileDialog& dialog, int dialogWidth)
+{
+    auto* sidebar = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+    auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
+    if (!sidebar || !splitter || splitter->count() != 2)
+        return;
+    const int wanted = sidebar->sizeHintForColumn(0) + 2 * sidebar->frameWidth() +
+                       sidebar->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    splitter->setSizes({wanted, std::max(dialogWidth - wanted, wanted)});
+}
 
 // The detail list's size, type and date columns as wide as what they show,
 // the name column taking the rest; Qt's own widths cut "105.29 KiB".
@@ -53,6 +68,7 @@ void SizeToShowTheColumns(QFileDialog& dialog, QWidget* parent)
         size = size.boundedTo(room);
     }
     dialog.resize(size.expandedTo(dialog.minimumSizeHint()));
+    FitSidebar(dialog, dialog.width());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QListView>
 #include <QScreen>
 #include <QStyle>
 #include <QTreeView>
@@ -51,6 +52,10 @@ TEST_F(FileDialogSizeTest, ItsColumnsShowTheirTextsInFull)
             EXPECT_GE(list->columnWidth(column), needed) << text.toStdString();
         }
     }
+    // The places beside the list show their names ("Computer") in full.
+    auto* sidebar = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
+    ASSERT_NE(sidebar, nullptr);
+    EXPECT_GE(sidebar->viewport()->width(), sidebar->sizeHintForColumn(0));
     const QSize room = dialog->screen()->availableGeometry().size();
     EXPECT_LE(dialog->width(), room.width());
     EXPECT_LE(dialog->height(), room.height());
