@@ -239,14 +239,16 @@ TEST_F(HtmlViewTest, AnExportThatCannotBeWrittenLeavesTheEarlierFolderWholeAndSa
 TEST_F(HtmlViewTest, AnExportAgainRemovesThePicturesTheInspectionNoLongerHas)
 {
     CHTMLView& view = Show();
-    const std::string id = std::to_string(doc.CurrentInspectionID());
     for (int step = 2; step <= 4; ++step) {
-        const std::string name = "p" + std::to_string(step) + ".jpg";
-        device.WriteFile("My Documents/" + name, MakeOrientedJpeg(MarkedCornerPicture(8, 8), 0).toStdString());
-        RunSql(INSPECTION_DATABASE, "INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, InspectResult, "
-                                    "Comments, BitmapPath) VALUES (10" +
-                                        std::to_string(step) + ", '0" + std::to_string(step) +
-                                        "', 'Step', 10, 'Poor', 'Worn', '\\My Documents\\" + name + "')");
+        const QString name = QStringLiteral("p%1.jpg").arg(step);
+        device.WriteFile((QStringLiteral("My Documents/") + name).toStdString(),
+                         MakeOrientedJpeg(MarkedCornerPicture(8, 8), 0).toStdString());
+        RunSql(INSPECTION_DATABASE, QStringLiteral("INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, "
+                                                   "InspectResult, Comments, BitmapPath) VALUES (10%1, '0%1', 'Step', "
+                                                   "10, 'Poor', 'Worn', '\\My Documents\\%2')")
+                                        .arg(step)
+                                        .arg(name)
+                                        .toStdString());
     }
     auto* exportButton = FindControl<QPushButton>(view, CHTMLView::IDC_EXPORT_REPORT);
     exportButton->click();
