@@ -63,9 +63,9 @@ struct TypeCase {
 
 TEST_F(SyncReceiveTest, ATypeTheDeviceLacksOrANameAndIdOfTwoTypesIsStoredAsItCame)
 {
-    const TypeCase cases[] = {{"Office Commercial", 70000}, {"RatingType", 1},       {"Full Narrative", 1},
-                              {"", -1},                     {"", 0},                 {"", 70000},
-                              {"Residential Narrative", 3}, {"Kitchen", INT32_MIN}};
+    const TypeCase cases[] = {
+        {"Office Commercial", 70000}, {"RatingType", 1},     {"Full Narrative", 1}, {"", -1}, {"", 0}, {"", 70000},
+        {"Residential Narrative", 3}, {"Kitchen", INT32_MIN}};
     std::vector<std::vector<std::string>> inspections;
     for (size_t i = 0; i < std::size(cases); ++i)
         inspections.push_back(
@@ -88,10 +88,14 @@ TEST_F(SyncReceiveTest, ATypeTheDeviceLacksOrANameAndIdOfTwoTypesIsStoredAsItCam
 TEST_F(SyncReceiveTest, TheDateIsReadUpToItsYearAndOneWithoutADayIsLeftOut)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"1/2/2024 10:30", "2024-01-02 00:00:00"}, {"1/2/2024\r\n", "2024-01-02 00:00:00"},
-        {"2/9/2024\r", "2024-02-09 00:00:00"},     {"12/31/1999", "1999-12-31 00:00:00"},
-        {"20240101", nullptr},                     {"2/30/2024", nullptr},
-        {"1/2", nullptr},                          {"\x04", nullptr},
+        {"1/2/2024 10:30", "2024-01-02 00:00:00"},
+        {"1/2/2024\r\n", "2024-01-02 00:00:00"},
+        {"2/9/2024\r", "2024-02-09 00:00:00"},
+        {"12/31/1999", "1999-12-31 00:00:00"},
+        {"20240101", nullptr},
+        {"2/30/2024", nullptr},
+        {"1/2", nullptr},
+        {"\x04", nullptr},
     };
     InspectionRow existing;
     std::vector<std::vector<std::string>> inspections;
@@ -123,8 +127,8 @@ TEST_F(SyncReceiveTest, TheDateIsReadUpToItsYearAndOneWithoutADayIsLeftOut)
 TEST_F(SyncReceiveTest, AnInspectionNoColumnCanHoldIsLeftOutAndTheOthersStored)
 {
     std::vector<std::vector<std::string>> inspections = {
-        InspectionAnswers("G-1", "First", 5, "1/1/2024"),   InspectionAnswers("\x04", "No number", 5, "1/1/2024"),
-        InspectionAnswers("G-2", "Second", 5, "1/1/2024"),  InspectionAnswers("L-4", "Long agent", 5, "1/1/2024"),
+        InspectionAnswers("G-1", "First", 5, "1/1/2024"),    InspectionAnswers("\x04", "No number", 5, "1/1/2024"),
+        InspectionAnswers("G-2", "Second", 5, "1/1/2024"),   InspectionAnswers("L-4", "Long agent", 5, "1/1/2024"),
         InspectionAnswers("", "Long number", 5, "1/1/2024"), InspectionAnswers("G-3", "Third", 5, "1/1/2024")};
     inspections[3][3] = std::string(256, 'g');
     inspections[4][0] = std::string(300, '7');
@@ -166,7 +170,10 @@ struct OutOfStepCase {
 TEST_F(SyncReceiveTest, WhatShowsTheRepliesOutOfStepStoresNothingAndStillSends)
 {
     const OutOfStepCase cases[] = {
-        {"the value end inside a value", 2, "Fern\x04" "ando", "(\"H-2\"), its ClientName holds a control character"},
+        {"the value end inside a value", 2,
+         "Fern\x04"
+         "ando",
+         "(\"H-2\"), its ClientName holds a control character"},
         {"a zero byte inside a value", 7, std::string("Spring\0field", 12),
          "(\"H-2\"), its DwellingCSZ holds a control character"},
         {"a control byte in the number", 0, "H-\x1b", "(\"H-?\"), its InspectionNum holds a control character"},

@@ -386,6 +386,31 @@ TEST_F(SyncSessionTest, RepliesInTwoPiecesAreTakenWhole)
     EXPECT_EQ(row.DateText, CString(L"4/5/2024"));
 }
 
+// The quiet time that ends a short value follows the login's round trip,
+// but never falls below its floor: the first value, whose second piece
+// comes well within the floor, is taken whole however quick the round trip
+// (on loopback far below a quarter of that piece's delay).
+TEST_F(SyncSessionTest, TheQuietTimeNeverFallsBelowItsFloor)
+{
+    constexpr int kFloorMs = 200;
+    constexpr int kNumberReply = 4;  // USER, PASS, RECV, INSP
+    CSyncSession::SetDefaultTimeouts({kFakeServerConnectMs, 2000, kFloorMs + 50, kFloorMs});
+    SyncScript script;
+    script.recvReply = "CONT 1\r";
+    script.inspections = {InspectionAnswers("SRV-10199", "Client", 5, "1/2/2024", "Residential Narrative")};
+    script.splits[kNumberReply] = {3, 0, kFloorMs / 2};
+    FakeSyncServer server(script);
+    UseSettings(server.Port());
+    bool succeeded = false;
+    EXPECT_TRUE(RunSession(0, {}, &succeeded));
+    server.Transcript();
+    EXPECT_TRUE(succeeded);
+    EXPECT_THAT(MessageTexts(), IsEmpty());
+    CInspectionTable row;
+    ASSERT_TRUE(LoadInspection(L"SRV-10199", row));
+    EXPECT_EQ(row.DwellingAddress, CString(L"1 Elm St"));
+}
+
 TEST_F(SyncSessionTest, AConfirmationInTwoPiecesLogsIn)
 {
     for (const int splitAt : {1, 2, 3, 4}) {
