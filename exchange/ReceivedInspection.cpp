@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "datastore/InspectionTable.h"
-#include "datastore/InspectionTypeTable.h"
 #include "exchange/SyncProtocol.h"
 #include "platform/text/ControlCharacter.h"
 
@@ -26,9 +25,25 @@ constexpr std::array<InspectionTextColumn, 10> kInspectionTextColumns{{
     {L"ClientCSZ", &CInspectionTable::ClientCSZ, kColumnLength},
     {L"RealEstateCompany", &CInspectionTable::RealEstateCompany, kColumnLength},
 }};
-static_assert(std::wstring_view(kInspectionTextColumns[kReceivedDocType].name) == std::wstring_view(L"DocType"));
 
 namespace {
+
+// One received value with the column it goes to.
+struct NamedValue {
+    const wchar_t* column;
+    const CString* value;
+    int maxLength;
+};
+
+// The number, the ten texts and the date, in the order they came.
+std::vector<NamedValue> ValuesOf(const ReceivedInspection& received)
+{
+    std::vector<NamedValue> values{{L"InspectionNum", &received.number, kColumnLength}};
+    for (size_t i = 0; i < kInspectionTextColumns.size() && i < received.texts.size(); ++i)
+        values.push_back({kInspectionTextColumns[i].name, &received.texts[i], kInspectionTextColumns[i].maxLength});
+    values.push_back({L"InspectionDate", &received.date, 0});
+    return values;
+}
 
 // Tab, carriage return and line feed are text in a value.
 bool IsControlInValue(wchar_t ch)
@@ -57,55 +72,44 @@ CString Quoted(const CString& text)
     return L"\"" + shown + L"\"";
 }
 
-CString ValueProblem(const wchar_t* column, const CString& value, int maxLength)
+}  // namespace
+
+CString OutOfStepProblem(const ReceivedInspection& received)
 {
     CString problem;
-    if (HoldsControl(value))
-        problem.Format(L"its %s holds a control character", column);
-    else if (maxLength > 0 && value.GetLength() > maxLength)
-        problem.Format(L"its %s is longer than the %d characters it may hold", column, maxLength);
+    for (const NamedValue& value : ValuesOf(received)) {
+        if (HoldsControl(*value.value))
+            problem.Format(L"its %s holds a control character", value.column);
+        else if (syncwire::IsProtocolReply(*value.value))
+            problem.Format(L"its %s is the reply %s", value.column, Quoted(*value.value).GetString());
+        if (!problem.IsEmpty())
+            return problem;
+    }
     return problem;
 }
 
-bool IsInspectionType(const CString& name, std::int32_t id)
+CString UnstorableProblem(const ReceivedInspection& received)
 {
-    CInspectionTypeTable type;
-    const bool found = type.SelectByID(id) && type.GetRecordCount() > 0;
-    if (found)
-        type.GetRow(0);
-    if (name.IsEmpty())
-        return id == 0 || found;
-    return found && type.InspectionType.CompareNoCase(name) == 0;
-}
-
-CString Problem(const ReceivedInspection& received)
-{
-    CString problem = ValueProblem(L"InspectionNum", received.number, kColumnLength);
-    for (size_t i = 0; problem.IsEmpty() && i < kInspectionTextColumns.size() && i < received.texts.size(); ++i)
-        problem = ValueProblem(kInspectionTextColumns[i].name, received.texts[i], kInspectionTextColumns[i].maxLength);
-    if (!problem.IsEmpty())
-        return problem;
+    if (received.number.IsEmpty())
+        return L"it has no number";
+    CString problem;
+    for (const NamedValue& value : ValuesOf(received)) {
+        if (value.maxLength > 0 && value.value->GetLength() > value.maxLength) {
+            problem.Format(L"its %s is longer than the %d characters it may hold", value.column, value.maxLength);
+            return problem;
+        }
+    }
     SYSTEMTIME date{};
     if (!syncwire::ReceivedDate(received.date, date))
         return L"its date " + Quoted(received.date) + L" is not a month/day/year";
-    const CString type = received.texts.size() > kReceivedDocType ? received.texts[kReceivedDocType] : CString();
-    if (!IsInspectionType(type, received.docTypeId)) {
-        problem.Format(L"its inspection type %s (ID %d) is not one of this device's inspection types",
-                       Quoted(type).GetString(), static_cast<int>(received.docTypeId));
-        return problem;
-    }
-    return CString();
+    return problem;
 }
 
-}  // namespace
-
-CString ReceivedInspectionProblem(const ReceivedInspection& received)
+CString NamedInspection(const ReceivedInspection& received, int place, int count)
 {
-    const CString lead = L"The server sent an inspection this device cannot take: ";
-    if (received.number.IsEmpty())
-        return lead + L"one without a number.";
-    const CString problem = Problem(received);
-    if (problem.IsEmpty())
-        return problem;
-    return lead + L"in inspection " + Quoted(received.number) + L", " + problem + L".";
+    CString named;
+    named.Format(L"inspection %d of %d", place, count);
+    if (!received.number.IsEmpty())
+        named += L" (" + Quoted(received.number) + L")";
+    return named;
 }

@@ -1,6 +1,7 @@
 // One inspection as the sync server sent it, and what the client checks of
-// it before anything of the receive is stored: values that break what this
-// device knows are a sign of a server out of step with its requests.
+// it before anything of the receive is stored. A received inspection is
+// stored as it came, whatever type it names; the checks only tell a server
+// out of step with its requests, and an inspection no column can hold.
 #pragma once
 
 #include <array>
@@ -32,12 +33,16 @@ struct ReceivedInspection {
     CString date;
 };
 
-// The DocType text among the answers.
-constexpr size_t kReceivedDocType = 5;
-
-// What makes the values unfit to store, for a message; empty when none.
-// Unfit: an empty number, a control character inside a value (tab, carriage
-// return and line feed are text), a value longer than its column, a date
-// that is not month/day/year, a type that is not one of this device's
-// inspection types (no type at all is one with ID 0).
-CString ReceivedInspectionProblem(const ReceivedInspection& received);
+// What shows that the answers are not this inspection's values but the
+// stream out of step, for a message; empty when nothing does. Out of step:
+// a control character inside a value (tab, carriage return and line feed
+// are text), or a reply of the protocol ("CNFM", "OK", a count) where the
+// number or a value belongs.
+CString OutOfStepProblem(const ReceivedInspection& received);
+// Why this inspection, its values in step, cannot be stored, for a
+// message; empty when it can. Unstorable: an empty number, a value longer
+// than its column, a date that gives no calendar day.
+CString UnstorableProblem(const ReceivedInspection& received);
+// How a message names the inspection: its place in the receive ("inspection
+// 2 of 3") and its number, quoted on one line, when it has one.
+CString NamedInspection(const ReceivedInspection& received, int place, int count);

@@ -111,18 +111,38 @@ FormProgress CountProgress(std::string_view bytes)
 
 }  // namespace
 
+bool IsProtocolReply(const CString& reply)
+{
+    if (reply == L"CNFM\r" || reply == L"OK\r")
+        return true;
+    // "CONT", one separator, then the count as InspectionCount reads it.
+    const std::wstring& text = reply.str();
+    if (text.size() < 7 || !text.starts_with(L"CONT") || !text.ends_with(L"\r"))
+        return false;
+    size_t i = 5;
+    while (i < text.size() && text[i] == L' ')
+        ++i;
+    if (i < text.size() && (text[i] == L'+' || text[i] == L'-'))
+        ++i;
+    const size_t digits = i;
+    while (i < text.size() && text[i] >= L'0' && text[i] <= L'9')
+        ++i;
+    return i > digits && i + 1 == text.size();
+}
+
 bool ReceivedDate(const CString& text, SYSTEMTIME& date)
 {
-    // Whatever the parser does not find would take its default of 10 July
-    // 1066, and a part cut short a wrong year.
-    if (DateProgress(ToWire(text)) != FormProgress::Complete)
+    // Without both "/" the parser keeps its defaults of 10 July 1066 for
+    // what is missing: a day nobody sent.
+    const int firstSlash = text.Find(L'/');
+    if (firstSlash < 0 || text.Find(L'/', firstSlash + 1) < 0)
         return false;
     SYSTEMTIME parsed = date;
     ParseDate(L"Date Only", text, parsed);
     parsed.wSecond = 0;
     parsed.wMilliseconds = 0;
     SYSTEMTIME check{};
-    if (parsed.wYear == 0 || !ParseDbDate(FormatDbDate(parsed), check))
+    if (!ParseDbDate(FormatDbDate(parsed), check))
         return false;
     date = parsed;
     return true;

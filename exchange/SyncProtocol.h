@@ -36,10 +36,14 @@ bool IsConfirmation(const CString& reply);
 int InspectionCount(const CString& reply);
 // Four bytes, least significant first, two's complement.
 std::int32_t FieldInteger(std::string_view fourBytes);
-// A received date "month/day/year" (one or two digits, one or two, four;
-// a carriage return may end it) into the record at midnight, seconds
-// included. False, the record untouched, for any other text or one that
-// gives no real calendar date.
+// A reply of the protocol itself: exactly "CNFM" or "OK" and a carriage
+// return, or "CONT", a separator, a count and a carriage return.
+bool IsProtocolReply(const CString& reply);
+// A received date into the record at midnight, seconds included: month,
+// day and year as ParseDate "Date Only" reads them, so whatever follows the
+// year (a time, a line end) is left out. False, the record untouched, for a
+// text without the two "/" that give all three, or one that gives no
+// calendar day.
 bool ReceivedDate(const CString& text, SYSTEMTIME& date);
 
 // What the client knows of a reply's form before it comes.

@@ -87,14 +87,34 @@ bool SyncReplyReader::Drain()
 
 void SyncReplyReader::AwaitClose()
 {
+    TakeUntilQuiet(m_times.replyMs + static_cast<long long>(m_times.retransmitMs) * m_skipped);
+}
+
+SyncReplyStatus SyncReplyReader::TakeLate()
+{
+    return TakeWhatComes(m_times.retransmitMs);
+}
+
+bool SyncReplyReader::Settle()
+{
+    return TakeUntilQuiet(m_times.replyMs);
+}
+
+bool SyncReplyReader::TakeUntilQuiet(long long mostMs)
+{
     using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline =
-        Clock::now() +
-        std::chrono::milliseconds(m_times.replyMs + static_cast<long long>(m_times.retransmitMs) * m_skipped);
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(mostMs);
     while (Clock::now() < deadline) {
-        if (TakeWhatComes(m_times.retransmitMs) != SyncReplyStatus::Whole)
-            return;
+        switch (TakeWhatComes(m_times.retransmitMs)) {
+        case SyncReplyStatus::Whole:
+            break;
+        case SyncReplyStatus::NoAnswer:
+            return true;
+        default:
+            return false;
+        }
     }
+    return true;
 }
 
 UnaskedInput LookForUnaskedInput(SOCKET s)

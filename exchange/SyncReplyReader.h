@@ -54,6 +54,13 @@ public:
     // a server that writes them in pieces falls behind, by at most a
     // retransmission wait a skipped reply; that and the reply time bound it.
     void AwaitClose();
+    // What comes within the retransmission wait after the last reply asked
+    // for: NoAnswer when nothing did, Whole when bytes came (taken).
+    SyncReplyStatus TakeLate();
+    // After replies that fell out of step: takes what still comes until
+    // nothing came for the retransmission wait, for at most the reply time;
+    // false when the connection closed or failed.
+    bool Settle();
 
     void SetQuietMs(int quietMs) { m_times.quietMs = quietMs; }
     // Whether a reply came with a first piece shorter than a segment and
@@ -69,6 +76,9 @@ public:
 private:
     // Waits up to waitMs for a first byte and takes what has come.
     SyncReplyStatus TakeWhatComes(int waitMs);
+    // Takes what comes until nothing came for the retransmission wait, for
+    // at most mostMs; false when the connection closed or failed.
+    bool TakeUntilQuiet(long long mostMs);
 
     winsock::SOCKET m_socket;
     SyncReplyTimes m_times;

@@ -21,18 +21,15 @@ constexpr int kDateField = 12;
 const wchar_t kLost[] = L"The connection to the server was lost or it stopped answering.";
 const wchar_t kTooLong[] = L"A reply from the server was longer than the 2048 bytes a reply may hold.";
 const wchar_t kOutOfStep[] = L"The server's replies fell out of step with the requests.";
+const wchar_t kOutOfStepIn[] = L"The server's replies fell out of step with the requests: in ";
+const wchar_t kNothingStored[] = L"Nothing received was stored.";
+// The left-out inspections a message names one by one.
+constexpr size_t kLeftOutNamed = 10;
 const wchar_t kNotInTime[] = L"The server did not answer in time.";
 const wchar_t kCutShort[] =
     L"The server sent a short reply in pieces, so a value before it may have been taken cut short.";
 
 CSyncSession::Timeouts g_defaultTimeouts;
-
-CString Problem(const CString& what)
-{
-    CString text = L"ERROR:\r\r";
-    text += what;
-    return text;
-}
 
 }  // namespace
 
@@ -59,18 +56,19 @@ CSyncSession::Timeouts CSyncSession::DefaultTimeouts()
 BOOL CSyncSession::Run()
 {
     m_bRan = true;
-    m_strProblem.Empty();
-    m_bStopped = false;
+    m_problems.clear();
+    m_bStopped = m_bLost = false;
     m_bReceiving = m_bTookValueAfterQuiet = m_bSkippingReplies = false;
     m_roundTripMs = -1;
     m_received.clear();
+    m_leftOut.clear();
     m_settings = LoadSyncSettings();
     std::string address = syncwire::ToWire(m_settings.address).substr(0, 255);
 
     m_socket = socket();
     if (m_socket == INVALID_SOCKET) {
-        Fail(Problem(L"No network connection can be made on this device."));
-        Alert(m_strProblem);
+        Fail(L"No network connection can be made on this device.");
+        Alert(ProblemText());
         return FALSE;
     }
     IN_ADDR server = inet_addr(address.c_str());
@@ -78,13 +76,13 @@ BOOL CSyncSession::Run()
         server = gethostbyname(address.c_str());
     if (server == INADDR_NONE) {
         CloseSocket();
-        Fail(Problem(L"The server address could not be found."));
-        Alert(m_strProblem);
+        Fail(L"The server address could not be found.");
+        Alert(ProblemText());
         return FALSE;
     }
     if (connect(m_socket, server, static_cast<std::uint16_t>(m_settings.port), m_timeouts.connectMs) != 0) {
-        Fail(Problem(L"Connection timed out."));
-        Alert(m_strProblem);
+        Fail(L"Connection timed out.");
+        Alert(ProblemText());
         CloseSocket();
         return TRUE;
     }
@@ -103,13 +101,13 @@ BOOL CSyncSession::Run()
     if (Login() && SendPassword()) {
         ReceiveInspections();
         SendInspections();
-    } else {
-        Fail(Problem(L"The server did not accept the user name or password."));
+    } else if (!m_bStopped) {
+        Fail(L"The server did not accept the user name or password.");
     }
     Logout();
     CloseSocket();
-    if (!m_strProblem.IsEmpty())
-        Alert(m_strProblem);
+    if (!m_problems.empty())
+        Alert(ProblemText());
     return TRUE;
 }
 
@@ -146,21 +144,25 @@ BOOL CSyncSession::ReceiveInspections()
     const CString period = syncwire::PeriodName(m_nMode);
     if (period.IsEmpty())
         return TRUE;
-    const int count = syncwire::InspectionCount(Ask(syncwire::Request(L"RECV " + period), syncwire::ReplyForm::Count));
+    m_nAnnounced = syncwire::InspectionCount(Ask(syncwire::Request(L"RECV " + period), syncwire::ReplyForm::Count));
+    m_nCame = 0;
     m_bReceiving = true;
-    for (int i = 0; i < count && !m_bStopped; ++i) {
+    for (int i = 0; i < m_nAnnounced && !m_bStopped; ++i) {
         ShowProgress(0, L"Receiving Inspections...");
         if (Send(syncwire::Request(L"INSP")) < 0)
             break;
         ReceiveInspection();
     }
     m_bReceiving = false;
+    if (!m_bStopped && !m_leftOut.empty())
+        LookForLateReply();
     // A phase that did not end cleanly may have taken any answer for another.
     if (m_bStopped)
-        m_strProblem += L"\r\rNothing received was stored.";
+        Fail(kNothingStored);
     else
         StoreReceived();
     m_received.clear();
+    m_leftOut.clear();
     return TRUE;
 }
 
@@ -178,30 +180,65 @@ BOOL CSyncSession::ReceiveInspection()
         else
             received.texts.push_back(Receive());
     }
-    if (m_bStopped)
-        return TRUE;
-    const CString problem = ReceivedInspectionProblem(received);
-    if (problem.IsEmpty())
+    if (!m_bStopped)
+        TakeReceived(std::move(received));
+    return TRUE;
+}
+
+void CSyncSession::TakeReceived(ReceivedInspection received)
+{
+    const CString named = NamedInspection(received, ++m_nCame, m_nAnnounced);
+    const CString outOfStep = OutOfStepProblem(received);
+    if (!outOfStep.IsEmpty()) {
+        StopExchange(kOutOfStepIn + named + L", " + outOfStep + L".");
+        return;
+    }
+    const CString unstorable = UnstorableProblem(received);
+    if (unstorable.IsEmpty())
         m_received.push_back(std::move(received));
     else
-        StopExchange(problem);
-    return TRUE;
+        m_leftOut.push_back(named + L": " + unstorable + L".");
+}
+
+void CSyncSession::LookForLateReply()
+{
+    switch (m_reader->TakeLate()) {
+    case SyncReplyStatus::NoAnswer:
+        break;
+    case SyncReplyStatus::Whole:
+        StopExchange(kOutOfStep);
+        break;
+    default:
+        LoseConnection();
+    }
 }
 
 void CSyncSession::StoreReceived()
 {
-    if (m_received.empty())
-        return;
-    // A failure ends the session, with the notice as its problem.
     CString why;
-    const bool stored = KeepAllOrNothing(INSPECTION_DATABASE, why, [this] {
-        for (const ReceivedInspection& received : m_received)
-            if (!StoreInspection(received))
-                return false;
-        return true;
-    });
-    if (!stored)
-        Fail(Problem(RolledBackText(L"The received inspections could not be stored.", why)));
+    const bool stored = m_received.empty() || KeepAllOrNothing(INSPECTION_DATABASE, why, [this] {
+                            for (const ReceivedInspection& received : m_received)
+                                if (!StoreInspection(received))
+                                    return false;
+                            return true;
+                        });
+    if (!stored) {
+        Fail(RolledBackText(L"The received inspections could not be stored.", why));
+        return;
+    }
+    if (m_leftOut.empty())
+        return;
+    CString text;
+    text.Format(L"%d of the %d inspections received were stored. Left out:", static_cast<int>(m_received.size()),
+                m_nCame);
+    for (size_t i = 0; i < m_leftOut.size() && i < kLeftOutNamed; ++i)
+        text += L"\r" + m_leftOut[i];
+    if (m_leftOut.size() > kLeftOutNamed) {
+        CString more;
+        more.Format(L"\rand %d more.", static_cast<int>(m_leftOut.size() - kLeftOutNamed));
+        text += more;
+    }
+    Fail(text);
 }
 
 bool CSyncSession::StoreInspection(const ReceivedInspection& received)
@@ -215,20 +252,21 @@ bool CSyncSession::StoreInspection(const ReceivedInspection& received)
     for (size_t i = 0; i < kInspectionTextColumns.size() && i < received.texts.size(); ++i)
         row.*kInspectionTextColumns[i].member = received.texts[i];
     row.DocTypeID = received.docTypeId;
-    // Checked before anything was stored.
+    // Checked when it was received.
     syncwire::ReceivedDate(received.date, row.InspectionDate);
     return row.Update() != FALSE;
 }
 
 BOOL CSyncSession::SendInspections()
 {
-    if (m_inspectionsToSend.empty() || m_bStopped)
+    // A receive that stopped keeps nothing from going out but a lost connection.
+    if (m_inspectionsToSend.empty() || m_bLost || (m_bStopped && !SettleAfterStop()))
         return TRUE;
     CString request;
     request.Format(L"SEND %d", static_cast<int>(m_inspectionsToSend.size()));
     if (!syncwire::IsConfirmation(Ask(syncwire::Request(request), syncwire::ReplyForm::Confirmation))) {
         if (!m_bStopped)
-            Fail(Problem(L"The server did not accept the inspections to send."));
+            Fail(L"The server did not accept the inspections to send.");
         return TRUE;
     }
     m_bSkippingReplies = true;
@@ -283,7 +321,7 @@ int CSyncSession::Send(const CString& request)
     if (m_bSkippingReplies) {
         // Whatever came late belongs to the replies nobody examines.
         if (!m_reader->Drain()) {
-            StopExchange(kLost);
+            LoseConnection();
             return -1;
         }
     } else {
@@ -295,14 +333,14 @@ int CSyncSession::Send(const CString& request)
             StopExchange(kOutOfStep);
             return -1;
         case UnaskedInput::Closed:
-            StopExchange(kLost);
+            LoseConnection();
             return -1;
         }
     }
     const std::string bytes = syncwire::ToWire(request);
     const int sent = send(m_socket, bytes.data(), static_cast<int>(bytes.size()));
     if (sent < 0)
-        StopExchange(kLost);
+        LoseConnection();
     return sent < 0 ? -1 : sent;
 }
 
@@ -352,8 +390,10 @@ bool CSyncSession::ReadReply(syncwire::ReplyForm form, size_t maxBytes, const wc
         StopExchange(form == syncwire::ReplyForm::Integer ? kOutOfStep : kNotInTime);
         return false;
     case SyncReplyStatus::NoAnswer:
-    case SyncReplyStatus::Closed:
         break;
+    case SyncReplyStatus::Closed:
+        LoseConnection();
+        return false;
     }
     StopExchange(kLost);
     return false;
@@ -361,7 +401,12 @@ bool CSyncSession::ReadReply(syncwire::ReplyForm form, size_t maxBytes, const wc
 
 void CSyncSession::SkipReply()
 {
-    if (!m_bStopped && m_reader->Skip() != SyncReplyStatus::Whole)
+    if (m_bStopped)
+        return;
+    const SyncReplyStatus status = m_reader->Skip();
+    if (status == SyncReplyStatus::Closed)
+        LoseConnection();
+    else if (status != SyncReplyStatus::Whole)
         StopExchange(kLost);
 }
 
@@ -375,8 +420,24 @@ CString CSyncSession::Ask(const CString& request, syncwire::ReplyForm form)
 void CSyncSession::StopExchange(const CString& reason)
 {
     if (!m_bStopped)
-        Fail(Problem(reason));
+        Fail(reason);
     m_bStopped = true;
+}
+
+void CSyncSession::LoseConnection()
+{
+    StopExchange(kLost);
+    m_bLost = true;
+}
+
+bool CSyncSession::SettleAfterStop()
+{
+    if (!m_reader->Settle()) {
+        LoseConnection();
+        return false;
+    }
+    m_bStopped = false;
+    return true;
 }
 
 void CSyncSession::ShowProgress(int position, const wchar_t* status)
@@ -397,6 +458,16 @@ void CSyncSession::CloseSocket()
 
 void CSyncSession::Fail(const CString& problem)
 {
-    if (m_strProblem.IsEmpty())
-        m_strProblem = problem;
+    if (std::find(m_problems.begin(), m_problems.end(), problem) == m_problems.end())
+        m_problems.push_back(problem);
+}
+
+CString CSyncSession::ProblemText() const
+{
+    if (m_problems.empty())
+        return CString();
+    CString text = L"ERROR:";
+    for (const CString& problem : m_problems)
+        text += L"\r\r" + problem;
+    return text;
 }

@@ -2,7 +2,10 @@
 // of a period into the Inspection table, send the marked ones, log out. It
 // runs on the GUI thread with blocking calls and shows its progress; each
 // wait for the server is bounded by a time-out. What it receives is written
-// only when the whole receive phase went well, in one transaction.
+// in one transaction when the replies stayed in step with the requests,
+// each inspection as it came; one that no column can hold is left out and
+// named. Whatever the receive did, the marked inspections are sent while
+// the connection stands.
 #pragma once
 
 #include <cstdint>
@@ -58,7 +61,7 @@ public:
     // message once the progress window is gone.
     BOOL Run();
     // Whether the last Run went through without a failure.
-    bool Succeeded() const { return m_bRan && m_strProblem.IsEmpty(); }
+    bool Succeeded() const { return m_bRan && m_problems.empty(); }
 
     BOOL Login();
     BOOL SendPassword();
@@ -88,12 +91,28 @@ private:
     bool ReadReply(syncwire::ReplyForm form, size_t maxBytes, const wchar_t* tooLong, std::string& bytes);
     // Reads one reply of the send phase, which nobody examines.
     void SkipReply();
-    // Stops the rest of the exchange with the reason; only QUIT still goes.
+    // Stops the rest of the phase with the reason: its replies can no longer
+    // be trusted. Sending may still start afresh.
     void StopExchange(const CString& reason);
+    // The connection is gone: only QUIT is still tried.
+    void LoseConnection();
+    // After a phase that stopped: waits until the server has been quiet, so
+    // that what it still sends of that phase is not taken for a reply of the
+    // next; false when the connection is gone.
+    bool SettleAfterStop();
     void ShowProgress(int position, const wchar_t* status);
     void CloseSocket();
-    // Keeps the first problem; it is reported when the session ends.
+    // Keeps the problem, once; all are reported in one message at the end.
     void Fail(const CString& problem);
+    // The message of the problems kept, or empty.
+    CString ProblemText() const;
+    // Checks one received inspection: out of step stops the receive, one
+    // that cannot be stored is left out and noted.
+    void TakeReceived(ReceivedInspection received);
+    // An inspection left out may hold the rest of a value cut short, taken
+    // for the next value: then the last reply is still to come, and the
+    // receive was out of step when anything comes after it.
+    void LookForLateReply();
     // Writes the received inspections in one transaction, all or none.
     void StoreReceived();
     // Writes one received inspection into the row with its number, or a new row.
@@ -109,6 +128,11 @@ private:
     // The shortest login round trip so far; -1 before the first.
     int m_roundTripMs = -1;
     std::vector<ReceivedInspection> m_received;
+    // The inspections left out of the receive, each named with its reason.
+    std::vector<CString> m_leftOut;
+    // The count the server announced and how many of them have come.
+    int m_nAnnounced = 0;
+    int m_nCame = 0;
     // While inspections are received: whether a value was taken as whole
     // after the short quiet time.
     bool m_bReceiving = false;
@@ -116,6 +140,7 @@ private:
     // From the send confirmation on, replies are read without examining them.
     bool m_bSkippingReplies = false;
     bool m_bStopped = false;
+    bool m_bLost = false;
     bool m_bRan = false;
-    CString m_strProblem;
+    std::vector<CString> m_problems;
 };

@@ -1,5 +1,7 @@
 #include "tests/exchange/SyncFixture.h"
 
+#include <algorithm>
+
 #include "datastore/Connections.h"
 #include "datastore/OptionsTable.h"
 #include "platform/database/DbConnection.h"
@@ -89,4 +91,21 @@ std::vector<CString> SyncTest::MessageTexts() const
     for (const RecordedMessage& message : ui.Messages())
         texts.push_back(message.text);
     return texts;
+}
+
+std::vector<std::string> SyncTest::SentNumbers(const std::vector<std::string>& transcript)
+{
+    // A sent inspection: eleven values, then "DONE", each ending with 0x04.
+    constexpr size_t kSentValues = 12;
+    std::vector<std::string> numbers;
+    auto at = std::find_if(transcript.begin(), transcript.end(),
+                           [](const std::string& request) { return request.starts_with("SEND "); });
+    if (at == transcript.end())
+        return numbers;
+    for (++at; static_cast<size_t>(transcript.end() - at) >= kSentValues; at += kSentValues) {
+        if (at[kSentValues - 1] != "DONE\x04")
+            break;
+        numbers.push_back(at->substr(0, at->size() - 1));
+    }
+    return numbers;
 }

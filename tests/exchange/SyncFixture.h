@@ -38,6 +38,9 @@ protected:
     // The stored InspectionDate text of the first inspection with that number.
     CString StoredDate(const CString& number);
     std::vector<CString> MessageTexts() const;
+    // The InspectionNums the server read in the send phase, each with its
+    // values to "DONE"; empty when it confirmed no send.
+    static std::vector<std::string> SentNumbers(const std::vector<std::string>& transcript);
 
     ScriptedUi ui;
     InspectionBuilder builder;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/database/DbDate.h"
+
 using namespace syncwire;
 
 namespace {
@@ -62,6 +64,56 @@ TEST(SyncProtocolTest, WhatCameSoFarIsWeighedAgainstTheReplysForm)
     };
     for (const auto& [form, bytes, progress] : cases)
         EXPECT_EQ(JudgeReply(form, bytes), progress) << static_cast<int>(form) << " " << bytes;
+}
+
+TEST(SyncProtocolTest, AProtocolReplyIsKnownByItsWholeForm)
+{
+    for (const wchar_t* reply : {L"CNFM\r", L"OK\r", L"CONT 3\r", L"CONT:12\r", L"CONT  -7\r", L"CONT 0\r"})
+        EXPECT_TRUE(IsProtocolReply(reply)) << CString(reply).ToUtf8();
+    for (const wchar_t* value : {L"CNFM", L"OK", L"Ok\r", L"OK\r\n", L"CNFM\r ", L"CONTRACTOR\r", L"CONT\r", L"CONT 3",
+                                 L"CONT 3x\r", L"CONT \r", L"Contract 3\r", L"", L"12 Elm St"})
+        EXPECT_FALSE(IsProtocolReply(value)) << CString(value).ToUtf8();
+}
+
+// Month, day and year as ParseDate "Date Only" reads them, at midnight;
+// the record is left as it was for a text without all three or one that
+// names no calendar day.
+TEST(SyncProtocolTest, AReceivedDateIsReadUpToItsYear)
+{
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"1/2/2024", L"2024-01-02 00:00:00"},
+        {L"1/2/2024 10:30", L"2024-01-02 00:00:00"},
+        {L"1/2/2024\r\n", L"2024-01-02 00:00:00"},
+        {L"12/31/1999\r", L"1999-12-31 00:00:00"},
+        {L"2/29/2024", L"2024-02-29 00:00:00"},
+        {L" 1/2/2024", L"2024-01-02 00:00:00"},
+        {L"1/2/2024x", L"2024-01-02 00:00:00"},
+        {L"1/2/24", L"0024-01-02 00:00:00"},
+        {L"12/19/202", L"0202-12-19 00:00:00"},
+        {L"1/2/2024/9", L"2024-01-02 00:00:00"},
+        {L"20240101", nullptr},
+        {L"1/2", nullptr},
+        {L"", nullptr},
+        {L"13/1/2024", nullptr},
+        {L"2/30/2024", nullptr},
+        {L"1/2/0", nullptr},
+        {L"/1/2024", nullptr},
+        {L"1//2024", nullptr},
+        {L"1/2/", nullptr},
+        {L"someday", nullptr},
+    };
+    for (const auto& [text, expected] : cases) {
+        SYSTEMTIME date{};
+        date.wYear = 2023;
+        date.wMonth = 6;
+        date.wDay = 7;
+        date.wHour = 15;
+        date.wMinute = 45;
+        date.wSecond = 27;
+        EXPECT_EQ(ReceivedDate(text, date), expected != nullptr) << CString(text).ToUtf8();
+        EXPECT_EQ(FormatDbDate(date).ToUtf8(), CString(expected ? expected : L"2023-06-07 15:45:27").ToUtf8())
+            << CString(text).ToUtf8();
+    }
 }
 
 TEST(SyncProtocolTest, TheTypeIdIsALittleEndianSignedInteger)

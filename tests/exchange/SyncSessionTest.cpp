@@ -185,52 +185,6 @@ TEST_F(SyncSessionTest, AReceivedNumberUpdatesItsRowAndANewOneAddsARow)
     EXPECT_EQ(row.DateText, CString(L"7/8/2024"));
 }
 
-// A received date is midnight of that day, seconds included; any other date
-// text stores nothing of the receive and says so.
-TEST_F(SyncSessionTest, AReceivedDateIsTakenOnlyWhenItIsARealMonthDayYear)
-{
-    InspectionRow existing;
-    existing.id = 510;
-    existing.date = L"2023-06-07 15:45:27";
-    const CString kept = L"2023-06-07 15:45:27";
-    const std::pair<const char*, const wchar_t*> cases[] = {{"12/31/1999", L"1999-12-31 00:00:00"},
-                                                            {"2/29/2024", L"2024-02-29 00:00:00"},
-                                                            {"2/9/2024\r", L"2024-02-09 00:00:00"},
-                                                            {"20240101", kept.GetString()},
-                                                            {"13/1/2024", kept.GetString()},
-                                                            {"2/30/2024", kept.GetString()},
-                                                            {"\x04", kept.GetString()},
-                                                            {"1/2", kept.GetString()},
-                                                            {"1/2/24", kept.GetString()},
-                                                            {"12/19/202", kept.GetString()},
-                                                            {"1/2/2024x", kept.GetString()},
-                                                            {" 1/2/2024", kept.GetString()}};
-    int n = 0;
-    for (const auto& [date, expected] : cases) {
-        SCOPED_TRACE(date);
-        existing.id = 510 + n;
-        const std::string number = "D-" + std::to_string(n++);
-        existing.number = CString::FromUtf8(number).str();
-        builder.AddInspection(existing);
-        SyncScript script;
-        script.recvReply = "CONT 1\r";
-        script.inspections = {InspectionAnswers(number, "Client", 1, date)};
-        FakeSyncServer server(script);
-        UseSettings(server.Port());
-        const size_t messages = ui.Messages().size();
-        bool succeeded = false;
-        RunSession(0, {}, &succeeded);
-        server.Transcript();
-        EXPECT_EQ(StoredDate(CString::FromUtf8(number)), CString(expected));
-        EXPECT_EQ(succeeded, CString(expected) != kept);
-        if (!succeeded) {
-            ASSERT_EQ(ui.Messages().size(), messages + 1);
-            const CString ending = CString(L"is not a month/day/year.") + kNothingStored;
-            EXPECT_EQ(ui.Messages().back().text.Right(ending.GetLength()).ToUtf8(), ending.ToUtf8());
-        }
-    }
-}
-
 TEST_F(SyncSessionTest, ANewReceivedInspectionIsDatedMidnightOfItsDay)
 {
     SyncScript script;
@@ -342,24 +296,31 @@ struct BrokenReceiveCase {
     const char* name;
     std::function<void(SyncScript&)> breakIt;  // the second inspection goes wrong
     CString problem;
-    bool quitHeard;  // the server is still there to hear QUIT
+    bool quitHeard;  // the server is still there to hear QUIT, and SEND before it
+    bool sent;       // it confirmed the send and read the marked inspection
 };
 
+// Nothing of such a receive is stored; while the connection stands, the
+// marked inspection is still offered.
 TEST_F(SyncSessionTest, AReceivePhaseThatDoesNotEndCleanlyStoresNothingOfIt)
 {
     // Requests: USER, PASS, RECV, INSP and 12 FELD for the first inspection,
     // then INSP of the second (17) and its FELDs from 18.
     constexpr int kSecondInspection = 17;
     const BrokenReceiveCase cases[] = {
-        {"the line drops after a request", [](SyncScript& s) { s.closeAfter = kSecondInspection + 5; }, kLost, false},
-        {"a reply is cut half-way", [](SyncScript& s) { s.cutAfter = kSecondInspection + 5; }, kLost, false},
-        {"the server stops answering", [](SyncScript& s) { s.silentAfter = kSecondInspection + 3; }, kLost, true},
-        {"a reply of 5,000 bytes", [](SyncScript& s) { s.inspections[1][5] = std::string(5000, 'A'); }, kTooLong, true},
-        {"an integer of five bytes", [](SyncScript& s) { s.inspections[1][10] = IntegerBytes(3) + "x"; }, kOutOfStep,
+        {"the line drops after a request", [](SyncScript& s) { s.closeAfter = kSecondInspection + 5; }, kLost, false,
+         false},
+        {"a reply is cut half-way", [](SyncScript& s) { s.cutAfter = kSecondInspection + 5; }, kLost, false, false},
+        {"the server stops answering", [](SyncScript& s) { s.silentAfter = kSecondInspection + 3; }, kLost, true,
+         false},
+        {"a reply of 5,000 bytes", [](SyncScript& s) { s.inspections[1][5] = std::string(5000, 'A'); }, kTooLong, true,
          true},
+        {"an integer of five bytes", [](SyncScript& s) { s.inspections[1][10] = IntegerBytes(3) + "x"; }, kOutOfStep,
+         true, true},
         {"an integer of three bytes", [](SyncScript& s) { s.inspections[1][10] = IntegerBytes(3).substr(0, 3); },
-         kOutOfStep, true},
-        {"an empty field for the integer", [](SyncScript& s) { s.inspections[1][10] = "\x04"; }, kOutOfStep, true},
+         kOutOfStep, true, true},
+        {"an empty field for the integer", [](SyncScript& s) { s.inspections[1][10] = "\x04"; }, kOutOfStep, true,
+         true},
     };
     InspectionRow existing;
     existing.id = 801;
@@ -380,7 +341,8 @@ TEST_F(SyncSessionTest, AReceivePhaseThatDoesNotEndCleanlyStoresNothingOfIt)
         EXPECT_TRUE(RunSession(0, {801}, &succeeded));
         EXPECT_FALSE(succeeded);
         const Transcript& transcript = server.Transcript();
-        EXPECT_EQ(std::count(transcript.begin(), transcript.end(), "SEND 1\r"), 0);
+        EXPECT_EQ(std::count(transcript.begin(), transcript.end(), "SEND 1\r"), c.quitHeard ? 1 : 0);
+        EXPECT_EQ(SentNumbers(transcript), c.sent ? std::vector<std::string>{"H-1"} : std::vector<std::string>{});
         EXPECT_EQ(!transcript.empty() && transcript.back() == "QUIT\r", c.quitHeard);
         CInspectionTable row;
         ASSERT_TRUE(LoadInspection(L"H-1", row));
@@ -389,115 +351,6 @@ TEST_F(SyncSessionTest, AReceivePhaseThatDoesNotEndCleanlyStoresNothingOfIt)
         ASSERT_EQ(ui.Messages().size(), messages + 1);
         EXPECT_EQ(ui.Messages().back().text, c.problem + kNothingStored);
     }
-}
-
-struct UnfitValueCase {
-    const char* name;
-    std::function<void(std::vector<std::string>&)> breakIt;  // the second inspection's answers
-    const wchar_t* what;  // the message between its lead and "Nothing received was stored."
-};
-
-// Values that break what this device knows are a sign of a server out of
-// step: the whole receive stores nothing, says what was wrong, and sends
-// nothing.
-TEST_F(SyncSessionTest, AReceivedInspectionWithUnfitValuesStoresNothingOfTheReceive)
-{
-    const UnfitValueCase cases[] = {
-        {"an empty number", [](auto& a) { a[0] = "\x04"; }, L"one without a number."},
-        {"a date that does not parse", [](auto& a) { a[12] = "someday"; },
-         L"in inspection \"H-2\", its date \"someday\" is not a month/day/year."},
-        {"a date ending with a line end", [](auto& a) { a[12] = "1/2/2024\r\n"; },
-         L"in inspection \"H-2\", its date \"1/2/2024??\" is not a month/day/year."},
-        {"a number holding a tab",
-         [](auto& a) {
-             a[0] = "H-\t2";
-             a[12] = "1/2";
-         },
-         L"in inspection \"H-?2\", its date \"1/2\" is not a month/day/year."},
-        {"a type that is not an inspection type", [](auto& a) { a[6] = "Kitchen"; },
-         L"in inspection \"H-2\", its inspection type \"Kitchen\" (ID 5) is not one of this device's inspection "
-         L"types."},
-        {"a type ID of no inspection type",
-         [](auto& a) {
-             a[6] = "\x04";
-             a[10] = IntegerBytes(999);
-         },
-         L"in inspection \"H-2\", its inspection type \"\" (ID 999) is not one of this device's inspection types."},
-        {"the name of one type and the ID of another", [](auto& a) { a[10] = IntegerBytes(1); },
-         L"in inspection \"H-2\", its inspection type \"Residential Narrative\" (ID 1) is not one of this device's "
-         L"inspection types."},
-        {"a control byte inside a value",
-         [](auto& a) {
-             a[2] = "Fern\x04"
-                    "ando";
-         },
-         L"in inspection \"H-2\", its ClientName holds a control character."},
-        {"a zero byte inside a value", [](auto& a) { a[7] = std::string("Spring\0field", 12); },
-         L"in inspection \"H-2\", its DwellingCSZ holds a control character."},
-        {"a control byte in the number", [](auto& a) { a[0] = "H-\x1b"; },
-         L"in inspection \"H-?\", its InspectionNum holds a control character."},
-        {"a value longer than its column", [](auto& a) { a[3] = std::string(256, 'g'); },
-         L"in inspection \"H-2\", its ClientsAgent is longer than the 255 characters it may hold."},
-        {"a number longer than its column", [](auto& a) { a[0] = std::string(300, '7'); },
-         L"in inspection \"7777777777777777777777777777777777777777...\", its InspectionNum is longer than the 255 "
-         L"characters it may hold."},
-    };
-    InspectionRow existing;
-    existing.id = 851;
-    existing.number = L"H-1";
-    existing.clientName = L"Before";
-    builder.AddInspection(existing);
-    for (const UnfitValueCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        SyncScript script;
-        script.recvReply = "CONT 2\r";
-        script.inspections = {InspectionAnswers("H-1", "Whole", 5, "1/1/2024", "Residential Narrative"),
-                              InspectionAnswers("H-2", "Broken", 5, "1/2/2024", "Residential Narrative")};
-        c.breakIt(script.inspections[1]);
-        FakeSyncServer server(script);
-        UseSettings(server.Port());
-        const size_t messages = ui.Messages().size();
-        bool succeeded = true;
-        EXPECT_TRUE(RunSession(0, {851}, &succeeded));
-        EXPECT_FALSE(succeeded);
-        const Transcript& transcript = server.Transcript();
-        EXPECT_EQ(std::count(transcript.begin(), transcript.end(), "SEND 1\r"), 0);
-        CInspectionTable row;
-        ASSERT_TRUE(LoadInspection(L"H-1", row));
-        EXPECT_EQ(row.ClientName, CString(L"Before"));
-        EXPECT_EQ(CountInspections(L"H-2"), 0);
-        ASSERT_EQ(ui.Messages().size(), messages + 1);
-        const CString expected =
-            L"ERROR:\r\rThe server sent an inspection this device cannot take: " + CString(c.what) + kNothingStored;
-        EXPECT_EQ(ui.Messages().back().text.ToUtf8(), expected.ToUtf8());
-    }
-}
-
-TEST_F(SyncSessionTest, ValuesWithinWhatTheDeviceKnowsAreStoredAsTheyCame)
-{
-    SyncScript script;
-    script.recvReply = "CONT 2\r";
-    script.inspections = {InspectionAnswers("W-1", "Cl\xe9ment", 0, "2/28/2025"),
-                          InspectionAnswers("W-2", "Dana", 3, "3/1/2025")};
-    script.inspections[0][1] = "12 Elm Street\r\nUnit\t4";
-    script.inspections[0][3] = std::string(255, 'g');
-    script.inspections[0][5] = std::string(2000, 'c');
-    FakeSyncServer server(script);
-    UseSettings(server.Port());
-    bool succeeded = false;
-    EXPECT_TRUE(RunSession(0, {}, &succeeded));
-    server.Transcript();
-    EXPECT_TRUE(succeeded);
-    CInspectionTable row;
-    ASSERT_TRUE(LoadInspection(L"W-1", row));
-    EXPECT_EQ(row.DwellingAddress, CString(L"12 Elm Street\r\nUnit\t4"));
-    EXPECT_EQ(row.ClientName, CString(L"Cl\u00e9ment"));
-    EXPECT_EQ(row.ClientsAgent.GetLength(), 255);
-    EXPECT_EQ(row.GeneralComment.GetLength(), 2000);
-    EXPECT_TRUE(row.DocType.IsEmpty());
-    EXPECT_EQ(row.DocTypeID, 0);
-    ASSERT_TRUE(LoadInspection(L"W-2", row));
-    EXPECT_EQ(row.DocTypeID, 3);
 }
 
 TEST_F(SyncSessionTest, RepliesInTwoPiecesAreTakenWhole)
@@ -531,6 +384,31 @@ TEST_F(SyncSessionTest, RepliesInTwoPiecesAreTakenWhole)
     EXPECT_EQ(row.DocTypeID, 11);
     EXPECT_EQ(row.RealEstateCompany, CString(L"Realty"));
     EXPECT_EQ(row.DateText, CString(L"4/5/2024"));
+}
+
+// The quiet time that ends a short value follows the login's round trip,
+// but never falls below its floor: the first value, whose second piece
+// comes well within the floor, is taken whole however quick the round trip
+// (on loopback far below a quarter of that piece's delay).
+TEST_F(SyncSessionTest, TheQuietTimeNeverFallsBelowItsFloor)
+{
+    constexpr int kFloorMs = 200;
+    constexpr int kNumberReply = 4;  // USER, PASS, RECV, INSP
+    CSyncSession::SetDefaultTimeouts({kFakeServerConnectMs, 2000, kFloorMs + 50, kFloorMs});
+    SyncScript script;
+    script.recvReply = "CONT 1\r";
+    script.inspections = {InspectionAnswers("SRV-10199", "Client", 5, "1/2/2024", "Residential Narrative")};
+    script.splits[kNumberReply] = {3, 0, kFloorMs / 2};
+    FakeSyncServer server(script);
+    UseSettings(server.Port());
+    bool succeeded = false;
+    EXPECT_TRUE(RunSession(0, {}, &succeeded));
+    server.Transcript();
+    EXPECT_TRUE(succeeded);
+    EXPECT_THAT(MessageTexts(), IsEmpty());
+    CInspectionTable row;
+    ASSERT_TRUE(LoadInspection(L"SRV-10199", row));
+    EXPECT_EQ(row.DwellingAddress, CString(L"1 Elm St"));
 }
 
 TEST_F(SyncSessionTest, AConfirmationInTwoPiecesLogsIn)
@@ -584,7 +462,7 @@ TEST_F(SyncSessionTest, ASilentServerTimesOutAndTheClientStillSaysQuit)
     EXPECT_TRUE(RunSession(0, {1}, &succeeded));
     EXPECT_FALSE(succeeded);
     EXPECT_THAT(server.Transcript(),
-                ElementsAre("USER inspector\r", "PASS s3cret\r", "RECV today\r", "INSP\r", "QUIT\r"));
+                ElementsAre("USER inspector\r", "PASS s3cret\r", "RECV today\r", "INSP\r", "SEND 1\r", "QUIT\r"));
     EXPECT_EQ(CountInspections(L"T-1"), 0);
     EXPECT_THAT(MessageTexts(), ElementsAre(kLost + kNothingStored));
 }

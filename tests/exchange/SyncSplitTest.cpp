@@ -60,6 +60,8 @@ SweepTimes Times()
 enum class Expect {
     StoredRight,     // every value as sent, no message
     NothingStored,   // nothing of the receive, and a message saying so
+    NothingWrong,    // a message, and nothing stored but as sent: nothing of the receive, or the
+                     // inspections the shift left unstorable left out and the others stored right
     EitherReported,  // stored right, nothing stored, or (where the client cannot tell) shifted; printed
 };
 
@@ -130,6 +132,13 @@ protected:
             EXPECT_FALSE(succeeded);
             EXPECT_EQ(stored, 0);
             EXPECT_GE(said.Find(L"Nothing received was stored."), 0) << said.ToUtf8();
+            break;
+        case Expect::NothingWrong:
+            EXPECT_FALSE(succeeded);
+            EXPECT_EQ(stored, right);
+            EXPECT_LT(right, 3);
+            EXPECT_TRUE(said.Find(L"Nothing received was stored.") >= 0 || said.Find(L"Left out:") >= 0)
+                << said.ToUtf8();
             break;
         case Expect::EitherReported:
             EXPECT_EQ(succeeded, said.IsEmpty());
@@ -244,10 +253,14 @@ TEST_F(SyncSplitTest, AShortReplyOfAKnownFormCutInTwoIsWaitedFor)
 // A short value cut in two further apart than the short quiet time: its
 // first piece is taken as the whole value. The rest then comes before the
 // next reply, which so comes in pieces: the session sees that the server
-// cuts its short replies and stores nothing. (When the rest and the next
-// reply arrive as one piece, nothing tells them apart: the full sweep also
-// runs that.)
-TEST_F(SyncSplitTest, AShortValueCutInTwoStoresNothingAndSaysSo)
+// cuts its short replies and stores nothing. Where the next reply is held
+// back past the quiet time (this system may delay the acknowledgement the
+// server waits for), the rest is taken as the next value, and the long
+// general comment then comes as a short column's value: that inspection
+// cannot be stored and is left out, and the replies are in step again
+// after the comment. (When the rest and the next reply arrive as one
+// piece, nothing tells them apart: the full sweep also runs that.)
+TEST_F(SyncSplitTest, AShortValueCutInTwoStoresNothingWrongAndSaysSo)
 {
     const SweepTimes times = Times();
     UseTimes(times);
@@ -262,7 +275,8 @@ TEST_F(SyncSplitTest, AShortValueCutInTwoStoresNothingAndSaysSo)
             // On a link, the next reply leaves the server only once the rest
             // of this one was acknowledged.
             cases.push_back({Named(field, inspection, gap, "in two, the next reply after it"),
-                             Insp(inspection) + offset, ReplySplit{3, 0, gap, 5}, Expect::NothingStored});
+                             Insp(inspection) + offset, ReplySplit{3, 0, gap, 5},
+                             offset < kCommentField ? Expect::NothingWrong : Expect::NothingStored});
             if (FullSweep())
                 cases.push_back({Named(field, inspection, gap, "in two, the next reply right after it"),
                                  Insp(inspection) + offset, ReplySplit{3, 0, gap, 0}, Expect::EitherReported});

@@ -170,16 +170,21 @@ void CheckValues(Input& in)
         else
             received.texts.push_back(syncwire::ReplyText(values[field]));
     }
-    const CString problem = ReceivedInspectionProblem(received);
-    Require(!HoldsUnreadableCharacter(problem), "a refusal is readable");
-    if (!problem.IsEmpty())
+    const CString outOfStep = OutOfStepProblem(received);
+    const CString unstorable = UnstorableProblem(received);
+    Require(!HoldsUnreadableCharacter(outOfStep) && !HoldsUnreadableCharacter(unstorable) &&
+                !HoldsUnreadableCharacter(NamedInspection(received, 1, 1)),
+            "a refusal is readable");
+    if (!outOfStep.IsEmpty())
+        return;
+    for (const CString& text : received.texts)
+        for (const wchar_t ch : text.str())
+            Require(!IsControl(ch), "a value in step holds no control character");
+    if (!unstorable.IsEmpty())
         return;
     Require(!received.number.IsEmpty() && received.number.GetLength() <= 255, "a taken number fits");
-    for (size_t i = 0; i < received.texts.size(); ++i) {
-        for (const wchar_t ch : received.texts[i].str())
-            Require(!IsControl(ch), "a taken value holds no control character");
+    for (size_t i = 0; i < received.texts.size(); ++i)
         Require(i == 4 || received.texts[i].GetLength() <= 255, "a taken value fits its column");
-    }
     SYSTEMTIME date{};
     Require(syncwire::ReceivedDate(received.date, date), "a taken date reads");
 }
