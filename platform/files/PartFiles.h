@@ -14,7 +14,7 @@ bool IsPartName(const std::string& name);
 std::filesystem::path PartFileBeside(const std::filesystem::path& target);
 
 // Removes the target's part files whose process no longer runs; those of
-// running processes, this one included, and every other name stay.
+// running processes, this one included, links and every other name stay.
 void RemoveLeftPartFiles(const std::filesystem::path& target);
 // The same for part folders (a folder written as a whole), with what they hold.
 void RemoveLeftPartFolders(const std::filesystem::path& target);
