@@ -52,8 +52,6 @@ fs::path PartFileBeside(const fs::path& target)
 
 namespace {
 
-enum class PartKind { File, Folder, Either };
-
 // The entries of the folder that are parts whose writer has gone, of the
 // kind asked; with a prefix, only the parts of that target.
 std::vector<fs::path> LeftParts(const fs::path& folder, const std::string& prefix, PartKind kind)
@@ -99,7 +97,7 @@ void RemoveLeftPartFolders(const fs::path& target)
     RemoveAll(LeftParts(target.parent_path(), PartPrefix(target), PartKind::Folder));
 }
 
-void RemoveLeftPartsIn(const fs::path& folder)
+void RemoveLeftPartsIn(const fs::path& folder, PartKind kind)
 {
-    RemoveAll(LeftParts(folder, std::string(), PartKind::Either));
+    RemoveAll(LeftParts(folder, std::string(), kind));
 }

@@ -89,7 +89,7 @@ TEST_F(PartFilesTest, TheFolderSweepRemovesThePartsOfEveryTargetWhoseWriterHasGo
     for (const std::string& name : kept)
         device.WriteFile("Out/" + name, "keep");
 
-    RemoveLeftPartsIn(device.HostPath("Out"));
+    RemoveLeftPartsIn(device.HostPath("Out"), PartKind::Either);
     std::vector<std::string> expected = kept;
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Names(device.HostPath("Out")), expected);
@@ -109,9 +109,20 @@ TEST_F(PartFilesTest, ALinkNamedAsAPartStaysWithWhatItPointsTo)
 
     RemoveLeftPartFiles(out / "report.rtf");
     RemoveLeftPartFolders(out / "Inspection7");
-    RemoveLeftPartsIn(out);
+    RemoveLeftPartsIn(out, PartKind::Either);
     EXPECT_EQ(Names(out), (std::vector<std::string>{links[1], links[0]}));
     EXPECT_EQ(device.ReadFile("Mine/plan.txt"), "the user's plan");
+}
+
+// Asked for files alone, the sweep leaves folders of any name.
+TEST_F(PartFilesTest, TheFolderSweepForFilesLeavesFolders)
+{
+    const std::string gone = std::to_string(EndedProcessId());
+    device.WriteFile("Out/.report.rtf.part-" + gone + "-0", "half");
+    device.WriteFile("Out/.Holiday.part-" + gone + "-0/beach.jpg", "the user's photo");
+    RemoveLeftPartsIn(device.HostPath("Out"), PartKind::File);
+    EXPECT_EQ(Names(device.HostPath("Out")), std::vector<std::string>{".Holiday.part-" + gone + "-0"});
+    EXPECT_EQ(device.ReadFile("Out/.Holiday.part-" + gone + "-0/beach.jpg"), "the user's photo");
 }
 
 }  // namespace
