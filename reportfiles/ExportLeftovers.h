@@ -2,7 +2,7 @@
 // RTF files and HTML export folders (".<name>.part-<pid>-<n>") whose writing
 // process no longer runs. Every export clears those in the folder it writes
 // to and in the folders exports write to by default, whichever report left
-// them.
+// them; part folders only where HTML exports are made.
 #pragma once
 
 #include <filesystem>

@@ -52,8 +52,6 @@ fs::path PartFileBeside(const fs::path& target)
 
 namespace {
 
-enum class PartKind { File, Folder, Either };
-
 // The entries of the folder that are parts whose writer has gone, of the
 // kind asked; with a prefix, only the parts of that target.
 std::vector<fs::path> LeftParts(const fs::path& folder, const std::string& prefix, PartKind kind)
@@ -66,9 +64,11 @@ std::vector<fs::path> LeftParts(const fs::path& folder, const std::string& prefi
             continue;
         const size_t mark = name.rfind(kPartMark);
         const pid_t writer = WriterOf(name.substr(mark + std::string(kPartMark).size()));
+        // As the entry is itself: a link of a part's name is no writer's.
         std::error_code ignored;
-        const bool isFolder = it->is_directory(ignored);
-        const bool isFile = it->is_regular_file(ignored);
+        const fs::file_type type = it->symlink_status(ignored).type();
+        const bool isFolder = type == fs::file_type::directory;
+        const bool isFile = type == fs::file_type::regular;
         const bool wanted = kind == PartKind::Either   ? isFolder || isFile
                             : kind == PartKind::Folder ? isFolder
                                                        : isFile;
@@ -97,7 +97,7 @@ void RemoveLeftPartFolders(const fs::path& target)
     RemoveAll(LeftParts(target.parent_path(), PartPrefix(target), PartKind::Folder));
 }
 
-void RemoveLeftPartsIn(const fs::path& folder)
+void RemoveLeftPartsIn(const fs::path& folder, PartKind kind)
 {
-    RemoveAll(LeftParts(folder, std::string(), PartKind::Either));
+    RemoveAll(LeftParts(folder, std::string(), kind));
 }

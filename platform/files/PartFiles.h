@@ -14,10 +14,11 @@ bool IsPartName(const std::string& name);
 std::filesystem::path PartFileBeside(const std::filesystem::path& target);
 
 // Removes the target's part files whose process no longer runs; those of
-// running processes, this one included, and every other name stay.
+// running processes, this one included, links and every other name stay.
 void RemoveLeftPartFiles(const std::filesystem::path& target);
 // The same for part folders (a folder written as a whole), with what they hold.
 void RemoveLeftPartFolders(const std::filesystem::path& target);
-// Removes the part files and folders of every target in the folder whose
+enum class PartKind { File, Folder, Either };
+// Removes the parts of the kind, of every target in the folder, whose
 // writing process no longer runs.
-void RemoveLeftPartsIn(const std::filesystem::path& folder);
+void RemoveLeftPartsIn(const std::filesystem::path& folder, PartKind kind);

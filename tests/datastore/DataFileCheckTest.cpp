@@ -38,17 +38,7 @@ public:
         InstallStarterDatabases(device);
     }
 
-    // Overwrites pages 2 to 4 of the file with bytes no page holds.
-    void DamagePages(const char* file)
-    {
-        std::string bytes = device.ReadFile(file);
-        ASSERT_GE(bytes.size(), 100u);
-        const size_t pageSize = (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
-        ASSERT_GE(bytes.size(), 4 * pageSize);
-        for (size_t i = pageSize; i < 4 * pageSize; ++i)
-            bytes[i] = '\x5A';
-        device.WriteFile(file, bytes);
-    }
+    void DamagePages(const char* file) { DamageDatabasePages(device, file); }
     void SetDataVersion(const std::string& version)
     {
         RunSql(TEMPLATE_DATABASE, "UPDATE Options SET DataVersion = '" + version + "'");
@@ -241,20 +231,6 @@ TEST_F(DataFileCheckTest, ADamagedFileChangedByItsJournalSaysSo)
     EXPECT_NE(problem.Find(L"Inspection_Data.cdb-journal"), -1) << problem.ToUtf8();
     EXPECT_EQ(problem.Find(L"Moravel has not changed it"), -1) << problem.ToUtf8();
 }
-
-namespace {
-
-// Whether a quick check ran on either file while the recorders lived.
-bool QuickCheckRan(const StatementRecorder& templates, const StatementRecorder& inspections)
-{
-    for (const StatementRecorder* recorder : {&templates, &inspections})
-        for (const std::string& sql : recorder->Texts())
-            if (sql.find("quick_check") != std::string::npos)
-                return true;
-    return false;
-}
-
-}  // namespace
 
 TEST_F(DataFileCheckTest, AFileWhoseBytesPassedBeforeIsNotReadThroughAgain)
 {

@@ -160,22 +160,26 @@ TEST_F(ReportRTFFileTest, AFinishedReportReplacesTheEarlierFile)
 }
 
 // What killed exports of any report left, beside this file or in the HTML
-// export folders, goes; what running writers are writing stays.
+// export folders, goes; what running writers are writing stays, and so does
+// a folder of a part's name where no export makes folders.
 TEST_F(ReportRTFFileTest, AWriteClearsWhatKilledExportsOfAnyReportLeft)
 {
     AddFixtureInspection(STYLE_4_COLUMN);
     const std::string gone = std::to_string(EndedProcessId());
     const std::string running = std::to_string(::getpid());
+    const std::string usersFolder = ".Holiday.part-" + gone + "-0";
     device.WriteFile("My Documents/.Inspection_A42.rtf.part-" + gone + "-0", "{\\rtf1 half");
     device.WriteFile("My Documents/.Exported_.rtf.part-" + gone + "-0", "another file's");
     device.WriteFile("My Documents/.Summary_A42.rtf.part-" + running + "-9", "being written");
+    device.WriteFile("My Documents/" + usersFolder + "/beach.jpg", "the user's photo");
     device.WriteFile("Program Files/Velmora/.Inspection1042.part-" + gone + "-0/inspection.htm", "half a page");
     device.WriteFile("Program Files/Velmora/Inspection1042/index.htm", "an export");
     const std::string written = RunStandard(42, RTF_KIND_INSPECTION, "Inspection_A42.rtf");
     EXPECT_TRUE(CheckRtf(written).Ok()) << CheckRtf(written).problem;
     EXPECT_EQ(DocumentFiles(),
-              (std::vector<std::string>{".Summary_A42.rtf.part-" + running + "-9", "Inspection_A42.rtf",
+              (std::vector<std::string>{usersFolder, ".Summary_A42.rtf.part-" + running + "-9", "Inspection_A42.rtf",
                                         "Inspection_Data.cdb", "Template_Data.cdb", "roof.jpg", "siding.gif"}));
+    EXPECT_EQ(device.ReadFile("My Documents/" + usersFolder + "/beach.jpg"), "the user's photo");
     EXPECT_FALSE(device.Exists("Program Files/Velmora/.Inspection1042.part-" + gone + "-0"));
     EXPECT_EQ(device.ReadFile("Program Files/Velmora/Inspection1042/index.htm"), "an export");
 }

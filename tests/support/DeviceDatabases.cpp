@@ -28,3 +28,14 @@ void InstallStarterDatabases(const fs::path& root)
         fs::copy_file(BuildStarterFolder() / "My Documents" / name, documents / name);
     PointAtDeviceDatabases();
 }
+
+void DamageDatabasePages(const ScopedTempDevice& device, const char* file)
+{
+    std::string bytes = device.ReadFile(file);
+    ASSERT_GE(bytes.size(), 100u);
+    const size_t pageSize = (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
+    ASSERT_GE(bytes.size(), 4 * pageSize);
+    for (size_t i = pageSize; i < 4 * pageSize; ++i)
+        bytes[i] = '\x5A';
+    device.WriteFile(file, bytes);
+}

@@ -18,3 +18,7 @@ void PointAtDeviceDatabases();
 void InstallStarterDatabases(const ScopedTempDevice& device);
 // The same in the device folder at root (the device root, or to be made it).
 void InstallStarterDatabases(const std::filesystem::path& root);
+
+// Overwrites pages 2 to 4 of the device's database file (a path such as
+// "My Documents/Inspection_Data.cdb") with bytes no page holds.
+void DamageDatabasePages(const ScopedTempDevice& device, const char* file);

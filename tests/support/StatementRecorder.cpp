@@ -16,3 +16,12 @@ int StatementRecorder::Note(unsigned, void* self, void* statement, void*)
         static_cast<StatementRecorder*>(self)->m_texts.insert(sql);
     return 0;
 }
+
+bool QuickCheckRan(const StatementRecorder& templates, const StatementRecorder& inspections)
+{
+    for (const StatementRecorder* recorder : {&templates, &inspections})
+        for (const std::string& sql : recorder->Texts())
+            if (sql.find("quick_check") != std::string::npos)
+                return true;
+    return false;
+}

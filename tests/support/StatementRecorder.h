@@ -21,3 +21,6 @@ private:
     sqlite3* m_db;
     std::set<std::string> m_texts;
 };
+
+// Whether a quick check ran on either connection while the recorders lived.
+bool QuickCheckRan(const StatementRecorder& templates, const StatementRecorder& inspections);

@@ -17,6 +17,7 @@
 #include "editor/frame/TarnwickApp.h"
 #include "resources/CommandIds.h"
 #include "tests/editor/EditorFixture.h"
+#include "tests/support/DeviceDatabases.h"
 #include "tests/support/StatementRecorder.h"
 
 namespace fs = std::filesystem;
@@ -32,17 +33,7 @@ public:
     using EditorTest::RunSql;
     using TempDeviceTest::device;
 
-    // Overwrites pages 2 to 4 of the file with bytes no page holds.
-    void DamagePages(const char* file)
-    {
-        std::string bytes = device.ReadFile(file);
-        ASSERT_GE(bytes.size(), 100u);
-        const size_t pageSize = (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
-        ASSERT_GE(bytes.size(), 4 * pageSize);
-        for (size_t i = pageSize; i < 4 * pageSize; ++i)
-            bytes[i] = '\x5A';
-        device.WriteFile(file, bytes);
-    }
+    void DamagePages(const char* file) { DamageDatabasePages(device, file); }
     void SetDataVersion(const std::string& version)
     {
         RunSql(TEMPLATE_DATABASE, "UPDATE Options SET DataVersion = '" + version + "'");
@@ -60,16 +51,6 @@ public:
                 GetConnection(INSPECTION_DATABASE)->FileFingerprint()};
     }
 };
-
-// Whether a quick check ran on either file while the recorders lived.
-bool QuickCheckRan(const StatementRecorder& templates, const StatementRecorder& inspections)
-{
-    for (const StatementRecorder* recorder : {&templates, &inspections})
-        for (const std::string& sql : recorder->Texts())
-            if (sql.find("quick_check") != std::string::npos)
-                return true;
-    return false;
-}
 
 // Files the check refuses, of each kind of message.
 using SpoiledFile = std::pair<const char*, std::function<void(DataFileCheckTest&)>>;

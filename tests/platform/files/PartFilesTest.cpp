@@ -89,10 +89,40 @@ TEST_F(PartFilesTest, TheFolderSweepRemovesThePartsOfEveryTargetWhoseWriterHasGo
     for (const std::string& name : kept)
         device.WriteFile("Out/" + name, "keep");
 
-    RemoveLeftPartsIn(device.HostPath("Out"));
+    RemoveLeftPartsIn(device.HostPath("Out"), PartKind::Either);
     std::vector<std::string> expected = kept;
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Names(device.HostPath("Out")), expected);
+}
+
+// A link named as a part is none the program made: it stays, and so does
+// what it points to.
+TEST_F(PartFilesTest, ALinkNamedAsAPartStaysWithWhatItPointsTo)
+{
+    const std::string gone = std::to_string(EndedProcessId());
+    device.WriteFile("Mine/plan.txt", "the user's plan");
+    const std::filesystem::path out = device.HostPath("Out");
+    std::filesystem::create_directories(out);
+    const std::vector<std::string> links = {".report.rtf.part-" + gone + "-0", ".Inspection7.part-" + gone + "-0"};
+    std::filesystem::create_symlink(device.HostPath("Mine/plan.txt"), out / links[0]);
+    std::filesystem::create_directory_symlink(device.HostPath("Mine"), out / links[1]);
+
+    RemoveLeftPartFiles(out / "report.rtf");
+    RemoveLeftPartFolders(out / "Inspection7");
+    RemoveLeftPartsIn(out, PartKind::Either);
+    EXPECT_EQ(Names(out), (std::vector<std::string>{links[1], links[0]}));
+    EXPECT_EQ(device.ReadFile("Mine/plan.txt"), "the user's plan");
+}
+
+// Asked for files alone, the sweep leaves folders of any name.
+TEST_F(PartFilesTest, TheFolderSweepForFilesLeavesFolders)
+{
+    const std::string gone = std::to_string(EndedProcessId());
+    device.WriteFile("Out/.report.rtf.part-" + gone + "-0", "half");
+    device.WriteFile("Out/.Holiday.part-" + gone + "-0/beach.jpg", "the user's photo");
+    RemoveLeftPartsIn(device.HostPath("Out"), PartKind::File);
+    EXPECT_EQ(Names(device.HostPath("Out")), std::vector<std::string>{".Holiday.part-" + gone + "-0"});
+    EXPECT_EQ(device.ReadFile("Out/.Holiday.part-" + gone + "-0/beach.jpg"), "the user's photo");
 }
 
 }  // namespace
