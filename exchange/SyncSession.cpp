@@ -426,8 +426,10 @@ void CSyncSession::StopExchange(const CString& reason)
 
 void CSyncSession::LoseConnection()
 {
-    StopExchange(kLost);
-    m_bLost = true;
+    // Said even when another reason stopped the phase first: it is why
+    // nothing more goes to the server.
+    Fail(kLost);
+    m_bStopped = m_bLost = true;
 }
 
 bool CSyncSession::SettleAfterStop()

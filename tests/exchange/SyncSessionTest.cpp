@@ -353,6 +353,35 @@ TEST_F(SyncSessionTest, AReceivePhaseThatDoesNotEndCleanlyStoresNothingOfIt)
     }
 }
 
+// A receive stopped by a reply too long for the client, on a line that then
+// drops inside that reply: nothing can be sent, and the message says the
+// connection went, not only why the receive stopped.
+TEST_F(SyncSessionTest, ALineThatDropsAfterTheReceiveStoppedIsSaidToo)
+{
+    constexpr int kFifthField = 9;  // USER, PASS, RECV, INSP, then the fifth FELD
+    InspectionRow marked;
+    marked.id = 802;
+    marked.number = L"H-1";
+    builder.AddInspection(marked);
+    SyncScript script;
+    script.recvReply = "CONT 1\r";
+    script.inspections = {InspectionAnswers("H-2", "Broken", 2, "1/2/2024")};
+    script.inspections[0][5] = std::string(5000, 'A');
+    script.cutAfter = kFifthField;
+    FakeSyncServer server(script);
+    UseSettings(server.Port());
+    bool succeeded = true;
+    EXPECT_TRUE(RunSession(0, {802}, &succeeded));
+    EXPECT_FALSE(succeeded);
+    const Transcript& transcript = server.Transcript();
+    EXPECT_EQ(std::count(transcript.begin(), transcript.end(), "SEND 1\r"), 0);
+    EXPECT_EQ(CountInspections(L"H-2"), 0);
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(
+        ui.Messages().back().text.ToUtf8(),
+        (kTooLong + kNothingStored + L"\r\rThe connection to the server was lost or it stopped answering.").ToUtf8());
+}
+
 TEST_F(SyncSessionTest, RepliesInTwoPiecesAreTakenWhole)
 {
     InspectionRow marked;

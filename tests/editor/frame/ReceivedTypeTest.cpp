@@ -116,8 +116,8 @@ TEST_P(ReceivedTypeTest, EveryViewOpensItAndItPrintsAndExports)
     }
     EXPECT_TRUE(ui.Messages().empty());
     // The first page keeps the received type; its list selects none it lacks.
-    const QString shown = FindControl<QComboBox>(*frame->GetView(VIEW_INSPECTION_SETUP), CMoravelView::IDC_DOC_TYPE)
-                              ->currentText();
+    const QString shown =
+        FindControl<QComboBox>(*frame->GetView(VIEW_INSPECTION_SETUP), CMoravelView::IDC_DOC_TYPE)->currentText();
     EXPECT_EQ(shown.toStdString(), GetParam().name == std::string("RatingType") ? "RatingType" : "");
     EXPECT_EQ(Stored("DocType"), GetParam().name);
     EXPECT_EQ(Stored("DocTypeID"), std::to_string(GetParam().id));
@@ -169,8 +169,7 @@ TEST_P(ReceivedTypeTest, ChoosingATypeOnTheFirstPageBuildsItsCategories)
     EXPECT_EQ(doc->m_pCategory->GetRecordCount(), kStarterCategories);
     // A tap on a category opens its steps or its form.
     static_cast<CCategoryView*>(frame->GetView(VIEW_CATEGORY_LIST))->List().TapRow(0, kTitleX);
-    EXPECT_TRUE(frame->m_nViewKind == VIEW_STEP_LIST || frame->m_nViewKind == VIEW_CATEGORY_FORM)
-        << frame->m_nViewKind;
+    EXPECT_TRUE(frame->m_nViewKind == VIEW_STEP_LIST || frame->m_nViewKind == VIEW_CATEGORY_FORM) << frame->m_nViewKind;
     EXPECT_EQ(ui.Messages().size(), *GetParam().name ? 1u : 0u);  // the question alone
 }
 
