@@ -132,6 +132,7 @@ HRESULT CDbRecordset::PrepareTable(const CString& table, CDbConnection::SchemaCh
                 Field{columns.ColumnName(i), FieldTypeOfDeclaredType(columns.ColumnDeclaredType(i))});
         m_fieldsTable = table;
         m_nFieldsVersion = version;
+        ++m_nFieldsRead;
     }
     m_fields = m_tableFields;
     return S_OK;
@@ -234,6 +235,47 @@ bool CDbRecordset::ChangeableRow(int row)
     return true;
 }
 
+bool CDbRecordset::KeptWrite::Serves(const std::vector<int>& wanted, int read) const
+{
+    return statement.IsPrepared() && fieldsRead == read && fields == wanted;
+}
+
+namespace {
+
+// Whether the stored row holds each value at its field already.
+bool HoldsValues(const std::vector<CDbValue>& stored, const std::vector<int>& fields, const CDbParams& values)
+{
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const auto field = static_cast<size_t>(fields[i]);
+        if (field >= stored.size() || !stored[field].SameAs(values[i]))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool CDbRecordset::PrepareUpdate(const std::vector<int>& fields)
+{
+    if (m_update.Serves(fields, m_nFieldsRead))
+        return true;
+    m_update.fieldsRead = -1;
+    CString sql = L"UPDATE " + QuoteSqlName(m_table) + L" SET ";
+    for (size_t i = 0; i < fields.size(); ++i) {
+        CString parameter;
+        parameter.Format(L"?%d", static_cast<int>(i) + 1);
+        sql += (i > 0 ? L"," : L"") + QuoteSqlName(m_fields[static_cast<size_t>(fields[i])].name) + L"=" + parameter;
+    }
+    CString rowParameter;
+    rowParameter.Format(L"?%d", static_cast<int>(fields.size()) + 1);
+    sql += L" WHERE rowid = " + rowParameter;
+    if (FAILED(m_connection->Prepare(sql, m_update.statement, m_lastError)))
+        return false;
+    m_update.fields = fields;
+    m_update.fieldsRead = m_nFieldsRead;
+    return true;
+}
+
 bool CDbRecordset::UpdateRow(int row, const std::vector<int>& fields, const CDbParams& values)
 {
     if (!ChangeableRow(row))
@@ -245,71 +287,90 @@ bool CDbRecordset::UpdateRow(int row, const std::vector<int>& fields, const CDbP
     // A row whose values are already these is not written: the engine would
     // rewrite the entries of its indexed columns (a write to the file, and a
     // failure on a full disk) for a save that changes nothing.
-    CString sql = L"UPDATE " + QuoteSqlName(m_table) + L" SET ";
-    CString differs;
-    for (size_t i = 0; i < fields.size(); ++i) {
-        const CString name = QuoteSqlName(m_fields[static_cast<size_t>(fields[i])].name);
-        CString parameter;
-        parameter.Format(L"?%d", static_cast<int>(i) + 1);
-        sql += (i > 0 ? L"," : L"") + name + L"=" + parameter;
-        differs += (i > 0 ? L" OR " : L"") + name + L" IS NOT " + parameter + L" COLLATE BINARY";
-    }
-    CString rowParameter;
-    rowParameter.Format(L"?%d", static_cast<int>(fields.size()) + 1);
-    sql += L" WHERE rowid = " + rowParameter + L" AND (" + differs + L")";
-    if (!m_update.IsPrepared() || m_updateSql != sql) {
-        m_updateSql.Empty();
-        if (FAILED(m_connection->Prepare(sql, m_update, m_lastError)))
-            return false;
-        m_updateSql = sql;
-    }
+    const std::vector<CDbValue>* stored = m_reader.Current(m_rowids, row, m_lastError);
+    if (!stored)
+        return false;
+    if (HoldsValues(*stored, fields, values))
+        return true;
+    if (!PrepareUpdate(fields))
+        return false;
+    CDbStatement& update = m_update.statement;
     for (size_t i = 0; i < values.size(); ++i)
-        m_update.BindValue(static_cast<int>(i), values[i]);
-    m_update.BindInteger(static_cast<int>(values.size()), m_rowids[static_cast<size_t>(row)]);
+        update.BindValue(static_cast<int>(i), values[i]);
+    update.BindInteger(static_cast<int>(values.size()), m_rowids[static_cast<size_t>(row)]);
     sqlite3* const db = m_connection->Handle();
     const std::uint64_t changesBefore = m_connection->GetChangeCount();
     const sqlite3_int64 rowsChangedBefore = sqlite3_total_changes64(db);
-    const int rc = m_update.Step();
-    bool written = rc == SQLITE_DONE && (sqlite3_changes(db) > 0 || RowExists(row));
+    const int rc = update.Step();
+    // Gone since it was read: deleted by another program.
+    const bool written = rc == SQLITE_DONE && sqlite3_changes(db) > 0;
     if (rc != SQLITE_DONE)
         m_lastError = m_connection->EngineMessage();
     else if (!written)
         m_lastError = L"the row no longer exists";
-    m_update.Reset();
+    update.Reset();
     // Nothing but this row changed (no trigger, no second row): the rest read ahead is still current.
     if (written && sqlite3_total_changes64(db) == rowsChangedBefore + 1)
         m_reader.KeepAfterOwnWrite(row, changesBefore);
     return written;
 }
 
-bool CDbRecordset::RowExists(int row)
+bool CDbRecordset::PrepareDelete()
 {
-    CDbValue found;
-    return SUCCEEDED(m_connection->QueryValue(L"SELECT 1 FROM " + QuoteSqlName(m_table) + L" WHERE rowid = ?",
-                                              {m_rowids[static_cast<size_t>(row)]}, found)) &&
-           !found.IsNull();
+    if (m_delete.Serves({}, m_nFieldsRead))
+        return true;
+    m_delete.fieldsRead = -1;
+    if (FAILED(m_connection->Prepare(L"DELETE FROM " + QuoteSqlName(m_table) + L" WHERE rowid = ?", m_delete.statement,
+                                     m_lastError)))
+        return false;
+    m_delete.fieldsRead = m_nFieldsRead;
+    return true;
 }
 
 bool CDbRecordset::DeleteRow(int row)
 {
-    if (!ChangeableRow(row))
+    if (!ChangeableRow(row) || !PrepareDelete())
         return false;
     const std::int64_t rowid = m_rowids[static_cast<size_t>(row)];
-    CDbStatement statement;
-    if (FAILED(m_connection->Prepare(L"DELETE FROM " + QuoteSqlName(m_table) + L" WHERE rowid = ?", statement,
-                                     m_lastError)))
-        return false;
+    CDbStatement& statement = m_delete.statement;
     statement.BindInteger(0, rowid);
-    if (statement.Step() != SQLITE_DONE) {
+    const int rc = statement.Step();
+    if (rc != SQLITE_DONE)
         m_lastError = m_connection->EngineMessage();
+    const bool deleted = rc == SQLITE_DONE && sqlite3_changes(m_connection->Handle()) > 0;
+    statement.Reset();
+    if (rc != SQLITE_DONE)
         return false;
-    }
-    if (sqlite3_changes(m_connection->Handle()) == 0) {
+    if (!deleted) {
         m_lastError = L"the row no longer exists";
         return false;
     }
     m_rowids.erase(std::remove(m_rowids.begin(), m_rowids.end(), rowid), m_rowids.end());
     m_reader.Forget();
+    return true;
+}
+
+bool CDbRecordset::PrepareInsert(const std::vector<int>& fields)
+{
+    if (m_insert.Serves(fields, m_nFieldsRead))
+        return true;
+    m_insert.fieldsRead = -1;
+    CString sql = L"INSERT INTO " + QuoteSqlName(m_table);
+    if (fields.empty()) {
+        sql += L" DEFAULT VALUES";
+    } else {
+        sql += L" (" + ColumnList(fields) + L") VALUES (";
+        for (size_t i = 0; i < fields.size(); ++i)
+            sql += i > 0 ? L",?" : L"?";
+        sql += L")";
+    }
+    sql += L" RETURNING rowid";
+    if (FAILED(m_connection->Prepare(sql, m_insert.statement, m_lastError)))
+        return false;
+    // Counted by InsertRow: a new row alone changes none of the rows read ahead.
+    m_insert.statement.CountChangesIn(nullptr);
+    m_insert.fields = fields;
+    m_insert.fieldsRead = m_nFieldsRead;
     return true;
 }
 
@@ -325,37 +386,22 @@ int CDbRecordset::InsertRow(const CString& table, const std::vector<int>& fields
     }
     if (!ValidFields(fields, values))
         return -1;
-    CString sql = L"INSERT INTO " + QuoteSqlName(m_table);
-    if (fields.empty()) {
-        sql += L" DEFAULT VALUES";
-    } else {
-        sql += L" (" + ColumnList(fields) + L") VALUES (";
-        for (size_t i = 0; i < fields.size(); ++i)
-            sql += i > 0 ? L",?" : L"?";
-        sql += L")";
-    }
-    sql += L" RETURNING rowid";
-    if (!m_insert.IsPrepared() || m_insertSql != sql) {
-        m_insertSql.Empty();
-        if (FAILED(m_connection->Prepare(sql, m_insert, m_lastError)))
-            return -1;
-        // Counted below: a new row alone changes none of the rows read ahead.
-        m_insert.CountChangesIn(nullptr);
-        m_insertSql = sql;
-    }
+    if (!PrepareInsert(fields))
+        return -1;
+    CDbStatement& insert = m_insert.statement;
     for (size_t i = 0; i < values.size(); ++i)
-        m_insert.BindValue(static_cast<int>(i), values[i]);
+        insert.BindValue(static_cast<int>(i), values[i]);
     sqlite3* const db = m_connection->Handle();
     const sqlite3_int64 rowsChangedBefore = sqlite3_total_changes64(db);
-    int rc = m_insert.Step();
+    int rc = insert.Step();
     std::int64_t rowid = 0;
     if (rc == SQLITE_ROW) {
-        rowid = m_insert.ColumnInteger(0);
-        rc = m_insert.Step();
+        rowid = insert.ColumnInteger(0);
+        rc = insert.Step();
     }
     if (rc != SQLITE_DONE)
         m_lastError = m_connection->EngineMessage();
-    m_insert.Reset();
+    insert.Reset();
     // A new row under a new rowid changes none of the rows results read ahead
     // (a copy reading one result and adding rows through another reads each
     // row once); a trigger that changed others makes them read again.

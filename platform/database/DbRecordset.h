@@ -46,7 +46,9 @@ public:
     // The same into `values`; false, `values` untouched, when there is none.
     bool ReadRow(int row, std::vector<CDbValue>& values);
     // Writes `values` into the columns at positions `fields` of row `row`;
-    // a row that holds them already (compared exactly) is left unwritten.
+    // a row that holds them already (compared exactly with the row as it
+    // was read, or as it stands when anything was written since) is left
+    // unwritten.
     bool UpdateRow(int row, const std::vector<int>& fields, const CDbParams& values);
     // Deletes row `row` from its table and from this result.
     bool DeleteRow(int row);
@@ -59,8 +61,6 @@ public:
     const std::shared_ptr<CDbConnection>& GetConnection() const { return m_connection; }
 
 private:
-    // Whether row `row` is still in its table.
-    bool RowExists(int row);
     enum class Mode { Closed, Keyset, Snapshot };
     struct Field {
         CString name;
@@ -77,6 +77,12 @@ private:
     // with the reason in m_lastError.
     bool ChangeableRow(int row);
     CString ColumnList(const std::vector<int>& fields) const;
+    // The kept row writes, prepared again only for other fields or when the
+    // table's fields were read again (another table, or its schema changed:
+    // a position may name another column then).
+    bool PrepareUpdate(const std::vector<int>& fields);
+    bool PrepareInsert(const std::vector<int>& fields);
+    bool PrepareDelete();
 
     std::shared_ptr<CDbConnection> m_connection;
     Mode m_mode = Mode::Closed;
@@ -89,17 +95,24 @@ private:
     std::vector<std::int64_t> m_rowids;         // keyset rows
     std::vector<std::vector<CDbValue>> m_rows;  // snapshot rows
     CKeysetReader m_reader;                     // keyset: the rows' current values
-    // The row writes, kept from one result to the next while their text stays
-    // the same (a table object that selects and writes one row after another
-    // prepares each once).
-    CDbStatement m_update;
-    CString m_updateSql;
+    // Counts the reads of a table's fields; the row writes below are of the
+    // fields read under m_nFieldsRead.
+    int m_nFieldsRead = 0;
+    // The row writes, kept from one result to the next (a table object that
+    // selects and writes one row after another prepares each once).
+    struct KeptWrite {
+        CDbStatement statement;
+        std::vector<int> fields;
+        int fieldsRead = -1;
+        bool Serves(const std::vector<int>& wanted, int fieldsRead) const;
+    };
+    KeptWrite m_update;
+    KeptWrite m_insert;
+    KeptWrite m_delete;
     // What the last text opened is, kept for the next Open of the same text.
     CString m_openedSql;
     bool m_bKeysetText = false;
     KeysetQuery m_keyset;
-    CDbStatement m_insert;
-    CString m_insertSql;
     CString m_lastError;
 };
 
