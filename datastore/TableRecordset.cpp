@@ -127,12 +127,17 @@ void CTableRecordset::ReportFailure(const CString& what)
         ReportDataError(what + L"\n\n" + GetLastError());
 }
 
+void CTableRecordset::ReportChangeFailure()
+{
+    ReportFailure(FormatString(L"A change to table %s could not be made.", m_strTableName));
+}
+
 HRESULT CTableRecordset::Run(const CString& sql, const CDbParams& params, bool report)
 {
     m_nCurrentRow = -1;
     m_hrLast = m_pRecordset->Open(sql, params);
     if (FAILED(m_hrLast) && report && IsWriteStatement(sql))
-        ReportFailure(FormatString(L"A change to table %s could not be made.", m_strTableName));
+        ReportChangeFailure();
     return m_hrLast;
 }
 
@@ -158,9 +163,15 @@ BOOL CTableRecordset::SelectWhere(const wchar_t* condition, const CDbParams& par
     return Execute(L"SELECT * FROM " + m_strTableName + L" WHERE " + condition, params);
 }
 
+// A table class deletes by a few conditions of its own, again and again
+// (every category of every inspection in Delete All): each text is prepared once.
 BOOL CTableRecordset::DeleteWhere(const wchar_t* condition, const CDbParams& params)
 {
-    return Execute(L"DELETE FROM " + m_strTableName + L" WHERE " + condition, params);
+    m_nCurrentRow = -1;
+    m_hrLast = m_pRecordset->RunKept(L"DELETE FROM " + m_strTableName + L" WHERE " + condition, params);
+    if (FAILED(m_hrLast))
+        ReportChangeFailure();
+    return m_hrLast == S_OK;
 }
 
 int CTableRecordset::GetRecordCount()

@@ -88,6 +88,16 @@ HRESULT CDbRecordset::Open(const CString& sql, const CDbParams& params)
     return rc == SQLITE_DONE ? S_OK : FailWithEngineMessage();
 }
 
+HRESULT CDbRecordset::RunKept(const CString& sql, const CDbParams& params)
+{
+    Close();
+    m_lastError.Empty();
+    const HRESULT hr = m_connection->RunKept(sql, params);
+    if (FAILED(hr))
+        m_lastError = m_connection->GetLastError();
+    return hr;
+}
+
 HRESULT CDbRecordset::OpenKeyset(const KeysetQuery& keyset, const CDbParams& params)
 {
     // The rowids alone, where the engine reads them as it reads the full rows
@@ -376,7 +386,7 @@ bool CDbRecordset::PrepareInsert(const std::vector<int>& fields)
 
 int CDbRecordset::InsertRow(const CString& table, const std::vector<int>& fields, const CDbParams& values)
 {
-    if (m_mode != Mode::Keyset || m_table.CompareNoCase(table) != 0) {
+    if (m_mode != Mode::Keyset || (m_table != table && m_table.CompareNoCase(table) != 0)) {
         Close();
         if (FAILED(PrepareTable(table, CDbConnection::SchemaCheck::ReadVersion))) {
             Close();

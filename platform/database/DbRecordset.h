@@ -26,6 +26,10 @@ public:
     // Closes the previous result and runs `sql` with `params` bound to its
     // "?" placeholders. S_OK, DB_E_NOTABLE or E_FAIL (message: GetLastError).
     HRESULT Open(const CString& sql, const CDbParams& params = {});
+    // The same for a statement that returns no rows and is run again and
+    // again (a delete for each category of an inspection): the connection
+    // prepares its text once and keeps the statement (CDbConnection::RunKept).
+    HRESULT RunKept(const CString& sql, const CDbParams& params);
     void Close();
 
     bool IsOpen() const { return m_mode != Mode::Closed; }
