@@ -129,5 +129,9 @@ protected:
 
 private:
     void StoreColumn(const CColumnBinding& binding, const CDbValue& value);
+    // Into `value`, reusing its text buffer; false for a binding of no known type.
     bool ColumnValue(const CColumnBinding& binding, CDbValue& value);
+
+    std::vector<int> m_saveFields;  // what Update writes, kept for the next
+    CDbParams m_saveValues;
 };

@@ -250,26 +250,18 @@ bool CDbRecordset::KeptWrite::Serves(const std::vector<int>& wanted, int read) c
     return statement.IsPrepared() && fieldsRead == read && fields == wanted;
 }
 
-namespace {
-
-// Whether the stored row holds each value at its field already.
-bool HoldsValues(const std::vector<CDbValue>& stored, const std::vector<int>& fields, const CDbParams& values)
+CDbStatement* CDbRecordset::PrepareUpdate(const std::vector<int>& fields)
 {
-    for (size_t i = 0; i < fields.size(); ++i) {
-        const auto field = static_cast<size_t>(fields[i]);
-        if (field >= stored.size() || !stored[field].SameAs(values[i]))
-            return false;
+    KeptWrite* kept = &m_updates.front();
+    for (KeptWrite& update : m_updates) {
+        if (update.Serves(fields, m_nFieldsRead)) {
+            update.lastUse = ++m_nWrites;
+            return &update.statement;
+        }
+        if (update.lastUse < kept->lastUse)
+            kept = &update;  // the one used longest ago makes room
     }
-    return true;
-}
-
-}  // namespace
-
-bool CDbRecordset::PrepareUpdate(const std::vector<int>& fields)
-{
-    if (m_update.Serves(fields, m_nFieldsRead))
-        return true;
-    m_update.fieldsRead = -1;
+    kept->fieldsRead = -1;
     CString sql = L"UPDATE " + QuoteSqlName(m_table) + L" SET ";
     for (size_t i = 0; i < fields.size(); ++i) {
         CString parameter;
@@ -279,11 +271,12 @@ bool CDbRecordset::PrepareUpdate(const std::vector<int>& fields)
     CString rowParameter;
     rowParameter.Format(L"?%d", static_cast<int>(fields.size()) + 1);
     sql += L" WHERE rowid = " + rowParameter;
-    if (FAILED(m_connection->Prepare(sql, m_update.statement, m_lastError)))
-        return false;
-    m_update.fields = fields;
-    m_update.fieldsRead = m_nFieldsRead;
-    return true;
+    if (FAILED(m_connection->Prepare(sql, kept->statement, m_lastError)))
+        return nullptr;
+    kept->fields = fields;
+    kept->fieldsRead = m_nFieldsRead;
+    kept->lastUse = ++m_nWrites;
+    return &kept->statement;
 }
 
 bool CDbRecordset::UpdateRow(int row, const std::vector<int>& fields, const CDbParams& values)
@@ -292,33 +285,41 @@ bool CDbRecordset::UpdateRow(int row, const std::vector<int>& fields, const CDbP
         return false;
     if (!ValidFields(fields, values))
         return false;
-    if (fields.empty())
-        return true;
-    // A row whose values are already these is not written: the engine would
-    // rewrite the entries of its indexed columns (a write to the file, and a
-    // failure on a full disk) for a save that changes nothing.
-    const std::vector<CDbValue>* stored = m_reader.Current(m_rowids, row, m_lastError);
-    if (!stored)
+    // Only the columns whose values change are written, and a row whose
+    // values are already these not at all: the engine would rewrite the
+    // entries of its indexed columns (a write to the file, and a failure on
+    // a full disk) for values that stay.
+    const std::vector<CDbValue>* stored = fields.empty() ? nullptr : m_reader.Current(m_rowids, row, m_lastError);
+    if (!fields.empty() && !stored)
         return false;
-    if (HoldsValues(*stored, fields, values))
+    m_changedFields.clear();
+    m_changedValues.clear();
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const auto field = static_cast<size_t>(fields[i]);
+        if (field < stored->size() && (*stored)[field].SameAs(values[i]))
+            continue;
+        m_changedFields.push_back(fields[i]);
+        m_changedValues.push_back(&values[i]);
+    }
+    if (m_changedFields.empty())
         return true;
-    if (!PrepareUpdate(fields))
+    CDbStatement* update = PrepareUpdate(m_changedFields);
+    if (!update)
         return false;
-    CDbStatement& update = m_update.statement;
-    for (size_t i = 0; i < values.size(); ++i)
-        update.BindValue(static_cast<int>(i), values[i]);
-    update.BindInteger(static_cast<int>(values.size()), m_rowids[static_cast<size_t>(row)]);
+    for (size_t i = 0; i < m_changedValues.size(); ++i)
+        update->BindValue(static_cast<int>(i), *m_changedValues[i]);
+    update->BindInteger(static_cast<int>(m_changedValues.size()), m_rowids[static_cast<size_t>(row)]);
     sqlite3* const db = m_connection->Handle();
     const std::uint64_t changesBefore = m_connection->GetChangeCount();
     const sqlite3_int64 rowsChangedBefore = sqlite3_total_changes64(db);
-    const int rc = update.Step();
+    const int rc = update->Step();
     // Gone since it was read: deleted by another program.
     const bool written = rc == SQLITE_DONE && sqlite3_changes(db) > 0;
     if (rc != SQLITE_DONE)
         m_lastError = m_connection->EngineMessage();
     else if (!written)
         m_lastError = L"the row no longer exists";
-    update.Reset();
+    update->Reset();
     // Nothing but this row changed (no trigger, no second row): the rest read ahead is still current.
     if (written && sqlite3_total_changes64(db) == rowsChangedBefore + 1)
         m_reader.KeepAfterOwnWrite(row, changesBefore);
@@ -374,7 +375,6 @@ bool CDbRecordset::PrepareInsert(const std::vector<int>& fields)
             sql += i > 0 ? L",?" : L"?";
         sql += L")";
     }
-    sql += L" RETURNING rowid";
     if (FAILED(m_connection->Prepare(sql, m_insert.statement, m_lastError)))
         return false;
     // Counted by InsertRow: a new row alone changes none of the rows read ahead.
@@ -403,12 +403,9 @@ int CDbRecordset::InsertRow(const CString& table, const std::vector<int>& fields
         insert.BindValue(static_cast<int>(i), values[i]);
     sqlite3* const db = m_connection->Handle();
     const sqlite3_int64 rowsChangedBefore = sqlite3_total_changes64(db);
-    int rc = insert.Step();
-    std::int64_t rowid = 0;
-    if (rc == SQLITE_ROW) {
-        rowid = insert.ColumnInteger(0);
-        rc = insert.Step();
-    }
+    const int rc = insert.Step();
+    // The row this statement added, whatever a trigger it fired added.
+    const std::int64_t rowid = sqlite3_last_insert_rowid(db);
     if (rc != SQLITE_DONE)
         m_lastError = m_connection->EngineMessage();
     insert.Reset();

@@ -5,6 +5,7 @@
 // snapshot. A statement that returns no rows leaves the result closed.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -49,10 +50,10 @@ public:
     const std::vector<CDbValue>* ReadRow(int row);
     // The same into `values`; false, `values` untouched, when there is none.
     bool ReadRow(int row, std::vector<CDbValue>& values);
-    // Writes `values` into the columns at positions `fields` of row `row`;
-    // a row that holds them already (compared exactly with the row as it
-    // was read, or as it stands when anything was written since) is left
-    // unwritten.
+    // Writes `values` into the columns at positions `fields` of row `row`:
+    // those that differ (compared exactly with the row as it was read, or as
+    // it stands when anything was written since); a row that holds them all
+    // already is left unwritten.
     bool UpdateRow(int row, const std::vector<int>& fields, const CDbParams& values);
     // Deletes row `row` from its table and from this result.
     bool DeleteRow(int row);
@@ -84,7 +85,7 @@ private:
     // The kept row writes, prepared again only for other fields or when the
     // table's fields were read again (another table, or its schema changed:
     // a position may name another column then).
-    bool PrepareUpdate(const std::vector<int>& fields);
+    CDbStatement* PrepareUpdate(const std::vector<int>& fields);
     bool PrepareInsert(const std::vector<int>& fields);
     bool PrepareDelete();
 
@@ -108,9 +109,14 @@ private:
         CDbStatement statement;
         std::vector<int> fields;
         int fieldsRead = -1;
+        std::uint64_t lastUse = 0;
         bool Serves(const std::vector<int>& wanted, int fieldsRead) const;
     };
-    KeptWrite m_update;
+    // An update writes the columns that change, so a few sets of them are kept.
+    std::array<KeptWrite, 4> m_updates;
+    std::uint64_t m_nWrites = 0;
+    std::vector<int> m_changedFields;
+    std::vector<const CDbValue*> m_changedValues;
     KeptWrite m_insert;
     KeptWrite m_delete;
     // What the last text opened is, kept for the next Open of the same text.
