@@ -16,5 +16,4 @@ public:
     // SelectByCategoryNumber finds rows for, without reading them.
     bool IsCategoryNumberInUse(int number);
     BOOL SelectByTemplate(int inspectionID, int categoryTemplateID);
-    void ReserveIDs(int n) { ReserveBlock(n); }
 };

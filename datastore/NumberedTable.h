@@ -12,6 +12,8 @@ public:
     // written the row gets no identifier and the following Update inserts
     // nothing.
     void AddNew();
+    // Reserves n identifiers for the following AddNew calls (see ReserveBlock).
+    void ReserveIDs(int n) { ReserveBlock(n); }
 
 protected:
     CNumberedTable(int database, const wchar_t* tableName, const wchar_t* counterKey);

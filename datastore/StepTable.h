@@ -22,5 +22,4 @@ public:
     // in no particular order.
     BOOL SelectMajorSystems(int inspectionID);
     BOOL SelectByInspection(int inspectionID);
-    void ReserveIDs(int n) { ReserveBlock(n); }
 };

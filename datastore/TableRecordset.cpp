@@ -127,12 +127,17 @@ void CTableRecordset::ReportFailure(const CString& what)
         ReportDataError(what + L"\n\n" + GetLastError());
 }
 
+void CTableRecordset::ReportChangeFailure()
+{
+    ReportFailure(FormatString(L"A change to table %s could not be made.", m_strTableName));
+}
+
 HRESULT CTableRecordset::Run(const CString& sql, const CDbParams& params, bool report)
 {
     m_nCurrentRow = -1;
     m_hrLast = m_pRecordset->Open(sql, params);
     if (FAILED(m_hrLast) && report && IsWriteStatement(sql))
-        ReportFailure(FormatString(L"A change to table %s could not be made.", m_strTableName));
+        ReportChangeFailure();
     return m_hrLast;
 }
 
@@ -158,9 +163,15 @@ BOOL CTableRecordset::SelectWhere(const wchar_t* condition, const CDbParams& par
     return Execute(L"SELECT * FROM " + m_strTableName + L" WHERE " + condition, params);
 }
 
+// A table class deletes by a few conditions of its own, again and again
+// (every category of every inspection in Delete All): each text is prepared once.
 BOOL CTableRecordset::DeleteWhere(const wchar_t* condition, const CDbParams& params)
 {
-    return Execute(L"DELETE FROM " + m_strTableName + L" WHERE " + condition, params);
+    m_nCurrentRow = -1;
+    m_hrLast = m_pRecordset->RunKept(L"DELETE FROM " + m_strTableName + L" WHERE " + condition, params);
+    if (FAILED(m_hrLast))
+        ReportChangeFailure();
+    return m_hrLast == S_OK;
 }
 
 int CTableRecordset::GetRecordCount()
@@ -266,10 +277,10 @@ bool CTableRecordset::ColumnValue(const CColumnBinding& binding, CDbValue& value
         value = CDbValue(*static_cast<const double*>(binding.m_pMember));
         return true;
     case VT_DATE:
-        value = CDbValue(FormatDbDate(*static_cast<const SYSTEMTIME*>(binding.m_pMember)));
+        value.MakeText() = FormatDbDate(*static_cast<const SYSTEMTIME*>(binding.m_pMember));
         return true;
     case VT_BSTR:
-        value = CDbValue(*static_cast<const CString*>(binding.m_pMember));
+        value.MakeText() = *static_cast<const CString*>(binding.m_pMember);  // into the value's own buffer
         return true;
     case VT_BOOL:  // the low 16 bits, as the handheld stored them: 1 stays 1, -1 stays -1
         value = CDbValue(static_cast<int>(static_cast<SHORT>(*static_cast<const int*>(binding.m_pMember))));
@@ -285,17 +296,20 @@ bool CTableRecordset::ColumnValue(const CColumnBinding& binding, CDbValue& value
 
 BOOL CTableRecordset::Update()
 {
-    std::vector<int> fields;
-    CDbParams values;
-    fields.reserve(static_cast<size_t>(m_nBindings));
-    values.reserve(static_cast<size_t>(m_nBindings));
+    // Kept from one save to the next, with the buffers of their texts.
+    std::vector<int>& fields = m_saveFields;
+    CDbParams& values = m_saveValues;
+    fields.clear();
+    size_t count = 0;
     for (const CColumnBinding* binding = m_pFirstBinding; binding; binding = binding->m_pNext) {
-        CDbValue value;
-        if (!ColumnValue(*binding, value))
+        if (values.size() == count)
+            values.emplace_back();
+        if (!ColumnValue(*binding, values[count]))
             continue;
         fields.push_back(binding->m_nOrdinal);
-        values.push_back(std::move(value));
+        ++count;
     }
+    values.resize(count);
     if (m_bNewRecord) {
         if (m_bRefuseInsert)
             return FALSE;
@@ -444,10 +458,19 @@ bool SameMemberType(WORD a, WORD b)
 
 void CTableRecordset::CopyColumnsFrom(const CTableRecordset& source, const ColumnNames& leftOut)
 {
+    // Twin tables (a table and its staging twin) bind the same names in the
+    // same order: the binding at the same place is tried first (a declared
+    // name stands once in a table).
+    const CColumnBinding* alongside = source.m_pFirstBinding;
     for (const CColumnBinding* to = m_pFirstBinding; to; to = to->m_pNext) {
+        const CColumnBinding* from =
+            alongside && !to->m_strName.IsEmpty() && alongside->m_strName == to->m_strName ? alongside : nullptr;
+        if (alongside)
+            alongside = alongside->m_pNext;
         if (IsNamedColumn(to->m_strName, leftOut))
             continue;
-        const CColumnBinding* from = FindBinding(source, to->m_strName);
+        if (!from)
+            from = FindBinding(source, to->m_strName);
         if (from && SameMemberType(from->m_vt, to->m_vt))
             CopyMember(*from, *to);
     }

@@ -73,7 +73,8 @@ public:
     // The same with values bound to the text's "?" placeholders, in order.
     BOOL Execute(CString sql, const CDbParams& params);
     // Execute of "SELECT * FROM <table> WHERE <condition>" and of "DELETE FROM
-    // <table> WHERE <condition>", the values bound to the condition's "?".
+    // <table> WHERE <condition>", the values bound to the condition's "?"; the
+    // delete runs the connection's kept statement of its text.
     BOOL SelectWhere(const wchar_t* condition, const CDbParams& params);
     BOOL DeleteWhere(const wchar_t* condition, const CDbParams& params);
     // Structure check: creates the table when it is missing (a failure ends
@@ -115,6 +116,7 @@ protected:
     HRESULT Run(const CString& sql, const CDbParams& params, bool report);
     // Shows a failed write (ReportDataError) unless m_bReportErrors is off.
     void ReportFailure(const CString& what);
+    void ReportChangeFailure();
 
     HRESULT m_hrLast = S_OK;
     int m_nCurrentRow = -1;
@@ -127,5 +129,9 @@ protected:
 
 private:
     void StoreColumn(const CColumnBinding& binding, const CDbValue& value);
+    // Into `value`, reusing its text buffer; false for a binding of no known type.
     bool ColumnValue(const CColumnBinding& binding, CDbValue& value);
+
+    std::vector<int> m_saveFields;  // what Update writes, kept for the next
+    CDbParams m_saveValues;
 };

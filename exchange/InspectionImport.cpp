@@ -25,6 +25,9 @@ struct StagingTables {
     CMergeInspectionTable inspections;
     CMergeCategoryTable categories;
     CMergeStepTable steps;
+    // The columns the records' fields go to, in field order.
+    std::vector<const CColumnBinding*> categoryColumns = categories.ColumnsBut(ExportCategoryLeftOut());
+    std::vector<const CColumnBinding*> stepColumns = steps.ColumnsBut(ExportStepLeftOut());
 
     bool Open()
     {
@@ -78,12 +81,11 @@ bool StageInspection(const ExportRecordFields& record, CMergeInspectionTable& ta
     return true;
 }
 
-// The record's fields, counted from 1, into the table's columns in order but
-// those left out.
-void FillColumns(const ExportRecordFields& record, CTableRecordset& table, const ColumnNames& leftOut)
+// The record's fields, counted from 1, into the columns in order.
+void FillColumns(const ExportRecordFields& record, const std::vector<const CColumnBinding*>& columns)
 {
     int field = 1;
-    for (const CColumnBinding* column : table.ColumnsBut(leftOut)) {
+    for (const CColumnBinding* column : columns) {
         switch (ExportFieldKindOf(*column)) {
         case ExportFieldKind::Text:
             *static_cast<CString*>(column->m_pMember) = record.Text(field);
@@ -99,10 +101,11 @@ void FillColumns(const ExportRecordFields& record, CTableRecordset& table, const
     }
 }
 
-bool StageCategory(const ExportRecordFields& record, CMergeCategoryTable& table, StagingPlace& place)
+bool StageCategory(const ExportRecordFields& record, StagingTables& tables, StagingPlace& place)
 {
+    CMergeCategoryTable& table = tables.categories;
     table.AddNew();
-    FillColumns(record, table, ExportCategoryLeftOut());
+    FillColumns(record, tables.categoryColumns);
     table.InspectionID = place.inspectionID;
     if (!table.Update())
         return false;
@@ -110,10 +113,11 @@ bool StageCategory(const ExportRecordFields& record, CMergeCategoryTable& table,
     return true;
 }
 
-bool StageStep(const ExportRecordFields& record, CMergeStepTable& table, const StagingPlace& place)
+bool StageStep(const ExportRecordFields& record, StagingTables& tables, const StagingPlace& place)
 {
+    CMergeStepTable& table = tables.steps;
     table.AddNew();
-    FillColumns(record, table, ExportStepLeftOut());
+    FillColumns(record, tables.stepColumns);
     table.CategoryID = place.categoryID;
     return table.Update();
 }
@@ -125,14 +129,36 @@ bool StageRecord(const CString& text, StagingTables& tables, StagingPlace& place
     if (record.Kind() == kExportInspectionKind)
         return StageInspection(record, tables.inspections, place);
     if (record.Kind() == kExportCategoryKind)
-        return StageCategory(record, tables.categories, place);
+        return StageCategory(record, tables, place);
     if (record.Kind() == kExportStepKind)
-        return StageStep(record, tables.steps, place);
+        return StageStep(record, tables, place);
     return true;
+}
+
+// The records that stage a row of that kind: the kind, then a field end.
+int RecordsOfKind(const std::vector<CString>& records, const wchar_t* kind)
+{
+    const std::wstring prefix = std::wstring(kind) + kExportFieldEnd;
+    int count = 0;
+    for (const CString& record : records)
+        if (record.str().compare(0, prefix.size(), prefix) == 0)
+            ++count;
+    return count;
+}
+
+// The category and step rows take their identifiers from one block each,
+// reserved at once, rather than a counter write for every row.
+void ReserveIdentifiers(const std::vector<CString>& records, StagingTables& tables)
+{
+    if (const int categories = RecordsOfKind(records, kExportCategoryKind))
+        tables.categories.ReserveIDs(categories);
+    if (const int steps = RecordsOfKind(records, kExportStepKind))
+        tables.steps.ReserveIDs(steps);
 }
 
 bool StageRecords(const std::vector<CString>& records, StagingTables& tables)
 {
+    ReserveIdentifiers(records, tables);
     CProgressDlg progress;
     progress.Create(GetAppMainWindow());
     progress.SetRange(0, static_cast<int>(records.size()) - 1);

@@ -310,10 +310,12 @@ void CMoravelDoc::OnDeleteAllInspections()
         return;
 
     const bool deleted = ChangeAllOrNothing(INSPECTION_DATABASE, L"The inspections could not be deleted.", [&] {
+        // A progress window shown for each inspection in turn, made once.
+        CProgressDlg progress;
         m_pInspection->Open();
         for (int i = m_pInspection->GetRecordCount() - 1; i >= 0; --i) {
             m_pInspection->GetRow(i);
-            if (!DeleteCurrentInspection(true))
+            if (!DeleteInspectionContents(progress) || !m_pInspection->Delete())
                 return false;
         }
         return true;
@@ -330,12 +332,17 @@ void CMoravelDoc::OnDeleteAllInspections()
 
 bool CMoravelDoc::DeleteInspectionContents(bool bShowProgress)
 {
+    if (!bShowProgress)
+        return ::DeleteInspectionContents(m_pInspection->InspectionID, nullptr);
     CProgressDlg progress;
-    if (bShowProgress)
-        progress.Create(GetAppMainWindow());
-    const bool deleted = ::DeleteInspectionContents(m_pInspection->InspectionID, bShowProgress ? &progress : nullptr);
-    if (bShowProgress)
-        progress.DestroyWindow();
+    return DeleteInspectionContents(progress);
+}
+
+bool CMoravelDoc::DeleteInspectionContents(CProgressDlg& progress)
+{
+    progress.Create(GetAppMainWindow());
+    const bool deleted = ::DeleteInspectionContents(m_pInspection->InspectionID, &progress);
+    progress.DestroyWindow();
     return deleted;
 }
 

@@ -14,6 +14,7 @@
 
 class CDocTypeWorker;
 class CMoravelViewBase;
+class CProgressDlg;
 class CNamedMutex;
 struct DocTypeChangeResult;
 
@@ -112,6 +113,8 @@ private:
     void ReopenAt(int i);
     // Deletes the current inspection with its contents in one transaction.
     bool DeleteCurrentInspection(bool bShowProgress);
+    // DeleteInspectionContents with `progress` shown while it runs and hidden after.
+    bool DeleteInspectionContents(CProgressDlg& progress);
     // The first inspection becomes current, or a new empty one when there is
     // none; its categories are selected.
     void SelectFirstInspection();

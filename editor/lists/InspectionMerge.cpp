@@ -10,10 +10,10 @@
 #include "datastore/MergeInspectionTable.h"
 #include "datastore/MergeStepTable.h"
 #include "datastore/StepTable.h"
-#include "datastore/StepTitleReader.h"
 #include "editor/frame/MoravelDoc.h"
 #include "common/ui/RollbackNotice.h"
 #include "editor/lists/InspectionOverview.h"
+#include "editor/lists/StepTitleIndex.h"
 #include "exchange/MergeInspectionDlg.h"
 #include "platform/ui/MessageBox.h"
 
@@ -28,15 +28,14 @@ int CompleteFlagOf(int categoryID)
 }
 
 // The staged step's columns (at the current row of `staged`) into the target
-// step when the target has no rating, comments and materials yet. The
-// target's table object serves every step of a category, so each step costs
-// its own read and write only.
-bool MergeStepRows(CStepTable& target, const CMergeStepTable& staged, int targetStepID)
+// step at `row` of `target` when the target has no rating, comments and
+// materials yet. One result of the target category's steps serves every
+// staged step, so each step costs its own read and write only.
+bool MergeStepRows(CStepTable& target, const CMergeStepTable& staged, int row)
 {
-    target.SelectByID(targetStepID);
-    if (target.GetRecordCount() == 0)
+    target.GetRow(row);
+    if (!target.HasCurrentRow())
         return true;
-    target.GetRow(0);
     if (!target.InspectResult.IsEmpty() || !target.Comments.IsEmpty() || !target.Materials.IsEmpty())
         return true;
     target.CopyColumnsFrom(staged, {L"StepID", L"CategoryID"});
@@ -150,24 +149,12 @@ int CInspectionOverview::FindCategoryByTitle(int inspectionID, const CString& ti
 
 int CInspectionOverview::FindStepByName(int categoryID, const CString& title)
 {
-    // The titles alone where they can be read so: a category of many steps
-    // is matched once per staged step.
-    CStepTitleReader titles(L"Step");
-    if (titles.Open(categoryID)) {
-        while (titles.Next())
-            if (titles.StepTitle.Compare(title) == 0)
-                return titles.StepID;
-        if (!titles.Failed())
-            return -1;
-    }
     CStepTable steps;
-    steps.SelectByCategory(categoryID);
-    for (int i = 0, count = steps.GetRecordCount(); i < count; ++i) {
-        steps.GetRow(i);
-        if (steps.StepTitle.Compare(title) == 0)
-            return steps.StepID;
-    }
-    return -1;
+    const int row = CStepTitleIndex(steps, categoryID).Find(title);
+    if (row < 0)
+        return -1;
+    steps.GetRow(row);
+    return steps.HasCurrentRow() ? steps.StepID : -1;
 }
 
 bool CInspectionOverview::MergeCategorySteps(int targetCategoryID, int stagedCategoryID)
@@ -188,22 +175,24 @@ bool CInspectionOverview::MergeCategorySteps(int targetCategoryID, int stagedCat
 
     CMergeStepTable stagedSteps;
     stagedSteps.SelectByCategory(stagedCategoryID);
-    CStepTable targetStep;
+    // The target's steps and their titles, read once for all the staged steps.
+    CStepTable targetSteps;
+    CStepTitleIndex targetTitles(targetSteps, targetCategoryID);
     for (int i = 0, count = stagedSteps.GetRecordCount(); i < count; ++i) {
         stagedSteps.GetRow(i);
         if (!stagedSteps.HasCurrentRow())
             continue;  // gone since the selection, as a staged step not found by its identifier
-        int targetStepID = FindStepByName(targetCategoryID, stagedSteps.StepTitle);
-        if (targetStepID == -1) {
-            CStepTable added;
-            added.AddNew();
-            added.CategoryID = targetCategoryID;
-            if (!added.Update())
+        int row = targetTitles.Find(stagedSteps.StepTitle);
+        if (row == -1) {
+            targetSteps.AddNew();
+            targetSteps.CategoryID = targetCategoryID;
+            if (!targetSteps.Update())
                 return false;
-            targetStepID = added.StepID;
+            row = targetSteps.GetRecordCount() - 1;          // added as the result's last row
+            targetTitles.Added(stagedSteps.StepTitle, row);  // it takes the staged title below
         }
         // The staged step as its row was just read.
-        if (!MergeStepRows(targetStep, stagedSteps, targetStepID))
+        if (!MergeStepRows(targetSteps, stagedSteps, row))
             return false;
     }
     if (!stagedSteps.DeleteByCategory(stagedCategoryID))

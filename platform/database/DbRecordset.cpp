@@ -88,6 +88,16 @@ HRESULT CDbRecordset::Open(const CString& sql, const CDbParams& params)
     return rc == SQLITE_DONE ? S_OK : FailWithEngineMessage();
 }
 
+HRESULT CDbRecordset::RunKept(const CString& sql, const CDbParams& params)
+{
+    Close();
+    m_lastError.Empty();
+    const HRESULT hr = m_connection->RunKept(sql, params);
+    if (FAILED(hr))
+        m_lastError = m_connection->GetLastError();
+    return hr;
+}
+
 HRESULT CDbRecordset::OpenKeyset(const KeysetQuery& keyset, const CDbParams& params)
 {
     // The rowids alone, where the engine reads them as it reads the full rows
@@ -132,6 +142,7 @@ HRESULT CDbRecordset::PrepareTable(const CString& table, CDbConnection::SchemaCh
                 Field{columns.ColumnName(i), FieldTypeOfDeclaredType(columns.ColumnDeclaredType(i))});
         m_fieldsTable = table;
         m_nFieldsVersion = version;
+        ++m_nFieldsRead;
     }
     m_fields = m_tableFields;
     return S_OK;
@@ -234,77 +245,114 @@ bool CDbRecordset::ChangeableRow(int row)
     return true;
 }
 
+bool CDbRecordset::KeptWrite::Serves(const std::vector<int>& wanted, int read) const
+{
+    return statement.IsPrepared() && fieldsRead == read && fields == wanted;
+}
+
+CDbStatement* CDbRecordset::PrepareUpdate(const std::vector<int>& fields)
+{
+    KeptWrite* kept = &m_updates.front();
+    for (KeptWrite& update : m_updates) {
+        if (update.Serves(fields, m_nFieldsRead)) {
+            update.lastUse = ++m_nWrites;
+            return &update.statement;
+        }
+        if (update.lastUse < kept->lastUse)
+            kept = &update;  // the one used longest ago makes room
+    }
+    kept->fieldsRead = -1;
+    CString sql = L"UPDATE " + QuoteSqlName(m_table) + L" SET ";
+    for (size_t i = 0; i < fields.size(); ++i) {
+        CString parameter;
+        parameter.Format(L"?%d", static_cast<int>(i) + 1);
+        sql += (i > 0 ? L"," : L"") + QuoteSqlName(m_fields[static_cast<size_t>(fields[i])].name) + L"=" + parameter;
+    }
+    CString rowParameter;
+    rowParameter.Format(L"?%d", static_cast<int>(fields.size()) + 1);
+    sql += L" WHERE rowid = " + rowParameter;
+    if (FAILED(m_connection->Prepare(sql, kept->statement, m_lastError)))
+        return nullptr;
+    kept->fields = fields;
+    kept->fieldsRead = m_nFieldsRead;
+    kept->lastUse = ++m_nWrites;
+    return &kept->statement;
+}
+
 bool CDbRecordset::UpdateRow(int row, const std::vector<int>& fields, const CDbParams& values)
 {
     if (!ChangeableRow(row))
         return false;
     if (!ValidFields(fields, values))
         return false;
-    if (fields.empty())
-        return true;
-    // A row whose values are already these is not written: the engine would
-    // rewrite the entries of its indexed columns (a write to the file, and a
-    // failure on a full disk) for a save that changes nothing.
-    CString sql = L"UPDATE " + QuoteSqlName(m_table) + L" SET ";
-    CString differs;
+    // Only the columns whose values change are written, and a row whose
+    // values are already these not at all: the engine would rewrite the
+    // entries of its indexed columns (a write to the file, and a failure on
+    // a full disk) for values that stay.
+    const std::vector<CDbValue>* stored = fields.empty() ? nullptr : m_reader.Current(m_rowids, row, m_lastError);
+    if (!fields.empty() && !stored)
+        return false;
+    m_changedFields.clear();
+    m_changedValues.clear();
     for (size_t i = 0; i < fields.size(); ++i) {
-        const CString name = QuoteSqlName(m_fields[static_cast<size_t>(fields[i])].name);
-        CString parameter;
-        parameter.Format(L"?%d", static_cast<int>(i) + 1);
-        sql += (i > 0 ? L"," : L"") + name + L"=" + parameter;
-        differs += (i > 0 ? L" OR " : L"") + name + L" IS NOT " + parameter + L" COLLATE BINARY";
+        const auto field = static_cast<size_t>(fields[i]);
+        if (field < stored->size() && (*stored)[field].SameAs(values[i]))
+            continue;
+        m_changedFields.push_back(fields[i]);
+        m_changedValues.push_back(&values[i]);
     }
-    CString rowParameter;
-    rowParameter.Format(L"?%d", static_cast<int>(fields.size()) + 1);
-    sql += L" WHERE rowid = " + rowParameter + L" AND (" + differs + L")";
-    if (!m_update.IsPrepared() || m_updateSql != sql) {
-        m_updateSql.Empty();
-        if (FAILED(m_connection->Prepare(sql, m_update, m_lastError)))
-            return false;
-        m_updateSql = sql;
-    }
-    for (size_t i = 0; i < values.size(); ++i)
-        m_update.BindValue(static_cast<int>(i), values[i]);
-    m_update.BindInteger(static_cast<int>(values.size()), m_rowids[static_cast<size_t>(row)]);
+    if (m_changedFields.empty())
+        return true;
+    CDbStatement* update = PrepareUpdate(m_changedFields);
+    if (!update)
+        return false;
+    for (size_t i = 0; i < m_changedValues.size(); ++i)
+        update->BindValue(static_cast<int>(i), *m_changedValues[i]);
+    update->BindInteger(static_cast<int>(m_changedValues.size()), m_rowids[static_cast<size_t>(row)]);
     sqlite3* const db = m_connection->Handle();
     const std::uint64_t changesBefore = m_connection->GetChangeCount();
     const sqlite3_int64 rowsChangedBefore = sqlite3_total_changes64(db);
-    const int rc = m_update.Step();
-    bool written = rc == SQLITE_DONE && (sqlite3_changes(db) > 0 || RowExists(row));
+    const int rc = update->Step();
+    // Gone since it was read: deleted by another program.
+    const bool written = rc == SQLITE_DONE && sqlite3_changes(db) > 0;
     if (rc != SQLITE_DONE)
         m_lastError = m_connection->EngineMessage();
     else if (!written)
         m_lastError = L"the row no longer exists";
-    m_update.Reset();
+    update->Reset();
     // Nothing but this row changed (no trigger, no second row): the rest read ahead is still current.
     if (written && sqlite3_total_changes64(db) == rowsChangedBefore + 1)
         m_reader.KeepAfterOwnWrite(row, changesBefore);
     return written;
 }
 
-bool CDbRecordset::RowExists(int row)
+bool CDbRecordset::PrepareDelete()
 {
-    CDbValue found;
-    return SUCCEEDED(m_connection->QueryValue(L"SELECT 1 FROM " + QuoteSqlName(m_table) + L" WHERE rowid = ?",
-                                              {m_rowids[static_cast<size_t>(row)]}, found)) &&
-           !found.IsNull();
+    if (m_delete.Serves({}, m_nFieldsRead))
+        return true;
+    m_delete.fieldsRead = -1;
+    if (FAILED(m_connection->Prepare(L"DELETE FROM " + QuoteSqlName(m_table) + L" WHERE rowid = ?", m_delete.statement,
+                                     m_lastError)))
+        return false;
+    m_delete.fieldsRead = m_nFieldsRead;
+    return true;
 }
 
 bool CDbRecordset::DeleteRow(int row)
 {
-    if (!ChangeableRow(row))
+    if (!ChangeableRow(row) || !PrepareDelete())
         return false;
     const std::int64_t rowid = m_rowids[static_cast<size_t>(row)];
-    CDbStatement statement;
-    if (FAILED(m_connection->Prepare(L"DELETE FROM " + QuoteSqlName(m_table) + L" WHERE rowid = ?", statement,
-                                     m_lastError)))
-        return false;
+    CDbStatement& statement = m_delete.statement;
     statement.BindInteger(0, rowid);
-    if (statement.Step() != SQLITE_DONE) {
+    const int rc = statement.Step();
+    if (rc != SQLITE_DONE)
         m_lastError = m_connection->EngineMessage();
+    const bool deleted = rc == SQLITE_DONE && sqlite3_changes(m_connection->Handle()) > 0;
+    statement.Reset();
+    if (rc != SQLITE_DONE)
         return false;
-    }
-    if (sqlite3_changes(m_connection->Handle()) == 0) {
+    if (!deleted) {
         m_lastError = L"the row no longer exists";
         return false;
     }
@@ -313,18 +361,11 @@ bool CDbRecordset::DeleteRow(int row)
     return true;
 }
 
-int CDbRecordset::InsertRow(const CString& table, const std::vector<int>& fields, const CDbParams& values)
+bool CDbRecordset::PrepareInsert(const std::vector<int>& fields)
 {
-    if (m_mode != Mode::Keyset || m_table.CompareNoCase(table) != 0) {
-        Close();
-        if (FAILED(PrepareTable(table, CDbConnection::SchemaCheck::ReadVersion))) {
-            Close();
-            return -1;
-        }
-        m_mode = Mode::Keyset;
-    }
-    if (!ValidFields(fields, values))
-        return -1;
+    if (m_insert.Serves(fields, m_nFieldsRead))
+        return true;
+    m_insert.fieldsRead = -1;
     CString sql = L"INSERT INTO " + QuoteSqlName(m_table);
     if (fields.empty()) {
         sql += L" DEFAULT VALUES";
@@ -334,28 +375,40 @@ int CDbRecordset::InsertRow(const CString& table, const std::vector<int>& fields
             sql += i > 0 ? L",?" : L"?";
         sql += L")";
     }
-    sql += L" RETURNING rowid";
-    if (!m_insert.IsPrepared() || m_insertSql != sql) {
-        m_insertSql.Empty();
-        if (FAILED(m_connection->Prepare(sql, m_insert, m_lastError)))
+    if (FAILED(m_connection->Prepare(sql, m_insert.statement, m_lastError)))
+        return false;
+    // Counted by InsertRow: a new row alone changes none of the rows read ahead.
+    m_insert.statement.CountChangesIn(nullptr);
+    m_insert.fields = fields;
+    m_insert.fieldsRead = m_nFieldsRead;
+    return true;
+}
+
+int CDbRecordset::InsertRow(const CString& table, const std::vector<int>& fields, const CDbParams& values)
+{
+    if (m_mode != Mode::Keyset || (m_table != table && m_table.CompareNoCase(table) != 0)) {
+        Close();
+        if (FAILED(PrepareTable(table, CDbConnection::SchemaCheck::ReadVersion))) {
+            Close();
             return -1;
-        // Counted below: a new row alone changes none of the rows read ahead.
-        m_insert.CountChangesIn(nullptr);
-        m_insertSql = sql;
+        }
+        m_mode = Mode::Keyset;
     }
+    if (!ValidFields(fields, values))
+        return -1;
+    if (!PrepareInsert(fields))
+        return -1;
+    CDbStatement& insert = m_insert.statement;
     for (size_t i = 0; i < values.size(); ++i)
-        m_insert.BindValue(static_cast<int>(i), values[i]);
+        insert.BindValue(static_cast<int>(i), values[i]);
     sqlite3* const db = m_connection->Handle();
     const sqlite3_int64 rowsChangedBefore = sqlite3_total_changes64(db);
-    int rc = m_insert.Step();
-    std::int64_t rowid = 0;
-    if (rc == SQLITE_ROW) {
-        rowid = m_insert.ColumnInteger(0);
-        rc = m_insert.Step();
-    }
+    const int rc = insert.Step();
+    // The row this statement added, whatever a trigger it fired added.
+    const std::int64_t rowid = sqlite3_last_insert_rowid(db);
     if (rc != SQLITE_DONE)
         m_lastError = m_connection->EngineMessage();
-    m_insert.Reset();
+    insert.Reset();
     // A new row under a new rowid changes none of the rows results read ahead
     // (a copy reading one result and adding rows through another reads each
     // row once); a trigger that changed others makes them read again.

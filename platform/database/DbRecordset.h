@@ -5,6 +5,7 @@
 // snapshot. A statement that returns no rows leaves the result closed.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -26,6 +27,10 @@ public:
     // Closes the previous result and runs `sql` with `params` bound to its
     // "?" placeholders. S_OK, DB_E_NOTABLE or E_FAIL (message: GetLastError).
     HRESULT Open(const CString& sql, const CDbParams& params = {});
+    // The same for a statement that returns no rows and is run again and
+    // again (a delete for each category of an inspection): the connection
+    // prepares its text once and keeps the statement (CDbConnection::RunKept).
+    HRESULT RunKept(const CString& sql, const CDbParams& params);
     void Close();
 
     bool IsOpen() const { return m_mode != Mode::Closed; }
@@ -45,8 +50,10 @@ public:
     const std::vector<CDbValue>* ReadRow(int row);
     // The same into `values`; false, `values` untouched, when there is none.
     bool ReadRow(int row, std::vector<CDbValue>& values);
-    // Writes `values` into the columns at positions `fields` of row `row`;
-    // a row that holds them already (compared exactly) is left unwritten.
+    // Writes `values` into the columns at positions `fields` of row `row`:
+    // those that differ (compared exactly with the row as it was read, or as
+    // it stands when anything was written since); a row that holds them all
+    // already is left unwritten.
     bool UpdateRow(int row, const std::vector<int>& fields, const CDbParams& values);
     // Deletes row `row` from its table and from this result.
     bool DeleteRow(int row);
@@ -59,8 +66,6 @@ public:
     const std::shared_ptr<CDbConnection>& GetConnection() const { return m_connection; }
 
 private:
-    // Whether row `row` is still in its table.
-    bool RowExists(int row);
     enum class Mode { Closed, Keyset, Snapshot };
     struct Field {
         CString name;
@@ -77,6 +82,12 @@ private:
     // with the reason in m_lastError.
     bool ChangeableRow(int row);
     CString ColumnList(const std::vector<int>& fields) const;
+    // The kept row writes, prepared again only for other fields or when the
+    // table's fields were read again (another table, or its schema changed:
+    // a position may name another column then).
+    CDbStatement* PrepareUpdate(const std::vector<int>& fields);
+    bool PrepareInsert(const std::vector<int>& fields);
+    bool PrepareDelete();
 
     std::shared_ptr<CDbConnection> m_connection;
     Mode m_mode = Mode::Closed;
@@ -89,17 +100,29 @@ private:
     std::vector<std::int64_t> m_rowids;         // keyset rows
     std::vector<std::vector<CDbValue>> m_rows;  // snapshot rows
     CKeysetReader m_reader;                     // keyset: the rows' current values
-    // The row writes, kept from one result to the next while their text stays
-    // the same (a table object that selects and writes one row after another
-    // prepares each once).
-    CDbStatement m_update;
-    CString m_updateSql;
+    // Counts the reads of a table's fields; the row writes below are of the
+    // fields read under m_nFieldsRead.
+    int m_nFieldsRead = 0;
+    // The row writes, kept from one result to the next (a table object that
+    // selects and writes one row after another prepares each once).
+    struct KeptWrite {
+        CDbStatement statement;
+        std::vector<int> fields;
+        int fieldsRead = -1;
+        std::uint64_t lastUse = 0;
+        bool Serves(const std::vector<int>& wanted, int fieldsRead) const;
+    };
+    // An update writes the columns that change, so a few sets of them are kept.
+    std::array<KeptWrite, 4> m_updates;
+    std::uint64_t m_nWrites = 0;
+    std::vector<int> m_changedFields;
+    std::vector<const CDbValue*> m_changedValues;
+    KeptWrite m_insert;
+    KeptWrite m_delete;
     // What the last text opened is, kept for the next Open of the same text.
     CString m_openedSql;
     bool m_bKeysetText = false;
     KeysetQuery m_keyset;
-    CDbStatement m_insert;
-    CString m_insertSql;
     CString m_lastError;
 };
 

@@ -35,6 +35,8 @@ public:
     // Makes this a text value and returns its text to fill; a text value
     // keeps its buffer.
     CString& MakeText();
+    // The same kind of value holding the same value; texts compare exactly.
+    bool SameAs(const CDbValue& other) const { return m_value == other.m_value; }
 
 private:
     std::variant<std::monostate, std::int64_t, double, CString, CByteArray> m_value;

@@ -134,20 +134,42 @@ void CKeysetReader::WindowFor(int row, int rowCount, int& first, int& count)
     count = std::min(m_batch, rowCount - first);
 }
 
-bool CKeysetReader::ReadAgain(std::int64_t rowid, int at, CString& error)
+bool CKeysetReader::ReadOne(std::int64_t rowid, std::vector<CDbValue>& values, CString& error)
 {
     CDbStatement& statement = m_statements[0];
     statement.BindInteger(0, rowid);
     const int rc = statement.Step();
     const bool found = rc == SQLITE_ROW;
-    if (found) {
-        statement.ReadColumns(1, m_rows[static_cast<size_t>(at)]);
-        m_stale[static_cast<size_t>(at)] = false;
-    } else {
+    if (found)
+        statement.ReadColumns(1, values);
+    else
         error = rc == SQLITE_DONE ? CString(L"the row no longer exists") : m_connection->EngineMessage();
-    }
     statement.Reset();
     return found;
+}
+
+bool CKeysetReader::ReadAgain(std::int64_t rowid, int at, CString& error)
+{
+    if (!ReadOne(rowid, m_rows[static_cast<size_t>(at)], error))
+        return false;
+    m_stale[static_cast<size_t>(at)] = false;
+    return true;
+}
+
+const std::vector<CDbValue>* CKeysetReader::Current(const std::vector<std::int64_t>& rowids, int row, CString& error)
+{
+    const bool ahead = m_first >= 0 && row >= m_first && row < m_first + static_cast<int>(m_where.size());
+    if (ahead && m_connection->GetChangeCount() == m_changeCount) {
+        const int at = m_where[static_cast<size_t>(row - m_first)];
+        if (at < 0) {
+            error = L"the row no longer exists";
+            return nullptr;
+        }
+        if (m_stale[static_cast<size_t>(at)] && !ReadAgain(rowids[static_cast<size_t>(row)], at, error))
+            return nullptr;
+        return &m_rows[static_cast<size_t>(at)];
+    }
+    return ReadOne(rowids[static_cast<size_t>(row)], m_alone, error) ? &m_alone : nullptr;
 }
 
 void CKeysetReader::KeepAfterOwnWrite(int row, std::uint64_t changesBefore)

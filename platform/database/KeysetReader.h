@@ -33,6 +33,10 @@ public:
     // The values of position `row` of `rowids`, valid until the next call;
     // nothing when that row no longer exists.
     const std::vector<CDbValue>* Read(const std::vector<std::int64_t>& rowids, int row, CString& error);
+    // The same for a write that compares with the row: what was read ahead
+    // while it is current, else the row read alone, the rows read ahead left
+    // as they are.
+    const std::vector<CDbValue>* Current(const std::vector<std::int64_t>& rowids, int row, CString& error);
     // Forget what was read ahead (the positions of the rows changed).
     void Forget() { m_first = -1; }
     // Position `row` was written through the result and the write changed
@@ -45,6 +49,8 @@ private:
     // The first position and the number of positions the fetch for `row` reads.
     void WindowFor(int row, int rowCount, int& first, int& count);
     bool ReadAgain(std::int64_t rowid, int at, CString& error);
+    // The row's columns into `values`; false, with the reason, when it is gone.
+    bool ReadOne(std::int64_t rowid, std::vector<CDbValue>& values, CString& error);
     CDbStatement* StatementFor(const std::vector<std::int64_t>& rowids, int row, int count, CString& error);
 
     CDbConnection* m_connection = nullptr;
@@ -57,6 +63,7 @@ private:
     std::vector<std::vector<CDbValue>> m_rows;
     std::vector<std::pair<std::int64_t, int>> m_fetched;  // rowid and index into m_rows, by rowid
     std::vector<bool> m_stale;                            // by index into m_rows: written since, read it again
+    std::vector<CDbValue> m_alone;                        // the row Current read alone
     std::uint64_t m_changeCount = 0;
     int m_lastRow = -2;
     int m_batch = 1;

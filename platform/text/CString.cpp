@@ -284,13 +284,25 @@ int CString::Compare(const wchar_t* other) const
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
+namespace {
+
+// The lower case of a character; ASCII without the locale's tables.
+wint_t LowerOf(wchar_t c)
+{
+    if (c < 0x80)
+        return c >= L'A' && c <= L'Z' ? static_cast<wint_t>(c + (L'a' - L'A')) : static_cast<wint_t>(c);
+    return std::towlower(static_cast<wint_t>(c));
+}
+
+}  // namespace
+
 int CString::CompareNoCase(const wchar_t* other) const
 {
     const wchar_t* a = m_text.c_str();
     const wchar_t* b = other ? other : L"";
     for (;; ++a, ++b) {
-        const wint_t ca = std::towlower(static_cast<wint_t>(*a));
-        const wint_t cb = std::towlower(static_cast<wint_t>(*b));
+        const wint_t ca = LowerOf(*a);
+        const wint_t cb = LowerOf(*b);
         if (ca != cb)
             return ca < cb ? -1 : 1;
         if (ca == 0)

@@ -1,7 +1,10 @@
 #include "bench/editor/device/LargeDevice.h"
 
+#include <sqlite3.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "bench/support/BenchSql.h"
@@ -152,6 +155,75 @@ void AddIndexesOfThisVersion(const fs::path& file)
     }
 }
 
+// One record of the export file: the kind, then the columns of the query's
+// row from `first` on as the export writes them by `forms` ('t' text, 'b'
+// flag, 'n' number).
+void AppendRecord(std::string& file, const char* kind, sqlite3_stmt* row, int first, const std::string& forms)
+{
+    file += kind;
+    file += '\xA4';
+    for (int c = first; c < first + static_cast<int>(forms.size()); ++c) {
+        const unsigned char* text = sqlite3_column_text(row, c);
+        if (forms[static_cast<size_t>(c - first)] == 'b')
+            file += sqlite3_column_int(row, c) != 0 ? "TRUE" : "FALSE";
+        else if (text)
+            file += reinterpret_cast<const char*>(text);
+        file += '\xA4';
+    }
+    file += '\xA7';
+}
+
+sqlite3_stmt* Prepared(sqlite3* db, const std::string& sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
+        std::exit(1);
+    }
+    return statement;
+}
+
+// The staged inspection of the large device as its export file: the same
+// records in the same order the export writes for an inspection.
+void WriteExportFile()
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(DeviceFile(LARGE_DEVICE_STEPS).string().c_str(), &db);
+    std::string file = "Velmora Export File\xA4\xA7"
+                       "INSPECTIONCOMPANY\xA4<InspectionCompany Name = \"Inspections Inc.\" ContactName = \"Pat\""
+                       " Address = \"1 Main St\" CSZ = \"Hopkins MN 55343\" Phone_Work = \"555-0100\" Phone_Fax = \"\""
+                       " Email = \"Not currently supported.\" />\xA4\xA7";
+    sqlite3_stmt* inspection = Prepared(
+        db, "SELECT DwellingAddress, ClientName, ClientsAgent, InspectionField4, GeneralComment, '5/1/2024', '9:0',"
+            " DocType, InspectionFlag8, InspectionFlag9, InspectionNumber10, InspectionNum, InspectionField12,"
+            " DwellingCSZ, ClientAddress, ClientCSZ, DocTypeID, RealEstateCompany, 'Pat #123'"
+            " FROM MERGE_Inspection WHERE InspectionID = " +
+                N(STAGED_INSPECTION));
+    if (sqlite3_step(inspection) == SQLITE_ROW)
+        AppendRecord(file, "INSPECTION", inspection, 0, "ttttttttbbntttttntt");
+    sqlite3_finalize(inspection);
+    sqlite3_stmt* categories = Prepared(db, "SELECT CategoryID, CategoryTitle, CategoryNumber, CategoryField3,"
+                                            " CategoryComments, CompleteFlag, NotPresentFlag, CategoryTemplateID, Type"
+                                            " FROM MERGE_Category WHERE InspectionID = " +
+                                                N(STAGED_INSPECTION) + " ORDER BY CategoryNumber, CategoryTitle");
+    sqlite3_stmt* steps = Prepared(db, "SELECT StepNumber, StepTitle, InspectResult, Comments, Materials, ResultType,"
+                                       " StepField8, MaterialChoices, StepTemplateID, StepFlag11, MajorSystem,"
+                                       " StepInfoExists, SummaryComment, BitmapPath, PictureBefore FROM MERGE_Step"
+                                       " WHERE CategoryID = ? ORDER BY StepNumber");
+    while (sqlite3_step(categories) == SQLITE_ROW) {
+        // The identifier is not written: the record starts at the title.
+        AppendRecord(file, "CATEGORY", categories, 1, "ttttbbnn");
+        sqlite3_bind_int64(steps, 1, sqlite3_column_int64(categories, 0));
+        while (sqlite3_step(steps) == SQLITE_ROW)
+            AppendRecord(file, "STEP", steps, 0, "ttttttttnbtnttb");
+        sqlite3_reset(steps);
+    }
+    sqlite3_finalize(steps);
+    sqlite3_finalize(categories);
+    sqlite3_close(db);
+    std::ofstream(ExportFile(), std::ios::binary) << file;
+}
+
 void BuildDevice(int backgroundSteps)
 {
     const fs::path previous = PreviousVersionFile(backgroundSteps);
@@ -177,12 +249,18 @@ fs::path TemplateFile()
     return g_documents / "Template_Data.cdb";
 }
 
+fs::path ExportFile()
+{
+    return g_documents / "Exported_.rtf";
+}
+
 void BuildLargeDevices(const fs::path& root)
 {
     g_documents = root / "My Documents";
     RunSql(TemplateFile(), SchemaText("template.sql") + "BEGIN;" + TemplateRows() + "COMMIT;");
     for (int steps : {SMALL_DEVICE_STEPS, LARGE_DEVICE_STEPS})
         BuildDevice(steps);
+    WriteExportFile();
     fs::copy_file(DeviceFile(LARGE_DEVICE_STEPS), g_documents / "Inspection_Data.cdb",
                   fs::copy_options::overwrite_existing);
     g_strTemplatePath = L"\\My Documents\\Template_Data.cdb";

@@ -38,6 +38,9 @@ std::filesystem::path DeviceFile(int backgroundSteps);
 std::filesystem::path PreviousVersionFile(int backgroundSteps);
 // The template database all of them use.
 std::filesystem::path TemplateFile();
+// The export file of the staged inspection's rows, as Export Inspection
+// writes one ("\My Documents\Exported_.rtf" of the device folder).
+std::filesystem::path ExportFile();
 
 // Builds the template database and the files of both device sizes in the
 // device folder's "My Documents"; the large device is also

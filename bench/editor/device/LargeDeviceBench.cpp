@@ -2,10 +2,12 @@
 // at 200,000 steps (LargeDevice.h), each against raw SQLite doing the same
 // work in the same run, and how each grows from the small device to the
 // large one (an operation on one inspection should cost the same on both):
-//  - the merge of an imported inspection of 3,000 steps (aim: 3 or less);
+//  - the merge of an imported inspection of 3,000 steps (aim: 3 or less),
+//    and the same with its import: the export file read and staged first;
 //  - the step sheet moved to the next step (aim: 2 or less);
 //  - Duplicate Inspection of a 3,000-step inspection (aim: 3 or less);
-//  - Delete Inspection of it (aim: 3 or less);
+//  - Delete Inspection of it (aim: 3 or less), and Delete All Inspections
+//    (200 and 2,000 inspections), the progress windows included (aim: 3 or less);
 //  - the inspection list opened (aim: 3 or less);
 //  - the switch to the category list, which finds the current inspection
 //    among all (aim: 3 or less), and a category copied with fresh steps,
@@ -59,6 +61,7 @@
 #include "editor/lists/InspectionOverview.h"
 #include "editor/step/CommentsPage.h"
 #include "editor/step/StepPropertySheet.h"
+#include "exchange/InspectionImport.h"
 #include "platform/files/DeviceFolder.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/UiHook.h"
@@ -76,7 +79,8 @@ constexpr const char* kPreviousVersion = "--previous-version";
 bool g_previousVersion = false;
 const char* g_program = nullptr;
 
-// Questions are answered Yes, as the user who asked for the delete does.
+// Questions are answered Yes, as the user who asked for the delete does,
+// and a file to open is the export file.
 class YesUi : public BenchUi {
 public:
     int MessageBox(QWidget* owner, const CString& text, const CString& caption, UINT flags) override
@@ -84,6 +88,11 @@ public:
         if ((flags & 0xF) == MB_YESNO)
             return IDYES;
         return BenchUi::MessageBox(owner, text, caption, flags);
+    }
+    bool ChooseFile(const FileChooserRequest&, CString& answer) override
+    {
+        answer = CString::FromUtf8("\\My Documents\\" + ExportFile().filename().string());
+        return true;
     }
 };
 
@@ -140,6 +149,29 @@ void BM_MergeRaw(benchmark::State& state)
     RawRolledBack(state, [](RawDatabase& db) { RawMerge(db, TARGET_INSPECTION, STAGED_INSPECTION); });
 }
 
+// Import Inspection of the export file, then the merge of what it staged.
+void BM_ImportAndMerge(benchmark::State& state)
+{
+    UseInspectionFile(OursFile(Steps(state)));
+    YesUi yes;
+    UiHook* before = SetUiHook(&yes);
+    CInspectionOverview view;
+    RolledBack(state, [&] {
+        ImportInspectionFile();
+        CDbValue staged;
+        GetConnection(INSPECTION_DATABASE)->QueryValue(L"SELECT MAX(InspectionID) FROM MERGE_Inspection", {}, staged);
+        if (!view.MergeInspection(TARGET_INSPECTION, static_cast<int>(staged.AsInteger())))
+            state.SkipWithError("the merge failed");
+    });
+    SetUiHook(before);
+}
+
+void BM_ImportAndMergeRaw(benchmark::State& state)
+{
+    RawRolledBack(
+        state, [](RawDatabase& db) { RawMerge(db, TARGET_INSPECTION, static_cast<int>(RawImport(db, ExportFile()))); });
+}
+
 void BM_Duplicate(benchmark::State& state)
 {
     UseInspectionFile(OursFile(Steps(state)));
@@ -178,6 +210,25 @@ void BM_Delete(benchmark::State& state)
 void BM_DeleteRaw(benchmark::State& state)
 {
     RawRolledBack(state, [](RawDatabase& db) { RawDelete(db, WORKED_INSPECTION); });
+}
+
+// Delete All Inspections, answered Yes: every inspection with a progress
+// window of its own, then a new empty one.
+void BM_DeleteAll(benchmark::State& state)
+{
+    UseInspectionFile(OursFile(Steps(state)));
+    YesUi yes;
+    UiHook* before = SetUiHook(&yes);
+    {
+        CMoravelDoc doc;
+        RolledBack(state, [&] { doc.OnDeleteAllInspections(); });
+    }
+    SetUiHook(before);
+}
+
+void BM_DeleteAllRaw(benchmark::State& state)
+{
+    RawRolledBack(state, [](RawDatabase& db) { RawDeleteAll(db); });
 }
 
 void BM_SheetNext(benchmark::State& state)
@@ -418,12 +469,16 @@ constexpr auto MS = benchmark::kMillisecond;
     BENCHMARK(bench)->Arg(SMALL_DEVICE_STEPS)->Arg(LARGE_DEVICE_STEPS)->Unit(MS)->UseRealTime()
 ON_BOTH_DEVICES(BM_Merge);
 ON_BOTH_DEVICES(BM_MergeRaw);
+ON_BOTH_DEVICES(BM_ImportAndMerge);
+ON_BOTH_DEVICES(BM_ImportAndMergeRaw);
 ON_BOTH_DEVICES(BM_SheetNext);
 ON_BOTH_DEVICES(BM_SheetNextRaw);
 ON_BOTH_DEVICES(BM_Duplicate);
 ON_BOTH_DEVICES(BM_DuplicateRaw);
 ON_BOTH_DEVICES(BM_Delete);
 ON_BOTH_DEVICES(BM_DeleteRaw);
+ON_BOTH_DEVICES(BM_DeleteAll);
+ON_BOTH_DEVICES(BM_DeleteAllRaw);
 ON_BOTH_DEVICES(BM_CategoryListSwitch);
 ON_BOTH_DEVICES(BM_CategoryListSwitchRaw);
 ON_BOTH_DEVICES(BM_CategoryCopy);
@@ -481,9 +536,13 @@ int main(int argc, char** argv)
     SetUiHook(&ui);
     RatioReporter reporter;
     AddOperation(reporter, "Merge of an imported inspection of 3,000 steps", "BM_Merge", "3 or less", true);
+    AddOperation(reporter, "Import and merge of an exported inspection of 3,000 steps, the file read included",
+                 "BM_ImportAndMerge", "3 or less", true);
     AddOperation(reporter, "Step sheet moved to the next step", "BM_SheetNext", "2 or less", true);
     AddOperation(reporter, "Duplicate Inspection of 3,000 steps", "BM_Duplicate", "3 or less", true);
     AddOperation(reporter, "Delete Inspection of 3,000 steps", "BM_Delete", "3 or less", true);
+    // Delete All deletes every inspection of the device: it grows with them.
+    AddOperation(reporter, "Delete All Inspections", "BM_DeleteAll", "3 or less", false);
     AddOperation(reporter, "Inspection list opened", "BM_InspectionList", "3 or less", false);
     // The switch reads the list of inspections again (their row numbers) to
     // find the current one among them, so it grows with the list as opening

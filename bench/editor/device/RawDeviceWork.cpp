@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -131,12 +134,17 @@ void RawMergeSteps(RawDatabase& db, sqlite3_int64 targetCategory, sqlite3_int64 
         db.Query("SELECT StepID, StepTitle FROM MERGE_Step WHERE CategoryID = ? ORDER BY StepNumber", {stagedCategory});
     while (sqlite3_step(stagedSteps) == SQLITE_ROW)
         staged.emplace_back(sqlite3_column_int64(stagedSteps, 0), TextOf(stagedSteps, 1));
+    // The target's titles read once: the first step of each title.
+    std::map<std::string, sqlite3_int64> targetSteps;
+    sqlite3_stmt* titles =
+        db.Query("SELECT StepID, StepTitle FROM Step WHERE CategoryID = ? ORDER BY StepNumber", {targetCategory});
+    while (sqlite3_step(titles) == SQLITE_ROW)
+        targetSteps.emplace(TextOf(titles, 1), sqlite3_column_int64(titles, 0));
     for (const auto& [stagedStep, title] : staged) {
-        const sqlite3_int64 targetStep = FindByTitle(
-            db.Query("SELECT StepID, StepTitle FROM Step WHERE CategoryID = ? ORDER BY StepNumber", {targetCategory}),
-            title);
-        if (targetStep == -1)
+        const auto found = targetSteps.find(title);
+        if (found == targetSteps.end())
             continue;  // every staged title is in the target
+        const sqlite3_int64 targetStep = found->second;
         sqlite3_stmt* target =
             db.Query("SELECT rowid, InspectResult, Comments, Materials FROM Step WHERE StepID = ?", {targetStep});
         if (sqlite3_step(target) != SQLITE_ROW || !IsEmptyColumn(target, 1) || !IsEmptyColumn(target, 2) ||
@@ -246,7 +254,7 @@ void RawDuplicate(RawDatabase& db, int inspectionID, const char* docNumber)
     }
 }
 
-void RawDelete(RawDatabase& db, int inspectionID)
+void RawDelete(RawDatabase& db, sqlite3_int64 inspectionID)
 {
     for (sqlite3_int64 category : Identifiers(db.Query("SELECT CategoryID FROM Category WHERE InspectionID = ?"
                                                        " ORDER BY CategoryNumber, CategoryTitle, rowid",
@@ -256,4 +264,106 @@ void RawDelete(RawDatabase& db, int inspectionID)
     }
     db.Done(db.Query("DELETE FROM Category WHERE InspectionID = ?", {inspectionID}));
     db.Done(db.Query("DELETE FROM Inspection WHERE InspectionID = ?", {inspectionID}));
+}
+
+void RawDeleteAll(RawDatabase& db)
+{
+    const std::vector<sqlite3_int64> inspections = Identifiers(db.Query("SELECT InspectionID FROM Inspection"));
+    for (auto it = inspections.rbegin(); it != inspections.rend(); ++it)
+        RawDelete(db, *it);
+    sqlite3_stmt* added = db.Query("INSERT INTO Inspection (InspectionID, InspectionDate, DocType, DocTypeID)"
+                                   " VALUES (?, '2024-05-01 09:00:00', '', -1)",
+                                   {db.NextID("Inspection")});
+    db.Done(added);
+}
+
+namespace {
+
+// The records of an export file, each cut into its kind and fields.
+std::vector<std::vector<std::string_view>> ExportRecords(std::string_view bytes)
+{
+    std::vector<std::vector<std::string_view>> records;
+    while (!bytes.empty()) {
+        const size_t end = std::min(bytes.find('\xA7'), bytes.size());
+        std::string_view record = bytes.substr(0, end);
+        bytes.remove_prefix(std::min(end + 1, bytes.size()));
+        std::vector<std::string_view>& pieces = records.emplace_back();
+        for (size_t field; (field = record.find('\xA4')) != std::string_view::npos;) {
+            pieces.push_back(record.substr(0, field));
+            record.remove_prefix(field + 1);
+        }
+    }
+    return records;
+}
+
+// Binds field `field` of the pieces (0 is the kind) to parameter `parameter`
+// as the import stores it: 't' text, 'b' flag (-1 for "TRUE"), 'n' number.
+void BindField(sqlite3_stmt* statement, int parameter, const std::vector<std::string_view>& pieces, size_t field,
+               char form)
+{
+    const std::string_view piece = field < pieces.size() ? pieces[field] : std::string_view();
+    if (form == 't')
+        sqlite3_bind_text(statement, parameter, piece.data(), static_cast<int>(piece.size()), SQLITE_STATIC);
+    else if (form == 'b')
+        sqlite3_bind_int(statement, parameter, piece == "TRUE" ? -1 : 0);
+    else
+        sqlite3_bind_int64(statement, parameter, std::strtoll(std::string(piece).c_str(), nullptr, 10));
+}
+
+// Binds fields 1, 2, ... to the parameters listed (0: the field is not
+// stored), each of its form in `forms`.
+void BindFields(sqlite3_stmt* statement, const std::vector<std::string_view>& pieces,
+                std::initializer_list<int> parameters, std::string_view forms)
+{
+    size_t field = 1;
+    for (const int parameter : parameters) {
+        if (parameter > 0)
+            BindField(statement, parameter, pieces, field, forms[field - 1]);
+        ++field;
+    }
+}
+
+}  // namespace
+
+sqlite3_int64 RawImport(RawDatabase& db, const std::filesystem::path& exportFile)
+{
+    std::ifstream in(exportFile, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<std::vector<std::string_view>> records = ExportRecords(bytes);
+    int categories = 0, steps = 0;
+    for (const auto& record : records) {
+        categories += !record.empty() && record[0] == "CATEGORY";
+        steps += !record.empty() && record[0] == "STEP";
+    }
+    sqlite3_int64 inspectionID = db.NextID("Inspection");
+    sqlite3_int64 categoryID = db.NextID("MERGE_InspectionCategory", categories - 1);
+    sqlite3_int64 stepID = db.NextID("MERGE_Step", steps - 1);
+    sqlite3_int64 lastCategory = -777;
+    for (const auto& record : records) {
+        if (record.empty())
+            continue;
+        if (record[0] == "INSPECTION") {
+            sqlite3_stmt* insert = db.Query("INSERT INTO MERGE_Inspection VALUES (?, ?, ?, ?, ?, ?,"
+                                            " '2024-05-01 09:00:00', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                                            {inspectionID});
+            // The date and time (fields 6 and 7) are not stored: the row is dated by its import.
+            BindFields(insert, record, {2, 3, 4, 5, 6, 0, 0, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17},
+                       "ttttttttbbntttttnt");
+            db.Done(insert);
+        } else if (record[0] == "CATEGORY") {
+            sqlite3_stmt* insert =
+                db.Query("INSERT INTO MERGE_Category VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", {categoryID});
+            BindFields(insert, record, {2, 3, 4, 5, 6, 7, 9, 10}, "ttttbbnn");
+            sqlite3_bind_int64(insert, 8, inspectionID);
+            db.Done(insert);
+            lastCategory = categoryID++;
+        } else if (record[0] == "STEP") {
+            sqlite3_stmt* insert = db.Query(
+                "INSERT INTO MERGE_Step VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", {stepID++});
+            BindFields(insert, record, {2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}, "ttttttttnbtnttb");
+            sqlite3_bind_int64(insert, 4, lastCategory);
+            db.Done(insert);
+        }
+    }
+    return inspectionID;
 }

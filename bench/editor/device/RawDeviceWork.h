@@ -33,9 +33,17 @@ private:
     std::map<std::string, sqlite3_stmt*> m_statements;
 };
 
+// The export file read and staged as Import Inspection stages it: each
+// inspection, category and step record a row of its staging table, under
+// identifiers reserved from each table's counter at once. Returns the staged
+// inspection's identifier.
+sqlite3_int64 RawImport(RawDatabase& db, const std::filesystem::path& exportFile);
 // The staged inspection merged into the target, as the merge does it.
 void RawMerge(RawDatabase& db, int targetInspectionID, int stagedInspectionID);
 // A copy of the inspection with its categories and steps.
 void RawDuplicate(RawDatabase& db, int inspectionID, const char* docNumber);
 // The inspection, its categories, their steps and fields.
-void RawDelete(RawDatabase& db, int inspectionID);
+void RawDelete(RawDatabase& db, sqlite3_int64 inspectionID);
+// Delete All Inspections: every inspection deleted so, from the last to the
+// first, then one empty inspection added.
+void RawDeleteAll(RawDatabase& db);

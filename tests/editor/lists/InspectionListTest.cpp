@@ -249,6 +249,33 @@ TEST_F(MergeTest, StagedCategoriesAndStepsGoIntoTheTargetMatchedExactlyByTitle)
     EXPECT_EQ(Count("MERGE_Inspection") + Count("MERGE_Category") + Count("MERGE_Step"), 0);
 }
 
+// Each staged step goes to the first target step of its title as a search
+// finds it at that moment: a step the merge renumbered may no longer be the
+// first of a shared title, and a step added for a new title is found by the
+// next staged step of that title.
+TEST_F(MergeTest, AStagedStepGoesToTheFirstStepOfItsTitleAsTheTargetStandsThen)
+{
+    RunSql(INSPECTION_DATABASE,
+           "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, CompleteFlag, InspectionID)"
+           " VALUES (72, 'Yard', '3', 0, 7);"
+           "INSERT INTO Step (StepID, StepNumber, StepTitle, CategoryID, InspectResult, Comments, Materials)"
+           " VALUES (720, '1', 'Fence', 72, '', '', ''), (721, '2', 'Fence', 72, '', '', '');"
+           "INSERT INTO MERGE_Inspection (InspectionID, ClientName) VALUES (501, 'Staged');"
+           "INSERT INTO MERGE_Category (CategoryID, CategoryTitle, CategoryNumber, CompleteFlag, InspectionID)"
+           " VALUES (54, 'Yard', '3', 0, 501);"
+           "INSERT INTO MERGE_Step (StepID, StepNumber, StepTitle, CategoryID, InspectResult, Comments, Materials)"
+           " VALUES (5400, '5', 'Fence', 54, 'Poor', '', ''), (5401, '6', 'Fence', 54, 'Fair', '', ''),"
+           " (5402, '7', 'Gate', 54, 'Good', '', ''), (5403, '8', 'Gate', 54, 'Fair', '', '')");
+    CInspectionOverview& view = ShowList();
+    ASSERT_TRUE(view.MergeInspection(7, 501));
+
+    EXPECT_EQ(Text("SELECT StepNumber || ',' || InspectResult FROM Step WHERE StepID = 720"), "5,Poor");
+    EXPECT_EQ(Text("SELECT StepNumber || ',' || InspectResult FROM Step WHERE StepID = 721"), "6,Fair");
+    EXPECT_EQ(Text("SELECT group_concat(StepNumber || ',' || InspectResult, ';') FROM Step"
+                   " WHERE CategoryID = 72 AND StepTitle = 'Gate'"),
+              "7,Good");
+}
+
 TEST_F(MergeTest, TheFindersCompareExactly)
 {
     EXPECT_EQ(CInspectionOverview::FindCategoryByTitle(7, L"Roof"), 70);

@@ -374,6 +374,75 @@ TEST_F(RecordsetTest, AnUpdateToTheStoredValuesWritesNothing)
     DbWriteFault::Clear();
 }
 
+// The statements the engine starts on the connection while it lives.
+class StatementCount {
+public:
+    explicit StatementCount(CDbConnection& connection) : m_db(connection.Handle())
+    {
+        sqlite3_trace_v2(m_db, SQLITE_TRACE_STMT, &StatementCount::Started, &m_count);
+    }
+    ~StatementCount() { sqlite3_trace_v2(m_db, 0, nullptr, nullptr); }
+    int Count() const { return m_count; }
+
+private:
+    static int Started(unsigned, void* count, void*, void*)
+    {
+        ++*static_cast<int*>(count);
+        return 0;
+    }
+    sqlite3* m_db;
+    int m_count = 0;
+};
+
+// A save compares with the row as it was read: one that changes nothing runs
+// no statement at all, one that changes a value runs the update alone.
+TEST_F(RecordsetTest, ASaveOfTheValuesReadRunsNoStatement)
+{
+    CDbRecordset steps(connection);
+    ASSERT_EQ(steps.Open(L"SELECT * FROM Step ORDER BY StepID"), S_OK);
+    std::vector<CDbValue> row;
+    ASSERT_TRUE(steps.ReadRow(0, row));
+    const std::vector<int> fields = {0, 1, 2};
+    {
+        const StatementCount statements(*connection);
+        EXPECT_TRUE(steps.UpdateRow(0, fields, {row[0], row[1], row[2]}));
+        EXPECT_EQ(statements.Count(), 0);
+    }
+    {
+        const StatementCount statements(*connection);
+        EXPECT_TRUE(steps.UpdateRow(0, fields, {row[0], row[1], CDbValue(L"changed")}));
+        EXPECT_EQ(statements.Count(), 1);
+    }
+    EXPECT_EQ(TextAt(steps, 0, 2).ToUtf8(), "changed");
+}
+
+// The row writes a result keeps name their columns by position: a reopen
+// that finds the table made again with its columns in another order writes
+// the columns now at those positions.
+TEST_F(RecordsetTest, WritesAfterTheTableChangedNameTheColumnsNowAtTheirPositions)
+{
+    CDbRecordset steps(connection);
+    const CString sql = L"SELECT * FROM Step WHERE StepID = 100";
+    ASSERT_EQ(steps.Open(sql), S_OK);
+    ASSERT_TRUE(steps.UpdateRow(0, {2}, {CDbValue(L"before")}));
+    ASSERT_EQ(steps.InsertRow(L"Step", {0, 2}, {CDbValue(103), CDbValue(L"added")}), 1);
+    ASSERT_EQ(connection->Run(L"DROP TABLE Step"), S_OK);
+    ASSERT_EQ(connection->Run(L"CREATE TABLE Step (StepID integer, Comments Text, CategoryID integer)"), S_OK);
+    ASSERT_EQ(connection->Run(L"INSERT INTO Step VALUES (100, 'kept', 1)"), S_OK);
+
+    ASSERT_EQ(steps.Open(sql), S_OK);
+    ASSERT_EQ(steps.GetFieldName(2).ToUtf8(), "CategoryID");
+    EXPECT_TRUE(steps.UpdateRow(0, {2}, {CDbValue(7)}));
+    EXPECT_EQ(steps.InsertRow(L"Step", {0, 2}, {CDbValue(104), CDbValue(9)}), 1);
+    CDbRecordset stored(connection);
+    ASSERT_EQ(stored.Open(L"SELECT StepID, Comments, CategoryID FROM Step ORDER BY StepID"), S_OK);
+    ASSERT_EQ(stored.GetRecordCount(), 2);
+    EXPECT_EQ(TextAt(stored, 0, 1).ToUtf8(), "kept");
+    EXPECT_EQ(TextAt(stored, 0, 2).ToUtf8(), "7");
+    EXPECT_EQ(TextAt(stored, 1, 1).ToUtf8(), "");
+    EXPECT_EQ(TextAt(stored, 1, 2).ToUtf8(), "9");
+}
+
 TEST_F(RecordsetTest, BoundTextRoundTripsExactly)
 {
     const CString tricky = L"O'Brien \"quoted\" 100% back\\slash ; -- Ærøskøbing Łódź 東京";
