@@ -72,6 +72,6 @@ void ReportPhotoPeaks(const char* program, const QByteArray& photo)
     std::printf("Photo report peak memory: %d photos %.1f MB (report %.1f MB), %d photos %.1f MB (report %.1f MB) "
                 "(aim: under 200 MB)\n",
                 FEW_PHOTOS, few.megabytes, few.made / 1e6, MANY_PHOTOS, many.megabytes, many.made / 1e6);
-    std::printf("Photo report peak memory, %d photos / %d photos = %.2f (aim: 1.2 or less)\n", MANY_PHOTOS,
-                FEW_PHOTOS, many.megabytes / few.megabytes);
+    std::printf("Photo report peak memory, %d photos / %d photos = %.2f (aim: 1.2 or less)\n", MANY_PHOTOS, FEW_PHOTOS,
+                many.megabytes / few.megabytes);
 }

@@ -20,12 +20,20 @@ class RtfPhonePhotosTest : public EveryLayoutTest {
 protected:
     // Every JPEG of the device, the logos too, becomes a 1200 x 2400 upright
     // photo stored landscape with Orientation 6.
-    void MakeEveryJpegAPhonePhoto()
+    void MakeEveryJpegAPhonePhoto() { MakeEveryJpeg(MakeOrientedJpeg(MarkedCornerPicture(1200, 2400), 6)); }
+    void MakeEveryJpeg(const QByteArray& file)
     {
-        const std::string photo = MakeOrientedJpeg(MarkedCornerPicture(1200, 2400), 6).toStdString();
         for (const auto& entry : std::filesystem::recursive_directory_iterator(device.Root()))
             if (entry.path().extension() == ".jpg" || entry.path().extension() == ".JPG")
-                device.WriteFile(std::filesystem::relative(entry.path(), device.Root()).string(), photo);
+                device.WriteFile(std::filesystem::relative(entry.path(), device.Root()).string(), file.toStdString());
+    }
+    // The logos every layout after the first that writes them shows.
+    void WriteLogosOnce(LayoutFile& file)
+    {
+        if (file.logos)
+            for (const char* logo : {"Logo1.jpg", "Logo2.jpg", "Logo3.jpg"})
+                device.WriteFile(std::string("Program Files/Velmora/Logos/") + logo, "");
+        file.logos = false;
     }
 };
 
@@ -34,10 +42,7 @@ TEST_F(RtfPhonePhotosTest, EveryPictureIsPlainUprightFittedAndAt300DotsAnInchAtM
     AddLayoutInspections();
     for (LayoutFile file : EveryLayout()) {
         // The logos, written here once, become phone photos as well.
-        if (file.logos)
-            for (const char* logo : {"Logo1.jpg", "Logo2.jpg", "Logo3.jpg"})
-                device.WriteFile(std::string("Program Files/Velmora/Logos/") + logo, "");
-        file.logos = false;
+        WriteLogosOnce(file);
         MakeEveryJpegAPhonePhoto();
         const std::string rtf = Write(file);
         const RtfCheck check = CheckRtf(rtf);
@@ -53,15 +58,50 @@ TEST_F(RtfPhonePhotosTest, EveryPictureIsPlainUprightFittedAndAt300DotsAnInchAtM
             EXPECT_EQ(picture.blip, "jpegblip") << file.name;
             // Upright: portrait, the red corner at the top left.
             EXPECT_EQ(RedCorner(data), Corner::TopLeft) << file.name;
-            // Fitted: the page body's height, the upright shape, the place's width.
-            EXPECT_EQ(picture.heightGoal, kPageBodyTwips) << file.name;
-            EXPECT_EQ(picture.widthGoal, kPageBodyTwips / 2) << file.name;
+            // Fitted: half the page body's height, the upright shape, the place's width.
+            EXPECT_EQ(picture.heightGoal, kPictureHeightTwips) << file.name;
+            EXPECT_EQ(picture.widthGoal, kPictureHeightTwips / 2) << file.name;
             EXPECT_LE(picture.widthGoal, kWidestPlaceTwips) << file.name;
             const QSize most = PixelsAt300Dpi(QSize(picture.widthGoal, picture.heightGoal));
             EXPECT_LE(data.width(), most.width()) << file.name;
             EXPECT_LE(data.height(), most.height()) << file.name;
         }
     }
+}
+
+// JPEGs whose headers read but whose data do not decode, small and upright
+// (as they are they would go in) or turned (they would be re-encoded): no
+// layout shows them nor keeps their rows, and each is named as it is left
+// out; the GIF of the fixture stays.
+TEST_F(RtfPhonePhotosTest, PicturesWhoseDataDoNotDecodeAreLeftOutOfEveryLayoutAndNamed)
+{
+    AddLayoutInspections();
+    int leftOut = 0;
+    for (LayoutFile file : EveryLayout()) {
+        WriteLogosOnce(file);
+        for (const int orientation : {1, 6}) {
+            MakeEveryJpeg(MakeOrientedJpeg(MarkedCornerPicture(64, 48), orientation));
+            const size_t readable = ui.Messages().size();
+            const int shown = CountOf(Write(file), "jpegblip");
+            ASSERT_EQ(ui.Messages().size(), readable) << file.name;
+
+            MakeEveryJpeg(MakeUndecodableJpeg(MarkedCornerPicture(64, 48), orientation));
+            const std::string rtf = Write(file);
+            const RtfCheck check = CheckRtf(rtf);
+            ASSERT_TRUE(check.Ok()) << file.name << ": " << check.problem;
+            EXPECT_EQ(CountOf(rtf, "jpegblip"), 0) << file.name << " " << orientation;
+            EXPECT_EQ(RowDefinitionsWithoutACell(check), 0) << file.name;
+            const auto messages = ui.Messages();
+            ASSERT_EQ(int(messages.size() - readable), shown) << file.name << " " << orientation;
+            leftOut += shown;
+            for (size_t i = readable; i < messages.size(); ++i) {
+                EXPECT_EQ(messages[i].text.Find(L"The picture \\"), 0) << messages[i].text.str();
+                EXPECT_GT(messages[i].text.Find(L".jpg could not be read; the report leaves it out."), 0)
+                    << messages[i].text.str();
+            }
+        }
+    }
+    EXPECT_GT(leftOut, 20);
 }
 
 // The 4000 x 800 panorama of the issue in a 8639-twip cell: as wide as the
