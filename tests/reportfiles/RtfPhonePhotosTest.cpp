@@ -104,12 +104,29 @@ TEST_F(RtfPhonePhotosTest, PicturesWhoseDataDoNotDecodeAreLeftOutOfEveryLayoutAn
     EXPECT_GT(leftOut, 20);
 }
 
-// The 4000 x 800 panorama of the issue in a 8639-twip cell: as wide as the
-// cell, and re-encoded at 1800 x 360 dots.
-TEST_F(RtfPhonePhotosTest, AWidePhotoIsAsWideAsItsCell)
+struct WideCase {
+    const char* name;
+    QSize pixels;
+    QSize data;      // the pixels embedded
+    bool sameBytes;  // the file as it is
+};
+
+void PrintTo(const WideCase& c, std::ostream* os)
 {
+    *os << c.name;
+}
+
+class RtfWidePhotoTest : public RtfPhonePhotosTest, public ::testing::WithParamInterface<WideCase> {};
+
+// A photo wider than its 8639-twip cell shows as wide as the cell: the 4000
+// x 800 panorama re-encoded at 1800 x 360 dots; a 1000 x 750 one, 10.4 in.
+// at its own size but no more than 300 dots an inch of the cell, as it is.
+TEST_P(RtfWidePhotoTest, AWidePhotoIsAsWideAsItsCell)
+{
+    const WideCase& c = GetParam();
     AddLayoutInspections();
-    device.WriteFile("My Documents/roof.jpg", MakeOrientedJpeg(MarkedCornerPicture(4000, 800), 1).toStdString());
+    const QByteArray file = MakeOrientedJpeg(MarkedCornerPicture(c.pixels.width(), c.pixels.height()), 1);
+    device.WriteFile("My Documents/roof.jpg", file.toStdString());
     const RtfCheck check = CheckRtf(Write(EveryLayout().front()));
     ASSERT_TRUE(check.Ok()) << check.problem;
     bool found = false;
@@ -118,12 +135,18 @@ TEST_F(RtfPhonePhotosTest, AWidePhotoIsAsWideAsItsCell)
             continue;
         found = true;
         EXPECT_EQ(picture.widthGoal, kPictureCellTwips);
-        EXPECT_EQ(picture.heightGoal, kPictureCellTwips / 5);
+        EXPECT_EQ(picture.heightGoal, kPictureCellTwips * c.pixels.height() / c.pixels.width());
         const QImage data = QImage::fromData(picture.bytes, "JPG");
-        EXPECT_EQ(data.size(), QSize(1800, 360));
+        EXPECT_EQ(data.size(), c.data);
+        EXPECT_EQ(picture.bytes == file, c.sameBytes);
         EXPECT_EQ(RedCorner(data), Corner::TopLeft);
     }
     EXPECT_TRUE(found);
 }
+
+INSTANTIATE_TEST_SUITE_P(Photos, RtfWidePhotoTest,
+                         ::testing::Values(WideCase{"Panorama", {4000, 800}, {1800, 360}, false},
+                                           WideCase{"SmallEnoughAsItIs", {1000, 750}, {1000, 750}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
