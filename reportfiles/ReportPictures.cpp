@@ -46,6 +46,8 @@ void CReportRTFFile::BeginPicturePlace(const RtfPicture& picture)
     m_pictures.BeginPicture(picture.path, m_output);
     for (const CString& file : m_pictures.TakeLeftOut())
         ShowLeftOutPicture(file);
+    // The pictures just taken leave memory at once.
+    FlushOutput();
 }
 
 void CReportRTFFile::EndPicturePlace()
