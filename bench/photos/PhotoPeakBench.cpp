@@ -2,10 +2,8 @@
 
 #include <unistd.h>
 
-#include <QApplication>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -43,14 +41,7 @@ long long ExportPhotos(int photos)
 
 bool RunPhotoPeakCase(int argc, char** argv, int& exitCode)
 {
-    if (argc != 2 || std::strncmp(argv[1], PEAK_CASE, std::strlen(PEAK_CASE)) != 0)
-        return false;
-    UseOffscreenPlatform();
-    QApplication app(argc, argv);
-    const long long bytes = ExportPhotos(std::atoi(argv[1] + std::strlen(PEAK_CASE)));
-    ReportChildCase(bytes);
-    exitCode = bytes < 0 ? 1 : 0;
-    return true;
+    return RunQtChildCase(argc, argv, PEAK_CASE, ExportPhotos, exitCode);
 }
 
 void ReportPhotoPeaks(const char* program, const QByteArray& photo)
