@@ -24,6 +24,12 @@ void CReportRTFFile::ShowLeftOutPicture(const CString& path)
     Alert(FormatString(L"The picture %s could not be read; the report leaves it out.", path.GetString()));
 }
 
+void CReportRTFFile::ShowPicturesLeftOutByQueue()
+{
+    for (const CString& file : m_pictures.TakeLeftOut())
+        ShowLeftOutPicture(file);
+}
+
 bool CReportRTFFile::LoadReportPicture(const CString& path, int roomTwips, RtfPicture& picture)
 {
     switch (PrepareRtfPicture(path, roomTwips, picture)) {
@@ -44,8 +50,7 @@ void CReportRTFFile::BeginPicturePlace(const RtfPicture& picture)
         return;
     m_bAnyWritten = true;
     m_pictures.BeginPicture(picture.path, m_output);
-    for (const CString& file : m_pictures.TakeLeftOut())
-        ShowLeftOutPicture(file);
+    ShowPicturesLeftOutByQueue();
     // The pictures just taken leave memory at once.
     FlushOutput();
 }
@@ -58,8 +63,7 @@ void CReportRTFFile::EndPicturePlace()
 void CReportRTFFile::TakeReadyPictures(bool wait)
 {
     m_pictures.TakeReady(m_output, wait);
-    for (const CString& file : m_pictures.TakeLeftOut())
-        ShowLeftOutPicture(file);
+    ShowPicturesLeftOutByQueue();
 }
 
 void CReportRTFFile::WritePictureData(const RtfPicture& picture)

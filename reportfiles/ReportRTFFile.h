@@ -232,6 +232,8 @@ private:
     // and names those left out.
     void TakeReadyPictures(bool wait);
     static void ShowLeftOutPicture(const CString& path);
+    // The pictures whose data did not decode, as the queue gives them.
+    void ShowPicturesLeftOutByQueue();
     void NoteWriteFailure(const CString& reason);
     void ShowWriteFailure();
     bool RemoveTemporaryFile();
