@@ -1,6 +1,5 @@
 #include "common/LeftOutPictures.h"
 
-#include <QSize>
 #include <algorithm>
 
 #include "platform/files/CFile.h"
@@ -23,8 +22,7 @@ PictureTrouble CheckPictureFile(const CString& path)
 {
     if (path.IsEmpty())
         return PictureTrouble::Missing;
-    QSize size;
-    if (ReadPictureFileSize(path, size))
+    if (PictureFileDecodes(path))
         return PictureTrouble::None;
     // A file that opens is there but is not a picture that can be read.
     CFile file;

@@ -9,8 +9,8 @@
 enum class PictureTrouble { None, Missing, NotAPicture };
 
 // Why a picture file gives no picture: Missing when it cannot be opened,
-// NotAPicture when it holds no picture the program can read, else None.
-// Only the header is decoded.
+// NotAPicture when it holds no picture the program can read (its header or
+// its data), else None. The data are decoded at a small size.
 PictureTrouble CheckPictureFile(const CString& path);
 
 class CLeftOutPictures {

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "common/LeftOutPictures.h"
 #include "platform/files/CFile.h"
 #include "platform/imaging/PictureDecoder.h"
 #include "platform/printkit/GdiObjects.h"
@@ -59,6 +60,8 @@ BOOL CPictureBitmap::LoadFromFileForPrinter(HDC /*printerDC*/, const CString& pa
         return FALSE;
     Release();
     m_hBitmap = CreateBitmapFromPicture(DecodePictureFile(path, limits));
+    if (!m_hBitmap)
+        NoteLeftOutPicture(path, PictureTrouble::NotAPicture);
     BITMAP description;
     if (m_hBitmap && GetObject(m_hBitmap, sizeof(description), &description)) {
         m_nWidth = description.bmWidth;

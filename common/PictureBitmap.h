@@ -29,7 +29,8 @@ public:
 
     // Decodes the file at its natural size, or scaled down to the limits.
     // TRUE when the file opened, even when it did not decode (no bitmap is
-    // held then); FALSE, with nothing changed, when it could not be opened.
+    // held then, and the report run in progress notes the picture left
+    // out); FALSE, with nothing changed, when it could not be opened.
     BOOL LoadFromFileForPrinter(HDC printerDC, const CString& path, const PictureDecodeLimits& limits = {});
     // Copies the bitmap with its top left at (x, y): at its own size when
     // width and height are both -1, else stretched. Nothing without a bitmap.

@@ -83,7 +83,8 @@ double uPPC_PrintJPEG(CPrinterCEUnit& unit, CPrintPage& page, const CString& pat
     if (mode == L"Print" && width > 0.0f && height > 0.0f) {
         if (anchor == L"LowerLeft")
             top = y - height;
-        kit->Picture(path, float(x), float(top), width, height, KitPictureMode::Draw);
+        if (FAILED(kit->Picture(path, float(x), float(top), width, height, KitPictureMode::Draw)))
+            NoteLeftOutPicture(path, CheckPictureFile(path));
     }
     return top + height;
 }

@@ -124,9 +124,11 @@ void CFranchiseRTFFile::WriteStepPicture(const CString& path)
     RtfPicture picture;
     if (!LoadReportPicture(path, kFranchiseTextTwips, picture))
         return;
+    BeginPicturePlace(picture);
     WriteString(kRtfAfterRow);
     WritePictureGroup(picture, L"100", L"100");
     WriteString(L" \\par ");
+    EndPicturePlace();
 }
 
 void CFranchiseRTFFile::WriteOneCellRow(const CString& rowStart, const CString& text)

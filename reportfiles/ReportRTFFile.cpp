@@ -149,21 +149,10 @@ void CReportRTFFile::WriteBytes(std::string_view bytes)
         m_pictures.Append(bytes);
         if (m_pictures.TailSize() < kOutputBlock)
             return;
-        m_pictures.TakeReady(m_output, false);
+        TakeReadyPictures(false);
     } else {
         m_output.append(bytes);
     }
-    if (m_output.size() >= kOutputBlock)
-        FlushOutput();
-}
-
-void CReportRTFFile::DeferBytes(std::future<std::string> bytes)
-{
-    if (m_bWriteFailed)
-        return;
-    m_bAnyWritten = true;
-    m_pictures.Add(std::move(bytes));
-    m_pictures.TakeReady(m_output, false);
     if (m_output.size() >= kOutputBlock)
         FlushOutput();
 }
@@ -195,7 +184,7 @@ BOOL CReportRTFFile::CommitReportFile()
 {
     if (m_tempHost.empty())
         return FALSE;
-    m_pictures.TakeReady(m_output, true);
+    TakeReadyPictures(true);
     FlushOutput();
     if (!m_bWriteFailed && !Flush())
         NoteWriteFailure(GetErrorText());

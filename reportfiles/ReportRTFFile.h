@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/OwnerInfo.h"
 #include "platform/files/CFile.h"
@@ -103,20 +104,26 @@ protected:
     BOOL OpenReportFileNamed(const CString& proposedName);
     // Bytes that need no conversion (hexadecimal picture data).
     void WriteBytes(std::string_view bytes);
-    // Bytes still being made on a worker thread (a picture's data): they
-    // take their place in the file, before whatever is written after them.
-    void DeferBytes(std::future<std::string> bytes);
+    // The place of a picture: everything written from BeginPicturePlace to
+    // EndPicturePlace (the row or paragraph that holds the picture group)
+    // waits while the picture's data are made on a worker thread, and is
+    // left out with the picture when its data do not decode; its file is
+    // then named in a message. Places do not nest.
+    void BeginPicturePlace(const RtfPicture& picture);
+    void EndPicturePlace();
     // A file the writer made no opening for still becomes a valid document.
     void BeginBareDocumentIfEmpty();
-    // Reads the picture file for embedding in a place roomTwips wide; false
-    // when there is none to embed. A file that holds no readable picture is
-    // named in a message.
+    // Reads the picture file's header for embedding in a place roomTwips
+    // wide; false when there is none to embed. A file that holds no readable
+    // picture is named in a message.
     bool LoadReportPicture(const CString& path, int roomTwips, RtfPicture& picture);
     // The goal size words when the picture is not shown at its own size, the
-    // blip word and the picture's bytes as lowercase hexadecimal pairs.
+    // blip word and the picture's data as lowercase hexadecimal pairs, made
+    // on a worker thread.
     void WritePictureData(const RtfPicture& picture);
     // The whole picture group at the scales given in percent: a plain
-    // "\pict" group, which every reader shows, with the crop words and the data.
+    // "\pict" group, which every reader shows, with the crop words and the
+    // data. Outside a picture place the group is its own place.
     void WritePictureGroup(const RtfPicture& picture, const CString& scaleX, const CString& scaleY);
     // The same for a picture file; false (nothing written) when there is no
     // picture to embed.
@@ -221,6 +228,12 @@ private:
     // Closing, trailer and commit; on Cancel the file is discarded.
     void FinishReport(bool cancelled);
     void FlushOutput();
+    // Moves the pictures that are done (all when wait is set) to the output
+    // and names those left out.
+    void TakeReadyPictures(bool wait);
+    static void ShowLeftOutPicture(const CString& path);
+    // The pictures whose data did not decode, as the queue gives them.
+    void ShowPicturesLeftOutByQueue();
     void NoteWriteFailure(const CString& reason);
     void ShowWriteFailure();
     bool RemoveTemporaryFile();

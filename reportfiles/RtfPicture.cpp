@@ -65,7 +65,7 @@ QSize FittedGoalTwips(const QSize& pixels, int roomTwips)
         return {};
     const double width = double(pixels.width()) * kTwipsPerPixel;
     const double height = double(pixels.height()) * kTwipsPerPixel;
-    const double scale = std::min({1.0, roomTwips / width, kPageBodyTwips / height});
+    const double scale = std::min({1.0, roomTwips / width, kPictureHeightTwips / height});
     return QSize(std::max(1, int(width * scale)), std::max(1, int(height * scale)));
 }
 
@@ -78,29 +78,41 @@ QSize PixelsAt300Dpi(const QSize& goalTwips)
 PictureLoad LoadRtfPicture(const CString& devicePath, int roomTwips, RtfPicture& picture)
 {
     const PictureLoad load = PrepareRtfPicture(devicePath, roomTwips, picture);
-    if (load == PictureLoad::Loaded && picture.reencode) {
-        picture.bytes = ReencodedRtfPicture(picture);
-        picture.reencode = false;
-    }
-    return load;
+    if (load != PictureLoad::Loaded || picture.work == PictureWork::None)
+        return load;
+    std::optional<QByteArray> data = MadeRtfPictureData(picture);
+    if (!data)
+        return PictureLoad::NotConverted;
+    picture.bytes = std::move(*data);
+    picture.work = PictureWork::None;
+    return PictureLoad::Loaded;
 }
 
-QByteArray ReencodedRtfPicture(const RtfPicture& picture)
+std::optional<QByteArray> MadeRtfPictureData(const RtfPicture& picture)
 {
-    if (!picture.reencode)
+    switch (picture.work) {
+    case PictureWork::None:
         return picture.bytes;
+    case PictureWork::Check:
+        if (IsPng(picture.bytes) ? QImage::fromData(picture.bytes, "png").isNull() : !PictureBytesDecode(picture.bytes))
+            return std::nullopt;
+        return picture.bytes;
+    case PictureWork::Reencode:
+        break;
+    }
     PictureDecodeLimits limits;
     limits.maxWidth = picture.pixels.width();
     limits.maxHeight = picture.pixels.height();
     QByteArray jpeg;
     if (!Encode(DecodePictureBytes(picture.bytes, limits).GetImage(), "JPG", kReencodedQuality, jpeg))
-        return picture.bytes;
+        return std::nullopt;
     return jpeg;
 }
 
 PictureLoad PrepareRtfPicture(const CString& devicePath, int roomTwips, RtfPicture& picture)
 {
     picture = RtfPicture();
+    picture.path = devicePath;
     QByteArray bytes;
     if (!ReadWholeFile(devicePath, bytes))
         return PictureLoad::NotOpened;
@@ -112,6 +124,7 @@ PictureLoad PrepareRtfPicture(const CString& devicePath, int roomTwips, RtfPictu
         picture.blip = "\\pngblip";
         picture.goalTwips = GoalUnlessNatural(FittedGoalTwips(picture.pixels, roomTwips), picture.pixels);
         picture.bytes = std::move(bytes);
+        picture.work = PictureWork::Check;
         return PictureLoad::Loaded;
     }
 
@@ -126,6 +139,7 @@ PictureLoad PrepareRtfPicture(const CString& devicePath, int roomTwips, RtfPictu
         picture.pixels = header.size;
         picture.goalTwips = GoalUnlessNatural(goal, header.size);
         picture.bytes = std::move(bytes);
+        picture.work = PictureWork::Check;
         return PictureLoad::Loaded;
     }
 
@@ -152,7 +166,7 @@ PictureLoad PrepareRtfPicture(const CString& devicePath, int roomTwips, RtfPictu
     picture.pixels = BoundedPictureSize(header.size, limits);
     picture.goalTwips = goal;
     picture.bytes = std::move(bytes);
-    picture.reencode = true;
+    picture.work = PictureWork::Reencode;
     return PictureLoad::Loaded;
 }
 

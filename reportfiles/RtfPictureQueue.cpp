@@ -1,39 +1,74 @@
 #include "reportfiles/RtfPictureQueue.h"
 
-#include <algorithm>
 #include <chrono>
-#include <thread>
+#include <utility>
 
-RtfPictureQueue::RtfPictureQueue() : m_limit(std::max(2u, std::thread::hardware_concurrency()))
+void RtfPictureQueue::BeginPicture(const CString& file, std::string& out)
 {
+    TakeReady(out, false);
+    while (m_pending.size() >= kPicturesInHand && !m_pending.front().open)
+        TakeFirst(out);
+    m_pending.push_back({file, {}, {}, {}, true, {}});
 }
 
-void RtfPictureQueue::Add(std::future<std::string> data)
+void RtfPictureQueue::SetData(std::future<std::optional<std::string>> data)
 {
-    m_pending.push_back({std::move(data), {}});
+    if (IsPictureOpen())
+        m_pending.back().data = std::move(data);
+}
+
+void RtfPictureQueue::EndPicture()
+{
+    if (IsPictureOpen())
+        m_pending.back().open = false;
 }
 
 void RtfPictureQueue::Append(std::string_view bytes)
 {
-    m_pending.back().after.append(bytes);
+    Pending& last = m_pending.back();
+    if (!last.open)
+        last.after.append(bytes);
+    else if (last.data.valid())
+        last.within.append(bytes);
+    else
+        last.before.append(bytes);
+}
+
+void RtfPictureQueue::TakeFirst(std::string& out)
+{
+    Pending& first = m_pending.front();
+    const std::optional<std::string> data = first.data.valid() ? first.data.get() : std::string();
+    if (data) {
+        out += first.before;
+        out += *data;
+        out += first.within;
+    } else {
+        m_leftOut.push_back(first.file);
+    }
+    out += first.after;
+    m_pending.pop_front();
 }
 
 void RtfPictureQueue::TakeReady(std::string& out, bool wait)
 {
-    while (!m_pending.empty()) {
-        Pending& first = m_pending.front();
-        const bool mustWait = wait || m_pending.size() > m_limit;
-        if (!mustWait && first.data.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    while (!m_pending.empty() && !m_pending.front().open) {
+        const Pending& first = m_pending.front();
+        if (!wait && first.data.valid() && first.data.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             return;
-        out += first.data.get();
-        out += first.after;
-        m_pending.pop_front();
+        TakeFirst(out);
     }
+}
+
+std::vector<CString> RtfPictureQueue::TakeLeftOut()
+{
+    return std::exchange(m_leftOut, {});
 }
 
 void RtfPictureQueue::Clear()
 {
     for (Pending& pending : m_pending)
-        pending.data.wait();
+        if (pending.data.valid())
+            pending.data.wait();
     m_pending.clear();
+    m_leftOut.clear();
 }

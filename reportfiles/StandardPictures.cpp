@@ -11,6 +11,7 @@ void CStandardRTFFile::WritePicture(const CString& path, const CString&, const C
     RtfPicture picture;
     if (!m_bIncludePictures || !LoadReportPicture(path, kPictureCellTwips, picture))
         return;
+    BeginPicturePlace(picture);
     // A narrative step's text is still an open paragraph: it ends before the
     // row, or the row takes it into the picture's cell.
     if (m_nColumns == 1)
@@ -19,6 +20,7 @@ void CStandardRTFFile::WritePicture(const CString& path, const CString&, const C
     WritePictureGroup(picture, L"100", L"100");
     WriteString(L"\\cell\\row");
     WriteString(kRtfAfterRow);
+    EndPicturePlace();
 }
 
 void CStandardRTFFile::WriteScaledPicture(const CString& path, const CString& scaleX, const CString& scaleY)
@@ -26,7 +28,9 @@ void CStandardRTFFile::WriteScaledPicture(const CString& path, const CString& sc
     RtfPicture picture;
     if (!m_bIncludePictures || !LoadReportPicture(path, kPageTextTwips, picture))
         return;
+    BeginPicturePlace(picture);
     WriteString(L"\\ql");
     WritePictureGroup(picture, scaleX, scaleY);
     WriteString(L" ");
+    EndPicturePlace();
 }

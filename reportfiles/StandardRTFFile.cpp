@@ -95,9 +95,14 @@ void CStandardRTFFile::WriteInspectionStep(const CCategoryTable& category, const
         WriteSectionHeader(category.CategoryTitle, category.CategoryComments);
     if (step.InspectResult == kOmit)
         return;
+    m_bRowKeepsWithPicture = m_bIncludePictures && !step.BitmapPath.IsEmpty();
     WriteStepRow(step.StepNumber, step.StepTitle, step.InspectResult, step.Materials, step.Comments,
                  IsBoldChoice(step.ResultType, step.InspectResult),
                  IsRedFlagChoice(step.ResultType, step.InspectResult));
+    // The keep ends with the row: the picture row is not kept with the next.
+    if (m_bRowKeepsWithPicture && m_nColumns > 1)
+        WriteString(L"\\pard ");
+    m_bRowKeepsWithPicture = false;
     WritePicture(step.BitmapPath, L"100", L"100");
 }
 

@@ -87,4 +87,7 @@ private:
     // Per category while the driver runs.
     CString m_strCategoryText;
     bool m_bCategoryHeadingWritten = false;
+    // Set while a step row is written whose picture follows: its paragraphs
+    // keep with the next, so the row and its picture share a page.
+    bool m_bRowKeepsWithPicture = false;
 };

@@ -142,7 +142,7 @@ void CStandardRTFFile::WriteRowDefinition()
     if (m_nColumns < 2)
         return;
     WriteString(L"\\trowd\\trgaph108\\trleft-108\\" + m_strFontSize + L"\\trhdr" + CellList(m_cells, m_nColumns + 1) +
-                L"\\intbl\\ql ");
+                (m_bRowKeepsWithPicture ? L"\\intbl\\keepn\\ql " : L"\\intbl\\ql "));
 }
 
 void CStandardRTFFile::WriteStepRow(const CString& number, const CString& title, const CString& rating,

@@ -40,8 +40,10 @@ void CTexasReportRTFFile::WriteCoverHeader()
         const CString logo = FirstEditionFile(L"Logos\\logo1.jpg");
         RtfPicture picture;
         if (!logo.IsEmpty() && LoadReportPicture(logo, kPageTextTwips, picture)) {
+            BeginPicturePlace(picture);
             WritePictureGroup(picture, L"100", L"100");
             WriteString(L" ");
+            EndPicturePlace();
         }
         if (!logo.IsEmpty())
             WriteString(L"{\\par} ");

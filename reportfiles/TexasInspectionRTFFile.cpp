@@ -96,12 +96,14 @@ void CTexasInspectionRTFFile::WritePicture(const CString& path, const CString& s
     RtfPicture picture;
     if (!m_bIncludePictures || !LoadReportPicture(path, kPictureRoomTwips, picture))
         return;
+    BeginPicturePlace(picture);
     WriteString(FormatString(L"\\trowd \\trgaph108\\trleft-108\\cellx%d"
                              L"\\pard \\qc\\nowidctlpar\\widctlpar\\intbl\\adjustright ",
                              kItemRowEnd));
     WritePictureGroup(picture, scaleX, scaleY);
     WriteString(L"\\cell\\row ");
     WriteSpacer();
+    EndPicturePlace();
 }
 
 void CTexasInspectionRTFFile::WriteReport(CInspectionTable& inspection)

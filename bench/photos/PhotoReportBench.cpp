@@ -5,16 +5,16 @@
 // (file_bytes), the wall time of each and their ratio. The stand-in photo
 // is noise, the worst case for JPEG; MORAVEL_BENCH_PHOTO may name a real
 // camera photo to use instead, and MORAVEL_BENCH_KEEP_REPORT a file to copy
-// the report to (to open it in a word processor).
+// the report to (to open it in a word processor). Then the report's peak
+// memory at 100 and 300 photos (bench/photos/PhotoPeakBench.h).
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
 
+#include "bench/photos/CameraPhoto.h"
+#include "bench/photos/PhotoPeakBench.h"
 #include "bench/reportfiles/RtfExportWork.h"
 #include "bench/support/BenchDevice.h"
 #include "bench/support/BenchInspection.h"
@@ -24,29 +24,17 @@
 namespace {
 
 constexpr int PHOTOS = 100;
-constexpr int PHOTO_BYTES = 2800 * 1024;
 const wchar_t kAnswer[] = L"\\My Documents\\Photos.rtf";
 
 std::filesystem::path g_root;
-
-// The camera photo MORAVEL_BENCH_PHOTO names, else a noisy 4000 x 3000 one at
-// the highest quality within a camera's size.
-QByteArray CameraPhoto()
-{
-    if (const char* given = std::getenv("MORAVEL_BENCH_PHOTO")) {
-        std::ifstream in(given, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (!bytes.empty())
-            return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    }
-    return NoisyJpegOfAtMost(4000, 3000, PHOTO_BYTES);
-}
+QByteArray g_photo;
 
 std::filesystem::path MakeDevice()
 {
     g_root = MakeBenchDevice();
     SeedBenchInspection(MakeSchemaDatabases(g_root), BENCH_CATEGORIES * BENCH_STEPS_PER_CATEGORY, PHOTOS);
-    WritePhotos(g_root / "My Documents", CameraPhoto(), PHOTOS);
+    g_photo = CameraPhoto();
+    WritePhotos(g_root / "My Documents", g_photo, PHOTOS);
     return g_root;
 }
 
@@ -74,8 +62,13 @@ BENCHMARK(BM_WriteSameBytesWithFsync)->Unit(benchmark::kMillisecond)->UseRealTim
 
 int main(int argc, char** argv)
 {
+    int exitCode = 0;
+    if (RunPhotoPeakCase(argc, argv, exitCode))
+        return exitCode;
     RatioReporter reporter;
     reporter.AddRatio("100-photo RTF export against writing its bytes", "BM_ExportHundredPhotoReport",
                       "BM_WriteSameBytesWithFsync", "any: the photos are decoded and encoded again");
-    return RunQtBenchmarks(argc, argv, MakeDevice, &reporter);
+    const int result = RunQtBenchmarks(argc, argv, MakeDevice, &reporter);
+    ReportPhotoPeaks("/proc/self/exe", g_photo);
+    return result;
 }

@@ -1,10 +1,8 @@
 #include "bench/reportfiles/HtmlMemoryBench.h"
 
-#include <QApplication>
 #include <QImage>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -56,14 +54,7 @@ long long ExportHtml(int steps)
 
 bool RunHtmlPeakCase(int argc, char** argv, int& exitCode)
 {
-    if (argc != 2 || std::strncmp(argv[1], PEAK_CASE, std::strlen(PEAK_CASE)) != 0)
-        return false;
-    UseOffscreenPlatform();
-    QApplication app(argc, argv);
-    const long long bytes = ExportHtml(std::atoi(argv[1] + std::strlen(PEAK_CASE)));
-    ReportChildCase(bytes);
-    exitCode = bytes < 0 ? 1 : 0;
-    return true;
+    return RunQtChildCase(argc, argv, PEAK_CASE, ExportHtml, exitCode);
 }
 
 void ReportHtmlPeaks(const char* program)

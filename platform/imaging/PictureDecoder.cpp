@@ -13,6 +13,9 @@ namespace {
 // Enough for every header the detection and the 2bp size look at.
 constexpr qint64 kHeadSize = 64;
 
+// The size of a decode that only tells whether the data decode.
+constexpr PictureDecodeLimits kTrialDecode{64, 64, 64 * 64};
+
 const char* QtFormatName(PictureFormat format)
 {
     switch (format) {
@@ -151,6 +154,16 @@ CDecodedPicture DecodePictureBytes(const QByteArray& bytes, const PictureDecodeL
     if (format == PictureFormat::TwoBit)
         return CDecodedPicture(DecodeTwoBitPicture(bytes, limits));
     return CDecodedPicture(QtPictureReader(bytes, format, limits).Read());
+}
+
+bool PictureBytesDecode(const QByteArray& bytes)
+{
+    return !DecodePictureBytes(bytes, kTrialDecode).IsNull();
+}
+
+bool PictureFileDecodes(const CString& devicePath)
+{
+    return !DecodePictureFile(devicePath, kTrialDecode).IsNull();
 }
 
 bool ReadPictureBytesHeader(const QByteArray& bytes, PictureHeader& header, const PictureDecodeLimits& limits)

@@ -22,6 +22,12 @@ CDecodedPicture DecodePictureHostFile(const std::filesystem::path& path, const P
 // A handheld path ("\My Documents\roof.jpg") in the device folder.
 CDecodedPicture DecodePictureFile(const CString& devicePath, const PictureDecodeLimits& limits = {});
 
+// Whether the picture's data decode, not only its header: a file whose
+// header reads may still hold data that no decoder reads. The data are
+// decoded at a small size (a JPEG's scaled decoding still reads all of it).
+bool PictureBytesDecode(const QByteArray& bytes);
+bool PictureFileDecodes(const CString& devicePath);
+
 // What the header of a picture says. A JPEG's EXIF orientation applies: its
 // size is the upright picture's, and a decode gives the upright pixels.
 struct PictureHeader {

@@ -85,22 +85,29 @@ TEST_F(PicturesUprightTest, EveryPictureOfTheReportStandsUpright)
     EXPECT_TRUE(ui.Messages().empty());
 }
 
-// A step picture deleted after it was attached and a text file renamed as a
-// picture: the pages print without them, and one message at the end names
-// both with why, although each was measured and met more than once.
+// A step picture deleted after it was attached, a text file renamed as a
+// picture and a photo whose header reads but whose data do not decode: the
+// pages print without them, and one message at the end names them with
+// why, although each was measured and met more than once (the photo,
+// measured by its header, when it was to be drawn).
 TEST_F(PicturesUprightTest, PicturesLeftOutAreNamedOnceAtTheEnd)
 {
     device.WriteFile("My Documents/notes.jpg", "Shopping list, not a picture.");
+    const std::string broken = MakeUndecodableJpeg(MarkedCornerPicture(64, 48), 6).toStdString();
+    device.WriteFile("My Documents/broken.jpg", broken);
+    device.WriteFile("My Documents/tagged.jpg", broken);
     const int id = AddInspection(kTwoColumnType);
     const int roof = AddCategory(id, L"1", L"Roof");
-    for (const wchar_t* path :
-         {L"\\My Documents\\gone.jpg", L"\\My Documents\\notes.jpg", L"\\My Documents\\gone.jpg"}) {
+    for (const wchar_t* path : {L"\\My Documents\\gone.jpg", L"\\My Documents\\notes.jpg",
+                                L"\\My Documents\\broken.jpg", L"\\My Documents\\gone.jpg"}) {
         StepRow step(L"1", L"Roof", L"Marginal", L"Worn.");
         step.picture = path;
         AddStep(roof, step);
     }
     AddStep(AddCategory(id, L"2", L"Attic"),
             StepRow(L"1", L"Attic", L"", L"Tagged. ***Path=\\My Documents\\gone2.jpg***"));
+    AddStep(AddCategory(id, L"3", L"Porch"),
+            StepRow(L"1", L"Porch", L"", L"Tagged. ***Path=\\My Documents\\tagged.jpg***"));
 
     CInspectionReport report(Options(id));
     report.Print();
@@ -109,10 +116,12 @@ TEST_F(PicturesUprightTest, PicturesLeftOutAreNamedOnceAtTheEnd)
     EXPECT_TRUE(recorder->Pictures().empty());
     const auto messages = ui.Messages();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, L"The report leaves out these pictures:"
-                                L"\r\n\\My Documents\\gone.jpg (the file cannot be found)"
-                                L"\r\n\\My Documents\\notes.jpg (the file is not a picture that can be read)"
-                                L"\r\n\\My Documents\\gone2.jpg (the file cannot be found)");
+    EXPECT_EQ(messages[0].text.str(), L"The report leaves out these pictures:"
+                                      L"\r\n\\My Documents\\gone.jpg (the file cannot be found)"
+                                      L"\r\n\\My Documents\\notes.jpg (the file is not a picture that can be read)"
+                                      L"\r\n\\My Documents\\gone2.jpg (the file cannot be found)"
+                                      L"\r\n\\My Documents\\broken.jpg (the file is not a picture that can be read)"
+                                      L"\r\n\\My Documents\\tagged.jpg (the file is not a picture that can be read)");
 }
 
 // A report whose pictures all print says nothing about them.

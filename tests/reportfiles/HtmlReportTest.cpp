@@ -14,6 +14,7 @@
 #include "reportfiles/HtmlText.h"
 #include "tests/reportfiles/HtmlNesting.h"
 #include "tests/reportfiles/RtfReportFixture.h"
+#include "tests/support/OrientedJpeg.h"
 
 namespace {
 
@@ -239,16 +240,19 @@ TEST_F(HtmlReportTest, TheExportCopiesEachPictureOnceAndKeepsSameNamedPicturesAp
     EXPECT_NE(page.find("INSPECTION AGREEMENT"), std::string::npos);
 }
 
-// A step picture deleted after it was attached and a text file named as a
-// picture: neither is copied nor shown, and one message at the end names
-// them with why. The readable pictures are exported as before.
+// A step picture deleted after it was attached, a text file named as a
+// picture and a photo whose header reads but whose data do not decode: none
+// is copied nor shown, and one message at the end names them with why. The
+// readable pictures are exported as before.
 TEST_F(HtmlReportTest, TheExportNamesThePicturesItLeavesOutOnceAtTheEnd)
 {
     AddFixtureInspection(STYLE_4_COLUMN);
     device.WriteFile("My Documents/notes.jpg", "Shopping list, not a picture.");
+    device.WriteFile("My Documents/broken.jpg", MakeUndecodableJpeg(MarkedCornerPicture(64, 48), 1).toStdString());
     AddStep(602, 20, "2.4", "Fascia", "Marginal", "Gone", "", "\\My Documents\\gone.jpg");
     AddStep(603, 20, "2.5", "Soffit", "Marginal", "Notes", "", "\\My Documents\\notes.jpg");
     AddStep(604, 20, "2.6", "Eaves", "Marginal", "Gone again", "", "\\My Documents\\gone.jpg");
+    AddStep(605, 20, "2.7", "Gutter", "Marginal", "Broken", "", "\\My Documents\\broken.jpg");
     device.MakeFolder("Out");
     const auto inspection = LoadInspection(42);
     CHTMLReport report(*inspection, false, L"\\Out");
@@ -257,13 +261,16 @@ TEST_F(HtmlReportTest, TheExportNamesThePicturesItLeavesOutOnceAtTheEnd)
     const std::string page = device.ReadFile("Out/inspection.htm");
     EXPECT_EQ(page.find("notes.jpg"), std::string::npos);
     EXPECT_EQ(page.find("gone.jpg"), std::string::npos);
+    EXPECT_EQ(page.find("broken.jpg"), std::string::npos);
     EXPECT_FALSE(device.Exists("Out/notes.jpg"));
+    EXPECT_FALSE(device.Exists("Out/broken.jpg"));
     EXPECT_NE(page.find("src=\"roof.jpg\""), std::string::npos);
     const auto messages = ui.Messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, L"The report leaves out these pictures:"
                                 L"\r\n\\My Documents\\gone.jpg (the file cannot be found)"
-                                L"\r\n\\My Documents\\notes.jpg (the file is not a picture that can be read)");
+                                L"\r\n\\My Documents\\notes.jpg (the file is not a picture that can be read)"
+                                L"\r\n\\My Documents\\broken.jpg (the file is not a picture that can be read)");
 }
 
 TEST_F(HtmlReportTest, ShownPagesGoToTheProgramFolderAndLinkThePicturesWhereTheyAre)

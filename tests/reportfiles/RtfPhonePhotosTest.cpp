@@ -20,12 +20,20 @@ class RtfPhonePhotosTest : public EveryLayoutTest {
 protected:
     // Every JPEG of the device, the logos too, becomes a 1200 x 2400 upright
     // photo stored landscape with Orientation 6.
-    void MakeEveryJpegAPhonePhoto()
+    void MakeEveryJpegAPhonePhoto() { MakeEveryJpeg(MakeOrientedJpeg(MarkedCornerPicture(1200, 2400), 6)); }
+    void MakeEveryJpeg(const QByteArray& file)
     {
-        const std::string photo = MakeOrientedJpeg(MarkedCornerPicture(1200, 2400), 6).toStdString();
         for (const auto& entry : std::filesystem::recursive_directory_iterator(device.Root()))
             if (entry.path().extension() == ".jpg" || entry.path().extension() == ".JPG")
-                device.WriteFile(std::filesystem::relative(entry.path(), device.Root()).string(), photo);
+                device.WriteFile(std::filesystem::relative(entry.path(), device.Root()).string(), file.toStdString());
+    }
+    // The logos every layout after the first that writes them shows.
+    void WriteLogosOnce(LayoutFile& file)
+    {
+        if (file.logos)
+            for (const char* logo : {"Logo1.jpg", "Logo2.jpg", "Logo3.jpg"})
+                device.WriteFile(std::string("Program Files/Velmora/Logos/") + logo, "");
+        file.logos = false;
     }
 };
 
@@ -34,10 +42,7 @@ TEST_F(RtfPhonePhotosTest, EveryPictureIsPlainUprightFittedAndAt300DotsAnInchAtM
     AddLayoutInspections();
     for (LayoutFile file : EveryLayout()) {
         // The logos, written here once, become phone photos as well.
-        if (file.logos)
-            for (const char* logo : {"Logo1.jpg", "Logo2.jpg", "Logo3.jpg"})
-                device.WriteFile(std::string("Program Files/Velmora/Logos/") + logo, "");
-        file.logos = false;
+        WriteLogosOnce(file);
         MakeEveryJpegAPhonePhoto();
         const std::string rtf = Write(file);
         const RtfCheck check = CheckRtf(rtf);
@@ -53,9 +58,9 @@ TEST_F(RtfPhonePhotosTest, EveryPictureIsPlainUprightFittedAndAt300DotsAnInchAtM
             EXPECT_EQ(picture.blip, "jpegblip") << file.name;
             // Upright: portrait, the red corner at the top left.
             EXPECT_EQ(RedCorner(data), Corner::TopLeft) << file.name;
-            // Fitted: the page body's height, the upright shape, the place's width.
-            EXPECT_EQ(picture.heightGoal, kPageBodyTwips) << file.name;
-            EXPECT_EQ(picture.widthGoal, kPageBodyTwips / 2) << file.name;
+            // Fitted: half the page body's height, the upright shape, the place's width.
+            EXPECT_EQ(picture.heightGoal, kPictureHeightTwips) << file.name;
+            EXPECT_EQ(picture.widthGoal, kPictureHeightTwips / 2) << file.name;
             EXPECT_LE(picture.widthGoal, kWidestPlaceTwips) << file.name;
             const QSize most = PixelsAt300Dpi(QSize(picture.widthGoal, picture.heightGoal));
             EXPECT_LE(data.width(), most.width()) << file.name;
@@ -64,12 +69,64 @@ TEST_F(RtfPhonePhotosTest, EveryPictureIsPlainUprightFittedAndAt300DotsAnInchAtM
     }
 }
 
-// The 4000 x 800 panorama of the issue in a 8639-twip cell: as wide as the
-// cell, and re-encoded at 1800 x 360 dots.
-TEST_F(RtfPhonePhotosTest, AWidePhotoIsAsWideAsItsCell)
+// JPEGs whose headers read but whose data do not decode, small and upright
+// (as they are they would go in) or turned (they would be re-encoded): no
+// layout shows them nor keeps their rows, and each is named as it is left
+// out; the GIF of the fixture stays.
+TEST_F(RtfPhonePhotosTest, PicturesWhoseDataDoNotDecodeAreLeftOutOfEveryLayoutAndNamed)
 {
     AddLayoutInspections();
-    device.WriteFile("My Documents/roof.jpg", MakeOrientedJpeg(MarkedCornerPicture(4000, 800), 1).toStdString());
+    int leftOut = 0;
+    for (LayoutFile file : EveryLayout()) {
+        WriteLogosOnce(file);
+        for (const int orientation : {1, 6}) {
+            MakeEveryJpeg(MakeOrientedJpeg(MarkedCornerPicture(64, 48), orientation));
+            const size_t readable = ui.Messages().size();
+            const int shown = CountOf(Write(file), "jpegblip");
+            ASSERT_EQ(ui.Messages().size(), readable) << file.name;
+
+            MakeEveryJpeg(MakeUndecodableJpeg(MarkedCornerPicture(64, 48), orientation));
+            const std::string rtf = Write(file);
+            const RtfCheck check = CheckRtf(rtf);
+            ASSERT_TRUE(check.Ok()) << file.name << ": " << check.problem;
+            EXPECT_EQ(CountOf(rtf, "jpegblip"), 0) << file.name << " " << orientation;
+            EXPECT_EQ(RowDefinitionsWithoutACell(check), 0) << file.name;
+            const auto messages = ui.Messages();
+            ASSERT_EQ(int(messages.size() - readable), shown) << file.name << " " << orientation;
+            leftOut += shown;
+            for (size_t i = readable; i < messages.size(); ++i) {
+                EXPECT_EQ(messages[i].text.Find(L"The picture \\"), 0) << messages[i].text.str();
+                EXPECT_GT(messages[i].text.Find(L".jpg could not be read; the report leaves it out."), 0)
+                    << messages[i].text.str();
+            }
+        }
+    }
+    EXPECT_GT(leftOut, 20);
+}
+
+struct WideCase {
+    const char* name;
+    QSize pixels;
+    QSize data;      // the pixels embedded
+    bool sameBytes;  // the file as it is
+};
+
+void PrintTo(const WideCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RtfWidePhotoTest : public RtfPhonePhotosTest, public ::testing::WithParamInterface<WideCase> {};
+
+// A photo wider than its 8639-twip cell shows as wide as the cell: the 4000
+// x 800 panorama re-encoded at 1800 x 360 dots; a 1000 x 750 one, 10.4 in.
+// at its own size but no more than 300 dots an inch of the cell, as it is.
+TEST_P(RtfWidePhotoTest, AWidePhotoIsAsWideAsItsCell)
+{
+    const WideCase& c = GetParam();
+    AddLayoutInspections();
+    const QByteArray file = MakeOrientedJpeg(MarkedCornerPicture(c.pixels.width(), c.pixels.height()), 1);
+    device.WriteFile("My Documents/roof.jpg", file.toStdString());
     const RtfCheck check = CheckRtf(Write(EveryLayout().front()));
     ASSERT_TRUE(check.Ok()) << check.problem;
     bool found = false;
@@ -78,12 +135,18 @@ TEST_F(RtfPhonePhotosTest, AWidePhotoIsAsWideAsItsCell)
             continue;
         found = true;
         EXPECT_EQ(picture.widthGoal, kPictureCellTwips);
-        EXPECT_EQ(picture.heightGoal, kPictureCellTwips / 5);
+        EXPECT_EQ(picture.heightGoal, kPictureCellTwips * c.pixels.height() / c.pixels.width());
         const QImage data = QImage::fromData(picture.bytes, "JPG");
-        EXPECT_EQ(data.size(), QSize(1800, 360));
+        EXPECT_EQ(data.size(), c.data);
+        EXPECT_EQ(picture.bytes == file, c.sameBytes);
         EXPECT_EQ(RedCorner(data), Corner::TopLeft);
     }
     EXPECT_TRUE(found);
 }
+
+INSTANTIATE_TEST_SUITE_P(Photos, RtfWidePhotoTest,
+                         ::testing::Values(WideCase{"Panorama", {4000, 800}, {1800, 360}, false},
+                                           WideCase{"SmallEnoughAsItIs", {1000, 750}, {1000, 750}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

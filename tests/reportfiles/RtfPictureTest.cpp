@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <cmath>
 
 #include "reportfiles/RtfPicture.h"
 #include "tests/platform/imaging/PictureFixtures.h"
@@ -30,6 +31,15 @@ QByteArray Png(const QImage& image)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
+}
+
+// Its header reads, but its compressed data are changed under their check sum.
+QByteArray UndecodablePng()
+{
+    QByteArray png = Png(Sample(6, 4));
+    const qsizetype data = png.indexOf("IDAT") + 4;
+    png[data + 3] = char(png[data + 3] ^ 0x5A);
+    return png;
 }
 
 struct LoadCase {
@@ -81,6 +91,27 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"Bmp", SaveImage(Sample(5, 3), "BMP"), PictureLoad::Loaded, "\\pngblip", {5, 3}, false},
         LoadCase{"TwoBit", MakeTwoBit(4, 2, {0, 1, 2, 3, 3, 2, 1, 0}), PictureLoad::Loaded, "\\pngblip", {4, 2}, false},
         LoadCase{"NoPicture", QByteArray("plain text, no picture"), PictureLoad::NotConverted, "", {}, false},
+        // Their headers read; their data do not decode, whether they would go
+        // in as they are, upright or at 300 dots an inch.
+        LoadCase{"UndecodableJpeg",
+                 MakeUndecodableJpeg(MarkedCornerPicture(64, 48), 0),
+                 PictureLoad::NotConverted,
+                 "",
+                 {},
+                 false},
+        LoadCase{"UndecodableTurnedJpeg",
+                 MakeUndecodableJpeg(MarkedCornerPicture(64, 48), 6),
+                 PictureLoad::NotConverted,
+                 "",
+                 {},
+                 false},
+        LoadCase{"UndecodableLargeJpeg",
+                 MakeUndecodableJpeg(MarkedCornerPicture(2400, 1200), 1),
+                 PictureLoad::NotConverted,
+                 "",
+                 {},
+                 false},
+        LoadCase{"UndecodablePng", UndecodablePng(), PictureLoad::NotConverted, "", {}, false},
         LoadCase{"NoFile", QByteArray(), PictureLoad::NotOpened, "", {}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -103,22 +134,55 @@ void PrintTo(const GoalCase& c, std::ostream* os)
 
 class PictureGoalTest : public ::testing::TestWithParam<GoalCase> {};
 
-// At 15 twips a pixel, shrunk to the room's width and to the page body's
-// 11520 twips of height, keeping the shape.
+// At 15 twips a pixel, shrunk to the room's width and to half the page
+// body's height, 6480 twips, keeping the shape: a phone's portrait photo
+// 3 x 4.5 in., a camera's landscape one as wide as its cell.
 TEST_P(PictureGoalTest, PicturesAreFittedToTheirPlaceAndThePageBody)
 {
     EXPECT_EQ(FittedGoalTwips(GetParam().pixels, GetParam().room), GetParam().goal);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PictureGoalTest,
-                         ::testing::Values(GoalCase{{100, 50}, kPictureCellTwips, {1500, 750}},
-                                           GoalCase{{575, 400}, kPictureCellTwips, {8625, 6000}},
-                                           GoalCase{{576, 400}, kPictureCellTwips, {8639, 5999}},
-                                           GoalCase{{2000, 1500}, kPageTextTwips, {10080, 7560}},
-                                           GoalCase{{1200, 2400}, kPictureCellTwips, {5760, 11520}},
-                                           GoalCase{{4000, 800}, kPageTextTwips, {10080, 2016}},
-                                           GoalCase{{3000, 4000}, kPageTextTwips, {8640, 11520}},
-                                           GoalCase{{0, 0}, kPageTextTwips, {}}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PictureGoalTest,
+    ::testing::Values(
+        GoalCase{{100, 50}, kPictureCellTwips, {1500, 750}}, GoalCase{{575, 400}, kPictureCellTwips, {8625, 6000}},
+        GoalCase{{576, 400}, kPictureCellTwips, {8639, 5999}}, GoalCase{{2000, 1500}, kPageTextTwips, {8640, 6479}},
+        GoalCase{{1200, 2400}, kPictureCellTwips, {3240, 6480}}, GoalCase{{4000, 800}, kPageTextTwips, {10080, 2016}},
+        GoalCase{{3000, 4000}, kPageTextTwips, {4860, 6480}}, GoalCase{{3000, 4000}, kPictureCellTwips, {4860, 6480}},
+        GoalCase{{4000, 3000}, kPictureCellTwips, {8639, 6479}}, GoalCase{{0, 0}, kPageTextTwips, {}}),
+    [](const auto& info) {
+        return CaseName(info.param.pixels.width(), "by", info.param.pixels.height(), "in", info.param.room);
+    });
+
+struct AsItIsCase {
+    QSize pixels;
+    QSize goal;  // twips; empty: its own size
+};
+
+void PrintTo(const AsItIsCase& c, std::ostream* os)
+{
+    *os << c.pixels.width() << "x" << c.pixels.height();
+}
+
+class RtfAsItIsPictureTest : public TempDeviceTest, public ::testing::WithParamInterface<AsItIsCase> {};
+
+// An upright JPEG with no more pixels than 300 dots an inch of its place
+// goes in byte for byte; one wider than its cell (1000 pixels are 10.4 in.
+// at their own size) or taller than half a page still shows fitted.
+TEST_P(RtfAsItIsPictureTest, SmallPicturesGoInAsTheyAreAtTheirGoalSize)
+{
+    const QByteArray file = SaveImage(Sample(GetParam().pixels.width(), GetParam().pixels.height()), "JPG");
+    device.WriteFile("pic", file.toStdString());
+    RtfPicture picture;
+    ASSERT_EQ(LoadRtfPicture(L"\\pic", kPictureCellTwips, picture), PictureLoad::Loaded);
+    EXPECT_EQ(picture.bytes, file);
+    EXPECT_EQ(picture.pixels, GetParam().pixels);
+    EXPECT_EQ(picture.goalTwips, GetParam().goal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RtfAsItIsPictureTest,
+                         ::testing::Values(AsItIsCase{{500, 300}, {}}, AsItIsCase{{1000, 750}, {8639, 6479}},
+                                           AsItIsCase{{600, 1000}, {3888, 6480}}),
                          [](const auto& info) {
                              return CaseName(info.param.pixels.width(), "by", info.param.pixels.height());
                          });
@@ -181,6 +245,51 @@ INSTANTIATE_TEST_SUITE_P(Tags, RtfOrientedPictureTest,
                                            OrientedCase{"HalfTurn", 3}, OrientedCase{"QuarterClockwise", 6},
                                            OrientedCase{"QuarterAnticlockwise", 8}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Grey stripes across the left half and down the right half, a few pixels
+// apart once the photo is shrunk to its place: detail along both axes.
+QImage StripedPicture(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const int along = x < width / 2 ? y : x;
+            line[x] = (along / 7) % 2 ? qRgb(230, 230, 230) : qRgb(25, 25, 25);
+        }
+    }
+    return image;
+}
+
+double MeanDifference(const QImage& a, const QImage& b)
+{
+    double sum = 0.0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            sum += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)));
+    return sum / (double(a.width()) * a.height());
+}
+
+// A phone's portrait photo, 3000 x 4000 upright, stored 4000 x 3000 with
+// Orientation 6, is decoded at the size it goes in at with its full
+// resolution along both axes: the same picture as the one stored upright,
+// not one squeezed along an axis and stretched back.
+TEST(RtfLargePictureTest, AQuarterTurnedPhotoKeepsItsDetailAlongBothAxes)
+{
+    const ScopedTempDevice device;
+    const QImage upright = StripedPicture(3000, 4000);
+    QImage decoded[2];
+    for (const int orientation : {1, 6}) {
+        device.WriteFile("pic", MakeOrientedJpeg(upright, orientation, 90).toStdString());
+        RtfPicture picture;
+        ASSERT_EQ(LoadRtfPicture(L"\\pic", kPictureCellTwips, picture), PictureLoad::Loaded);
+        EXPECT_EQ(picture.goalTwips, QSize(4860, 6480));
+        decoded[orientation == 6] = QImage::fromData(picture.bytes, "JPG");
+        EXPECT_GE(decoded[orientation == 6].height(), 1349) << orientation;
+    }
+    ASSERT_EQ(decoded[0].size(), decoded[1].size());
+    EXPECT_LT(MeanDifference(decoded[0], decoded[1]), 6.0);
+}
 
 // A BMP larger than 300 dots an inch of its place goes in as a JPEG too.
 TEST(RtfLargePictureTest, ALargeBitmapIsReencodedAsJpeg)

@@ -73,9 +73,12 @@ const FragmentCase kFragments[] = {
      "\\par\\par {\\cs17\\b\\fs20 \\qc\\fs28 Exterior\\fs20\\par\\par}\\pard \\ql Exterior notes\\par \\par "},
     {"NarrativeStep", STYLE_NARRATIVE,
      "\\par\\par\\fs20 \\b Siding\\b0\\fs20 \\par \\i Hazardous\\i0 \\par \\b \\cf6 Loose panel --- see photo\\b0 \\cf0 "},
+    // A row whose picture follows keeps with it (its paragraphs keep with
+    // the next), and the keep ends before the picture row.
     {"TwoColumnRow", STYLE_2_COLUMN,
-     "\\trowd\\trgaph108\\trleft-108\\fs24\\trhdr\\cellx612\\cellx2772\\cellx4212\\intbl\\ql 2.1\\cell\\ql Siding\\cell\\ql "
-     "\\b \\cf6 Hazardous. Loose panel --- see photo\\b0 \\cf0 \\cell\\row "},
+     "\\trowd\\trgaph108\\trleft-108\\fs24\\trhdr\\cellx612\\cellx2772\\cellx4212\\intbl\\keepn\\ql 2.1\\cell\\ql Siding"
+     "\\cell\\ql \\b \\cf6 Hazardous. Loose panel --- see photo\\b0 \\cf0 \\cell\\row \\pard \\trowd\\trgaph108\\trleft-108"
+     "\\trhdr\\cellx8747\\intbl\\ql{\\pict"},
     {"ThreeColumnRow", STYLE_3_COLUMN,
      "\\intbl\\ql 1.2\\cell\\ql flashing\\cell\\ql Functional\\cell\\ql 2 storey \\'e9 \\'80 \\u26085\\'3f\\par lone line\\cell\\row "},
     {"FullNarrativeCategory", STYLE_FULL_NARRATIVE,

@@ -114,7 +114,7 @@ const OptionsCase kOptionCases[] = {
      {{"ColumnWidth1", "0.05"}},
      L"",
      {"\\cellx-36\\cellx2124\\cellx3564", "\\b \\cell Component\\par\\cell Comments\\cell\\b0\\row",
-      "\\intbl\\ql \\cell\\ql Covering"},
+      "\\intbl\\keepn\\ql \\cell\\ql Covering"},
      {"\\b Step #"},
      {},
      {L"1.1"}},

@@ -1,6 +1,7 @@
 #include "tests/support/OrientedJpeg.h"
 
 #include <QBuffer>
+#include <QImageWriter>
 #include <QTransform>
 
 namespace {
@@ -61,15 +62,31 @@ QImage StoredPixels(const QImage& upright, int orientation)
     return turn == 0 ? upright : upright.transformed(QTransform().rotate(turn));
 }
 
-QByteArray MakeOrientedJpeg(const QImage& upright, int orientation, int quality)
+QByteArray MakeOrientedJpeg(const QImage& upright, int orientation, int quality, bool progressive)
 {
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
-    StoredPixels(upright, orientation).save(&buffer, "JPG", quality);
+    QImageWriter writer(&buffer, "JPG");
+    writer.setQuality(quality);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(StoredPixels(upright, orientation));
     if (orientation == 0)
         return jpeg;
     return jpeg.left(2) + ExifSegment(orientation) + jpeg.mid(2);
+}
+
+QByteArray MakeUndecodableJpeg(const QImage& upright, int orientation)
+{
+    QByteArray jpeg = MakeOrientedJpeg(upright, orientation, 90, true);
+    // The second start-of-scan: its marker, length, component count, two
+    // bytes a component, then the spectral selection start and end.
+    const qsizetype first = jpeg.indexOf("\xFF\xDA");
+    const qsizetype second = jpeg.indexOf("\xFF\xDA", first + 2);
+    const qsizetype selection = second + 5 + 2 * static_cast<unsigned char>(jpeg[second + 4]);
+    jpeg[selection] = char(63);
+    jpeg[selection + 1] = char(1);
+    return jpeg;
 }
 
 QImage MarkedCornerPicture(int width, int height)

@@ -9,7 +9,14 @@
 // round, 6 stored a quarter turn anticlockwise, 8 a quarter turn clockwise)
 // and saved as a JPEG whose APP1 segment carries the tag. Orientation 0
 // writes no EXIF segment at all.
-QByteArray MakeOrientedJpeg(const QImage& upright, int orientation, int quality = 95);
+// A progressive JPEG when asked.
+QByteArray MakeOrientedJpeg(const QImage& upright, int orientation, int quality = 95, bool progressive = false);
+
+// Such a file damaged in its data: its header and orientation read, so it
+// measures as a picture of the upright size, but a later scan of the
+// progressive JPEG asks for a spectral selection that runs backwards (63 to
+// 1), which no decoder accepts, so it does not decode.
+QByteArray MakeUndecodableJpeg(const QImage& upright, int orientation);
 
 // The stored pixels of such a file: the upright picture turned back.
 QImage StoredPixels(const QImage& upright, int orientation);

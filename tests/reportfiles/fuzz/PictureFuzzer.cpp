@@ -12,6 +12,7 @@
 //
 //   fuzz_picture -max_len=65536 -timeout=20 CORPUS_COPY tests/reportfiles/fuzz/picture-corpus
 #include <QGuiApplication>
+#include <QImage>
 
 #include <cstdint>
 #include <cstdio>
@@ -96,11 +97,14 @@ void CheckEmbedding(const QByteArray& bytes, int roomTwips)
                 picture.goalTwips.height(), static_cast<int>(picture.bytes.size()));
     if (load != PictureLoad::Loaded)
         return;
-    Require(!picture.bytes.isEmpty() && !picture.pixels.isEmpty() && !picture.reencode, "an embedded picture has data");
+    Require(!picture.bytes.isEmpty() && !picture.pixels.isEmpty() && picture.work == PictureWork::None,
+            "an embedded picture has data");
+    Require(!QImage::fromData(picture.bytes).isNull(), "the data of an embedded picture decode");
     const bool jpeg = std::string_view(picture.blip) == "\\jpegblip";
     Require(picture.bytes.startsWith(jpeg ? "\xFF\xD8\xFF" : "\x89PNG\r\n\x1a\n"), "the data is what the RTF says");
     const QSize shown = picture.goalTwips.isEmpty() ? picture.pixels * 15 : picture.goalTwips;
-    Require(shown.width() <= std::max(roomTwips, 1) && shown.height() <= kPageBodyTwips, "an embedded picture fits");
+    Require(shown.width() <= std::max(roomTwips, 1) && shown.height() <= kPictureHeightTwips,
+            "an embedded picture fits");
 }
 
 // The JPEG with an APP1 segment of that body after its start-of-image marker.
