@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -208,6 +209,9 @@ protected:
     {
         StoreOwnerRecord(L"Jo Smith", L"Smith Inspections", L"1 Main St\r\nSuite 2\r\nSpringfield", L"555-0100");
         ChoosePrinterOfHeight(kAreaHeight);
+        // The logos of the starter set, as every device has them.
+        WritePicture("Program Files/Velmora/Logos/Logo1.jpg", 360, 120);
+        WritePicture("Program Files/Velmora/Logos/Logo2.jpg", 220, 80);
     }
 
     int AddReportInspection(Report report, int docTypeID, InspectionRow row)
@@ -362,6 +366,107 @@ TEST_F(ReadablePagesTest, EveryReportPrintsItsHeaderFieldsWholeAndClearOfOneAnot
                 ExpectReadable(name);
                 ExpectHeaderWordsDrawnOrNamed(name, set.row, r.fields, messagesBefore);
             }
+        }
+    }
+}
+
+// The rated report's front pages with one long value at a time, among the
+// header fields and the general conditions the introduction prints: what no
+// longer fits above the footer goes on on a further sheet, below the header,
+// and every sheet stays readable; nothing is left out.
+TEST_F(ReadablePagesTest, TheRatedFrontPagesGoOnOnAFurtherSheetWhateverAValueTakes)
+{
+    const std::wstring value = Repeated(L"Long", 255);
+    const InspectionRow ordinary = HeaderSets().front().row;
+    const auto field = [&](std::wstring InspectionRow::*member) {
+        return [&value, member](InspectionRow& row, std::wstring&) { row.*member = value; };
+    };
+    const auto condition = [&](const wchar_t* title) {
+        return [&value, title](InspectionRow&, std::wstring& step) { step = title; };
+    };
+    const struct {
+        const char* name;
+        std::function<void(InspectionRow&, std::wstring&)> lengthen;
+    } cases[] = {
+        {"client", field(&InspectionRow::clientName)},
+        {"client address", field(&InspectionRow::clientAddress)},
+        {"dwelling", field(&InspectionRow::dwellingAddress)},
+        {"dwelling city", field(&InspectionRow::dwellingCSZ)},
+        {"number", field(&InspectionRow::number)},
+        {"description", condition(L"Description")},
+        {"age", condition(L"Reported/ Estimated Age")},
+        {"people", condition(L"People Present")},
+        {"status", condition(L"Status")},
+        {"temperature", condition(L"Approx. Temperature")},
+        {"weather", condition(L"Weather/ Conditions")},
+    };
+    const wchar_t* const conditions[] = {L"Description", L"Reported/ Estimated Age", L"People Present",
+                                         L"Status",      L"Approx. Temperature",     L"Weather/ Conditions"};
+    for (const auto& c : cases) {
+        InspectionRow row = ordinary;
+        std::wstring longStep;
+        c.lengthen(row, longStep);
+        const int id = AddReportInspection(Report::Rated, 10, row);
+        const int general = AddCategory(id, L"0", L"GENERAL CONDITIONS");
+        for (const wchar_t* title : conditions)
+            AddStep(general, StepRow(L"01", title, L"", title == longStep ? value : L"As found on the day."));
+        for (const bool continuous : {false, true}) {
+            const std::string name = std::string("rated, long ") + c.name + (continuous ? ", continuous" : "");
+            const size_t messagesBefore = ui.Messages().size();
+            recorder->ClearCalls();
+            PrintOptions& options = Options(id);
+            options.continuous = continuous;
+            RunReport(Report::Rated, options);
+            ExpectReadable(name);
+            ExpectHeaderWordsDrawnOrNamed(name, row, Fields({NUMBER, CLIENT, CLIENT_ADDRESS, DWELLING, DWELLING_CITY}),
+                                          messagesBefore);
+            if (!longStep.empty()) {
+                EXPECT_GT(SheetWithin(value.substr(value.size() - 12)), 0) << name << ": the value's end";
+            }
+            // The last words of the introduction and of the limitations.
+            EXPECT_GT(SheetWithin(L"not to the franchisor."), 0) << name;
+            EXPECT_GT(SheetOf(L"ADDITIONAL COMMENTS"), SheetWithin(L"not to the franchisor.")) << name;
+        }
+    }
+}
+
+// A rated body page's footer names its category on one line, whatever the
+// title's length: a long one is cut at a word, with its page number, and
+// named in the message that says values were cut; a header title that wraps
+// leaves its page's body that much less room.
+TEST_F(ReadablePagesTest, TheRatedFooterKeepsTheCategoryToOneLine)
+{
+    InspectionRow row = HeaderSets().front().row;
+    row.docTypeID = 10;
+    row.docType = DocTypeOf(Report::Rated);
+    for (const size_t length : {size_t(30), size_t(64), size_t(255)}) {
+        const std::wstring title = Repeated(L"Heating", length);
+        const int id = builder.AddInspection(row);
+        const int category = AddCategory(id, L"4", title);
+        for (const StepRow& step : NumberedSteps(1, 60, L"Serviceable and working on the day of the inspection."))
+            AddStep(category, step);
+        for (const bool continuous : {false, true}) {
+            const std::string name = std::to_string(length) + (continuous ? ", continuous" : "");
+            const size_t messagesBefore = ui.Messages().size();
+            recorder->ClearCalls();
+            PrintOptions& options = Options(id);
+            options.continuous = continuous;
+            RunReport(Report::Rated, options);
+            ExpectReadable(name);
+            int labels = 0;
+            for (const KitCall& call : recorder->DrawnTexts()) {
+                if (call.text.find(L".1") == std::wstring::npos || call.text.rfind(L"Heating1", 0) != 0)
+                    continue;
+                ++labels;
+                EXPECT_EQ(call.lines.size(), 1u) << name << ": " << Narrow(call.text);
+                std::wstring shown = call.text.substr(0, call.text.rfind(L": "));
+                EXPECT_EQ(title.rfind(shown, 0), 0u) << name << ": " << Narrow(call.text);
+            }
+            EXPECT_GT(labels, 1) << name;
+            const std::vector<RecordedMessage> messages = ui.Messages();
+            const bool cut = messages.size() > messagesBefore &&
+                             messages.back().text.str().find(L"Category title") != std::wstring::npos;
+            EXPECT_EQ(cut, length > 30) << name;
         }
     }
 }
