@@ -1,7 +1,7 @@
 // Every printed report on the recording device with what real inspections
 // put in their header fields: ordinary values that wrap, every field at its
 // column's size, and every optional field blank. On every sheet no two drawn
-// words overlap, no word crosses a rule, nothing but the footer lies in the
+// words overlap, no picture tag prints, no word crosses a rule, nothing but the footer lies in the
 // footer's band, nothing lies outside the printable area, and every word of
 // every header value the report prints is drawn, or its field is named in
 // the one message that says a value was cut.
@@ -212,6 +212,7 @@ protected:
         // The logos of the starter set, as every device has them.
         WritePicture("Program Files/Velmora/Logos/Logo1.jpg", 360, 120);
         WritePicture("Program Files/Velmora/Logos/Logo2.jpg", 220, 80);
+        WritePicture("My Documents/gauge.jpg", 300, 200);
     }
 
     int AddReportInspection(Report report, int docTypeID, InspectionRow row)
@@ -229,7 +230,8 @@ protected:
         StepRow furnace(L"01", L"Furnace", L"Poor", LongComment());
         furnace.majorSystem = L"Heating";
         AddStep(second, furnace);
-        AddStep(second, StepRow(L"02", L"Thermostat", L"Good", L"Works."));
+        AddStep(second,
+                StepRow(L"02", L"Thermostat", L"Good", L"Works. ***Path=\\My Documents\\gauge.jpg;Scaling=100***"));
         const int third = AddCategory(
             id, L"3", L"Plumbing supply, waste and vent piping, fixtures, faucets and the water heater's venting",
             L"Only a representative number of fixtures and faucets were run.");
@@ -296,6 +298,9 @@ protected:
                     if (crosses && ++faults <= 5)
                         ADD_FAILURE() << where << ": a rule crosses \"" << Narrow(a.text) << "\"";
                 }
+                if ((a.text.find(L"***") != std::wstring::npos || a.text.find(L"Path=") != std::wstring::npos) &&
+                    ++faults <= 5)
+                    ADD_FAILURE() << where << ": a picture tag printed: \"" << Narrow(a.text) << "\"";
                 if ((a.box.left < 0 || a.box.right > kAreaWidth || a.box.top < 0 || a.box.bottom > kAreaHeight) &&
                     ++faults <= 5)
                     ADD_FAILURE() << where << ": \"" << Narrow(a.text) << "\" outside the printable area";

@@ -62,16 +62,21 @@ TEST_F(StepRowsTest, FourColumnsPrintNumberAndTitleMaterialsRatingAndRemarks)
                             {L"Worn edges.", Px(c3), FW_NORMAL, 0}});
 }
 
-TEST_F(StepRowsTest, ThreeColumnsPrintPictureTagsAsWritten)
+// Like the other rows it prints its text without the tags; unlike them it
+// prints no tagged picture and keeps no room for one.
+TEST_F(StepRowsTest, ThreeColumnsPrintTheirTextWithoutItsPictureTags)
 {
     const double c1 = 0.5 + 0.6 + 1.4, c2 = c1 + 1.2;
-    CThreeColumnStepRow row(L"3.", L"Roof covering", L"Marginal", L"Worn. ***Picture-1;Scaling=100***", L"", false,
-                            true, false, widths);
-    row.CalcHeight(*page, 0);
+    WritePicture("My Documents/tall.jpg", 1200, 2400);
+    CThreeColumnStepRow plain(L"3.", L"Roof covering", L"Marginal", L"Worn. ", L"", false, true, false, widths);
+    CThreeColumnStepRow row(L"3.", L"Roof covering", L"Marginal",
+                            L"Worn. ***Path=\\My Documents\\tall.jpg;Scaling=100***", L"", false, true, false, widths);
+    EXPECT_DOUBLE_EQ(row.CalcHeight(*page, 0), plain.CalcHeight(*page, 0));
     row.Print(*page, 1.0);
     ExpectColumns(Drawn(), {{L"3. Roof covering", 150, FW_NORMAL, 0},
                             {L"Marginal", Px(c1), FW_BOLD, 0},
-                            {L"Worn. ***Picture-1;Scaling=100***", Px(c2), FW_NORMAL, 0}});
+                            {L"Worn. ", Px(c2), FW_NORMAL, 0}});
+    EXPECT_TRUE(DrawnPictures().empty());
 }
 
 TEST_F(StepRowsTest, TwoColumnsPrintTheParagraphInTheRatingsWeightAndColour)
