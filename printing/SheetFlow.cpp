@@ -26,8 +26,8 @@ CSheetFlow::CSheetFlow(CPrintPage& page, double foot, std::function<double()> ne
 
 double CSheetFlow::Measure(double y, const FlowColumn& column, const FlowLine& line, const CString& text)
 {
-    const double below = m_page.PrintStringInRect(y, column.left, 0, column.right, line.flags | PT_MEASURE, line.size,
-                                                  text);
+    const double below =
+        m_page.PrintStringInRect(y, column.left, 0, column.right, line.flags | PT_MEASURE, line.size, text);
     return MeasuredHeight(below, y);
 }
 
