@@ -476,6 +476,78 @@ TEST_F(ReadablePagesTest, TheRatedFooterKeepsTheCategoryToOneLine)
     }
 }
 
+// Wide and tall pictures in every place a report prints one (the house
+// photo, a category's picture beside its title, a step's own picture and the
+// pictures tagged in its comment) keep inside the printable area and clear
+// of every rule, the border's included, with borders on and off.
+TEST_F(ReadablePagesTest, PicturesKeepInsideTheBordersAndThePrintableArea)
+{
+    WritePicture("My Documents/wide.jpg", 4000, 800);
+    WritePicture("My Documents/tall.jpg", 1200, 2400);
+    const std::wstring wide = L" ***Path=\\My Documents\\wide.jpg;Scaling=100***";
+    const std::wstring tall = L" ***Path=\\My Documents\\tall.jpg;Scaling=100***";
+    const struct {
+        const char* name;
+        Report report;
+        int docTypeID;
+    } reports[] = {
+        {"four columns", Report::General, 1}, {"three columns", Report::General, 2},
+        {"two columns", Report::General, 3},  {"French", Report::General, 4},
+        {"franchise", Report::Franchise, 5},  {"rated", Report::Rated, 10},
+    };
+    for (const auto& r : reports) {
+        InspectionRow row;
+        row.docTypeID = r.docTypeID;
+        row.docType = DocTypeOf(r.report);
+        row.generalComment = L"Seen from the street." + wide;
+        const int id = builder.AddInspection(row);
+        const int roof = AddCategory(id, L"1", L"Roof", L"Viewed from the ground." + wide);
+        StepRow own(L"01", L"Covering", L"Poor", L"Worn.");
+        own.picture = L"\\My Documents\\wide.jpg";
+        AddStep(roof, own);
+        AddStep(roof, StepRow(L"02", L"Gutters", L"Poor", L"Sagging." + wide));
+        AddStep(roof, StepRow(L"03", L"Flashing", L"Poor", L"Loose." + tall));
+        for (const bool borders : {false, true}) {
+            for (const bool continuous : {false, true}) {
+                const std::string name =
+                    std::string(r.name) + (borders ? ", borders" : "") + (continuous ? ", continuous" : "");
+                recorder->ClearCalls();
+                PrintOptions& options = Options(id);
+                options.continuous = continuous;
+                options.printBorders = borders;
+                RunReport(r.report, options);
+                int drawn = 0;
+                for (const auto& [number, sheet] : SheetsOf(*recorder)) {
+                    for (const RECT& p : sheet.pictures) {
+                        ++drawn;
+                        const std::string where = name + " sheet " + std::to_string(number);
+                        EXPECT_TRUE(p.left >= 0 && p.top >= 0 && p.right <= kAreaWidth && p.bottom <= kAreaHeight)
+                            << where << ": a picture outside the printable area";
+                        // A rule is drawn a few pixels wide about its line: a
+                        // picture keeps that clear of a border, and may stand
+                        // on a rule below it (a category's picture beside its title).
+                        constexpr LONG kHalfRule = 3;
+                        for (const Rule& rule : sheet.rules) {
+                            const RECT& l = rule.line;
+                            const bool crosses =
+                                rule.horizontal
+                                    ? l.top > p.top + kHalfRule && l.top < p.bottom - kHalfRule &&
+                                          Overlap(p.left, p.right, std::min(l.left, l.right), std::max(l.left, l.right))
+                                    : l.left > p.left - kHalfRule && l.left < p.right + kHalfRule &&
+                                          Overlap(p.top, p.bottom, std::min(l.top, l.bottom),
+                                                  std::max(l.top, l.bottom));
+                            EXPECT_FALSE(crosses) << where << ": a rule through a picture at (" << p.left << ", "
+                                                  << p.top << ", " << p.right << ", " << p.bottom << ")";
+                        }
+                    }
+                }
+                // The franchise report prints no step rows, so no step's own picture.
+                EXPECT_GE(drawn, 2) << name;
+            }
+        }
+    }
+}
+
 // A paragraph of the general report (the general information, a category's
 // comment) keeps a tenth of an inch free below its last line: the rule of
 // the title or the column headings that follow stand clear of its letters.

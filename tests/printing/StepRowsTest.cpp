@@ -110,8 +110,9 @@ TEST_F(StepRowsTest, AStepPictureLargerThanItsPlaceIsFittedKeepingItsShape)
 {
     WritePicture("My Documents/camera.jpg", 3000, 2000);
     CTwoColumnStepRow row(L"3.", L"Roof", L"Worn.", L"\\My Documents\\camera.jpg", false, false, false, widths);
-    // From 2.5 in. to 7.75 in.: 1575 pixels wide, so 1575 x 1050.
-    EXPECT_NEAR(row.CalcHeight(*page, 0), 49 * kPixel + 1050 * kPixel + 0.1, 1e-9);
+    // From 2.5 in. to 7.7 in., clear of a border at 7.75 in.: 1560 pixels
+    // wide, so 1560 x 1040.
+    EXPECT_NEAR(row.CalcHeight(*page, 0), 49 * kPixel + 1040 * kPixel + 0.1, 1e-9);
     for (int copy = 1; copy <= 2; ++copy) {
         const double bottom = 1.0 + row.height;
         row.Print(*page, 1.0);
@@ -119,9 +120,9 @@ TEST_F(StepRowsTest, AStepPictureLargerThanItsPlaceIsFittedKeepingItsShape)
         ASSERT_EQ(blits.size(), size_t(copy));
         const RECT& target = blits.back().rect;
         EXPECT_EQ(target.left, 750);
-        EXPECT_EQ(target.right - target.left, 1575);
-        EXPECT_EQ(target.bottom - target.top, 1050);
-        EXPECT_EQ(target.top, int(bottom * 300 - 1050));
+        EXPECT_EQ(target.right - target.left, 1560);
+        EXPECT_EQ(target.bottom - target.top, 1040);
+        EXPECT_EQ(target.top, int(bottom * 300 - 1040));
     }
 }
 
@@ -133,9 +134,9 @@ TEST_F(StepRowsTest, AStepPictureIsDecodedOnlyWhenDrawnAndAtTheSizeItPrints)
     row.Print(*page, 1.0);
     const auto blits = recorder->CallsOf(KitCallKind::StretchBlt);
     ASSERT_EQ(blits.size(), 1u);
-    // Drawn 1575 x 1050: the 3000 pixels of the file are never held.
-    EXPECT_NEAR(blits[0].bitmapSize.width(), 1575, 1);
-    EXPECT_NEAR(blits[0].bitmapSize.height(), 1050, 1);
+    // Drawn 1560 x 1040: the 3000 pixels of the file are never held.
+    EXPECT_NEAR(blits[0].bitmapSize.width(), 1560, 1);
+    EXPECT_NEAR(blits[0].bitmapSize.height(), 1040, 1);
 
     // Measuring keeps the file's name, not its pixels: a file gone before its row prints draws nothing.
     CTwoColumnStepRow measured(L"4.", L"Roof", L"Worn.", L"\\My Documents\\camera.jpg", false, false, false, widths);
