@@ -240,6 +240,16 @@ protected:
         return id;
     }
 
+    // The report of the inspection on fresh sheets.
+    void PrintReport(Report report, int id, bool continuous, bool borders = false)
+    {
+        recorder->ClearCalls();
+        PrintOptions& options = Options(id);
+        options.continuous = continuous;
+        options.printBorders = borders;
+        RunReport(report, options);
+    }
+
     static std::wstring LongComment()
     {
         std::wstring text;
@@ -363,10 +373,7 @@ TEST_F(ReadablePagesTest, EveryReportPrintsItsHeaderFieldsWholeAndClearOfOneAnot
             for (const bool continuous : {false, true}) {
                 const std::string name = std::string(r.name) + ", " + set.name + (continuous ? ", continuous" : "");
                 const size_t messagesBefore = ui.Messages().size();
-                recorder->ClearCalls();
-                PrintOptions& options = Options(id);
-                options.continuous = continuous;
-                RunReport(r.report, options);
+                PrintReport(r.report, id, continuous);
                 ASSERT_GT(recorder->SheetCount(), 1) << name;
                 ExpectReadable(name);
                 ExpectHeaderWordsDrawnOrNamed(name, set.row, r.fields, messagesBefore);
@@ -418,10 +425,7 @@ TEST_F(ReadablePagesTest, TheRatedFrontPagesGoOnOnAFurtherSheetWhateverAValueTak
         for (const bool continuous : {false, true}) {
             const std::string name = std::string("rated, long ") + c.name + (continuous ? ", continuous" : "");
             const size_t messagesBefore = ui.Messages().size();
-            recorder->ClearCalls();
-            PrintOptions& options = Options(id);
-            options.continuous = continuous;
-            RunReport(Report::Rated, options);
+            PrintReport(Report::Rated, id, continuous);
             ExpectReadable(name);
             ExpectHeaderWordsDrawnOrNamed(name, row, Fields({NUMBER, CLIENT, CLIENT_ADDRESS, DWELLING, DWELLING_CITY}),
                                           messagesBefore);
@@ -453,10 +457,7 @@ TEST_F(ReadablePagesTest, TheRatedFooterKeepsTheCategoryToOneLine)
         for (const bool continuous : {false, true}) {
             const std::string name = std::to_string(length) + (continuous ? ", continuous" : "");
             const size_t messagesBefore = ui.Messages().size();
-            recorder->ClearCalls();
-            PrintOptions& options = Options(id);
-            options.continuous = continuous;
-            RunReport(Report::Rated, options);
+            PrintReport(Report::Rated, id, continuous);
             ExpectReadable(name);
             int labels = 0;
             for (const KitCall& call : recorder->DrawnTexts()) {
@@ -511,11 +512,7 @@ TEST_F(ReadablePagesTest, PicturesKeepInsideTheBordersAndThePrintableArea)
             for (const bool continuous : {false, true}) {
                 const std::string name =
                     std::string(r.name) + (borders ? ", borders" : "") + (continuous ? ", continuous" : "");
-                recorder->ClearCalls();
-                PrintOptions& options = Options(id);
-                options.continuous = continuous;
-                options.printBorders = borders;
-                RunReport(r.report, options);
+                PrintReport(r.report, id, continuous, borders);
                 int drawn = 0;
                 for (const auto& [number, sheet] : SheetsOf(*recorder)) {
                     for (const RECT& p : sheet.pictures) {
