@@ -23,10 +23,11 @@ double MeasuredIn(CPrintPage& page, const HeaderColumn& column, int flags, int s
 
 }  // namespace
 
-CString FitHeaderValue(CPrintPage& page, const HeaderColumn& column, int flags, int size, const CString& value)
+CString FitHeaderValue(CPrintPage& page, const HeaderColumn& column, int flags, int size, const CString& value,
+                       const CString& suffix)
 {
     const auto fits = [&](const CString& part) {
-        return MeasuredIn(page, column, flags, size, part) <= column.maxHeight + kRounding;
+        return MeasuredIn(page, column, flags, size, part + suffix) <= column.maxHeight + kRounding;
     };
     if (value.IsEmpty() || fits(value))
         return value;
@@ -42,17 +43,24 @@ CString HeaderCutMessage(const CStringArray& fields)
     for (int i = 0; i < count; ++i)
         named += (i == 0 ? L"" : i + 1 == count ? L" and " : L", ") + fields.GetAt(i);
     return L"The " + named + (count == 1 ? L" is" : L" are") +
-           L" too long for the report's header: printed up to the last word that fits there.";
+           L" too long for the report's header or footer: printed up to the last word that fits there.";
 }
 
-double CHeaderValues::Print(CPrintPage& page, const HeaderColumn& column, int flags, int size, const CString& value,
-                            const CString& field)
+CString CHeaderValues::Fit(CPrintPage& page, const HeaderColumn& column, int flags, int size, const CString& value,
+                           const CString& field, const CString& suffix)
 {
-    const CString shown = FitHeaderValue(page, column, flags, size, value);
+    const CString shown = FitHeaderValue(page, column, flags, size, value, suffix);
     CString name = field;
     name.Trim();
     if (shown.GetLength() < value.GetLength() && !(flags & PT_MEASURE) && FindInStringArray(m_cutFields, name) < 0)
         m_cutFields.Add(name);
+    return shown;
+}
+
+double CHeaderValues::Print(CPrintPage& page, const HeaderColumn& column, int flags, int size, const CString& value,
+                            const CString& field, const CString& suffix)
+{
+    const CString shown = Fit(page, column, flags, size, value, field, suffix) + suffix;
     return NextY(page.PrintStringInRect(column.top, column.left, 0, column.right, flags, size, shown), column.top);
 }
 

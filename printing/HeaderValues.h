@@ -22,9 +22,11 @@ struct HeaderColumn {
     double maxHeight = 0.0;
 };
 
-// The value as far as it fits its column's height: whole, or cut after the
-// last word that fits (within its first word when not even that fits).
-CString FitHeaderValue(CPrintPage& page, const HeaderColumn& column, int flags, int size, const CString& value);
+// The value as far as it fits its column's height with the suffix after it:
+// whole, or cut after the last word that fits (within its first word when
+// not even that fits). The suffix itself is never cut.
+CString FitHeaderValue(CPrintPage& page, const HeaderColumn& column, int flags, int size, const CString& value,
+                       const CString& suffix = {});
 
 // A value of a header field, and the values stacked below it in its column
 // (an address's city line): each stands at least offset below the row's top
@@ -62,7 +64,11 @@ public:
     // as the canvas prints it; the y below it, or the column's top for a
     // refused value.
     double Print(CPrintPage& page, const HeaderColumn& column, int flags, int size, const CString& value,
-                 const CString& field);
+                 const CString& field, const CString& suffix = {});
+    // The value as it fits (FitHeaderValue), noting field when it was cut
+    // (unless only measured).
+    CString Fit(CPrintPage& page, const HeaderColumn& column, int flags, int size, const CString& value,
+                const CString& field, const CString& suffix = {});
     // A row of fields at y in one size: the y of the next row, step below
     // y while the row's texts end above it, else kHeaderRowGap below the
     // lowest of them.

@@ -64,7 +64,13 @@ private:
     BOOL AddCategory(CPrintPage& page, Builder& builder, bool continuous);
     BOOL AddStepRows(CPrintPage& page, Builder& builder, bool continuous);
     void AddStepRow(CPrintPage& page, Builder& builder, bool continuous, std::unique_ptr<CReportItem> row);
-    void BreakPage(CPrintPage& page, Builder& builder, bool continuous);
+    // Closes the page before the row; with moveHead the category's head
+    // moves to the next page with it.
+    void BreakPage(CPrintPage& page, Builder& builder, bool moveHead);
+    // Whether a continuous report's category head moves to the next page
+    // with its first row: not when the row would leave its pictures alone
+    // there, below its text under the head.
+    bool HeadMovesWithRow(CPrintPage& page, const Builder& builder, CReportItem& row, double rowRoom);
     // Appends a paragraph with 0.1 in. below it; one that does not fit is cut
     // where the page ends and goes on at the top of the next, under
     // nextTitle. Whether it was cut.

@@ -156,7 +156,7 @@ void CInspectionReport::PrintCoverPage(CPrintPage& page)
         const double legalHeight =
             MeasuredHeight(page.PrintString(y, kTextLeft, PT_PLAIN | PT_MEASURE, 10, settings->LegalText), y);
         const double room = double(FooterBase(page)) / page.GetPixelsPerInchY() - y - legalHeight;
-        const PicturePlace place{kTextRight - kTextLeft, room > 0.5 ? room : 0.5};
+        const PicturePlace place{kPictureRight - kTextLeft, room > 0.5 ? room : 0.5};
         y = PrintPictureFile(InspectionReportUnit(), page, photo, kTextLeft, y, L"UpperLeft", int(scaling), L"Print",
                              place);
     }

@@ -321,7 +321,7 @@ void CInspectionReport::AddStepRow(CPrintPage& page, Builder& b, bool continuous
             if (parts.picturesAlone)
                 parts = {};
             if (!parts) {
-                BreakPage(page, b, continuous);
+                BreakPage(page, b, continuous && b.firstStep && HeadMovesWithRow(page, b, *row, rowRoom));
                 if (ReachesLimit(b.y, m_bodyLimit))
                     parts = row->Split(page, RoomBefore(b.y - rowRoom));
             }
@@ -349,12 +349,23 @@ double CInspectionReport::ColumnHeaderRoom(CPrintPage& page) const
     return MeasuredRoom(page, *MakeColumnHeader());
 }
 
-void CInspectionReport::BreakPage(CPrintPage& page, Builder& b, bool continuous)
+bool CInspectionReport::HeadMovesWithRow(CPrintPage& page, const Builder& b, CReportItem& row, double rowRoom)
+{
+    double head = ColumnHeaderRoom(page);
+    if (b.hasCommentBlock)
+        head += MeasuredRoom(page, *Paragraph(b.comments)) + 0.1;
+    if (!ReachesLimit(head + rowRoom, m_bodyLimit))
+        return true;
+    const ItemSplit parts = row.Split(page, RoomBefore(head));
+    return !parts.picturesAlone;
+}
+
+void CInspectionReport::BreakPage(CPrintPage& page, Builder& b, bool moveHead)
 {
     int closing = b.count - 1;
     b.count = 1;
     CString title = b.title + L" (Continued)";
-    if (continuous && b.firstStep) {
+    if (moveHead) {
         // The category's head moves to the new page with its first row.
         for (int k = 0; k < b.headItems; ++k)
             m_items.RemoveLastItem();

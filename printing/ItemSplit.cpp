@@ -133,5 +133,8 @@ ItemSplit SplitAtRoom(CPrintPage& page, double room, const CString& text, TagsIn
     const CString restText = RestAfter(words, ends[fitting - 1]) + JoinTags(pictures, 0, pictures.size());
     std::unique_ptr<CReportItem> rest = makeRest(restText);
     MeasuredRoom(page, *rest);
-    return {std::move(head), std::move(rest)};
+    ItemSplit parts{std::move(head), std::move(rest)};
+    // With all of the text in the head, the rest holds only the item's pictures.
+    parts.picturesAlone = fitting == ends.size();
+    return parts;
 }

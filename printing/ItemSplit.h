@@ -18,8 +18,9 @@ class CPrintPage;
 struct ItemSplit {
     std::unique_ptr<CReportItem> head;
     std::unique_ptr<CReportItem> rest;
-    // The head holds the whole text and none of the pictures that follow it:
-    // they would go on alone, away from the text they belong to.
+    // The head holds the whole text and none of the pictures that follow it
+    // (tagged in the text or the item's own): they would go on alone, away
+    // from the text they belong to.
     bool picturesAlone = false;
     explicit operator bool() const { return head && rest; }
 };

@@ -12,6 +12,8 @@ constexpr double kTextRight = 7.75;
 // Rules run across the page between these.
 constexpr double kRuleLeft = 0.25;
 constexpr double kRuleRight = 7.75;
+// Pictures end this far right, clear of the border's rule at the right limit.
+constexpr double kPictureRight = kRuleRight - 0.05;
 constexpr double kRuleWidth = 0.02;
 constexpr double kThinRuleWidth = 0.01;
 // A picture of a row is never taller than this, so that it fits the body of

@@ -30,7 +30,7 @@ bool PictureOpensOrNoted(const CString& path)
 double PrintPictureFile(CPrinterCEUnit& unit, CPrintPage& page, const CString& path, double x, double y,
                         const CString& anchor, int scaling, const CString& mode)
 {
-    const PicturePlace place{std::max(kTextRight - x, 0.01), kMaxPictureHeight};
+    const PicturePlace place{std::max(kPictureRight - x, 0.01), kMaxPictureHeight};
     return PrintPictureFile(unit, page, path, x, y, anchor, scaling, mode, place);
 }
 
@@ -46,7 +46,7 @@ void PrintPicturesBesideTitle(CPrinterCEUnit& unit, CPrintPage& page, const CStr
                               double bottom)
 {
     constexpr double kLeftCopy = 0.45, kRightCopy = 7.45;
-    const PicturePlace place{kTextRight - kRightCopy, std::max(bottom - top, 0.01)};
+    const PicturePlace place{kPictureRight - kRightCopy, std::max(bottom - top, 0.01)};
     for (const double x : {kLeftCopy, kRightCopy})
         PrintPictureFile(unit, page, path, x, bottom, L"LowerLeft", scaling, L"Print", place);
 }

@@ -10,8 +10,8 @@ class CPrintPage;
 
 // Mode "Print" draws, any other mode measures. Returns the y below the
 // picture (y itself for a drawn "LowerLeft" picture); y when the file cannot
-// be opened. Without a place the picture fits between x and the right limit
-// of the texts and is never taller than a body page allows.
+// be opened. Without a place the picture fits between x and the pictures'
+// right end, clear of the border, and is never taller than a body page allows.
 double PrintPictureFile(CPrinterCEUnit& unit, CPrintPage& page, const CString& path, double x, double y,
                         const CString& anchor, int scaling, const CString& mode);
 double PrintPictureFile(CPrinterCEUnit& unit, CPrintPage& page, const CString& path, double x, double y,

@@ -11,7 +11,9 @@
 #include "printing/PictureFile.h"
 #include "printing/PrintPage.h"
 #include "printing/RatedFrontTexts.h"
+#include "printing/PrintJob.h"
 #include "printing/RatedInspectionReport.h"
+#include "printing/SheetFlow.h"
 
 namespace {
 
@@ -28,6 +30,8 @@ constexpr int kDetailSize = 10;
 constexpr int kTextSize = 7;
 constexpr int kHeadingSize = 12;
 constexpr double kHousePictureLeft = 2.0;
+// The lines of its section a heading keeps below it on its sheet.
+constexpr int kLinesBelowHeading = 3;
 // The lines the cover prints below the house picture.
 constexpr int kLinesBelowPicture = 16;
 // The most lines the dwelling address (stored on up to three) and the other
@@ -57,19 +61,19 @@ double PrintColumnLine(CPrintPage& page, double y, double left, double right, in
     return NextY(page.PrintStringInRect(y, left, 0, right, flags, size, text), y);
 }
 
-// The lines of a column from y; the y below the last.
-double PrintFrontLines(CPrintPage& page, double y, double left, double right, std::span<const FrontLine> lines)
+FlowColumn TextColumn(double left, double right, std::span<const FrontLine> lines)
 {
+    FlowColumn column{left, right, {}};
     for (const FrontLine& line : lines)
-        y = PrintColumnLine(page, y, left, right, line.flags, kTextSize, line.text);
-    return y;
+        column.lines.push_back({line.flags, kTextSize, line.text});
+    return column;
 }
 
 // A text section in two columns from y; the y below the longer one.
-double PrintTextColumns(CPrintPage& page, double y, std::span<const FrontLine> left, std::span<const FrontLine> right)
+double PrintTextColumns(CSheetFlow& flow, double y, std::span<const FrontLine> left, std::span<const FrontLine> right)
 {
-    return std::max(PrintFrontLines(page, y, kFrontLeft, kTextMiddleLeft, left),
-                    PrintFrontLines(page, y, kTextMiddleRight, kFrontRight, right));
+    return flow.PrintColumns(
+        y, {TextColumn(kFrontLeft, kTextMiddleLeft, left), TextColumn(kTextMiddleRight, kFrontRight, right)});
 }
 
 }  // namespace
@@ -107,14 +111,16 @@ GeneralConditions CRatedInspectionReport::ReadGeneralConditions()
     return values;
 }
 
-void CRatedInspectionReport::PrintCentredLine(CPrintPage& page, int flags, const CString& text)
+void CRatedInspectionReport::PrintCentredLine(CSheetFlow& flow, int flags, const CString& text)
 {
-    m_y = NextY(page.PrintStringInRect(m_y, kFrontLeft, 0, kFrontRight, flags, kLineSize, text), m_y);
+    m_y = flow.PrintLine(m_y, kFrontLeft, kFrontRight, flags, kLineSize, text);
 }
 
-void CRatedInspectionReport::PrintSectionHeading(CPrintPage& page, const CString& text, bool boxed)
+void CRatedInspectionReport::PrintSectionHeading(CPrintPage& page, CSheetFlow& flow, const CString& text, bool boxed)
 {
-    const double top = m_y;
+    // A heading never stands at a sheet's foot with less than a few lines of its section.
+    const double top = flow.KeepRoom(m_y, flow.LineHeight(PT_BOLD, kHeadingSize) +
+                                              kLinesBelowHeading * flow.LineHeight(PT_PLAIN, kTextSize));
     m_y = PrintColumnLine(page, top, kFrontLeft, kFrontRight, PT_PLAIN | PT_BOLD, kHeadingSize, text);
     if (boxed)
         uPPC_PrintBox(InspectionReportUnit(), page, top, kBoxLeft, m_y, kFrontRight);
@@ -146,54 +152,62 @@ void CRatedInspectionReport::PrintCoverPage(CPrintPage& page)
 {
     const CInspectionTable& inspection = *m_pInspection;
     const CString& ownerName = m_owner.m_Name;
+    // The cover has no footer line: a cover that runs over goes on below the header of the next sheet.
+    CSheetFlow flow(page, FooterTop(page), [&] {
+        EndPrintPage(m_printerDC);
+        PrintPageHeader(page, 1);
+        return m_y;
+    });
     PrintPageHeader(page, 1);
     m_y = NextY(page.PrintString(m_y, kTextLeft, PT_ITALIC | PT_RIGHT, 10, L""), m_y);
-    PrintCentredLine(page, PT_CENTER, L"Prepared For:");
-    PrintCentredLine(page, PT_CENTER | PT_BOLD, inspection.ClientName);
-    PrintCentredLine(page, PT_CENTER, L"");
-    PrintCentredLine(page, PT_CENTER, L"Property Address:");
-    PrintCentredLine(page, PT_CENTER | PT_BOLD, inspection.DwellingAddress);
-    PrintCentredLine(page, PT_CENTER | PT_BOLD, inspection.DwellingCSZ);
+    PrintCentredLine(flow, PT_CENTER, L"Prepared For:");
+    PrintCentredLine(flow, PT_CENTER | PT_BOLD, inspection.ClientName);
+    PrintCentredLine(flow, PT_CENTER, L"");
+    PrintCentredLine(flow, PT_CENTER, L"Property Address:");
+    PrintCentredLine(flow, PT_CENTER | PT_BOLD, inspection.DwellingAddress);
+    PrintCentredLine(flow, PT_CENTER | PT_BOLD, inspection.DwellingCSZ);
     for (int i = 0; i < 4; ++i)
-        PrintCentredLine(page, PT_CENTER, L"");
+        PrintCentredLine(flow, PT_CENTER, L"");
     PrintHousePicture(page);
     for (int i = 0; i < 4; ++i)
-        PrintCentredLine(page, PT_CENTER, L"");
-    PrintCentredLine(page, PT_CENTER | PT_BOLD, m_owner.m_Company);
-    PrintCentredLine(page, PT_CENTER, L"");
-    PrintCentredLine(page, PT_CENTER,
+        PrintCentredLine(flow, PT_CENTER, L"");
+    PrintCentredLine(flow, PT_CENTER | PT_BOLD, m_owner.m_Company);
+    PrintCentredLine(flow, PT_CENTER, L"");
+    PrintCentredLine(flow, PT_CENTER,
                      L"Inspector: " + GetNameLicensePart(L"Inspector", ownerName) +
                          GetNameLicensePart(L"License", ownerName));
-    PrintCentredLine(page, PT_CENTER, L"");
-    PrintCentredLine(page, PT_CENTER, m_owner.m_Address1);
+    PrintCentredLine(flow, PT_CENTER, L"");
+    PrintCentredLine(flow, PT_CENTER, m_owner.m_Address1);
     if (AboveBlank(m_owner.m_Address2))
-        PrintCentredLine(page, PT_CENTER, m_owner.m_Address2);
-    PrintCentredLine(page, PT_CENTER, m_owner.m_Address);
-    PrintCentredLine(page, PT_CENTER, L"Phone: " + m_owner.m_Phone);
-    PrintCentredLine(page, PT_CENTER, L"Inspection Date: " + inspection.DateText);
-    PrintCentredLine(page, PT_CENTER | PT_BOLD, GetOptions()->FooterText + kFifteenBlanks);
+        PrintCentredLine(flow, PT_CENTER, m_owner.m_Address2);
+    PrintCentredLine(flow, PT_CENTER, m_owner.m_Address);
+    PrintCentredLine(flow, PT_CENTER, L"Phone: " + m_owner.m_Phone);
+    PrintCentredLine(flow, PT_CENTER, L"Inspection Date: " + inspection.DateText);
+    PrintCentredLine(flow, PT_CENTER | PT_BOLD, GetOptions()->FooterText + kFifteenBlanks);
 }
 
-void CRatedInspectionReport::PrintIntroductionDetails(CPrintPage& page)
+void CRatedInspectionReport::PrintIntroductionDetails(CPrintPage& page, CSheetFlow& flow)
 {
     const CInspectionTable& inspection = *m_pInspection;
     const GeneralConditions values = ReadGeneralConditions();
     const CString& ownerName = m_owner.m_Name;
-    // The inspection's own values keep to a few lines: the page's texts
-    // below them always fit above the footer.
-    const double line = MeasuredHeight(page.PrintString(0, kFrontLeft, PT_MEASURE, kDetailSize, L"X"), 0);
-    const auto column = [&](double y, bool right, std::initializer_list<DetailLine> lines) {
+    // The inspection's own values keep to a few lines; the general
+    // conditions run on as far as they need.
+    const double line = flow.LineHeight(PT_PLAIN, kDetailSize);
+    const auto column = [&](bool right, std::initializer_list<DetailLine> lines) {
         const double left = right ? kDetailsRightColumn : kFrontLeft;
         const double end = right ? kFrontRight : kDetailsMiddle;
+        FlowColumn shown{left, end, {}};
         for (const DetailLine& l : lines)
-            y = l.maxLines > 0 ? m_headerValues.Print(page, {y, left, end, l.maxLines * line}, PT_PLAIN, kDetailSize,
-                                                      l.text, l.field)
-                               : PrintColumnLine(page, y, left, end, PT_PLAIN, kDetailSize, l.text);
-        return y;
+            shown.lines.push_back({PT_PLAIN, kDetailSize,
+                                   l.maxLines > 0 ? m_headerValues.Fit(page, {0, left, end, l.maxLines * line},
+                                                                       PT_PLAIN, kDetailSize, l.text, l.field)
+                                                  : l.text});
+        return shown;
     };
     // A heading on each side of one line, boxed across the page; the y below it.
     const auto headings = [&](const CString& left, int leftFlags, int leftSize, const CString& right) {
-        const double top = m_y;
+        const double top = flow.KeepRoom(m_y, flow.LineHeight(leftFlags, leftSize) + kLinesBelowHeading * line);
         const double l = PrintColumnLine(page, top, kFrontLeft, kDetailsMiddle, leftFlags, leftSize, left);
         const double r = PrintColumnLine(page, top, kDetailsRightColumn, kFrontRight, PT_PLAIN | PT_BOLD | PT_ITALIC,
                                          kDetailSize, right);
@@ -206,58 +220,75 @@ void CRatedInspectionReport::PrintIntroductionDetails(CPrintPage& page)
     double top = headings(L"PROPERTY INFORMATION", PT_PLAIN | PT_BOLD | PT_ITALIC, kDetailSize, L"INSPECTION COMPANY");
     // A long description or age can make the left column the longer one: the
     // next section starts below both.
-    const double property = column(top, false,
-                                   {{L"Address: " + inspection.DwellingAddress, L"Dwelling Address", kAddressLines},
-                                    {kThirteenBlanks + inspection.DwellingCSZ, L"Dwelling Address", kValueLines},
-                                    {L"Owner(s): " + inspection.ClientAddress, L"Client Address", kValueLines},
-                                    {L"Description: " + values.description},
-                                    {L"Reported/Estimated Age: " + values.age}});
-    const double company =
-        column(top, true,
-               {{L"Office: " + m_owner.m_Company},
-                {kThirteenBlanks + m_owner.m_Address1},
-                {kThirteenBlanks + m_owner.m_Address},
-                {L"Inspector: " + GetNameLicensePart(L"Inspector", ownerName)},
-                {L"Tel.: " + m_owner.m_Phone + L"   Lic. No.: " + GetNameLicensePart(L"License", ownerName)},
-                {L""}});
-    m_y = std::max(property, company);
+    m_y = flow.PrintColumns(
+        top,
+        {column(false, {{L"Address: " + inspection.DwellingAddress, L"Dwelling Address", kAddressLines},
+                        {kThirteenBlanks + inspection.DwellingCSZ, L"Dwelling Address", kValueLines},
+                        {L"Owner(s): " + inspection.ClientAddress, L"Client Address", kValueLines},
+                        {L"Description: " + values.description},
+                        {L"Reported/Estimated Age: " + values.age}}),
+         column(true, {{L"Office: " + m_owner.m_Company},
+                       {kThirteenBlanks + m_owner.m_Address1},
+                       {kThirteenBlanks + m_owner.m_Address},
+                       {L"Inspector: " + GetNameLicensePart(L"Inspector", ownerName)},
+                       {L"Tel.: " + m_owner.m_Phone + L"   Lic. No.: " + GetNameLicensePart(L"License", ownerName)},
+                       {L""}})});
 
     top = headings(L"INSPECTION DETAILS", PT_PLAIN | PT_BOLD, kHeadingSize, L" ");
-    const double left = column(top, false,
-                               {{L"Client: " + inspection.ClientName, L"Client Name", kValueLines},
-                                {L"InspectionType: " + inspection.DocType},
-                                {L"Date: " + inspection.DateText + L"       Time: " + inspection.TimeText},
-                                {L"People Present: " + values.peoplePresent}});
-    const double right = column(top, true,
-                                {{L"Status: " + values.status},
-                                 {L"Approx. Temperature: " + values.temperature},
-                                 {L"Weather/Conditions.: " + values.weather},
-                                 {L""},
-                                 {L""}});
-    m_y = std::max(left, right);
+    m_y = flow.PrintColumns(top,
+                            {column(false, {{L"Client: " + inspection.ClientName, L"Client Name", kValueLines},
+                                            {L"InspectionType: " + inspection.DocType},
+                                            {L"Date: " + inspection.DateText + L"       Time: " + inspection.TimeText},
+                                            {L"People Present: " + values.peoplePresent}}),
+                             column(true, {{L"Status: " + values.status},
+                                           {L"Approx. Temperature: " + values.temperature},
+                                           {L"Weather/Conditions.: " + values.weather},
+                                           {L""},
+                                           {L""}})});
+}
+
+void CRatedInspectionReport::PrintIntroductionTop(CPrintPage& page)
+{
+    PrintPageHeader(page, 1);
+    m_y = NextY(page.PrintString(m_y, kTextLeft, PT_ITALIC | PT_RIGHT, 10, L""), m_y);
 }
 
 void CRatedInspectionReport::PrintIntroductionPage(CPrintPage& page)
 {
-    PrintPageHeader(page, 1);
-    m_y = NextY(page.PrintString(m_y, kTextLeft, PT_ITALIC | PT_RIGHT, 10, L""), m_y);
-    PrintIntroductionDetails(page);
-    PrintSectionHeading(page, L"INTRODUCTION", true);
-    m_y = PrintTextColumns(page, m_y, rated_texts::IntroductionLeft(), rated_texts::IntroductionRight());
-    PrintSectionHeading(page, L"REPORT TERMINOLOGY", true);
-    m_y = PrintTextColumns(page, m_y, rated_texts::TerminologyLeft(), rated_texts::TerminologyRight());
-    PrintSectionHeading(page, L"NATURE OF THE FRANCHISE RELATIONSHIP", true);
-    m_y = PrintColumnLine(page, m_y, kFrontLeft, kFrontRight, PT_PLAIN, kTextSize, rated_texts::kFranchiseRelationship);
-    PrintFrontFooter(page, PT_CENTER | PT_BOLD);
+    const int footerFlags = PT_CENTER | PT_BOLD;
+    // Each further sheet has the header and the footer of the first.
+    CSheetFlow flow(page, FooterTop(page), [&] {
+        PrintFrontFooter(page, footerFlags);
+        EndPrintPage(m_printerDC);
+        PrintIntroductionTop(page);
+        return m_y;
+    });
+    PrintIntroductionTop(page);
+    PrintIntroductionDetails(page, flow);
+    PrintSectionHeading(page, flow, L"INTRODUCTION", true);
+    m_y = PrintTextColumns(flow, m_y, rated_texts::IntroductionLeft(), rated_texts::IntroductionRight());
+    PrintSectionHeading(page, flow, L"REPORT TERMINOLOGY", true);
+    m_y = PrintTextColumns(flow, m_y, rated_texts::TerminologyLeft(), rated_texts::TerminologyRight());
+    PrintSectionHeading(page, flow, L"NATURE OF THE FRANCHISE RELATIONSHIP", true);
+    m_y = flow.PrintLine(m_y, kFrontLeft, kFrontRight, PT_PLAIN, kTextSize, rated_texts::kFranchiseRelationship);
+    PrintFrontFooter(page, footerFlags);
 }
 
 void CRatedInspectionReport::PrintLimitationsPage(CPrintPage& page)
 {
-    m_y = 0.1;
-    PrintSectionHeading(page, L"GENERAL INSPECTION LIMITATIONS", false);
-    m_y = PrintTextColumns(page, m_y, rated_texts::LimitationsLeft(), rated_texts::LimitationsRight());
-    PrintSectionHeading(page, L"MOLD AND MICROBIAL ELEMENTS / EXCLUSIONS", false);
-    m_y = PrintFrontLines(page, m_y, kFrontLeft, kFrontRight, rated_texts::MoldExclusions());
-    m_y = PrintColumnLine(page, m_y, kFrontLeft, kFrontRight, PT_PLAIN | PT_BOLD, kDetailSize, L"ADDITIONAL COMMENTS");
-    PrintFrontFooter(page, PT_CENTER);
+    constexpr double kTop = 0.1;
+    const int footerFlags = PT_CENTER;
+    // Without a header on its further sheets either.
+    CSheetFlow flow(page, FooterTop(page), [&] {
+        PrintFrontFooter(page, footerFlags);
+        EndPrintPage(m_printerDC);
+        return kTop;
+    });
+    m_y = kTop;
+    PrintSectionHeading(page, flow, L"GENERAL INSPECTION LIMITATIONS", false);
+    m_y = PrintTextColumns(flow, m_y, rated_texts::LimitationsLeft(), rated_texts::LimitationsRight());
+    PrintSectionHeading(page, flow, L"MOLD AND MICROBIAL ELEMENTS / EXCLUSIONS", false);
+    m_y = flow.PrintColumns(m_y, {TextColumn(kFrontLeft, kFrontRight, rated_texts::MoldExclusions())});
+    m_y = flow.PrintLine(m_y, kFrontLeft, kFrontRight, PT_PLAIN | PT_BOLD, kDetailSize, L"ADDITIONAL COMMENTS");
+    PrintFrontFooter(page, footerFlags);
 }

@@ -19,10 +19,13 @@
 
 class CInspectionTable;
 class CPrintPage;
+class CSheetFlow;
 class CStepTable;
 
 // A body page closes when the measured items reach this height.
 constexpr double kRatedBodyLimit = 8.0;
+// The size of a body page's title in its header.
+constexpr int kPageTitleSize = 14;
 
 // The values the introduction prints from the steps of the category titled
 // "GENERAL CONDITIONS"; each keeps its "*" default when no step gives it.
@@ -87,17 +90,23 @@ private:
     void AddFlowingItem(CPrintPage& page, Builder& builder, std::unique_ptr<CReportItem> item);
     double RoomLeft(const Builder& builder) const;
     // Closes the page being built; the next one continues the category.
-    void OpenContinuedPage(Builder& builder);
+    void OpenContinuedPage(CPrintPage& page, Builder& builder);
+    // The header title of the page being built, which takes its room.
+    void AddPageTitle(CPrintPage& page, Builder& builder, const CString& title);
     void AppendItem(Builder& builder, std::unique_ptr<CReportItem> item, double room);
     void ClosePage(int items);
 
-    // A centred line and a section heading of the front pages, from m_y.
-    void PrintCentredLine(CPrintPage& page, int flags, const CString& text);
-    void PrintSectionHeading(CPrintPage& page, const CString& text, bool boxed);
+    // A centred line and a section heading of the front pages, from m_y;
+    // each goes on on the flow's next sheet when it does not fit.
+    void PrintCentredLine(CSheetFlow& flow, int flags, const CString& text);
+    void PrintSectionHeading(CPrintPage& page, CSheetFlow& flow, const CString& text, bool boxed);
     void PrintFrontFooter(CPrintPage& page, int flags);
+    // The top of the footer line: the lowest y a front page's text may reach.
     double FooterTop(const CPrintPage& page) const;
     void PrintHousePicture(CPrintPage& page);
-    void PrintIntroductionDetails(CPrintPage& page);
+    // The header and the blank line that open each sheet of the introduction.
+    void PrintIntroductionTop(CPrintPage& page);
+    void PrintIntroductionDetails(CPrintPage& page, CSheetFlow& flow);
 
     CInspectionTable* m_pInspection;
     COwnerInfo m_owner;

@@ -27,6 +27,10 @@ const Logo kRightLogo{L"Logos\\Logo2.jpg", 4.0, 7.75, 200};
 constexpr double kNumberLeft = 5.25;
 constexpr int kNumberSize = 9;
 constexpr int kNumberLines = 2;
+// The footer's category label, right of the footer text.
+constexpr double kLabelLeft = 5.875;
+constexpr double kLabelRight = 7.375;
+constexpr int kFooterSize = 7;
 
 // The logo's bottom; kLogoTop when its file is missing.
 double PrintLogo(CPrintPage& page, const Logo& logo)
@@ -50,7 +54,8 @@ void CRatedInspectionReport::PrintPageHeader(CPrintPage& page, int pageNumber)
     m_y = std::max(m_y, PrintReportNumber(page, right, 0));
     const int entry = pageNumber - 2;
     if (entry >= 0 && entry < m_pageTitles.GetSize())
-        m_y = NextY(page.PrintString(m_y, 0.5, PT_PLAIN | PT_BOLD, 14, m_pageTitles.GetAt(entry)), m_y);
+        m_y =
+            NextY(page.PrintString(m_y, kTextLeft, PT_PLAIN | PT_BOLD, kPageTitleSize, m_pageTitles.GetAt(entry)), m_y);
 }
 
 double CRatedInspectionReport::PrintReportNumber(CPrintPage& page, double top, int measure)
@@ -78,5 +83,9 @@ void CRatedInspectionReport::PrintPageFooter(CPrintPage& page, const CString& ti
     const double y = FooterTop(page);
     page.PrintStringInRect(y, 0.375, 0, 1.375, PT_PLAIN, 7, L"    ");
     page.PrintStringInRect(y, 2.375, 0, 5.875, PT_CENTER | PT_ITALIC, 7, GetOptions()->FooterText);
-    m_y = NextY(page.PrintStringInRect(y, 5.875, 0, 7.375, PT_RIGHT, 7, title + L": " + pageText + L".1"), y);
+    // The category's label keeps to one line below the footer's top: a long
+    // title is cut at a word, its page number always shown.
+    const double line = MeasuredHeight(page.PrintString(0, kLabelLeft, PT_MEASURE, kFooterSize, L"X"), 0);
+    m_y = m_headerValues.Print(page, {y, kLabelLeft, kLabelRight, line}, PT_RIGHT, kFooterSize, title,
+                               L"Category title", L": " + pageText + L".1");
 }

@@ -1,6 +1,8 @@
 // The rated report's page builder: which categories and steps print, their
 // items, and how many items go on each body page.
 
+#include <algorithm>
+
 #include "common/ChoiceList.h"
 #include "common/TextLists.h"
 #include "datastore/OptionsTable.h"
@@ -37,6 +39,8 @@ struct CRatedInspectionReport::Builder {
     // The height measured on the current page and the items placed on it.
     double y = 0.0;
     int onPage = 0;
+    // The current page's limit: less on a page whose header title wraps.
+    double limit = kRatedBodyLimit;
     int row = 0;
     CString title;
 };
@@ -59,6 +63,7 @@ BOOL CRatedInspectionReport::BuildPages(CPrintPage& page, bool continuous)
     if (CheckCancel())
         return FALSE;
     Builder b;
+    b.limit = m_bodyLimit;
     const int rows = m_categories.GetRecordCount();
     for (b.row = 0; b.row < rows; ++b.row) {
         if (CheckCancel())
@@ -90,14 +95,14 @@ BOOL CRatedInspectionReport::AddCategory(CPrintPage& page, Builder& b, bool cont
         ++made;
     } else {
         // The category opens the page: the header shows its title.
-        m_pageTitles.Add(b.title);
+        AddPageTitle(page, b, b.title);
     }
     const CString& comments = m_categories.CategoryComments;
     std::unique_ptr<CReportItem> tallComments;
     if (comments.GetLength() > 1) {
         commentsItem = std::make_unique<CRatedCommentsItem>(comments);
         const double h = commentsItem->CalcHeight(page, 0);
-        if (ReachesLimit(h, m_bodyLimit)) {
+        if (ReachesLimit(h, b.limit)) {
             // Taller than a page: it flows from here like a row.
             tallComments = std::move(commentsItem);
         } else {
@@ -107,12 +112,12 @@ BOOL CRatedInspectionReport::AddCategory(CPrintPage& page, Builder& b, bool cont
     }
     b.onPage += made;
     const int before = b.onPage - made;
-    if (continuous && ReachesLimit(b.y, m_bodyLimit) && before > 0) {
+    if (continuous && ReachesLimit(b.y, b.limit) && before > 0) {
         // The category begins the next page, under its title there.
         ClosePage(before);
         b.y = commentsItem ? commentsItem->height : 0.0;
         b.onPage = commentsItem ? 1 : 0;
-        m_pageTitles.Add(b.title);
+        AddPageTitle(page, b, b.title);
         titleItem.reset();
     }
     m_items.Append(std::move(titleItem));
@@ -137,12 +142,12 @@ void CRatedInspectionReport::AddFlowingItem(CPrintPage& page, Builder& b, std::u
     double h = item->CalcHeight(page, 0);
     for (;;) {
         ItemSplit parts;
-        if (ReachesLimit(b.y + h, m_bodyLimit)) {
-            if (ReachesLimit(h, m_bodyLimit))
+        if (ReachesLimit(b.y + h, b.limit)) {
+            if (ReachesLimit(h, b.limit))
                 parts = item->Split(page, RoomLeft(b));
             if (!parts && b.y > 1e-9) {
-                OpenContinuedPage(b);
-                if (ReachesLimit(h, m_bodyLimit))
+                OpenContinuedPage(page, b);
+                if (ReachesLimit(h, b.limit))
                     parts = item->Split(page, RoomLeft(b));
             }
         }
@@ -159,15 +164,25 @@ void CRatedInspectionReport::AddFlowingItem(CPrintPage& page, Builder& b, std::u
 double CRatedInspectionReport::RoomLeft(const Builder& b) const
 {
     // Just short of the limit, so that the part that fills it stays on its page.
-    return m_bodyLimit - b.y - 1e-6;
+    return b.limit - b.y - 1e-6;
 }
 
-void CRatedInspectionReport::OpenContinuedPage(Builder& b)
+void CRatedInspectionReport::OpenContinuedPage(CPrintPage& page, Builder& b)
 {
     ClosePage(b.onPage);
     b.y = 0.0;
     b.onPage = 0;
-    m_pageTitles.Add(b.title + L" (Continued)");
+    AddPageTitle(page, b, b.title + L" (Continued)");
+}
+
+void CRatedInspectionReport::AddPageTitle(CPrintPage& page, Builder& b, const CString& title)
+{
+    m_pageTitles.Add(title);
+    const double lines =
+        MeasuredHeight(page.PrintString(0, kTextLeft, PT_MEASURE | PT_PLAIN | PT_BOLD, kPageTitleSize, title), 0);
+    const double line =
+        MeasuredHeight(page.PrintString(0, kTextLeft, PT_MEASURE | PT_PLAIN | PT_BOLD, kPageTitleSize, L"X"), 0);
+    b.limit = m_bodyLimit - std::max(0.0, lines - line);
 }
 
 void CRatedInspectionReport::AppendItem(Builder& b, std::unique_ptr<CReportItem> item, double room)

@@ -11,7 +11,7 @@
 
 double CStepPicture::Measure(CPrintPage& page, double left)
 {
-    const double height = MeasureIn(page, {std::max(kTextRight - left, 0.1), kMaxPictureHeight});
+    const double height = MeasureIn(page, {std::max(kPictureRight - left, 0.1), kMaxPictureHeight});
     return height > 0.0 ? height + 0.1 : 0.0;
 }
 

@@ -1,7 +1,7 @@
 // The picture of a step row: measured from its file's header when the row is
 // measured, drawn with its bottom on the row's bottom edge (or where a form
 // places it). A picture larger
-// than its place (from its left edge to the right end of the texts, and never
+// than its place (from its left edge to the pictures' right end, and never
 // taller than a body page allows) is drawn smaller, keeping its shape;
 // measuring and drawing use the same size. Its pixels are decoded only while
 // its row is drawn, at the size it is drawn at, so a report holds no more

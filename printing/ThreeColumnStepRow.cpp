@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "common/PictureTags.h"
 #include "printing/PrintPage.h"
 #include "printing/StepRows.h"
 
@@ -16,8 +17,10 @@ double CThreeColumnStepRow::CalcHeight(CPrintPage& page, double y)
     double tallest = MeasureColumn(page, y, kTextLeft, c1, PT_PLAIN, numberLabel + L" " + title);
     if (!rating.IsEmpty())
         tallest = std::max(tallest, MeasureColumn(page, y, c1, c2, PT_PLAIN, rating));
-    if (!text.IsEmpty())
-        tallest = std::max(tallest, MeasureColumn(page, y, c2, 0, RatingFlags(), text));
+    // The row prints no tagged pictures, and their tags print nowhere.
+    const CString shown = StripAllTags(text);
+    if (!shown.IsEmpty())
+        tallest = std::max(tallest, MeasureColumn(page, y, c2, 0, RatingFlags(), shown));
     // The picture stands below the texts, so it never covers the rating or
     // the comment of a row whose texts are shorter than it.
     height = tallest + picture.Measure(page, PictureLeft());
@@ -32,8 +35,7 @@ double CThreeColumnStepRow::Print(CPrintPage& page, double y)
         picture.Draw(page, PictureLeft(), bottom);
     PrintColumn(page, y, kTextLeft, c1, PT_PLAIN, numberLabel + L" " + title, false);
     PrintColumn(page, y, c1, c2, RatingFlags(), rating, red);
-    // Picture tags print as they are written.
-    PrintColumn(page, y, c2, 0, PT_PLAIN, text, false);
+    PrintColumn(page, y, c2, 0, PT_PLAIN, StripAllTags(text), false);
     if (!pictureBefore)
         picture.Draw(page, PictureLeft(), bottom);
     return y + Room();
@@ -49,5 +51,5 @@ ItemSplit CThreeColumnStepRow::Split(CPrintPage& page, double room)
         return std::make_unique<CThreeColumnStepRow>(CString(), CString(), CString(), part, picturePath, pictureBefore,
                                                      bold, red, widths);
     };
-    return SplitAtRoom(page, room, text, TagsInText::Printed, head, rest);
+    return SplitAtRoom(page, room, StripAllTags(text), TagsInText::Printed, head, rest);
 }

@@ -58,8 +58,9 @@ TEST_F(HeaderValuesTest, TheFieldsCutAreNamedOnceInOneMessageAfterTheRun)
     EXPECT_TRUE(ui.Messages().empty());
     values.SayCuts();
     ASSERT_EQ(ui.Messages().size(), 1u);
-    EXPECT_EQ(ui.Messages()[0].text, CString(L"The Real Estate Company and Client Name are too long for the "
-                                             L"report's header: printed up to the last word that fits there."));
+    EXPECT_EQ(ui.Messages()[0].text,
+              CString(L"The Real Estate Company and Client Name are too long for the "
+                      L"report's header or footer: printed up to the last word that fits there."));
     values.SayCuts();
     EXPECT_EQ(ui.Messages().size(), 1u);
 }

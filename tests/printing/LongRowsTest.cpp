@@ -320,3 +320,61 @@ TEST_F(LongRowsTest, AStepTitleKeepsItsFirstPictureBelowIt)
 }
 
 }  // namespace
+
+namespace {
+
+// A step's only picture, its own or tagged in its comment, prints on the
+// sheet of its step's title, in every style, before or after the step's
+// texts, wherever the step falls near a page's foot. The first row of a
+// category may be cut at a page's foot, but a row whose text fits there and
+// whose picture does not moves to the next page whole, instead of leaving
+// its picture alone at the top of the next page under the category's
+// continued title, above the next step.
+TEST_F(LongRowsTest, AStepsOnlyPicturePrintsWithItsStep)
+{
+    const struct {
+        const char* name;
+        bool tagged;
+        bool before;
+    } pictures[] = {{"own", false, false}, {"own before", false, true}, {"tagged", true, false}};
+    for (const int docTypeID : {1, 2, 3, 4}) {
+        for (const auto& picture : pictures) {
+            // The three-column row prints no tagged pictures.
+            if (picture.tagged && docTypeID == 2)
+                continue;
+            for (const bool continuous : {false, true}) {
+                for (int sentences = 0; sentences <= 40; sentences += 4) {
+                    const int id = AddInspectionOf(Report::General, docTypeID);
+                    AddStep(AddCategory(id, L"1", L"Roof"), StepRow(L"01", L"Covering", L"Poor", L"Worn."));
+                    // The comment moves the category's first row down its page.
+                    const int photos = AddCategory(id, L"2", L"Photos", LongComment(sentences));
+                    StepRow flashing(L"01", L"Flashing", L"Poor", L"Loose at the chimney.");
+                    if (picture.tagged)
+                        flashing.comments += L" ***Path=\\My Documents\\tall.jpg;Scaling=100***";
+                    else
+                        flashing.picture = L"\\My Documents\\tall.jpg";
+                    flashing.pictureBefore = picture.before;
+                    AddStep(photos, flashing);
+                    AddStep(photos, StepRow(L"02", L"Gutters", L"Good", L"Clean."));
+                    PrintOptions& options = Options(id);
+                    options.continuous = continuous;
+                    Run(Report::General, options);
+                    const std::string name = std::to_string(docTypeID) + " " + picture.name + " " +
+                                             std::to_string(sentences) + (continuous ? " continuous" : "");
+                    const int title = SheetWithin(L"Flashing");
+                    ASSERT_GT(title, 0) << name;
+                    std::vector<int> pictureSheets;
+                    for (const KitCall& call : recorder->Calls())
+                        if (call.sheet > 0 && IsPictureDrawing(call))
+                            pictureSheets.push_back(call.sheet);
+                    EXPECT_EQ(pictureSheets, std::vector<int>{title}) << name;
+                    EXPECT_EQ(SheetWithin(L"Loose at the chimney."), title) << name;
+                    EXPECT_TRUE(DrawnWithin(L"Clean.")) << name;
+                    ExpectBodiesClearOfTheFooter(name.c_str(), 2);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -33,14 +33,14 @@ struct UprightCase {
 class StepPictureUprightTest : public PicturesUprightTest, public ::testing::WithParamInterface<UprightCase> {};
 
 // 300 x 150 upright prints at its own size; 2400 x 1200 is fitted to the
-// 1575 pixels from 2.5 to 7.75 in.: both stand as the upright picture, red
+// 1560 pixels from 2.5 to 7.7 in.: both stand as the upright picture, red
 // corner at the top left.
 TEST_P(StepPictureUprightTest, PrintsTheUprightPictureAtItsUprightSize)
 {
     const struct {
         int width, height;
         int drawnWidth, drawnHeight;
-    } sizes[] = {{300, 150, 300, 150}, {2400, 1200, 1575, 787}};
+    } sizes[] = {{300, 150, 300, 150}, {2400, 1200, 1560, 780}};
     for (const auto& size : sizes) {
         recorder->ClearCalls();
         WriteOrientedPhoto("My Documents/phone.jpg", size.width, size.height, GetParam().orientation);

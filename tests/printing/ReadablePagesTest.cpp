@@ -1,13 +1,14 @@
 // Every printed report on the recording device with what real inspections
 // put in their header fields: ordinary values that wrap, every field at its
 // column's size, and every optional field blank. On every sheet no two drawn
-// words overlap, no word crosses a rule, nothing but the footer lies in the
+// words overlap, no picture tag prints, no word crosses a rule, nothing but the footer lies in the
 // footer's band, nothing lies outside the printable area, and every word of
 // every header value the report prints is drawn, or its field is named in
 // the one message that says a value was cut.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -208,6 +209,10 @@ protected:
     {
         StoreOwnerRecord(L"Jo Smith", L"Smith Inspections", L"1 Main St\r\nSuite 2\r\nSpringfield", L"555-0100");
         ChoosePrinterOfHeight(kAreaHeight);
+        // The logos of the starter set, as every device has them.
+        WritePicture("Program Files/Velmora/Logos/Logo1.jpg", 360, 120);
+        WritePicture("Program Files/Velmora/Logos/Logo2.jpg", 220, 80);
+        WritePicture("My Documents/gauge.jpg", 300, 200);
     }
 
     int AddReportInspection(Report report, int docTypeID, InspectionRow row)
@@ -225,13 +230,24 @@ protected:
         StepRow furnace(L"01", L"Furnace", L"Poor", LongComment());
         furnace.majorSystem = L"Heating";
         AddStep(second, furnace);
-        AddStep(second, StepRow(L"02", L"Thermostat", L"Good", L"Works."));
+        AddStep(second,
+                StepRow(L"02", L"Thermostat", L"Good", L"Works. ***Path=\\My Documents\\gauge.jpg;Scaling=100***"));
         const int third = AddCategory(
             id, L"3", L"Plumbing supply, waste and vent piping, fixtures, faucets and the water heater's venting",
             L"Only a representative number of fixtures and faucets were run.");
         for (const StepRow& step : NumberedSteps(1, 2, L"Serviceable."))
             AddStep(third, step);
         return id;
+    }
+
+    // The report of the inspection on fresh sheets.
+    void PrintReport(Report report, int id, bool continuous, bool borders = false)
+    {
+        recorder->ClearCalls();
+        PrintOptions& options = Options(id);
+        options.continuous = continuous;
+        options.printBorders = borders;
+        RunReport(report, options);
     }
 
     static std::wstring LongComment()
@@ -292,6 +308,9 @@ protected:
                     if (crosses && ++faults <= 5)
                         ADD_FAILURE() << where << ": a rule crosses \"" << Narrow(a.text) << "\"";
                 }
+                if ((a.text.find(L"***") != std::wstring::npos || a.text.find(L"Path=") != std::wstring::npos) &&
+                    ++faults <= 5)
+                    ADD_FAILURE() << where << ": a picture tag printed: \"" << Narrow(a.text) << "\"";
                 if ((a.box.left < 0 || a.box.right > kAreaWidth || a.box.top < 0 || a.box.bottom > kAreaHeight) &&
                     ++faults <= 5)
                     ADD_FAILURE() << where << ": \"" << Narrow(a.text) << "\" outside the printable area";
@@ -354,13 +373,173 @@ TEST_F(ReadablePagesTest, EveryReportPrintsItsHeaderFieldsWholeAndClearOfOneAnot
             for (const bool continuous : {false, true}) {
                 const std::string name = std::string(r.name) + ", " + set.name + (continuous ? ", continuous" : "");
                 const size_t messagesBefore = ui.Messages().size();
-                recorder->ClearCalls();
-                PrintOptions& options = Options(id);
-                options.continuous = continuous;
-                RunReport(r.report, options);
+                PrintReport(r.report, id, continuous);
                 ASSERT_GT(recorder->SheetCount(), 1) << name;
                 ExpectReadable(name);
                 ExpectHeaderWordsDrawnOrNamed(name, set.row, r.fields, messagesBefore);
+            }
+        }
+    }
+}
+
+// The rated report's front pages with one long value at a time, among the
+// header fields and the general conditions the introduction prints: what no
+// longer fits above the footer goes on on a further sheet, below the header,
+// and every sheet stays readable; nothing is left out.
+TEST_F(ReadablePagesTest, TheRatedFrontPagesGoOnOnAFurtherSheetWhateverAValueTakes)
+{
+    const std::wstring value = Repeated(L"Long", 255);
+    const InspectionRow ordinary = HeaderSets().front().row;
+    const auto field = [&](std::wstring InspectionRow::*member) {
+        return [&value, member](InspectionRow& row, std::wstring&) { row.*member = value; };
+    };
+    const auto condition = [&](const wchar_t* title) {
+        return [&value, title](InspectionRow&, std::wstring& step) { step = title; };
+    };
+    const struct {
+        const char* name;
+        std::function<void(InspectionRow&, std::wstring&)> lengthen;
+    } cases[] = {
+        {"client", field(&InspectionRow::clientName)},
+        {"client address", field(&InspectionRow::clientAddress)},
+        {"dwelling", field(&InspectionRow::dwellingAddress)},
+        {"dwelling city", field(&InspectionRow::dwellingCSZ)},
+        {"number", field(&InspectionRow::number)},
+        {"description", condition(L"Description")},
+        {"age", condition(L"Reported/ Estimated Age")},
+        {"people", condition(L"People Present")},
+        {"status", condition(L"Status")},
+        {"temperature", condition(L"Approx. Temperature")},
+        {"weather", condition(L"Weather/ Conditions")},
+    };
+    const wchar_t* const conditions[] = {L"Description", L"Reported/ Estimated Age", L"People Present",
+                                         L"Status",      L"Approx. Temperature",     L"Weather/ Conditions"};
+    for (const auto& c : cases) {
+        InspectionRow row = ordinary;
+        std::wstring longStep;
+        c.lengthen(row, longStep);
+        const int id = AddReportInspection(Report::Rated, 10, row);
+        const int general = AddCategory(id, L"0", L"GENERAL CONDITIONS");
+        for (const wchar_t* title : conditions)
+            AddStep(general, StepRow(L"01", title, L"", title == longStep ? value : L"As found on the day."));
+        for (const bool continuous : {false, true}) {
+            const std::string name = std::string("rated, long ") + c.name + (continuous ? ", continuous" : "");
+            const size_t messagesBefore = ui.Messages().size();
+            PrintReport(Report::Rated, id, continuous);
+            ExpectReadable(name);
+            ExpectHeaderWordsDrawnOrNamed(name, row, Fields({NUMBER, CLIENT, CLIENT_ADDRESS, DWELLING, DWELLING_CITY}),
+                                          messagesBefore);
+            if (!longStep.empty()) {
+                EXPECT_GT(SheetWithin(value.substr(value.size() - 12)), 0) << name << ": the value's end";
+            }
+            // The last words of the introduction and of the limitations.
+            EXPECT_GT(SheetWithin(L"not to the franchisor."), 0) << name;
+            EXPECT_GT(SheetOf(L"ADDITIONAL COMMENTS"), SheetWithin(L"not to the franchisor.")) << name;
+        }
+    }
+}
+
+// A rated body page's footer names its category on one line, whatever the
+// title's length: a long one is cut at a word, with its page number, and
+// named in the message that says values were cut; a header title that wraps
+// leaves its page's body that much less room.
+TEST_F(ReadablePagesTest, TheRatedFooterKeepsTheCategoryToOneLine)
+{
+    InspectionRow row = HeaderSets().front().row;
+    row.docTypeID = 10;
+    row.docType = DocTypeOf(Report::Rated);
+    for (const size_t length : {size_t(30), size_t(64), size_t(255)}) {
+        const std::wstring title = Repeated(L"Heating", length);
+        const int id = builder.AddInspection(row);
+        const int category = AddCategory(id, L"4", title);
+        for (const StepRow& step : NumberedSteps(1, 60, L"Serviceable and working on the day of the inspection."))
+            AddStep(category, step);
+        for (const bool continuous : {false, true}) {
+            const std::string name = std::to_string(length) + (continuous ? ", continuous" : "");
+            const size_t messagesBefore = ui.Messages().size();
+            PrintReport(Report::Rated, id, continuous);
+            ExpectReadable(name);
+            int labels = 0;
+            for (const KitCall& call : recorder->DrawnTexts()) {
+                if (call.text.find(L".1") == std::wstring::npos || call.text.rfind(L"Heating1", 0) != 0)
+                    continue;
+                ++labels;
+                EXPECT_EQ(call.lines.size(), 1u) << name << ": " << Narrow(call.text);
+                std::wstring shown = call.text.substr(0, call.text.rfind(L": "));
+                EXPECT_EQ(title.rfind(shown, 0), 0u) << name << ": " << Narrow(call.text);
+            }
+            EXPECT_GT(labels, 1) << name;
+            const std::vector<RecordedMessage> messages = ui.Messages();
+            const bool cut = messages.size() > messagesBefore &&
+                             messages.back().text.str().find(L"Category title") != std::wstring::npos;
+            EXPECT_EQ(cut, length > 30) << name;
+        }
+    }
+}
+
+// Wide and tall pictures in every place a report prints one (the house
+// photo, a category's picture beside its title, a step's own picture and the
+// pictures tagged in its comment) keep inside the printable area and clear
+// of every rule, the border's included, with borders on and off.
+TEST_F(ReadablePagesTest, PicturesKeepInsideTheBordersAndThePrintableArea)
+{
+    WritePicture("My Documents/wide.jpg", 4000, 800);
+    WritePicture("My Documents/tall.jpg", 1200, 2400);
+    const std::wstring wide = L" ***Path=\\My Documents\\wide.jpg;Scaling=100***";
+    const std::wstring tall = L" ***Path=\\My Documents\\tall.jpg;Scaling=100***";
+    const struct {
+        const char* name;
+        Report report;
+        int docTypeID;
+    } reports[] = {
+        {"four columns", Report::General, 1}, {"three columns", Report::General, 2},
+        {"two columns", Report::General, 3},  {"French", Report::General, 4},
+        {"franchise", Report::Franchise, 5},  {"rated", Report::Rated, 10},
+    };
+    for (const auto& r : reports) {
+        InspectionRow row;
+        row.docTypeID = r.docTypeID;
+        row.docType = DocTypeOf(r.report);
+        row.generalComment = L"Seen from the street." + wide;
+        const int id = builder.AddInspection(row);
+        const int roof = AddCategory(id, L"1", L"Roof", L"Viewed from the ground." + wide);
+        StepRow own(L"01", L"Covering", L"Poor", L"Worn.");
+        own.picture = L"\\My Documents\\wide.jpg";
+        AddStep(roof, own);
+        AddStep(roof, StepRow(L"02", L"Gutters", L"Poor", L"Sagging." + wide));
+        AddStep(roof, StepRow(L"03", L"Flashing", L"Poor", L"Loose." + tall));
+        for (const bool borders : {false, true}) {
+            for (const bool continuous : {false, true}) {
+                const std::string name =
+                    std::string(r.name) + (borders ? ", borders" : "") + (continuous ? ", continuous" : "");
+                PrintReport(r.report, id, continuous, borders);
+                int drawn = 0;
+                for (const auto& [number, sheet] : SheetsOf(*recorder)) {
+                    for (const RECT& p : sheet.pictures) {
+                        ++drawn;
+                        const std::string where = name + " sheet " + std::to_string(number);
+                        EXPECT_TRUE(p.left >= 0 && p.top >= 0 && p.right <= kAreaWidth && p.bottom <= kAreaHeight)
+                            << where << ": a picture outside the printable area";
+                        // A rule is drawn a few pixels wide about its line: a
+                        // picture keeps that clear of a border, and may stand
+                        // on a rule below it (a category's picture beside its title).
+                        constexpr LONG kHalfRule = 3;
+                        for (const Rule& rule : sheet.rules) {
+                            const RECT& l = rule.line;
+                            const bool crosses =
+                                rule.horizontal
+                                    ? l.top > p.top + kHalfRule && l.top < p.bottom - kHalfRule &&
+                                          Overlap(p.left, p.right, std::min(l.left, l.right), std::max(l.left, l.right))
+                                    : l.left > p.left - kHalfRule && l.left < p.right + kHalfRule &&
+                                          Overlap(p.top, p.bottom, std::min(l.top, l.bottom),
+                                                  std::max(l.top, l.bottom));
+                            EXPECT_FALSE(crosses) << where << ": a rule through a picture at (" << p.left << ", "
+                                                  << p.top << ", " << p.right << ", " << p.bottom << ")";
+                        }
+                    }
+                }
+                // The franchise report prints no step rows, so no step's own picture.
+                EXPECT_GE(drawn, 2) << name;
             }
         }
     }

@@ -62,16 +62,21 @@ TEST_F(StepRowsTest, FourColumnsPrintNumberAndTitleMaterialsRatingAndRemarks)
                             {L"Worn edges.", Px(c3), FW_NORMAL, 0}});
 }
 
-TEST_F(StepRowsTest, ThreeColumnsPrintPictureTagsAsWritten)
+// Like the other rows it prints its text without the tags; unlike them it
+// prints no tagged picture and keeps no room for one.
+TEST_F(StepRowsTest, ThreeColumnsPrintTheirTextWithoutItsPictureTags)
 {
     const double c1 = 0.5 + 0.6 + 1.4, c2 = c1 + 1.2;
-    CThreeColumnStepRow row(L"3.", L"Roof covering", L"Marginal", L"Worn. ***Picture-1;Scaling=100***", L"", false,
-                            true, false, widths);
-    row.CalcHeight(*page, 0);
+    WritePicture("My Documents/tall.jpg", 1200, 2400);
+    CThreeColumnStepRow plain(L"3.", L"Roof covering", L"Marginal", L"Worn. ", L"", false, true, false, widths);
+    CThreeColumnStepRow row(L"3.", L"Roof covering", L"Marginal",
+                            L"Worn. ***Path=\\My Documents\\tall.jpg;Scaling=100***", L"", false, true, false, widths);
+    EXPECT_DOUBLE_EQ(row.CalcHeight(*page, 0), plain.CalcHeight(*page, 0));
     row.Print(*page, 1.0);
     ExpectColumns(Drawn(), {{L"3. Roof covering", 150, FW_NORMAL, 0},
                             {L"Marginal", Px(c1), FW_BOLD, 0},
-                            {L"Worn. ***Picture-1;Scaling=100***", Px(c2), FW_NORMAL, 0}});
+                            {L"Worn. ", Px(c2), FW_NORMAL, 0}});
+    EXPECT_TRUE(DrawnPictures().empty());
 }
 
 TEST_F(StepRowsTest, TwoColumnsPrintTheParagraphInTheRatingsWeightAndColour)
@@ -105,8 +110,9 @@ TEST_F(StepRowsTest, AStepPictureLargerThanItsPlaceIsFittedKeepingItsShape)
 {
     WritePicture("My Documents/camera.jpg", 3000, 2000);
     CTwoColumnStepRow row(L"3.", L"Roof", L"Worn.", L"\\My Documents\\camera.jpg", false, false, false, widths);
-    // From 2.5 in. to 7.75 in.: 1575 pixels wide, so 1575 x 1050.
-    EXPECT_NEAR(row.CalcHeight(*page, 0), 49 * kPixel + 1050 * kPixel + 0.1, 1e-9);
+    // From 2.5 in. to 7.7 in., clear of a border at 7.75 in.: 1560 pixels
+    // wide, so 1560 x 1040.
+    EXPECT_NEAR(row.CalcHeight(*page, 0), 49 * kPixel + 1040 * kPixel + 0.1, 1e-9);
     for (int copy = 1; copy <= 2; ++copy) {
         const double bottom = 1.0 + row.height;
         row.Print(*page, 1.0);
@@ -114,9 +120,9 @@ TEST_F(StepRowsTest, AStepPictureLargerThanItsPlaceIsFittedKeepingItsShape)
         ASSERT_EQ(blits.size(), size_t(copy));
         const RECT& target = blits.back().rect;
         EXPECT_EQ(target.left, 750);
-        EXPECT_EQ(target.right - target.left, 1575);
-        EXPECT_EQ(target.bottom - target.top, 1050);
-        EXPECT_EQ(target.top, int(bottom * 300 - 1050));
+        EXPECT_EQ(target.right - target.left, 1560);
+        EXPECT_EQ(target.bottom - target.top, 1040);
+        EXPECT_EQ(target.top, int(bottom * 300 - 1040));
     }
 }
 
@@ -128,9 +134,9 @@ TEST_F(StepRowsTest, AStepPictureIsDecodedOnlyWhenDrawnAndAtTheSizeItPrints)
     row.Print(*page, 1.0);
     const auto blits = recorder->CallsOf(KitCallKind::StretchBlt);
     ASSERT_EQ(blits.size(), 1u);
-    // Drawn 1575 x 1050: the 3000 pixels of the file are never held.
-    EXPECT_NEAR(blits[0].bitmapSize.width(), 1575, 1);
-    EXPECT_NEAR(blits[0].bitmapSize.height(), 1050, 1);
+    // Drawn 1560 x 1040: the 3000 pixels of the file are never held.
+    EXPECT_NEAR(blits[0].bitmapSize.width(), 1560, 1);
+    EXPECT_NEAR(blits[0].bitmapSize.height(), 1040, 1);
 
     // Measuring keeps the file's name, not its pixels: a file gone before its row prints draws nothing.
     CTwoColumnStepRow measured(L"4.", L"Roof", L"Worn.", L"\\My Documents\\camera.jpg", false, false, false, widths);
