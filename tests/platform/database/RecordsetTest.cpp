@@ -394,10 +394,12 @@ private:
     int m_count = 0;
 };
 
-// A save compares with the row as it was read: one that changes nothing runs
-// no statement at all, one that changes a value runs the update alone.
+// A save in a transaction compares with the row as it was read in it: one
+// that changes nothing runs no statement at all, one that changes a value
+// runs the update alone.
 TEST_F(RecordsetTest, ASaveOfTheValuesReadRunsNoStatement)
 {
+    ASSERT_TRUE(connection->BeginTransaction());
     CDbRecordset steps(connection);
     ASSERT_EQ(steps.Open(L"SELECT * FROM Step ORDER BY StepID"), S_OK);
     std::vector<CDbValue> row;
@@ -414,6 +416,29 @@ TEST_F(RecordsetTest, ASaveOfTheValuesReadRunsNoStatement)
         EXPECT_EQ(statements.Count(), 1);
     }
     EXPECT_EQ(TextAt(steps, 0, 2).ToUtf8(), "changed");
+    EXPECT_TRUE(connection->CommitTransaction());
+}
+
+// Another program's write since the rows were read ahead is not counted in
+// this process: a save outside a transaction compares with the row as it
+// stands, so the value given is written even where it equals the one read.
+TEST_F(RecordsetTest, ASaveAfterAnotherProgramsWriteWritesTheValueGiven)
+{
+    sqlite3* otherProgram = nullptr;
+    ASSERT_EQ(sqlite3_open(File().string().c_str(), &otherProgram), SQLITE_OK);
+    CDbRecordset steps(connection);
+    ASSERT_EQ(steps.Open(L"SELECT * FROM Step ORDER BY StepID"), S_OK);
+    ASSERT_EQ(TextAt(steps, 0, 2).ToUtf8(), "a");
+    ASSERT_EQ(TextAt(steps, 1, 2).ToUtf8(), "b");  // reading in order reads ahead
+    ASSERT_EQ(
+        sqlite3_exec(otherProgram, "UPDATE Step SET Comments = 'theirs' WHERE StepID = 100", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(otherProgram);
+
+    EXPECT_TRUE(steps.UpdateRow(0, {2}, {CDbValue(L"a")}));
+    CDbValue stored;
+    ASSERT_EQ(connection->QueryValue(L"SELECT Comments FROM Step WHERE StepID = 100", {}, stored), S_OK);
+    EXPECT_EQ(stored.AsText().ToUtf8(), "a");
 }
 
 // The row writes a result keeps name their columns by position: a reopen
