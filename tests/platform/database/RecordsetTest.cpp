@@ -441,6 +441,28 @@ TEST_F(RecordsetTest, ASaveAfterAnotherProgramsWriteWritesTheValueGiven)
     EXPECT_EQ(stored.AsText().ToUtf8(), "a");
 }
 
+// The rowid of an added row is the one the insert itself made, whatever a
+// trigger adds elsewhere; an insert a trigger skips adds no row to the result.
+TEST_F(RecordsetTest, AnAddedRowIsTheOneTheInsertMade)
+{
+    ASSERT_EQ(connection->Run(L"CREATE TABLE Log (StepID integer)"), S_OK);
+    ASSERT_EQ(connection->Run(L"CREATE TRIGGER Logged AFTER INSERT ON Link BEGIN"
+                              L" INSERT INTO Log VALUES (new.StepID); INSERT INTO Log VALUES (new.StepID); END"),
+              S_OK);
+    ASSERT_EQ(connection->Run(L"CREATE TRIGGER Skipped BEFORE INSERT ON Link WHEN new.StepID = 600 BEGIN"
+                              L" SELECT RAISE(IGNORE); END"),
+              S_OK);
+    CDbRecordset links(connection);
+    ASSERT_EQ(links.Open(L"SELECT * FROM Link ORDER BY StepID"), S_OK);
+    const int added = links.InsertRow(L"Link", {0, 1}, {CDbValue(5), CDbValue(500)});
+    ASSERT_EQ(added, 3);
+    EXPECT_EQ(TextAt(links, added, 1).ToUtf8(), "500");
+
+    EXPECT_EQ(links.InsertRow(L"Link", {0, 1}, {CDbValue(5), CDbValue(600)}), -1);
+    EXPECT_EQ(links.GetRecordCount(), 4);
+    EXPECT_EQ(TextAt(links, added, 1).ToUtf8(), "500");
+}
+
 // The row writes a result keeps name their columns by position: a reopen
 // that finds the table made again with its columns in another order writes
 // the columns now at those positions.
