@@ -404,17 +404,21 @@ int CDbRecordset::InsertRow(const CString& table, const std::vector<int>& fields
     sqlite3* const db = m_connection->Handle();
     const sqlite3_int64 rowsChangedBefore = sqlite3_total_changes64(db);
     const int rc = insert.Step();
-    // The row this statement added, whatever a trigger it fired added.
+    // The row this statement added, whatever a trigger it fired added; none
+    // when a trigger skipped it (the rowid is then an earlier insert's).
+    const bool added = rc == SQLITE_DONE && sqlite3_changes(db) > 0;
     const std::int64_t rowid = sqlite3_last_insert_rowid(db);
     if (rc != SQLITE_DONE)
         m_lastError = m_connection->EngineMessage();
+    else if (!added)
+        m_lastError = L"the row was not added";
     insert.Reset();
     // A new row under a new rowid changes none of the rows results read ahead
     // (a copy reading one result and adding rows through another reads each
     // row once); a trigger that changed others makes them read again.
-    if (sqlite3_total_changes64(db) != rowsChangedBefore + (rc == SQLITE_DONE ? 1 : 0))
+    if (sqlite3_total_changes64(db) != rowsChangedBefore + (added ? 1 : 0))
         m_connection->CountWrite();
-    if (rc != SQLITE_DONE)
+    if (!added)
         return -1;
     m_rowids.push_back(rowid);
     return static_cast<int>(m_rowids.size()) - 1;

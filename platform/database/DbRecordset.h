@@ -51,8 +51,8 @@ public:
     // The same into `values`; false, `values` untouched, when there is none.
     bool ReadRow(int row, std::vector<CDbValue>& values);
     // Writes `values` into the columns at positions `fields` of row `row`:
-    // those that differ (compared exactly with the row as it was read, or as
-    // it stands when anything was written since); a row that holds them all
+    // those that differ (compared exactly with the row as it was read inside
+    // the open transaction, else as it stands); a row that holds them all
     // already is left unwritten.
     bool UpdateRow(int row, const std::vector<int>& fields, const CDbParams& values);
     // Deletes row `row` from its table and from this result.

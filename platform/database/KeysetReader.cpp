@@ -158,8 +158,14 @@ bool CKeysetReader::ReadAgain(std::int64_t rowid, int at, CString& error)
 
 const std::vector<CDbValue>* CKeysetReader::Current(const std::vector<std::int64_t>& rowids, int row, CString& error)
 {
+    // What was read ahead is what the file holds only while this connection's
+    // transaction keeps other programs from writing (its start counted a
+    // change, so the rows were read within it); a write by another program
+    // is not counted here.
+    const bool othersKeptOut = m_connection->GetTransactionDepth() > 0 && !m_connection->IsTransactionLost() &&
+                               !sqlite3_get_autocommit(m_connection->Handle());
     const bool ahead = m_first >= 0 && row >= m_first && row < m_first + static_cast<int>(m_where.size());
-    if (ahead && m_connection->GetChangeCount() == m_changeCount) {
+    if (othersKeptOut && ahead && m_connection->GetChangeCount() == m_changeCount) {
         const int at = m_where[static_cast<size_t>(row - m_first)];
         if (at < 0) {
             error = L"the row no longer exists";

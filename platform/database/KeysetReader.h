@@ -34,8 +34,9 @@ public:
     // nothing when that row no longer exists.
     const std::vector<CDbValue>* Read(const std::vector<std::int64_t>& rowids, int row, CString& error);
     // The same for a write that compares with the row: what was read ahead
-    // while it is current, else the row read alone, the rows read ahead left
-    // as they are.
+    // while it is current and, in the connection's open transaction, no
+    // other program can have written since; else the row read alone, the
+    // rows read ahead left as they are.
     const std::vector<CDbValue>* Current(const std::vector<std::int64_t>& rowids, int row, CString& error);
     // Forget what was read ahead (the positions of the rows changed).
     void Forget() { m_first = -1; }

@@ -394,10 +394,12 @@ private:
     int m_count = 0;
 };
 
-// A save compares with the row as it was read: one that changes nothing runs
-// no statement at all, one that changes a value runs the update alone.
+// A save in a transaction compares with the row as it was read in it: one
+// that changes nothing runs no statement at all, one that changes a value
+// runs the update alone.
 TEST_F(RecordsetTest, ASaveOfTheValuesReadRunsNoStatement)
 {
+    ASSERT_TRUE(connection->BeginTransaction());
     CDbRecordset steps(connection);
     ASSERT_EQ(steps.Open(L"SELECT * FROM Step ORDER BY StepID"), S_OK);
     std::vector<CDbValue> row;
@@ -414,6 +416,51 @@ TEST_F(RecordsetTest, ASaveOfTheValuesReadRunsNoStatement)
         EXPECT_EQ(statements.Count(), 1);
     }
     EXPECT_EQ(TextAt(steps, 0, 2).ToUtf8(), "changed");
+    EXPECT_TRUE(connection->CommitTransaction());
+}
+
+// Another program's write since the rows were read ahead is not counted in
+// this process: a save outside a transaction compares with the row as it
+// stands, so the value given is written even where it equals the one read.
+TEST_F(RecordsetTest, ASaveAfterAnotherProgramsWriteWritesTheValueGiven)
+{
+    sqlite3* otherProgram = nullptr;
+    ASSERT_EQ(sqlite3_open(File().string().c_str(), &otherProgram), SQLITE_OK);
+    CDbRecordset steps(connection);
+    ASSERT_EQ(steps.Open(L"SELECT * FROM Step ORDER BY StepID"), S_OK);
+    ASSERT_EQ(TextAt(steps, 0, 2).ToUtf8(), "a");
+    ASSERT_EQ(TextAt(steps, 1, 2).ToUtf8(), "b");  // reading in order reads ahead
+    ASSERT_EQ(
+        sqlite3_exec(otherProgram, "UPDATE Step SET Comments = 'theirs' WHERE StepID = 100", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(otherProgram);
+
+    EXPECT_TRUE(steps.UpdateRow(0, {2}, {CDbValue(L"a")}));
+    CDbValue stored;
+    ASSERT_EQ(connection->QueryValue(L"SELECT Comments FROM Step WHERE StepID = 100", {}, stored), S_OK);
+    EXPECT_EQ(stored.AsText().ToUtf8(), "a");
+}
+
+// The rowid of an added row is the one the insert itself made, whatever a
+// trigger adds elsewhere; an insert a trigger skips adds no row to the result.
+TEST_F(RecordsetTest, AnAddedRowIsTheOneTheInsertMade)
+{
+    ASSERT_EQ(connection->Run(L"CREATE TABLE Log (StepID integer)"), S_OK);
+    ASSERT_EQ(connection->Run(L"CREATE TRIGGER Logged AFTER INSERT ON Link BEGIN"
+                              L" INSERT INTO Log VALUES (new.StepID); INSERT INTO Log VALUES (new.StepID); END"),
+              S_OK);
+    ASSERT_EQ(connection->Run(L"CREATE TRIGGER Skipped BEFORE INSERT ON Link WHEN new.StepID = 600 BEGIN"
+                              L" SELECT RAISE(IGNORE); END"),
+              S_OK);
+    CDbRecordset links(connection);
+    ASSERT_EQ(links.Open(L"SELECT * FROM Link ORDER BY StepID"), S_OK);
+    const int added = links.InsertRow(L"Link", {0, 1}, {CDbValue(5), CDbValue(500)});
+    ASSERT_EQ(added, 3);
+    EXPECT_EQ(TextAt(links, added, 1).ToUtf8(), "500");
+
+    EXPECT_EQ(links.InsertRow(L"Link", {0, 1}, {CDbValue(5), CDbValue(600)}), -1);
+    EXPECT_EQ(links.GetRecordCount(), 4);
+    EXPECT_EQ(TextAt(links, added, 1).ToUtf8(), "500");
 }
 
 // The row writes a result keeps name their columns by position: a reopen
