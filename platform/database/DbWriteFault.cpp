@@ -118,27 +118,15 @@ const sqlite3_io_methods kMethods = {
     nullptr,
 };
 // Version 2 adds shared memory, where the engine's own file has it.
-const sqlite3_io_methods kMethodsWithShm = {
-    2,
-    Close,
-    Read,
-    Write,
-    Truncate,
-    Sync,
-    FileSize,
-    Lock,
-    Unlock,
-    CheckReservedLock,
-    FileControl,
-    SectorSize,
-    DeviceCharacteristics,
-    ShmMap,
-    ShmLock,
-    ShmBarrier,
-    ShmUnmap,
-    nullptr,
-    nullptr,
-};
+const sqlite3_io_methods kMethodsWithShm = [] {
+    sqlite3_io_methods methods = kMethods;
+    methods.iVersion = 2;
+    methods.xShmMap = ShmMap;
+    methods.xShmLock = ShmLock;
+    methods.xShmBarrier = ShmBarrier;
+    methods.xShmUnmap = ShmUnmap;
+    return methods;
+}();
 
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags)
 {

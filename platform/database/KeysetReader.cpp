@@ -156,6 +156,23 @@ bool CKeysetReader::ReadAgain(std::int64_t rowid, int at, CString& error)
     return true;
 }
 
+bool CKeysetReader::IsAhead(int row) const
+{
+    return m_first >= 0 && row >= m_first && row < m_first + static_cast<int>(m_where.size());
+}
+
+const std::vector<CDbValue>* CKeysetReader::ReadAhead(const std::vector<std::int64_t>& rowids, int row, CString& error)
+{
+    const int at = m_where[static_cast<size_t>(row - m_first)];
+    if (at < 0) {
+        error = L"the row no longer exists";
+        return nullptr;
+    }
+    if (m_stale[static_cast<size_t>(at)] && !ReadAgain(rowids[static_cast<size_t>(row)], at, error))
+        return nullptr;
+    return &m_rows[static_cast<size_t>(at)];
+}
+
 const std::vector<CDbValue>* CKeysetReader::Current(const std::vector<std::int64_t>& rowids, int row, CString& error)
 {
     // What was read ahead is what the file holds only while this connection's
@@ -164,16 +181,9 @@ const std::vector<CDbValue>* CKeysetReader::Current(const std::vector<std::int64
     // is not counted here.
     const bool othersKeptOut = m_connection->GetTransactionDepth() > 0 && !m_connection->IsTransactionLost() &&
                                !sqlite3_get_autocommit(m_connection->Handle());
-    const bool ahead = m_first >= 0 && row >= m_first && row < m_first + static_cast<int>(m_where.size());
+    const bool ahead = IsAhead(row);
     if (othersKeptOut && ahead && m_connection->GetChangeCount() == m_changeCount) {
-        const int at = m_where[static_cast<size_t>(row - m_first)];
-        if (at < 0) {
-            error = L"the row no longer exists";
-            return nullptr;
-        }
-        if (m_stale[static_cast<size_t>(at)] && !ReadAgain(rowids[static_cast<size_t>(row)], at, error))
-            return nullptr;
-        return &m_rows[static_cast<size_t>(at)];
+        return ReadAhead(rowids, row, error);
     }
     return ReadOne(rowids[static_cast<size_t>(row)], m_alone, error) ? &m_alone : nullptr;
 }
@@ -184,7 +194,7 @@ void CKeysetReader::KeepAfterOwnWrite(int row, std::uint64_t changesBefore)
     if (m_first < 0 || m_changeCount != changesBefore || changes != changesBefore + 1)
         return;
     m_changeCount = changes;
-    if (row < m_first || row >= m_first + static_cast<int>(m_where.size()))
+    if (!IsAhead(row))
         return;
     const int at = m_where[static_cast<size_t>(row - m_first)];
     if (at >= 0)
@@ -194,7 +204,7 @@ void CKeysetReader::KeepAfterOwnWrite(int row, std::uint64_t changesBefore)
 const std::vector<CDbValue>* CKeysetReader::Read(const std::vector<std::int64_t>& rowids, int row, CString& error)
 {
     const std::uint64_t changes = m_connection->GetChangeCount();
-    const bool ahead = m_first >= 0 && row >= m_first && row < m_first + static_cast<int>(m_where.size());
+    const bool ahead = IsAhead(row);
     if (!ahead || changes != m_changeCount) {
         // Rows read between writes made elsewhere (a copy or a merge reading
         // one result and writing through another) are read a few at a time
@@ -208,12 +218,5 @@ const std::vector<CDbValue>* CKeysetReader::Read(const std::vector<std::int64_t>
             return nullptr;
     }
     m_lastRow = row;
-    const int at = m_where[static_cast<size_t>(row - m_first)];
-    if (at < 0) {
-        error = L"the row no longer exists";
-        return nullptr;
-    }
-    if (m_stale[static_cast<size_t>(at)] && !ReadAgain(rowids[static_cast<size_t>(row)], at, error))
-        return nullptr;
-    return &m_rows[static_cast<size_t>(at)];
+    return ReadAhead(rowids, row, error);
 }

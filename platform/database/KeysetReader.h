@@ -50,6 +50,10 @@ private:
     // The first position and the number of positions the fetch for `row` reads.
     void WindowFor(int row, int rowCount, int& first, int& count);
     bool ReadAgain(std::int64_t rowid, int at, CString& error);
+    // Whether position `row` lies within what was read ahead.
+    bool IsAhead(int row) const;
+    // Position `row` from what was read ahead (read again when written since).
+    const std::vector<CDbValue>* ReadAhead(const std::vector<std::int64_t>& rowids, int row, CString& error);
     // The row's columns into `values`; false, with the reason, when it is gone.
     bool ReadOne(std::int64_t rowid, std::vector<CDbValue>& values, CString& error);
     CDbStatement* StatementFor(const std::vector<std::int64_t>& rowids, int row, int count, CString& error);
