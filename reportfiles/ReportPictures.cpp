@@ -1,4 +1,5 @@
 // Embedding picture files in a report.
+#include <algorithm>
 #include <future>
 #include <optional>
 
@@ -21,6 +22,9 @@ std::string HexPairs(const QByteArray& bytes)
 
 void CReportRTFFile::ShowLeftOutPicture(const CString& path)
 {
+    if (std::find(m_leftOutNamed.begin(), m_leftOutNamed.end(), path) != m_leftOutNamed.end())
+        return;
+    m_leftOutNamed.push_back(path);
     Alert(FormatString(L"The picture %s could not be read; the report leaves it out.", path.GetString()));
 }
 

@@ -133,6 +133,7 @@ BOOL CReportRTFFile::OpenReportFileNamed(const CString& proposedName)
     m_bAnyWritten = false;
     m_bWriteFailed = false;
     m_strWriteError.Empty();
+    m_leftOutNamed.clear();
     return TRUE;
 }
 

@@ -231,7 +231,9 @@ private:
     // Moves the pictures that are done (all when wait is set) to the output
     // and names those left out.
     void TakeReadyPictures(bool wait);
-    static void ShowLeftOutPicture(const CString& path);
+    // Names the picture in a message, once an export whatever the number
+    // of places it was to go in.
+    void ShowLeftOutPicture(const CString& path);
     // The pictures whose data did not decode, as the queue gives them.
     void ShowPicturesLeftOutByQueue();
     void NoteWriteFailure(const CString& reason);
@@ -247,4 +249,5 @@ private:
     bool m_bAnyWritten = false;  // since the file was opened
     bool m_bWriteFailed = false;
     CString m_strWriteError;
+    std::vector<CString> m_leftOutNamed;  // the pictures named as left out
 };

@@ -5,6 +5,8 @@
 
 #include <QImage>
 #include <filesystem>
+#include <functional>
+#include <set>
 
 #include "reportfiles/RtfPicture.h"
 #include "tests/reportfiles/EveryLayoutFixture.h"
@@ -23,9 +25,16 @@ protected:
     void MakeEveryJpegAPhonePhoto() { MakeEveryJpeg(MakeOrientedJpeg(MarkedCornerPicture(1200, 2400), 6)); }
     void MakeEveryJpeg(const QByteArray& file)
     {
+        MakeEveryJpeg([&](int) { return file; });
+    }
+    // The file of the nth JPEG met.
+    void MakeEveryJpeg(const std::function<QByteArray(int)>& fileOf)
+    {
+        int n = 0;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(device.Root()))
             if (entry.path().extension() == ".jpg" || entry.path().extension() == ".JPG")
-                device.WriteFile(std::filesystem::relative(entry.path(), device.Root()).string(), file.toStdString());
+                device.WriteFile(std::filesystem::relative(entry.path(), device.Root()).string(),
+                                 fileOf(n++).toStdString());
     }
     // The logos every layout after the first that writes them shows.
     void WriteLogosOnce(LayoutFile& file)
@@ -71,19 +80,29 @@ TEST_F(RtfPhonePhotosTest, EveryPictureIsPlainUprightFittedAndAt300DotsAnInchAtM
 
 // JPEGs whose headers read but whose data do not decode, small and upright
 // (as they are they would go in) or turned (they would be re-encoded): no
-// layout shows them nor keeps their rows, and each is named as it is left
-// out; the GIF of the fixture stays.
+// layout shows them nor keeps their rows, and each file is named once as it
+// is left out, however many places it was to go in (the franchise layout
+// shows its third logo on every category's title row); the GIF of the
+// fixture stays.
 TEST_F(RtfPhonePhotosTest, PicturesWhoseDataDoNotDecodeAreLeftOutOfEveryLayoutAndNamed)
 {
     AddLayoutInspections();
     int leftOut = 0;
+    bool shownTwice = false;
     for (LayoutFile file : EveryLayout()) {
         WriteLogosOnce(file);
         for (const int orientation : {1, 6}) {
-            MakeEveryJpeg(MakeOrientedJpeg(MarkedCornerPicture(64, 48), orientation));
+            // Each file a picture of its own, to count the files shown.
+            MakeEveryJpeg([&](int n) { return MakeOrientedJpeg(MarkedCornerPicture(64 + n, 48), orientation); });
             const size_t readable = ui.Messages().size();
-            const int shown = CountOf(Write(file), "jpegblip");
+            const std::string shownRtf = Write(file);
             ASSERT_EQ(ui.Messages().size(), readable) << file.name;
+            std::set<QByteArray> files;
+            for (const RtfPictureFound& picture : CheckRtf(shownRtf).pictures)
+                if (picture.blip == "jpegblip")
+                    files.insert(picture.bytes);
+            const int shown = int(files.size());
+            shownTwice = shownTwice || CountOf(shownRtf, "jpegblip") > shown;
 
             MakeEveryJpeg(MakeUndecodableJpeg(MarkedCornerPicture(64, 48), orientation));
             const std::string rtf = Write(file);
@@ -94,7 +113,9 @@ TEST_F(RtfPhonePhotosTest, PicturesWhoseDataDoNotDecodeAreLeftOutOfEveryLayoutAn
             const auto messages = ui.Messages();
             ASSERT_EQ(int(messages.size() - readable), shown) << file.name << " " << orientation;
             leftOut += shown;
+            std::set<std::wstring> named;
             for (size_t i = readable; i < messages.size(); ++i) {
+                EXPECT_TRUE(named.insert(messages[i].text.str()).second) << messages[i].text.str();
                 EXPECT_EQ(messages[i].text.Find(L"The picture \\"), 0) << messages[i].text.str();
                 EXPECT_GT(messages[i].text.Find(L".jpg could not be read; the report leaves it out."), 0)
                     << messages[i].text.str();
@@ -102,6 +123,7 @@ TEST_F(RtfPhonePhotosTest, PicturesWhoseDataDoNotDecodeAreLeftOutOfEveryLayoutAn
         }
     }
     EXPECT_GT(leftOut, 20);
+    EXPECT_TRUE(shownTwice);
 }
 
 struct WideCase {
