@@ -71,6 +71,9 @@ private:
     // with its first row: not when the row would leave its pictures alone
     // there, below its text under the head.
     bool HeadMovesWithRow(CPrintPage& page, const Builder& builder, CReportItem& row, double rowRoom);
+    // Whether the row, on a new page below above, keeps its text with its
+    // first picture: it fits there whole, or its part there holds a picture.
+    bool PicturesStayWithText(CPrintPage& page, CReportItem& row, double rowRoom, double above);
     // Appends a paragraph with 0.1 in. below it; one that does not fit is cut
     // where the page ends and goes on at the top of the next, under
     // nextTitle. Whether it was cut.

@@ -317,8 +317,9 @@ void CInspectionReport::AddStepRow(CPrintPage& page, Builder& b, bool continuous
         if (ReachesLimit(b.y, m_bodyLimit)) {
             if (b.firstStep || ReachesLimit(rowRoom, m_bodyLimit - ColumnHeaderRoom(page)))
                 parts = row->Split(page, RoomBefore(b.y - rowRoom));
-            // Pictures go on without their text only from a page's top.
-            if (parts.picturesAlone)
+            // Pictures go on without their text only where the next page
+            // would part them from it too.
+            if (parts.picturesAlone && PicturesStayWithText(page, *row, rowRoom, ColumnHeaderRoom(page)))
                 parts = {};
             if (!parts) {
                 BreakPage(page, b, continuous && b.firstStep && HeadMovesWithRow(page, b, *row, rowRoom));
@@ -354,10 +355,14 @@ bool CInspectionReport::HeadMovesWithRow(CPrintPage& page, const Builder& b, CRe
     double head = ColumnHeaderRoom(page);
     if (b.hasCommentBlock)
         head += MeasuredRoom(page, *Paragraph(b.comments)) + 0.1;
-    if (!ReachesLimit(head + rowRoom, m_bodyLimit))
+    return PicturesStayWithText(page, row, rowRoom, head);
+}
+
+bool CInspectionReport::PicturesStayWithText(CPrintPage& page, CReportItem& row, double rowRoom, double above)
+{
+    if (!ReachesLimit(above + rowRoom, m_bodyLimit))
         return true;
-    const ItemSplit parts = row.Split(page, RoomBefore(head));
-    return !parts.picturesAlone;
+    return !row.Split(page, RoomBefore(above)).picturesAlone;
 }
 
 void CInspectionReport::BreakPage(CPrintPage& page, Builder& b, bool moveHead)

@@ -378,3 +378,46 @@ TEST_F(LongRowsTest, AStepsOnlyPicturePrintsWithItsStep)
 }
 
 }  // namespace
+
+namespace {
+
+// A step whose text and first picture together are taller than any page
+// gains nothing by moving to the next page: its text stays below its
+// category's head, its picture goes on at the top of the next page, and no
+// page holds the head and the column headings alone.
+TEST_F(LongRowsTest, ARowTallerThanAnyPageWithItsPictureLeavesNoPageOfHeadingsAlone)
+{
+    for (const int docTypeID : {1, 2, 3, 4}) {
+        for (const bool tagged : {false, true}) {
+            // The three-column row prints no tagged pictures.
+            if (tagged && docTypeID == 2)
+                continue;
+            for (const bool continuous : {false, true}) {
+                const int id = AddInspectionOf(Report::General, docTypeID);
+                AddStep(AddCategory(id, L"1", L"Roof"), StepRow(L"01", L"Covering", L"Poor", L"Worn."));
+                const int photos = AddCategory(id, L"2", L"Photos");
+                StepRow flashing(L"01", L"Flashing", L"Poor", LongComment(30));
+                if (tagged)
+                    flashing.comments += L" ***Path=\\My Documents\\tall.jpg;Scaling=100***";
+                else
+                    flashing.picture = L"\\My Documents\\tall.jpg";
+                AddStep(photos, flashing);
+                AddStep(photos, StepRow(L"02", L"Gutters", L"Good", L"Clean."));
+                PrintOptions& options = Options(id);
+                options.continuous = continuous;
+                Run(Report::General, options);
+                const std::string name =
+                    std::to_string(docTypeID) + (tagged ? " tagged" : " own") + (continuous ? " continuous" : "");
+                const int head = SheetOf(L"Photos");
+                ASSERT_GT(head, 0) << name;
+                EXPECT_EQ(SheetWithin(L"Flashing"), head) << name;
+                EXPECT_EQ(SheetWithin(LastSentence(30)), head) << name;
+                EXPECT_EQ(FirstPictureSheetAfter(L"Flashing"), head + 1) << name;
+                EXPECT_EQ(recorder->SheetCount(), head + 1) << name;
+                ExpectBodiesClearOfTheFooter(name.c_str(), 2);
+            }
+        }
+    }
+}
+
+}  // namespace
