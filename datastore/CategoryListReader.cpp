@@ -10,9 +10,10 @@ CCategoryListReader::CCategoryListReader() : m_rows(GetConnection(INSPECTION_DAT
 
 bool CCategoryListReader::Open(int inspectionID)
 {
-    return SUCCEEDED(m_rows.Open(CString(L"SELECT CategoryTitle, CompleteFlag, NotPresentFlag FROM Category WHERE ") +
-                                     kCategoriesOfInspection,
-                                 {inspectionID}));
+    return SUCCEEDED(
+        m_rows.Open(CString(L"SELECT rowid, CategoryTitle, CompleteFlag, NotPresentFlag FROM Category WHERE ") +
+                        kCategoriesOfInspection,
+                    {inspectionID}));
 }
 
 bool CCategoryListReader::Next()
@@ -20,8 +21,9 @@ bool CCategoryListReader::Next()
     if (!m_rows.Next())
         return false;
     const std::vector<CDbValue>& values = m_rows.Values();
-    StoreText(values[0], CategoryTitle);
-    CompleteFlag = FlagOf(values[1]);
-    NotPresentFlag = FlagOf(values[2]);
+    Rowid = values[0].AsInteger();
+    StoreText(values[1], CategoryTitle);
+    CompleteFlag = FlagOf(values[2]);
+    NotPresentFlag = FlagOf(values[3]);
     return true;
 }

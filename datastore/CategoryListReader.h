@@ -1,8 +1,10 @@
 // What the category list shows of an inspection's categories, read alone:
-// the title and the two status flags. The rows come in the order of
-// CCategoryTable::SelectByInspection, so right after that selection the
-// n-th row read here is the one its GetRow(n) gives.
+// the title and the two status flags, with the row's rowid. The rows come in
+// the order of CCategoryTable::SelectByInspection, so the rowids read select
+// the same rows in the same order (CTableRecordset::SelectRows).
 #pragma once
+
+#include <cstdint>
 
 #include "platform/database/DbRowStream.h"
 #include "platform/text/CString.h"
@@ -18,6 +20,7 @@ public:
     // The next category's values into the members; false after the last.
     bool Next();
 
+    std::int64_t Rowid = 0;
     CString CategoryTitle;
     int CompleteFlag = 0;
     int NotPresentFlag = 0;

@@ -163,6 +163,13 @@ BOOL CTableRecordset::SelectWhere(const wchar_t* condition, const CDbParams& par
     return Execute(L"SELECT * FROM " + m_strTableName + L" WHERE " + condition, params);
 }
 
+BOOL CTableRecordset::SelectRows(std::vector<std::int64_t> rowids)
+{
+    m_nCurrentRow = -1;
+    m_hrLast = m_pRecordset->OpenRows(m_strTableName, std::move(rowids));
+    return m_hrLast == S_OK;
+}
+
 // A table class deletes by a few conditions of its own, again and again
 // (every category of every inspection in Delete All): each text is prepared once.
 BOOL CTableRecordset::DeleteWhere(const wchar_t* condition, const CDbParams& params)

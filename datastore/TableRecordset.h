@@ -76,6 +76,9 @@ public:
     // <table> WHERE <condition>", the values bound to the condition's "?"; the
     // delete runs the connection's kept statement of its text.
     BOOL SelectWhere(const wchar_t* condition, const CDbParams& params);
+    // The rows of this table with these rowids, in this order: for rows a
+    // query of their own has just read, so that they are not looked for again.
+    BOOL SelectRows(std::vector<std::int64_t> rowids);
     BOOL DeleteWhere(const wchar_t* condition, const CDbParams& params);
     // Structure check: creates the table when it is missing (a failure ends
     // the process), ends the process on a column of the wrong type, adds the

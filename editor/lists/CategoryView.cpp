@@ -117,16 +117,21 @@ void CCategoryView::LoadCategories()
     CMoravelDoc* pDoc = GetDocument();
     const CInspectionTable& inspection = *pDoc->m_pInspection;
     ShowAddressLine(*m_pAddress, inspection);
-    pDoc->m_pCategory->SelectByInspection(inspection.InspectionID);
     m_nLoadedInspectionID = inspection.InspectionID;
     m_nLoadedRebuildCount = pDoc->GetCategoryRebuildCount();
-    // The rows the document's categories were just selected with, in their
-    // order; only the columns shown are read.
+    // Only the columns shown are read, with the rowids, and the document's
+    // categories are those rows: the inspection's categories are looked
+    // for and ordered once.
     CCategoryListReader categories;
-    categories.Open(inspection.InspectionID);
+    const bool read = categories.Open(inspection.InspectionID);
+    std::vector<std::int64_t> rowids;
     m_nRows = 0;
-    while (categories.Next())
+    while (categories.Next()) {
+        rowids.push_back(categories.Rowid);
         AddRow(categories.CategoryTitle, StatusOf(categories.NotPresentFlag, categories.CompleteFlag));
+    }
+    if (!read || !pDoc->m_pCategory->SelectRows(std::move(rowids)))
+        pDoc->m_pCategory->SelectByInspection(inspection.InspectionID);
     FillList();
 }
 

@@ -88,6 +88,18 @@ HRESULT CDbRecordset::Open(const CString& sql, const CDbParams& params)
     return rc == SQLITE_DONE ? S_OK : FailWithEngineMessage();
 }
 
+HRESULT CDbRecordset::OpenRows(const CString& table, std::vector<std::int64_t> rowids)
+{
+    Close();
+    m_lastError.Empty();
+    const HRESULT hr = PrepareTable(table, CDbConnection::SchemaCheck::ReadVersion);
+    if (FAILED(hr))
+        return Fail(hr);
+    m_rowids = std::move(rowids);
+    m_mode = Mode::Keyset;
+    return S_OK;
+}
+
 HRESULT CDbRecordset::RunKept(const CString& sql, const CDbParams& params)
 {
     Close();

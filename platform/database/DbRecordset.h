@@ -27,6 +27,10 @@ public:
     // Closes the previous result and runs `sql` with `params` bound to its
     // "?" placeholders. S_OK, DB_E_NOTABLE or E_FAIL (message: GetLastError).
     HRESULT Open(const CString& sql, const CDbParams& params = {});
+    // Closes the previous result and opens the rows of `table` with these
+    // rowids, in this order, as a keyset: for rows a query of its own just
+    // read (with their rowids), so that they are not looked for again.
+    HRESULT OpenRows(const CString& table, std::vector<std::int64_t> rowids);
     // The same for a statement that returns no rows and is run again and
     // again (a delete for each category of an inspection): the connection
     // prepares its text once and keeps the statement (CDbConnection::RunKept).

@@ -52,6 +52,24 @@ TEST_F(RecordsetTest, KeysetReadsCurrentValuesOfItsRows)
     EXPECT_EQ(TextAt(steps, 1, 2).ToUtf8(), "changed");
 }
 
+TEST_F(RecordsetTest, RowsOpenedByTheirRowidsStandInTheOrderGivenAndCanBeWritten)
+{
+    // Category rowids: Roof 1, Attic 2, Yard 3.
+    CDbRecordset categories(connection);
+    ASSERT_EQ(categories.OpenRows(L"Category", {3, 1}), S_OK);
+    ASSERT_TRUE(categories.IsUpdatable());
+    ASSERT_EQ(categories.GetRecordCount(), 2);
+    EXPECT_EQ(TextAt(categories, 0, 1).ToUtf8(), "Yard");
+    EXPECT_EQ(TextAt(categories, 1, 1).ToUtf8(), "Roof");
+    ASSERT_TRUE(categories.UpdateRow(1, {1}, {CDbValue(L"Roof covering")}));
+    CDbRecordset check(connection);
+    ASSERT_EQ(check.Open(L"SELECT * FROM Category WHERE CategoryID = 1"), S_OK);
+    EXPECT_EQ(TextAt(check, 0, 1).ToUtf8(), "Roof covering");
+
+    EXPECT_TRUE(FAILED(categories.OpenRows(L"NoSuchTable", {1})));
+    EXPECT_FALSE(categories.IsOpen());
+}
+
 TEST_F(RecordsetTest, RowsReadAheadAreReadAgainAfterAnyWrite)
 {
     ASSERT_EQ(connection->Run(L"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) "
