@@ -13,6 +13,7 @@
 #include "platform/ui/DialogRunner.h"
 #include "platform/ui/DialogUnits.h"
 #include "platform/ui/MessageBox.h"
+#include "spelling/Suggestions.h"
 
 namespace {
 
@@ -20,8 +21,6 @@ namespace {
 constexpr QSize kTemplateSize(137, 154);
 // The static text with the title and the comment; the viewer covers it.
 const QRect kTitleRect(0, 7, 136, 49);
-// The most suggestions the engine gives; the list shows them all.
-constexpr int kMaxShownSuggestions = 10;
 
 // User text in HTML: markup characters as entities, every character outside
 // ASCII as a numeric reference, and each stored line end as a line break
@@ -93,7 +92,8 @@ void CSpellingErrorDlg::FitListToAllSuggestions()
     m_pList->addItem(QStringLiteral("Roof"));
     const int rowHeight = m_pList->sizeHintForRow(0);
     m_pList->clear();
-    const int needed = kMaxShownSuggestions * rowHeight + 2 * m_pList->frameWidth();
+    // The list shows every suggestion the engine can give.
+    const int needed = kMaxSuggestions * rowHeight + 2 * m_pList->frameWidth();
     const int extra = needed - m_pList->height();
     if (extra <= 0)
         return;
