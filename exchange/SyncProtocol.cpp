@@ -113,7 +113,7 @@ FormProgress CountProgress(std::string_view bytes)
 
 bool IsProtocolReply(const CString& reply)
 {
-    if (reply == L"CNFM\r" || reply == L"OK\r")
+    if (IsConfirmation(reply) || reply == L"OK\r")
         return true;
     // "CONT", one separator, then the count as InspectionCount reads it.
     const std::wstring& text = reply.str();
