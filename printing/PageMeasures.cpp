@@ -16,6 +16,11 @@ void PrintReportRule(CPrintPage& page, double y, double width)
     uPPC_PrintRule(InspectionReportUnit(), page, kRuleLeft, y, kRuleRight, y, width);
 }
 
+double OneLineHeight(CPrintPage& page, double x, int flags, int size)
+{
+    return MeasuredHeight(page.PrintString(0, x, flags | PT_MEASURE, size, L"X"), 0);
+}
+
 double BodyLimitOn(const CPrintPage& page, double limit)
 {
     constexpr double kTallestPage = 11.0;

@@ -42,6 +42,9 @@ inline double MeasuredHeight(double result, double y)
     return result > y ? result - y : 0.0;
 }
 
+// The height of one line of text in that size and weight, measured at x.
+double OneLineHeight(CPrintPage& page, double x, int flags, int size);
+
 // Whether the room a page builder added up reaches the page's limit: a sum
 // of measured heights that should reach it exactly may fall short of it by a
 // rounding error.

@@ -84,7 +84,7 @@ double uPPC_PrintJPEG(CPrinterCEUnit& unit, CPrintPage& page, const CString& pat
         if (anchor == L"LowerLeft")
             top = y - height;
         if (FAILED(kit->Picture(path, float(x), float(top), width, height, KitPictureMode::Draw)))
-            NoteLeftOutPicture(path, CheckPictureFile(path));
+            CheckAndNotePicture(path);
     }
     return top + height;
 }

@@ -60,7 +60,7 @@ void CRatedInspectionReport::PrintPageHeader(CPrintPage& page, int pageNumber)
 
 double CRatedInspectionReport::PrintReportNumber(CPrintPage& page, double top, int measure)
 {
-    const double line = MeasuredHeight(page.PrintString(0, kNumberLeft, PT_MEASURE, kNumberSize, L"X"), 0);
+    const double line = OneLineHeight(page, kNumberLeft, PT_PLAIN, kNumberSize);
     const HeaderColumn column{top, kNumberLeft, kTextRight, kNumberLines * line};
     return m_headerValues.Print(page, column, PT_PLAIN | PT_BOLD | measure, kNumberSize,
                                 L"Report ID# " + m_pInspection->InspectionNum, L"Doc #");
@@ -68,7 +68,7 @@ double CRatedInspectionReport::PrintReportNumber(CPrintPage& page, double top, i
 
 double CRatedInspectionReport::HeaderGrowth(CPrintPage& page)
 {
-    const double line = MeasuredHeight(page.PrintString(0, kNumberLeft, PT_MEASURE, kNumberSize, L"X"), 0);
+    const double line = OneLineHeight(page, kNumberLeft, PT_PLAIN, kNumberSize);
     return std::max(0.0, PrintReportNumber(page, 0, PT_MEASURE) - line);
 }
 
@@ -85,7 +85,7 @@ void CRatedInspectionReport::PrintPageFooter(CPrintPage& page, const CString& ti
     page.PrintStringInRect(y, 2.375, 0, 5.875, PT_CENTER | PT_ITALIC, 7, GetOptions()->FooterText);
     // The category's label keeps to one line below the footer's top: a long
     // title is cut at a word, its page number always shown.
-    const double line = MeasuredHeight(page.PrintString(0, kLabelLeft, PT_MEASURE, kFooterSize, L"X"), 0);
+    const double line = OneLineHeight(page, kLabelLeft, PT_PLAIN, kFooterSize);
     m_y = m_headerValues.Print(page, {y, kLabelLeft, kLabelRight, line}, PT_RIGHT, kFooterSize, title,
                                L"Category title", L": " + pageText + L".1");
 }

@@ -180,8 +180,7 @@ void CRatedInspectionReport::AddPageTitle(CPrintPage& page, Builder& b, const CS
     m_pageTitles.Add(title);
     const double lines =
         MeasuredHeight(page.PrintString(0, kTextLeft, PT_MEASURE | PT_PLAIN | PT_BOLD, kPageTitleSize, title), 0);
-    const double line =
-        MeasuredHeight(page.PrintString(0, kTextLeft, PT_MEASURE | PT_PLAIN | PT_BOLD, kPageTitleSize, L"X"), 0);
+    const double line = OneLineHeight(page, kTextLeft, PT_PLAIN | PT_BOLD, kPageTitleSize);
     b.limit = m_bodyLimit - std::max(0.0, lines - line);
 }
 

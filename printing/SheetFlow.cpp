@@ -33,7 +33,7 @@ double CSheetFlow::Measure(double y, const FlowColumn& column, const FlowLine& l
 
 double CSheetFlow::LineHeight(int flags, int size)
 {
-    return MeasuredHeight(m_page.PrintString(0, kTextLeft, flags | PT_MEASURE, size, L"X"), 0);
+    return OneLineHeight(m_page, kTextLeft, flags, size);
 }
 
 double CSheetFlow::NextSheet()

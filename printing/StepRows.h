@@ -61,7 +61,8 @@ private:
 
 class CThreeColumnStepRow : public CStepRow {
 public:
-    // text: the formatted materials followed by the comments.
+    // text: the formatted materials followed by the comments. The row prints
+    // no tagged pictures, and their tags print nowhere: they are dropped here.
     CThreeColumnStepRow(const CString& numberLabel, const CString& title, const CString& rating, const CString& text,
                         const CString& picturePath, bool pictureBefore, bool bold, bool red,
                         const ColumnWidths& widths);

@@ -7,7 +7,8 @@
 CThreeColumnStepRow::CThreeColumnStepRow(const CString& numberLabel, const CString& title, const CString& rating,
                                          const CString& text, const CString& picturePath, bool pictureBefore, bool bold,
                                          bool red, const ColumnWidths& widths)
-    : CStepRow(numberLabel, title, picturePath, pictureBefore, bold, red, widths), rating(rating), text(text)
+    : CStepRow(numberLabel, title, picturePath, pictureBefore, bold, red, widths), rating(rating),
+      text(StripAllTags(text))
 {
 }
 
@@ -17,10 +18,8 @@ double CThreeColumnStepRow::CalcHeight(CPrintPage& page, double y)
     double tallest = MeasureColumn(page, y, kTextLeft, c1, PT_PLAIN, numberLabel + L" " + title);
     if (!rating.IsEmpty())
         tallest = std::max(tallest, MeasureColumn(page, y, c1, c2, PT_PLAIN, rating));
-    // The row prints no tagged pictures, and their tags print nowhere.
-    const CString shown = StripAllTags(text);
-    if (!shown.IsEmpty())
-        tallest = std::max(tallest, MeasureColumn(page, y, c2, 0, RatingFlags(), shown));
+    if (!text.IsEmpty())
+        tallest = std::max(tallest, MeasureColumn(page, y, c2, 0, RatingFlags(), text));
     // The picture stands below the texts, so it never covers the rating or
     // the comment of a row whose texts are shorter than it.
     height = tallest + picture.Measure(page, PictureLeft());
@@ -35,7 +34,7 @@ double CThreeColumnStepRow::Print(CPrintPage& page, double y)
         picture.Draw(page, PictureLeft(), bottom);
     PrintColumn(page, y, kTextLeft, c1, PT_PLAIN, numberLabel + L" " + title, false);
     PrintColumn(page, y, c1, c2, RatingFlags(), rating, red);
-    PrintColumn(page, y, c2, 0, PT_PLAIN, StripAllTags(text), false);
+    PrintColumn(page, y, c2, 0, PT_PLAIN, text, false);
     if (!pictureBefore)
         picture.Draw(page, PictureLeft(), bottom);
     return y + Room();
@@ -51,5 +50,5 @@ ItemSplit CThreeColumnStepRow::Split(CPrintPage& page, double room)
         return std::make_unique<CThreeColumnStepRow>(CString(), CString(), CString(), part, picturePath, pictureBefore,
                                                      bold, red, widths);
     };
-    return SplitAtRoom(page, room, StripAllTags(text), TagsInText::Printed, head, rest);
+    return SplitAtRoom(page, room, text, TagsInText::Printed, head, rest);
 }
