@@ -1,5 +1,7 @@
 #include "exchange/ConnectToServerDlg.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -132,6 +134,13 @@ std::vector<std::int32_t> CConnectToServerDlg::InspectionsToSend() const
     return marked;
 }
 
+void CConnectToServerDlg::UnmarkSent(const std::vector<std::int32_t>& sent)
+{
+    for (int row = 0; row < m_pListCtrl->GetItemCount(); ++row)
+        if (std::find(sent.begin(), sent.end(), m_pListCtrl->GetItemData(row)) != sent.end())
+            m_pListCtrl->SetItemText(row, 0, CString());
+}
+
 void CConnectToServerDlg::OnOK()
 {
     CSyncSession session(PeriodToReceive(), InspectionsToSend());
@@ -140,6 +149,9 @@ void CConnectToServerDlg::OnOK()
         OnOptions();
         return;
     }
-    if (session.Run() && session.Succeeded())
+    const BOOL ran = session.Run();
+    // What went out is not sent again by the next OK.
+    UnmarkSent(session.SentInspections());
+    if (ran && session.Succeeded())
         EndDialog(IDOK);
 }

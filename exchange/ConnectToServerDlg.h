@@ -35,7 +35,8 @@ public:
 
 protected:
     bool OnInitDialog() override;
-    // Runs the session; the dialog closes when it went through.
+    // Runs the session and unmarks what it sent; the dialog closes when the
+    // session went through.
     void OnOK() override;
     bool OnDialogCommand(int id) override;
 
@@ -48,6 +49,8 @@ private:
     // off; the marked rows in list order, or none when sending is off.
     int PeriodToReceive();
     std::vector<std::int32_t> InspectionsToSend() const;
+    // Clears the mark of the rows whose inspections went out.
+    void UnmarkSent(const std::vector<std::int32_t>& sent);
 
     QCheckBox* m_receive;
     QRadioButton* m_periods[3];

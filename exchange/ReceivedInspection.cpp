@@ -101,7 +101,9 @@ CString UnstorableProblem(const ReceivedInspection& received)
     }
     SYSTEMTIME date{};
     if (!syncwire::ReceivedDate(received.date, date))
-        return L"its date " + Quoted(received.date) + L" is not a month/day/year";
+        return L"its date " + Quoted(received.date) +
+               (syncwire::HasMisshapenYear(received.date) ? L" has no year of four digits"
+                                                          : L" is not a month/day/year");
     return problem;
 }
 

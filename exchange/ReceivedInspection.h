@@ -41,7 +41,8 @@ struct ReceivedInspection {
 CString OutOfStepProblem(const ReceivedInspection& received);
 // Why this inspection, its values in step, cannot be stored, for a
 // message; empty when it can. Unstorable: an empty number, a value longer
-// than its column, a date that gives no calendar day.
+// than its column, a date whose year is not four digits or that gives no
+// calendar day.
 CString UnstorableProblem(const ReceivedInspection& received);
 // How a message names the inspection: its place in the receive ("inspection
 // 2 of 3") and its number, quoted on one line, when it has one.

@@ -100,6 +100,12 @@ CString CSendListCtrl::GetItemText(int row, int column) const
     return item ? CString::FromQString(item->text(column)) : CString();
 }
 
+void CSendListCtrl::SetItemText(int row, int column, const CString& text)
+{
+    if (QTreeWidgetItem* item = topLevelItem(row))
+        item->setText(column, text.ToQString());
+}
+
 std::int32_t CSendListCtrl::GetItemData(int row) const
 {
     const QTreeWidgetItem* item = topLevelItem(row);

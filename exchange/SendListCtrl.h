@@ -23,6 +23,7 @@ public:
     void DeleteAllItems();
     int GetItemCount() const;
     CString GetItemText(int row, int column) const;
+    void SetItemText(int row, int column, const CString& text);
     std::int32_t GetItemData(int row) const;
     // The mark column: "*" becomes empty, anything else "*".
     void ToggleMark(int row);

@@ -130,17 +130,58 @@ bool IsProtocolReply(const CString& reply)
     return i > digits && i + 1 == text.size();
 }
 
+namespace {
+
+// The month, day and year texts of a month/day/year, as ParseDate cuts them;
+// false without the two "/".
+bool DateParts(const CString& text, CString& month, CString& day, CString& year)
+{
+    const int firstSlash = text.Find(L'/');
+    const int secondSlash = firstSlash < 0 ? -1 : text.Find(L'/', firstSlash + 1);
+    if (secondSlash < 0)
+        return false;
+    month = text.Left(firstSlash);
+    day = text.Mid(firstSlash + 1, secondSlash - firstSlash - 1);
+    year = text.Mid(secondSlash + 1);
+    return true;
+}
+
+// Four digits after any leading blanks, and no fifth: what follows them
+// (a time, a line end) is not part of the year.
+bool IsFourDigitYear(CString year)
+{
+    const std::wstring& digits = year.TrimLeft().str();
+    auto isDigit = [&digits](size_t i) { return i < digits.size() && digits[i] >= L'0' && digits[i] <= L'9'; };
+    return isDigit(0) && isDigit(1) && isDigit(2) && isDigit(3) && !isDigit(4);
+}
+
+// Whether the record holds the number as it was sent, not cut to 16 bits.
+bool HoldsAsSent(WORD field, const CString& number)
+{
+    return StringToLong(number) == static_cast<LONG>(field);
+}
+
+}  // namespace
+
+bool HasMisshapenYear(const CString& text)
+{
+    CString month, day, year;
+    return DateParts(text, month, day, year) && !IsFourDigitYear(year);
+}
+
 bool ReceivedDate(const CString& text, SYSTEMTIME& date)
 {
     // Without both "/" the parser keeps its defaults of 10 July 1066 for
     // what is missing: a day nobody sent.
-    const int firstSlash = text.Find(L'/');
-    if (firstSlash < 0 || text.Find(L'/', firstSlash + 1) < 0)
+    CString month, day, year;
+    if (!DateParts(text, month, day, year) || !IsFourDigitYear(year))
         return false;
     SYSTEMTIME parsed = date;
     ParseDate(L"Date Only", text, parsed);
     parsed.wSecond = 0;
     parsed.wMilliseconds = 0;
+    if (!HoldsAsSent(parsed.wMonth, month) || !HoldsAsSent(parsed.wDay, day))
+        return false;
     SYSTEMTIME check{};
     if (!ParseDbDate(FormatDbDate(parsed), check))
         return false;

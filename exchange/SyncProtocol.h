@@ -42,9 +42,12 @@ bool IsProtocolReply(const CString& reply);
 // A received date into the record at midnight, seconds included: month,
 // day and year as ParseDate "Date Only" reads them, so whatever follows the
 // year (a time, a line end) is left out. False, the record untouched, for a
-// text without the two "/" that give all three, or one that gives no
-// calendar day.
+// text without the two "/" that give all three, a year that is not four
+// digits, a month or day the record would hold cut short, or a date that
+// gives no calendar day.
 bool ReceivedDate(const CString& text, SYSTEMTIME& date);
+// A month/day/year whose year is not four digits ("1/2/24", "1/2/67560").
+bool HasMisshapenYear(const CString& text);
 
 // What the client knows of a reply's form before it comes.
 enum class ReplyForm {

@@ -31,6 +31,20 @@ const wchar_t kCutShort[] =
 
 CSyncSession::Timeouts g_defaultTimeouts;
 
+// How many of the marked inspections went out, after the server accepted them.
+CString SentText(size_t sent, size_t marked)
+{
+    CString text;
+    if (sent == marked && marked == 1)
+        text = L"The marked inspection was sent.";
+    else if (sent == marked)
+        text.Format(L"The %d marked inspections were sent.", static_cast<int>(marked));
+    else
+        text.Format(L"%d of the %d marked inspections %s sent; those not sent stay marked.", static_cast<int>(sent),
+                    static_cast<int>(marked), sent == 1 ? L"was" : L"were");
+    return text;
+}
+
 }  // namespace
 
 CSyncSession::CSyncSession(int period, std::vector<std::int32_t> inspectionsToSend)
@@ -62,6 +76,7 @@ BOOL CSyncSession::Run()
     m_roundTripMs = -1;
     m_received.clear();
     m_leftOut.clear();
+    m_sent.clear();
     m_settings = LoadSyncSettings();
     std::string address = syncwire::ToWire(m_settings.address).substr(0, 255);
 
@@ -276,6 +291,8 @@ BOOL CSyncSession::SendInspections()
         ShowProgress(50, L"Sending Inspections...");
         SendInspection(id);
         SkipReply();
+        if (!m_bStopped)
+            m_sent.push_back(id);
     }
     return TRUE;
 }
@@ -471,5 +488,7 @@ CString CSyncSession::ProblemText() const
     CString text = L"ERROR:";
     for (const CString& problem : m_problems)
         text += L"\r\r" + problem;
+    if (m_bSkippingReplies)
+        text += L"\r\r" + SentText(m_sent.size(), m_inspectionsToSend.size());
     return text;
 }

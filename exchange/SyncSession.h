@@ -62,6 +62,9 @@ public:
     BOOL Run();
     // Whether the last Run went through without a failure.
     bool Succeeded() const { return m_bRan && m_problems.empty(); }
+    // The inspections of the last Run that went out whole and whose last
+    // value the server answered, in the order sent.
+    const std::vector<std::int32_t>& SentInspections() const { return m_sent; }
 
     BOOL Login();
     BOOL SendPassword();
@@ -104,7 +107,8 @@ private:
     void CloseSocket();
     // Keeps the problem, once; all are reported in one message at the end.
     void Fail(const CString& problem);
-    // The message of the problems kept, or empty.
+    // The message of the problems kept, or empty; once the server accepted
+    // the send, it also says how many of the marked inspections went out.
     CString ProblemText() const;
     // Checks one received inspection: out of step stops the receive, one
     // that cannot be stored is left out and noted.
@@ -139,6 +143,7 @@ private:
     bool m_bTookValueAfterQuiet = false;
     // From the send confirmation on, replies are read without examining them.
     bool m_bSkippingReplies = false;
+    std::vector<std::int32_t> m_sent;
     bool m_bStopped = false;
     bool m_bLost = false;
     bool m_bRan = false;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -200,6 +202,81 @@ TEST_F(SyncDialogsTest, UncheckedBoxesReceiveAndSendNothing)
         return PressOk(dialog);
     });
     EXPECT_THAT(server.Transcript(), ElementsAre("USER inspector\r", "PASS s3cret\r", "QUIT\r"));
+}
+
+// The marks of the list, row by row.
+std::vector<std::string> Marks(const CSendListCtrl& list)
+{
+    std::vector<std::string> marks;
+    for (int row = 0; row < list.GetItemCount(); ++row)
+        marks.push_back(list.GetItemText(row, 0).ToUtf8());
+    return marks;
+}
+
+// A receive that reports a problem keeps the dialog open; the inspections
+// the server took are no longer marked, so OK again receives but sends
+// nothing twice.
+TEST_F(SyncDialogsTest, AConfirmedSendAfterAReceiveProblemUnmarksItsInspectionsForTheNextOk)
+{
+    AddInspections();
+    SyncScript script;
+    script.sessions = 2;
+    script.recvReply = "CONT 1\r";
+    script.inspections = {InspectionAnswers("R-1", "Received", 1, "someday")};
+    FakeSyncServer server(script);
+    UseSettings(server.Port());
+    std::vector<int> afterOk;
+    std::vector<std::vector<std::string>> marks;
+    RunConnect([&](CConnectToServerDlg& dialog) {
+        SetCheck(dialog, CConnectToServerDlg::IDC_SEND_COMPLETED, true);
+        Tap(*dialog.GetSendList(), 0);
+        Tap(*dialog.GetSendList(), 2);
+        for (int ok = 0; ok < 2; ++ok) {
+            afterOk.push_back(PressOk(dialog));
+            marks.push_back(Marks(*dialog.GetSendList()));
+        }
+        return PressCancel(dialog);
+    });
+    EXPECT_THAT(afterOk, ElementsAre(0, 0));
+    const std::vector<std::string> unmarked(3);
+    EXPECT_THAT(marks, ElementsAre(unmarked, unmarked));
+    const std::vector<std::string>& transcript = server.Transcript();
+    EXPECT_EQ(SentNumbers(transcript), (std::vector<std::string>{"L-0", "L-2"}));
+    EXPECT_EQ(std::count(transcript.begin(), transcript.end(), "RECV today\r"), 2);
+    const std::string receiveProblem = "ERROR:\r\r0 of the 1 inspections received were stored. Left out:"
+                                       "\rinspection 1 of 1 (\"R-1\"): its date \"someday\" is not a month/day/year.";
+    ASSERT_EQ(ui.Messages().size(), 2u);
+    EXPECT_EQ(ui.Messages()[0].text.ToUtf8(), receiveProblem + "\r\rThe 2 marked inspections were sent.");
+    EXPECT_EQ(ui.Messages()[1].text.ToUtf8(), receiveProblem);
+}
+
+// The line drops inside the second marked inspection: the first went out
+// and is unmarked, the second keeps its mark for the next OK.
+TEST_F(SyncDialogsTest, AnInspectionTheServerDidNotAnswerStaysMarked)
+{
+    constexpr int kInsideSecondSent = 4 + 12 + 4;  // USER, PASS, RECV, SEND, the first's twelve, then four more
+    AddInspections();
+    SyncScript script;
+    script.closeAfter = kInsideSecondSent;
+    FakeSyncServer server(script);
+    UseSettings(server.Port());
+    int afterOk = -1;
+    std::vector<std::string> marks;
+    RunConnect([&](CConnectToServerDlg& dialog) {
+        SetCheck(dialog, CConnectToServerDlg::IDC_SEND_COMPLETED, true);
+        Tap(*dialog.GetSendList(), 0);
+        Tap(*dialog.GetSendList(), 2);
+        afterOk = PressOk(dialog);
+        marks = Marks(*dialog.GetSendList());
+        return PressCancel(dialog);
+    });
+    EXPECT_EQ(afterOk, 0);
+    EXPECT_THAT(marks, ElementsAre("", "", "*"));
+    EXPECT_EQ(SentNumbers(server.Transcript()), std::vector<std::string>{"L-0"});
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].text.ToUtf8(),
+              "ERROR:\r\rThe connection to the server was lost or it stopped answering."
+              "\r\r1 of the 2 marked inspections was sent; those not sent stay marked.");
 }
 
 TEST_F(SyncDialogsTest, ARefusedLoginKeepsTheDialogOpen)

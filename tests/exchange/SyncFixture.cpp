@@ -37,12 +37,15 @@ void SyncTest::UseSettings(std::uint16_t port, const CString& userName, const CS
     ASSERT_TRUE(StoreSyncSettings(settings));
 }
 
-BOOL SyncTest::RunSession(int period, std::vector<std::int32_t> toSend, bool* succeeded)
+BOOL SyncTest::RunSession(int period, std::vector<std::int32_t> toSend, bool* succeeded,
+                          std::vector<std::int32_t>* sent)
 {
     CSyncSession session(period, std::move(toSend));
     const BOOL result = session.Run();
     if (succeeded)
         *succeeded = session.Succeeded();
+    if (sent)
+        *sent = session.SentInspections();
     return result;
 }
 
@@ -97,15 +100,15 @@ std::vector<std::string> SyncTest::SentNumbers(const std::vector<std::string>& t
 {
     // A sent inspection: eleven values, then "DONE", each ending with 0x04.
     constexpr size_t kSentValues = 12;
+    auto isSend = [](const std::string& request) { return request.starts_with("SEND "); };
     std::vector<std::string> numbers;
-    auto at = std::find_if(transcript.begin(), transcript.end(),
-                           [](const std::string& request) { return request.starts_with("SEND "); });
-    if (at == transcript.end())
-        return numbers;
-    for (++at; static_cast<size_t>(transcript.end() - at) >= kSentValues; at += kSentValues) {
-        if (at[kSentValues - 1] != "DONE\x04")
-            break;
-        numbers.push_back(at->substr(0, at->size() - 1));
+    for (auto send = std::find_if(transcript.begin(), transcript.end(), isSend); send != transcript.end();
+         send = std::find_if(send + 1, transcript.end(), isSend)) {
+        for (auto at = send + 1; static_cast<size_t>(transcript.end() - at) >= kSentValues; at += kSentValues) {
+            if (at[kSentValues - 1] != "DONE\x04")
+                break;
+            numbers.push_back(at->substr(0, at->size() - 1));
+        }
     }
     return numbers;
 }

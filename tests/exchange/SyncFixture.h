@@ -26,8 +26,9 @@ protected:
     // Every reply of the script in two pieces, the first splitAt bytes long
     // (-1: half), a pause apart that the sessions' retransmission wait outlasts.
     void SplitReplies(SyncScript& script, int splitAt);
-    // One session of the period on the server.
-    BOOL RunSession(int period, std::vector<std::int32_t> toSend = {}, bool* succeeded = nullptr);
+    // One session of the period on the server; what it counted as sent into sent.
+    BOOL RunSession(int period, std::vector<std::int32_t> toSend = {}, bool* succeeded = nullptr,
+                    std::vector<std::int32_t>* sent = nullptr);
     // The stored Pswrd column as it is.
     CString StoredPassword();
     void SetStoredPassword(const CString& value);
@@ -38,8 +39,9 @@ protected:
     // The stored InspectionDate text of the first inspection with that number.
     CString StoredDate(const CString& number);
     std::vector<CString> MessageTexts() const;
-    // The InspectionNums the server read in the send phase, each with its
-    // values to "DONE"; empty when it confirmed no send.
+    // The InspectionNums the server read in the send phases of its
+    // sessions, each with its values to "DONE"; empty when it confirmed no
+    // send.
     static std::vector<std::string> SentNumbers(const std::vector<std::string>& transcript);
 
     ScriptedUi ui;

@@ -76,8 +76,9 @@ TEST(SyncProtocolTest, AProtocolReplyIsKnownByItsWholeForm)
 }
 
 // Month, day and year as ParseDate "Date Only" reads them, at midnight;
-// the record is left as it was for a text without all three or one that
-// names no calendar day.
+// the record is left as it was for a text without all three, a year that
+// is not four digits, a month or day beyond what the record holds, or one
+// that names no calendar day.
 TEST(SyncProtocolTest, AReceivedDateIsReadUpToItsYear)
 {
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {
@@ -88,9 +89,16 @@ TEST(SyncProtocolTest, AReceivedDateIsReadUpToItsYear)
         {L"2/29/2024", L"2024-02-29 00:00:00"},
         {L" 1/2/2024", L"2024-01-02 00:00:00"},
         {L"1/2/2024x", L"2024-01-02 00:00:00"},
-        {L"1/2/24", L"0024-01-02 00:00:00"},
-        {L"12/19/202", L"0202-12-19 00:00:00"},
+        {L"1/2/ 2024", L"2024-01-02 00:00:00"},
         {L"1/2/2024/9", L"2024-01-02 00:00:00"},
+        {L"1/2/24", nullptr},
+        {L"12/19/202", nullptr},
+        {L"1/2/67560", nullptr},
+        {L"1/2/20245", nullptr},
+        {L"1/2/+2024", nullptr},
+        {L"1/2/24 2024", nullptr},
+        {L"65537/2/2024", nullptr},
+        {L"1/65538/2024", nullptr},
         {L"20240101", nullptr},
         {L"1/2", nullptr},
         {L"", nullptr},

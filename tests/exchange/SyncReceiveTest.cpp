@@ -16,6 +16,8 @@ using ::testing::IsEmpty;
 namespace {
 
 constexpr int kMarkedId = 851;
+// How a message with a problem of the receive says that the send went through.
+const std::string kMarkedSent = "\r\rThe marked inspection was sent.";
 
 class SyncReceiveTest : public SyncTest {
 protected:
@@ -84,12 +86,15 @@ TEST_F(SyncReceiveTest, ATypeTheDeviceLacksOrANameAndIdOfTwoTypesIsStoredAsItCam
 }
 
 // What follows the year is not read; a text without month, day and year,
-// or one that gives no calendar day, leaves its inspection out.
-TEST_F(SyncReceiveTest, TheDateIsReadUpToItsYearAndOneWithoutADayIsLeftOut)
+// a year that is not four digits, or a date that gives no calendar day
+// leaves its inspection out.
+TEST_F(SyncReceiveTest, TheDateIsReadUpToItsFourDigitYearAndOneWithoutADayIsLeftOut)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"1/2/2024 10:30", "2024-01-02 00:00:00"},
+        {"1/2/24", nullptr},
         {"1/2/2024\r\n", "2024-01-02 00:00:00"},
+        {"1/2/67560", nullptr},
         {"2/9/2024\r", "2024-02-09 00:00:00"},
         {"12/31/1999", "1999-12-31 00:00:00"},
         {"20240101", nullptr},
@@ -117,11 +122,14 @@ TEST_F(SyncReceiveTest, TheDateIsReadUpToItsYearAndOneWithoutADayIsLeftOut)
         ASSERT_TRUE(LoadInspection(number, row));
         EXPECT_EQ(row.ClientName, CString(cases[i].second ? L"Received" : L"Dana Client"));
     }
-    EXPECT_EQ(said.ToUtf8(), "ERROR:\r\r4 of the 8 inspections received were stored. Left out:"
-                             "\rinspection 5 of 8 (\"D-4\"): its date \"20240101\" is not a month/day/year."
-                             "\rinspection 6 of 8 (\"D-5\"): its date \"2/30/2024\" is not a month/day/year."
-                             "\rinspection 7 of 8 (\"D-6\"): its date \"1/2\" is not a month/day/year."
-                             "\rinspection 8 of 8 (\"D-7\"): its date \"\" is not a month/day/year.");
+    EXPECT_EQ(said.ToUtf8(), "ERROR:\r\r4 of the 10 inspections received were stored. Left out:"
+                             "\rinspection 2 of 10 (\"D-1\"): its date \"1/2/24\" has no year of four digits."
+                             "\rinspection 4 of 10 (\"D-3\"): its date \"1/2/67560\" has no year of four digits."
+                             "\rinspection 7 of 10 (\"D-6\"): its date \"20240101\" is not a month/day/year."
+                             "\rinspection 8 of 10 (\"D-7\"): its date \"2/30/2024\" is not a month/day/year."
+                             "\rinspection 9 of 10 (\"D-8\"): its date \"1/2\" is not a month/day/year."
+                             "\rinspection 10 of 10 (\"D-9\"): its date \"\" is not a month/day/year." +
+                                 kMarkedSent);
 }
 
 TEST_F(SyncReceiveTest, AnInspectionNoColumnCanHoldIsLeftOutAndTheOthersStored)
@@ -143,7 +151,8 @@ TEST_F(SyncReceiveTest, AnInspectionNoColumnCanHoldIsLeftOutAndTheOthersStored)
               "\rinspection 2 of 6: it has no number."
               "\rinspection 4 of 6 (\"L-4\"): its ClientsAgent is longer than the 255 characters it may hold."
               "\rinspection 5 of 6 (\"7777777777777777777777777777777777777777...\"): its InspectionNum is longer"
-              " than the 255 characters it may hold.");
+              " than the 255 characters it may hold." +
+                  kMarkedSent);
 }
 
 TEST_F(SyncReceiveTest, AMessageNamesTenLeftOutInspectionsAndCountsTheRest)
@@ -154,7 +163,7 @@ TEST_F(SyncReceiveTest, AMessageNamesTenLeftOutInspectionsAndCountsTheRest)
     std::string expected = "ERROR:\r\r0 of the 12 inspections received were stored. Left out:";
     for (int i = 1; i <= 10; ++i)
         expected += "\rinspection " + std::to_string(i) + " of 12: it has no number.";
-    EXPECT_EQ(said.ToUtf8(), expected + "\rand 2 more.");
+    EXPECT_EQ(said.ToUtf8(), expected + "\rand 2 more." + kMarkedSent);
 }
 
 struct OutOfStepCase {
@@ -194,7 +203,7 @@ TEST_F(SyncReceiveTest, WhatShowsTheRepliesOutOfStepStoresNothingAndStillSends)
         EXPECT_EQ(CountInspections(L"H-2"), 0);
         EXPECT_EQ(said.ToUtf8(), std::string("ERROR:\r\rThe server's replies fell out of step with the requests: in "
                                              "inspection 2 of 2 ") +
-                                     c.what + ".\r\rNothing received was stored.");
+                                     c.what + ".\r\rNothing received was stored." + kMarkedSent);
     }
 }
 

@@ -27,6 +27,7 @@ const CString kTooLong = L"ERROR:\r\rA reply from the server was longer than the
 const CString kOutOfStep = L"ERROR:\r\rThe server's replies fell out of step with the requests.";
 const CString kNotInTime = L"ERROR:\r\rThe server did not answer in time.";
 const CString kNothingStored = L"\r\rNothing received was stored.";
+const CString kMarkedSent = L"\r\rThe marked inspection was sent.";
 
 using Transcript = std::vector<std::string>;
 
@@ -292,6 +293,55 @@ TEST_F(SyncSessionTest, ARefusedSendSendsNothingAndIsReported)
     EXPECT_THAT(MessageTexts(), ElementsAre(kSendRefused));
 }
 
+struct SendEndCase {
+    const char* name;
+    std::string sendReply;
+    int closeAfter;  // -1: the line stands
+    std::vector<std::int32_t> sent;
+    std::vector<CString> messages;
+};
+
+// An inspection counts as sent once the server answered its "DONE": only
+// then is it taken off the marked ones, and a message that reports a
+// problem after the server accepted the send says how many went out.
+TEST_F(SyncSessionTest, AnInspectionCountsAsSentWhenTheServerAnsweredItsLastValue)
+{
+    // Requests: USER, PASS, SEND, then twelve for each inspection, "DONE" last.
+    constexpr int kFirstDone = 3 + 12;
+    constexpr int kSecondDone = kFirstDone + 12;
+    const CString noneSent = kLost + L"\r\r0 of the 2 marked inspections were sent; those not sent stay marked.";
+    const CString oneSent = kLost + L"\r\r1 of the 2 marked inspections was sent; those not sent stay marked.";
+    const SendEndCase cases[] = {
+        {"the server takes both", "CNFM\r", -1, {612, 611}, {}},
+        {"the server refuses the send", "NO\r", -1, {}, {kSendRefused}},
+        {"the line drops inside the first", "CNFM\r", kFirstDone - 6, {}, {noneSent}},
+        {"the line drops when the first's DONE is read", "CNFM\r", kFirstDone, {}, {noneSent}},
+        {"the line drops inside the second", "CNFM\r", kFirstDone + 1, {612}, {oneSent}},
+        {"the line drops when the second's DONE is read", "CNFM\r", kSecondDone, {612}, {oneSent}},
+    };
+    for (const int id : {611, 612}) {
+        InspectionRow row;
+        row.id = id;
+        row.number = L"S-" + std::to_wstring(id);
+        builder.AddInspection(row);
+    }
+    for (const SendEndCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SyncScript script;
+        script.sendReply = c.sendReply;
+        script.closeAfter = c.closeAfter;
+        FakeSyncServer server(script);
+        UseSettings(server.Port());
+        const size_t before = ui.Messages().size();
+        std::vector<std::int32_t> sent{-1};
+        EXPECT_TRUE(RunSession(-1, {612, 611}, nullptr, &sent));
+        EXPECT_EQ(sent, c.sent);
+        server.Transcript();
+        const std::vector<CString> said = MessageTexts();
+        EXPECT_EQ(std::vector<CString>(said.begin() + static_cast<long>(before), said.end()), c.messages);
+    }
+}
+
 struct BrokenReceiveCase {
     const char* name;
     std::function<void(SyncScript&)> breakIt;  // the second inspection goes wrong
@@ -349,7 +399,7 @@ TEST_F(SyncSessionTest, AReceivePhaseThatDoesNotEndCleanlyStoresNothingOfIt)
         EXPECT_EQ(row.ClientName, CString(L"Before"));
         EXPECT_EQ(CountInspections(L"H-2"), 0);
         ASSERT_EQ(ui.Messages().size(), messages + 1);
-        EXPECT_EQ(ui.Messages().back().text, c.problem + kNothingStored);
+        EXPECT_EQ(ui.Messages().back().text, c.problem + kNothingStored + (c.sent ? kMarkedSent : CString()));
     }
 }
 

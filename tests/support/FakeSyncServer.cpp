@@ -33,7 +33,8 @@ std::vector<std::string> InspectionAnswers(const std::string& number, const std:
 
 FakeSyncServer::FakeSyncServer(SyncScript script) : m_script(std::move(script))
 {
-    m_server = std::make_unique<LoopbackServer>([this](LoopbackConnection& connection) { Serve(connection); });
+    m_server = std::make_unique<LoopbackServer>([this](LoopbackConnection& connection) { Serve(connection); },
+                                                m_script.sessions);
 }
 
 const std::vector<std::string>& FakeSyncServer::Transcript()
@@ -45,12 +46,20 @@ const std::vector<std::string>& FakeSyncServer::Transcript()
 bool FakeSyncServer::Record(const std::string& request)
 {
     m_transcript.push_back(request);
-    const int count = static_cast<int>(m_transcript.size());
+    const int count = RequestNumber();
     return count != m_script.closeAfter && count != m_script.silentAfter;
+}
+
+int FakeSyncServer::RequestNumber() const
+{
+    return static_cast<int>(m_transcript.size() - m_sessionStart);
 }
 
 void FakeSyncServer::Serve(LoopbackConnection& connection)
 {
+    m_sessionStart = m_transcript.size();
+    m_nextInspection = m_nextField = 0;
+    m_stop = m_silent = false;
     std::string request;
     while (!m_stop && connection.ReadUntil("\r", request)) {
         const bool answers = Record(request);
@@ -61,7 +70,7 @@ void FakeSyncServer::Serve(LoopbackConnection& connection)
         if (!answers) {
             // Either the line drops now, or the server goes silent and only
             // listens until the client leaves.
-            if (static_cast<int>(m_transcript.size()) == m_script.closeAfter)
+            if (RequestNumber() == m_script.closeAfter)
                 return;
             m_silent = true;
             continue;
@@ -143,7 +152,7 @@ ReplySplit FakeSyncServer::SplitOf(int request, size_t size) const
 
 bool FakeSyncServer::WriteReply(LoopbackConnection& connection, const std::string& reply)
 {
-    const int request = static_cast<int>(m_transcript.size());
+    const int request = RequestNumber();
     if (request == m_script.cutAfter) {
         connection.Write(reply.substr(0, reply.size() / 2));
         return false;

@@ -1,6 +1,7 @@
 // A sync server for the tests, on 127.0.0.1 only: it answers the protocol
 // from a script and records every request it read, terminator included.
-// It serves one session and stops by itself. Each reply goes out in one
+// It serves its sessions one after the other, each from the script's
+// start, and stops by itself. Each reply goes out in one
 // write, or in pieces with pauses between them, as a slow link or a server
 // that writes a reply in parts delivers it.
 #pragma once
@@ -33,7 +34,9 @@ struct SyncScript {
     // FELD requests (the tenth as four raw bytes).
     std::vector<std::vector<std::string>> inspections;
     std::string sendReply = "CNFM\r";
-    // Requests after which the server drops the connection, or stops
+    // The sessions served, one after the other.
+    int sessions = 1;
+    // Requests of a session after which the server drops the connection, or stops
     // answering and waits for the client to go; -1 for never.
     int closeAfter = -1;
     int silentAfter = -1;
@@ -72,7 +75,7 @@ public:
     explicit FakeSyncServer(SyncScript script);
 
     std::uint16_t Port() const { return m_server->Port(); }
-    // Waits for the session to end, then the requests in order.
+    // Waits for the sessions to end, then the requests of all in order.
     const std::vector<std::string>& Transcript();
 
 private:
@@ -81,12 +84,15 @@ private:
     // The values of announced inspections end with 0x04, not CR.
     void ReadSentValues(LoopbackConnection& connection, int inspections);
     bool Record(const std::string& request);
+    // The number of the last request read in this session (1: USER).
+    int RequestNumber() const;
     // The reply in one piece or in pieces; false when the connection drops inside it.
     bool WriteReply(LoopbackConnection& connection, const std::string& reply);
     ReplySplit SplitOf(int request, size_t size) const;
 
     SyncScript m_script;
     std::vector<std::string> m_transcript;
+    size_t m_sessionStart = 0;
     size_t m_nextInspection = 0;
     size_t m_nextField = 0;
     bool m_stop = false;

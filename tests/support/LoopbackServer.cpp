@@ -108,22 +108,24 @@ void LoopbackConnection::Close()
     m_fd = -1;
 }
 
-LoopbackServer::LoopbackServer(Handler handler, int acceptWaitMs)
+LoopbackServer::LoopbackServer(Handler handler, int clients, int acceptWaitMs)
 {
     m_listener = ListenOnLoopback(m_port);
     if (m_listener < 0) {
         ADD_FAILURE() << "no loopback listener";
         return;
     }
-    m_thread = std::thread([this, handler = std::move(handler), acceptWaitMs] {
-        if (!Readable(m_listener, acceptWaitMs))
-            return;
-        const int client = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
-        if (client < 0)
-            return;
-        LoopbackConnection connection(client);
-        handler(connection);
-        connection.Close();
+    m_thread = std::thread([this, handler = std::move(handler), clients, acceptWaitMs] {
+        for (int served = 0; served < clients; ++served) {
+            if (!Readable(m_listener, acceptWaitMs))
+                return;
+            const int client = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+            if (client < 0)
+                return;
+            LoopbackConnection connection(client);
+            handler(connection);
+            connection.Close();
+        }
     });
 }
 

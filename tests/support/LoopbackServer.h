@@ -1,7 +1,7 @@
-// A one-client TCP server on 127.0.0.1 for tests. It listens on a free port,
-// accepts one client on its own thread and hands the connection to the
-// handler; every wait is bounded, so it stops by itself when the handler
-// returns or no client comes.
+// A TCP server on 127.0.0.1 for tests. It listens on a free port, accepts
+// its clients one after the other on its own thread and hands each
+// connection to the handler; every wait is bounded, so it stops by itself
+// when the handler has served the last client or no client comes.
 #pragma once
 
 #include <cstdint>
@@ -36,7 +36,7 @@ class LoopbackServer {
 public:
     using Handler = std::function<void(LoopbackConnection&)>;
 
-    explicit LoopbackServer(Handler handler, int acceptWaitMs = 10000);
+    explicit LoopbackServer(Handler handler, int clients = 1, int acceptWaitMs = 10000);
     // Waits for the handler to end.
     ~LoopbackServer();
     LoopbackServer(const LoopbackServer&) = delete;
