@@ -1,7 +1,7 @@
 // A key press that chose or opened something ends there: while the key is
 // held, its auto-repeats reach nothing, neither the control that takes the
-// keyboard next nor a window the press opened. The key's release, or a
-// press of another key, ends the hold.
+// keyboard next nor a window the press opened. Its release followed by a
+// new press of it, or a press of another key, ends the hold.
 #pragma once
 
 class QKeyEvent;

@@ -1,5 +1,6 @@
-// A key press that acted ends there: the auto-repeats of the held key reach
-// no widget until it is let go, or another key is pressed.
+// A key press that acted ends there: the repeats of the held key reach no
+// widget, marked as repeats or not, until it is let go and pressed anew, or
+// another key is pressed.
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
@@ -30,25 +31,29 @@ protected:
     Target target;
 };
 
-TEST_F(KeyHoldTest, TheHeldKeysRepeatsArriveNowhereUntilItIsLetGo)
+TEST_F(KeyHoldTest, TheHeldKeysRepeatsArriveNowhereUntilItIsPressedAnew)
 {
-    Acted(Qt::Key_Return);
-    SendKey(target, true, Qt::Key_Return);  // the press that acted, passed on to a parent
-    SendKeyRepeats(target, Qt::Key_Return);
-    EXPECT_EQ(target.presses, 1);
-    SendKeyRepeats(target, Qt::Key_Space);  // another key's repeats are no part of it
-    EXPECT_EQ(target.presses, 4);
-    SendKey(target, false, Qt::Key_Return);
-    SendKeyRepeats(target, Qt::Key_Return);  // held again after it was let go
-    EXPECT_EQ(target.presses, 7);
+    for (Repeats repeats : {Repeats::MARKED, Repeats::UNMARKED}) {
+        target.presses = 0;
+        Acted(Qt::Key_Return);
+        SendKey(target, true, Qt::Key_Return);  // the press that acted, passed on to a parent
+        SendKeyRepeats(target, Qt::Key_Return, Qt::NoModifier, repeats);
+        EXPECT_EQ(target.presses, 1);
+        SendKey(target, false, Qt::Key_Return);
+        SendKey(target, true, Qt::Key_Return);  // let go, then pressed again
+        SendKeyRepeats(target, Qt::Key_Return, Qt::NoModifier, repeats);
+        EXPECT_EQ(target.presses, 5);
+    }
 }
 
 TEST_F(KeyHoldTest, APressOfAnotherKeyEndsTheHold)
 {
     Acted(Qt::Key_Enter);
+    SendKeyRepeats(target, Qt::Key_Space);  // another key's repeats are no part of it
+    EXPECT_EQ(target.presses, 3);
     SendKey(target, true, Qt::Key_A);
     SendKeyRepeats(target, Qt::Key_Enter);
-    EXPECT_EQ(target.presses, 4);
+    EXPECT_EQ(target.presses, 7);
 }
 
 }  // namespace

@@ -211,6 +211,7 @@ TEST_F(StepListKeysTest, ARatingChosenInPlaceBetweenTheClicksMakesNoDoubleClick)
 struct HeldEnterCase {
     int key;
     Qt::KeyboardModifiers modifiers;
+    Repeats repeats;
     const char* rating;  // the entry Enter picks
     bool asksForComment;
 };
@@ -222,10 +223,10 @@ TEST_F(StepListKeysTest, AHeldEnterInTheRatingListOnlyPicksTheRating)
 {
     realSheet = true;
     const HeldEnterCase cases[] = {
-        {Qt::Key_Return, Qt::NoModifier, "Satisfactory", false},
-        {Qt::Key_Enter, Qt::KeypadModifier, "Marginal", false},
-        {Qt::Key_Return, Qt::NoModifier, "Poor", true},
-        {Qt::Key_Enter, Qt::KeypadModifier, "Safety Hazard", true},
+        {Qt::Key_Return, Qt::NoModifier, Repeats::MARKED, "Satisfactory", false},
+        {Qt::Key_Enter, Qt::KeypadModifier, Repeats::UNMARKED, "Marginal", false},
+        {Qt::Key_Return, Qt::NoModifier, Repeats::UNMARKED, "Poor", true},
+        {Qt::Key_Enter, Qt::KeypadModifier, Repeats::MARKED, "Safety Hazard", true},
     };
     for (const HeldEnterCase& c : cases) {
         RunSql(INSPECTION_DATABASE, "UPDATE Step SET InspectResult = '', Comments = 'Leaning.'");
@@ -240,9 +241,9 @@ TEST_F(StepListKeysTest, AHeldEnterInTheRatingListOnlyPicksTheRating)
                                 .toStdString();
                 auto* edit = FindControl<QPlainTextEdit>(sheet, CCommentsPage::IDC_COMMENT_EDIT);
                 edit->setFocus();
-                SendKeyRepeats(*edit, c.key, c.modifiers);
+                SendKeyRepeats(*edit, c.key, c.modifiers, c.repeats);
                 if (QWidget* focused = sheet.focusWidget())
-                    SendKeyRepeats(*focused, c.key, c.modifiers);
+                    SendKeyRepeats(*focused, c.key, c.modifiers, c.repeats);
                 inSheet = edit->toPlainText().toStdString();
                 return PressOk(sheet);
             });
@@ -254,8 +255,8 @@ TEST_F(StepListKeysTest, AHeldEnterInTheRatingListOnlyPicksTheRating)
         SendKey(*choices, true, c.key, c.modifiers);
         EXPECT_FALSE(choices->isVisible()) << c.rating;
         // The repeats go where the keyboard went: back to the grid.
-        SendKeyRepeats(frame.focusWidget() ? *frame.focusWidget() : *list, c.key, c.modifiers);
-        SendKeyRepeats(*list, c.key, c.modifiers);
+        SendKeyRepeats(frame.focusWidget() ? *frame.focusWidget() : *list, c.key, c.modifiers, c.repeats);
+        SendKeyRepeats(*list, c.key, c.modifiers, c.repeats);
         SendKey(*list, false, c.key, c.modifiers);
 
         EXPECT_EQ(Rating(kChimney), c.rating);
@@ -274,12 +275,15 @@ TEST_F(StepListKeysTest, AHeldEnterOnARowOpensItsSheetOnce)
 {
     list->setCurrentItem(list->topLevelItem(kFlashing));
     SendKey(*list, true, Qt::Key_Return);
+    SendKeyRepeats(*list, Qt::Key_Return, Qt::NoModifier, Repeats::UNMARKED);
     SendKeyRepeats(*list, Qt::Key_Return);
     SendKey(*list, false, Qt::Key_Return);
     EXPECT_EQ(opened.size(), 1u);
+    SendKey(*list, true, Qt::Key_Return);
+    EXPECT_EQ(opened.size(), 2u);
     SendKey(*list, true, Qt::Key_Enter, Qt::KeypadModifier);
     SendKeyRepeats(*list, Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened.size(), 3u);
 }
 
 }  // namespace
