@@ -195,11 +195,14 @@ BOOL CRatedInspectionReport::AddStepRows(CPrintPage& page, Builder& b)
 {
     CStepTable steps;
     steps.SelectWithContent(m_categories.CategoryID);
-    CString lastComments;
+    // The note speaks for the category's last step when that step prints
+    // no row (its notes); a comment printed in a row is not repeated there.
+    CString noteText;
     for (int s = 0, n = steps.GetRecordCount(); s < n; ++s) {
         steps.GetRow(s);
-        lastComments = steps.Comments;
-        if (!MakesRow(steps))
+        const bool makesRow = MakesRow(steps);
+        noteText = makesRow ? CString() : steps.Comments;
+        if (!makesRow)
             continue;
         if (s == 0) {
             // The column letters above the rows take no room of the page's limit.
@@ -218,6 +221,6 @@ BOOL CRatedInspectionReport::AddStepRows(CPrintPage& page, Builder& b)
     AddFlowingItem(page, b, std::make_unique<CRatedGridHeader>());
     if (b.row > 0)
         AddFlowingItem(page, b, std::make_unique<CRatedLegendItem>());
-    AddFlowingItem(page, b, std::make_unique<CRatedNoteItem>(lastComments));
+    AddFlowingItem(page, b, std::make_unique<CRatedNoteItem>(noteText));
     return TRUE;
 }

@@ -1,8 +1,10 @@
 #include "common/ui/ClickThrough.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QStyleHints>
+
+#include "common/ui/ProgramFilter.h"
 
 namespace {
 
@@ -66,11 +68,5 @@ private:
 
 void EndClickHere(const QMouseEvent& press)
 {
-    static ClickEnd* filter = [] {
-        auto* made = new ClickEnd;
-        made->setParent(qApp);
-        qApp->installEventFilter(made);
-        return made;
-    }();
-    filter->Start(press);
+    ProgramFilter<ClickEnd>().Start(press);
 }

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "common/ui/KeyHold.h"
 #include "common/ui/RollbackNotice.h"
 #include "datastore/CategoryTable.h"
 #include "datastore/OptionsTable.h"
@@ -61,11 +62,18 @@ protected:
         if (watched == view() && event->type() == QEvent::FocusIn && currentIndex() < 0)
             QMetaObject::invokeMethod(
                 this, [this] { ForgetGuessedEntry(); }, Qt::QueuedConnection);
-        if (watched == view() && event->type() == QEvent::KeyPress && !HasChosenEntry()) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                hidePopup();
-                return true;
+        // The list picks on Enter as a shortcut, before the key's press.
+        const QEvent::Type type = event->type();
+        if (watched == view() && (type == QEvent::ShortcutOverride || type == QEvent::KeyPress)) {
+            const auto& press = static_cast<const QKeyEvent&>(*event);
+            if (press.key() == Qt::Key_Return || press.key() == Qt::Key_Enter) {
+                // The Enter that closes the list only picks: held, it
+                // opens and types nothing where the keyboard goes next.
+                EndKeyHere(press);
+                if (type == QEvent::KeyPress && !HasChosenEntry()) {
+                    hidePopup();
+                    return true;
+                }
             }
         }
         return QComboBox::eventFilter(watched, event);
@@ -322,7 +330,7 @@ bool CStepListCtrl::eventFilter(QObject* watched, QEvent* event)
 void CStepListCtrl::OnRatingChosen(int row)
 {
     QComboBox* combo = m_rows.at(row).combo;
-    m_nPressRow = m_nEarlierPressRow = -1;  // the next press begins no double tap
+    m_bRatingChosenSincePress = true;  // the next click ends no double tap
     combo->hide();
     combo->hidePopup();
     setFocus();
@@ -411,26 +419,22 @@ bool CStepListCtrl::WriteDefaults()
 
 void CStepListCtrl::mousePressEvent(QMouseEvent* event)
 {
+    m_bRatingChosenSincePress = false;
     QTreeWidgetItem* item = itemAt(event->position().toPoint());
-    m_nEarlierPressRow = m_nPressRow;
-    m_nPressRow = item ? indexOfTopLevelItem(item) : -1;
     if (!item)
         return;
-    TapRow(m_nPressRow, event->position().toPoint().x() + header()->offset());
+    TapRow(indexOfTopLevelItem(item), event->position().toPoint().x() + header()->offset());
 }
 
 void CStepListCtrl::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    // It takes the place of the second press. The window calls it a
+    // double-click by time and place alone: a rating chosen in place since
+    // the first press makes it none.
     QTreeWidgetItem* item = itemAt(event->position().toPoint());
-    if (!item)
+    if (!item || m_bRatingChosenSincePress)
         return;
-    const int row = indexOfTopLevelItem(item);
-    // The window calls it a double-click by time and place alone; a rating
-    // chosen in place in between, or a first press elsewhere, makes it none.
-    if (m_nPressRow != row || m_nEarlierPressRow != row)
-        return;
-    m_nPressRow = m_nEarlierPressRow = -1;
-    DoubleTapRow(row, event->position().toPoint().x() + header()->offset());
+    DoubleTapRow(indexOfTopLevelItem(item), event->position().toPoint().x() + header()->offset());
 }
 
 void CStepListCtrl::keyPressEvent(QKeyEvent* event)
@@ -438,12 +442,16 @@ void CStepListCtrl::keyPressEvent(QKeyEvent* event)
     QTreeWidgetItem* item = currentItem();
     const int row = item && item->isSelected() ? indexOfTopLevelItem(item) : SelectedRow();
     const bool open = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (open && event->isAutoRepeat())
+        return;  // a held Enter opens one sheet at most
     if (row >= 0 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
         (open || event->key() == Qt::Key_F2)) {
-        if (open)
+        if (open) {
+            EndKeyHere(*event);  // held, it types nothing into the sheet
             RunSheet(row, StartPageOf(row));
-        else
+        } else {
             ShowCombo(row);
+        }
         return;
     }
     QTreeWidget::keyPressEvent(event);

@@ -2,7 +2,7 @@
 // the Rating cell, or F2, drops down the row's own rating combo (object name
 // 9000 + row), and a chosen rating is written at once (Escape closes it with
 // no change); a double tap on the step name, or Enter, opens the step sheet.
-// A double tap is two presses on the same row with no rating chosen between.
+// A double tap with a rating chosen in place between its clicks is none.
 #pragma once
 
 #include <functional>
@@ -105,10 +105,9 @@ private:
     CListColumnFit* m_pColumnFit = nullptr;
     mutable std::vector<Row> m_rows;
     SheetRunner m_runSheet;
-    // The rows of the last two presses (-1 off the rows, or when a rating
-    // was chosen since): a double-click counts only on both.
-    int m_nPressRow = -1;
-    int m_nEarlierPressRow = -1;
+    // A rating chosen in place since the last press on the grid: the
+    // double-click that may follow is none.
+    bool m_bRatingChosenSincePress = false;
 };
 
 // The last entry of a rating combo: "<clear>" after a type's choices, or

@@ -164,6 +164,44 @@ TEST_F(RatedInspectionReportTest, StepsOfOtherRolesMakeNoRowsAndTheNoteHoldsTheL
         }
 }
 
+struct NoteCase {
+    StepRow last;  // the category's last step
+    const wchar_t* note;
+};
+
+// The note speaks for the category's last step only when that step prints
+// no row of its own: a notes step left empty (no content, so not among the
+// steps printed) leaves it empty, and no comment of a row prints twice.
+TEST_F(RatedInspectionReportTest, TheNoteHoldsTheLastStepsCommentsOnlyWhenThatStepPrintsNoRow)
+{
+    const NoteCase cases[] = {
+        {StepRow(L"03", L"Notes", L"", L""), L""},
+        {StepRow(L"03", L"Notes", L"", L"Ask the seller."), L"Ask the seller."},
+        {StepRow(L"03", L"Chimney", L"Omit", L"Not seen."), L"Not seen."},
+        {StepRow(L"03", L"Chimney", L"Poor", L"Cracked crown."), L""},
+    };
+    for (const NoteCase& c : cases) {
+        const int id = AddRatedInspection();
+        const int roof = AddCategory(id, L"2", L"ROOF");
+        for (const StepRow& step : {StepRow(L"01", L"Covering", L"Fair", L"Worn."),
+                                    StepRow(L"02", L"Flashing", L"Satisfactory", L"Sealed at the chimney."), c.last})
+            AddStep(roof, step);
+        Print(id);
+        const std::vector<KitCall> drawn = recorder->DrawnTexts(4);
+        const auto label =
+            std::find_if(drawn.begin(), drawn.end(), [](const KitCall& call) { return call.text == L"NOTE:"; });
+        ASSERT_NE(label, drawn.end()) << c.last.comments;
+        // The note's text is drawn below its label and indented from it.
+        const bool hasText = label + 1 != drawn.end() && label[1].rect.left > label->rect.left;
+        EXPECT_EQ(hasText ? label[1].text : L"", c.note) << c.last.comments;
+        for (const wchar_t* comment : {L"Worn.", L"Sealed at the chimney.", c.last.comments.c_str()}) {
+            if (*comment) {
+                EXPECT_EQ(TimesDrawn(comment, 4), 1) << comment;
+            }
+        }
+    }
+}
+
 TEST_F(RatedInspectionReportTest, ARowThatReachesTheLimitOpensAPageTitledAsContinued)
 {
     const int id = AddRatedInspection();

@@ -14,7 +14,13 @@ void SendMouse(QWidget& to, QEvent::Type type, quint64 timestamp, QPointF at)
 
 void SendSecondHalf(QWidget& to, quint64 timestamp, QPointF at)
 {
-    SendMouse(to, QEvent::MouseButtonPress, timestamp, at);
     SendMouse(to, QEvent::MouseButtonDblClick, timestamp, at);
     SendMouse(to, QEvent::MouseButtonRelease, timestamp + 20, at);
+}
+
+void SendDoubleClick(QWidget& to, quint64 timestamp, QPointF at)
+{
+    SendMouse(to, QEvent::MouseButtonPress, timestamp, at);
+    SendMouse(to, QEvent::MouseButtonRelease, timestamp + 20, at);
+    SendSecondHalf(to, timestamp + 100, at);
 }

@@ -9,5 +9,8 @@ class QWidget;
 
 // A left-button press, double-click or release at a point of the widget.
 void SendMouse(QWidget& to, QEvent::Type type, quint64 timestamp, QPointF at);
-// The second half of a double-click: press, double-click, release.
+// The second half of a double-click as a widget receives it: the
+// double-click, which takes the place of the second press, and the release.
 void SendSecondHalf(QWidget& to, quint64 timestamp, QPointF at);
+// A whole double-click: press, release, then the second half.
+void SendDoubleClick(QWidget& to, quint64 timestamp, QPointF at);

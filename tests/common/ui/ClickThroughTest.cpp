@@ -59,11 +59,10 @@ TEST_F(ClickThroughTest, TheSecondPressOfTheOpeningDoubleClickIsSwallowed)
 TEST_F(ClickThroughTest, ALaterClickAndADoubleClickOnTheNewViewArrive)
 {
     OpeningPress(20000);
-    SendMouse(opened, QEvent::MouseButtonPress, 20000 + interval + 1, kAt);  // too late to be part of it
-    SendMouse(opened, QEvent::MouseButtonRelease, 20000 + interval + 20, kAt);
-    SendSecondHalf(opened, 20000 + interval + 100, kAt);
-    EXPECT_EQ(opened.presses, 2);
+    SendDoubleClick(opened, 20000 + interval + 1, kAt);  // too late to be part of it
+    EXPECT_EQ(opened.presses, 1);                        // the double-click takes the place of the second
     EXPECT_EQ(opened.doubleClicks, 1);
+    EXPECT_EQ(opened.releases, 3);
 }
 
 TEST_F(ClickThroughTest, APressElsewhereIsNoPartOfIt)

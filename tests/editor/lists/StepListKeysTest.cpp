@@ -1,13 +1,15 @@
 // The step list from the keyboard and the mouse: Enter opens the selected
 // step's sheet, F2 drops down its rating in place and Escape closes that
-// list with no change; a double-click opens the sheet only when both its
-// presses fell on the same row with no rating chosen in between.
+// list with no change; a held Enter acts once; a double-click opens the
+// sheet of its row unless a rating was chosen in place between its clicks.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTabWidget>
 
 #include "editor/frame/MainFrame.h"
 #include "editor/frame/MoravelDoc.h"
@@ -15,8 +17,11 @@
 #include "editor/lists/CategoryView.h"
 #include "editor/lists/StepListCtrl.h"
 #include "editor/lists/StepListCtrlView.h"
+#include "editor/step/CommentsPage.h"
+#include "editor/step/StepSheetWindow.h"
 #include "resources/CommandIds.h"
 #include "tests/editor/EditorFixture.h"
+#include "tests/support/KeyEvents.h"
 #include "tests/support/MouseEvents.h"
 
 namespace {
@@ -47,10 +52,11 @@ protected:
         frame.show();
         frame.OnCommand(cmd::ViewCategoryList);
         static_cast<CCategoryView*>(frame.GetView(VIEW_CATEGORY_LIST))->List().TapRow(0, 60);
-        list = &static_cast<StepListCtrlView*>(frame.GetView(VIEW_STEP_LIST))->List();
+        view = static_cast<StepListCtrlView*>(frame.GetView(VIEW_STEP_LIST));
+        list = &view->List();
         list->SetSheetRunner([this](int row, int page) {
             opened.emplace_back(row, page);
-            return 2;
+            return realSheet ? view->OpenStepSheet(row, page) : 2;
         });
         list->setFocus();
     }
@@ -74,16 +80,20 @@ protected:
         combo->setCurrentIndex(index);
         emit combo->activated(index);
     }
-    std::string Rating(int row)
+    std::string StepText(const char* column, int row)
     {
-        return QueryText(INSPECTION_DATABASE,
-                         "SELECT InspectResult FROM Step ORDER BY StepNumber LIMIT 1 OFFSET " + std::to_string(row));
+        return QueryText(INSPECTION_DATABASE, std::string("SELECT ") + column +
+                                                  " FROM Step ORDER BY StepNumber LIMIT 1 OFFSET " +
+                                                  std::to_string(row));
     }
+    std::string Rating(int row) { return StepText("InspectResult", row); }
 
     Seeded seeded{*this, &StepListKeysTest::RunSql};
     CMoravelDoc doc;
     CMainFrame frame{&doc};
+    StepListCtrlView* view = nullptr;
     CStepListCtrl* list = nullptr;
+    bool realSheet = false;  // the step sheet itself runs, else it is only noted
     std::vector<std::pair<int, int>> opened;
     quint64 m_time = 100000;
 };
@@ -166,7 +176,22 @@ TEST_F(StepListKeysTest, F2OpensTheListOnTheStoredRatingAndEnterKeepsIt)
     }
 }
 
-TEST_F(StepListKeysTest, AClickSoonAfterARatingChosenInPlaceIsNoDoubleTap)
+TEST_F(StepListKeysTest, ADoubleClickOpensTheSheetOfItsRowWhateverWasClickedBefore)
+{
+    SendMouse(*list->viewport(), QEvent::MouseButtonPress, m_time += 1000, NameCell(kRoofCovering));
+    SendMouse(*list->viewport(), QEvent::MouseButtonRelease, m_time += 20, NameCell(kRoofCovering));
+    SendDoubleClick(*list->viewport(), m_time += 1000, NameCell(kFlashing));
+    // A click on a Rating cell drops down the list, which closes unused.
+    SendMouse(*list->viewport(), QEvent::MouseButtonPress, m_time += 1000, RatingCell(kRoofCovering));
+    SendMouse(*list->viewport(), QEvent::MouseButtonRelease, m_time += 20, RatingCell(kRoofCovering));
+    list->ComboOf(kRoofCovering)->hidePopup();
+    SendDoubleClick(*list->viewport(), m_time += 1000, NameCell(kChimney));
+    SendDoubleClick(*list->viewport(), m_time += 1000, RatingCell(kChimney));  // not on the name: nothing
+    const int page = list->StartPageOf(kFlashing);
+    EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{kFlashing, page}, {kChimney, list->StartPageOf(kChimney)}}));
+}
+
+TEST_F(StepListKeysTest, ARatingChosenInPlaceBetweenTheClicksMakesNoDoubleClick)
 {
     ChooseInPlace(kRoofCovering, "Satisfactory");  // a choice that opens no sheet
     ASSERT_EQ(Rating(kRoofCovering), "Satisfactory");
@@ -177,14 +202,88 @@ TEST_F(StepListKeysTest, AClickSoonAfterARatingChosenInPlaceIsNoDoubleTap)
     SendSecondHalf(*list->viewport(), m_time += 100, NameCell(kFlashing));
     EXPECT_TRUE(opened.empty());
 
-    // Two presses on one name are a double tap; on two rows they are not.
-    SendMouse(*list->viewport(), QEvent::MouseButtonPress, m_time += 1000, NameCell(kRoofCovering));
-    SendMouse(*list->viewport(), QEvent::MouseButtonRelease, m_time += 10, NameCell(kRoofCovering));
-    SendSecondHalf(*list->viewport(), m_time += 100, NameCell(kFlashing));
-    EXPECT_TRUE(opened.empty());
-    SendSecondHalf(*list->viewport(), m_time += 100, NameCell(kFlashing));
+    // A double-click of its own after that opens the sheet.
+    SendDoubleClick(*list->viewport(), m_time += 1000, NameCell(kFlashing));
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened.front().first, kFlashing);
+}
+
+struct HeldEnterCase {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    Repeats repeats;
+    const char* rating;  // the entry Enter picks
+    bool asksForComment;
+};
+
+// The Enter that closes the rating list, held, only picks the rating: its
+// repeats open no sheet and type nothing, in the list or in the sheet that a
+// rating flagged for comments opens.
+TEST_F(StepListKeysTest, AHeldEnterInTheRatingListOnlyPicksTheRating)
+{
+    realSheet = true;
+    const HeldEnterCase cases[] = {
+        {Qt::Key_Return, Qt::NoModifier, Repeats::MARKED, "Satisfactory", false},
+        {Qt::Key_Enter, Qt::KeypadModifier, Repeats::UNMARKED, "Marginal", false},
+        {Qt::Key_Return, Qt::NoModifier, Repeats::UNMARKED, "Poor", true},
+        {Qt::Key_Enter, Qt::KeypadModifier, Repeats::MARKED, "Safety Hazard", true},
+    };
+    for (const HeldEnterCase& c : cases) {
+        RunSql(INSPECTION_DATABASE, "UPDATE Step SET InspectResult = '', Comments = 'Leaning.'");
+        list->RefreshRow(kChimney);
+        opened.clear();
+        std::string shownPage, inSheet;
+        if (c.asksForComment)
+            ui.QueueDialog([&](QDialog& sheet) {
+                shownPage = FindControl<QTabWidget>(sheet, CStepSheetWindow::IDC_TABS)
+                                ->currentWidget()
+                                ->objectName()
+                                .toStdString();
+                auto* edit = FindControl<QPlainTextEdit>(sheet, CCommentsPage::IDC_COMMENT_EDIT);
+                edit->setFocus();
+                SendKeyRepeats(*edit, c.key, c.modifiers, c.repeats);
+                if (QWidget* focused = sheet.focusWidget())
+                    SendKeyRepeats(*focused, c.key, c.modifiers, c.repeats);
+                inSheet = edit->toPlainText().toStdString();
+                return PressOk(sheet);
+            });
+        list->setCurrentItem(list->topLevelItem(kChimney));
+        Key(*list, Qt::Key_F2);
+        QComboBox* combo = list->ComboOf(kChimney);
+        QAbstractItemView* choices = combo->view();
+        choices->setCurrentIndex(combo->model()->index(combo->findText(QString::fromUtf8(c.rating)), 0));
+        SendKey(*choices, true, c.key, c.modifiers);
+        EXPECT_FALSE(choices->isVisible()) << c.rating;
+        // The repeats go where the keyboard went: back to the grid.
+        SendKeyRepeats(frame.focusWidget() ? *frame.focusWidget() : *list, c.key, c.modifiers, c.repeats);
+        SendKeyRepeats(*list, c.key, c.modifiers, c.repeats);
+        SendKey(*list, false, c.key, c.modifiers);
+
+        EXPECT_EQ(Rating(kChimney), c.rating);
+        EXPECT_EQ(StepText("Comments", kChimney), "Leaning.") << c.rating;
+        EXPECT_EQ(opened.size(), c.asksForComment ? 1u : 0u) << c.rating << " " << c.key;
+        if (c.asksForComment) {
+            EXPECT_EQ(shownPage, std::to_string(CCommentsPage::IDD)) << c.key;
+            EXPECT_EQ(inSheet, "Leaning.") << c.key;
+        }
+    }
+}
+
+// Enter on a row opens its sheet once however long it is held; once let
+// go, the next Enter opens it again.
+TEST_F(StepListKeysTest, AHeldEnterOnARowOpensItsSheetOnce)
+{
+    list->setCurrentItem(list->topLevelItem(kFlashing));
+    SendKey(*list, true, Qt::Key_Return);
+    SendKeyRepeats(*list, Qt::Key_Return, Qt::NoModifier, Repeats::UNMARKED);
+    SendKeyRepeats(*list, Qt::Key_Return);
+    SendKey(*list, false, Qt::Key_Return);
+    EXPECT_EQ(opened.size(), 1u);
+    SendKey(*list, true, Qt::Key_Return);
+    EXPECT_EQ(opened.size(), 2u);
+    SendKey(*list, true, Qt::Key_Enter, Qt::KeypadModifier);
+    SendKeyRepeats(*list, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(opened.size(), 3u);
 }
 
 }  // namespace
