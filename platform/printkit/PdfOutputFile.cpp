@@ -11,7 +11,9 @@ std::filesystem::path HostPath(const QString& name)
 
 }  // namespace
 
-PdfOutputFile::PdfOutputFile(const QString& target) : m_target(target), m_file(HostPath(target)) {}
+PdfOutputFile::PdfOutputFile(const QString& target) : m_target(target), m_file(HostPath(target))
+{
+}
 
 PdfOutputFile::~PdfOutputFile()
 {

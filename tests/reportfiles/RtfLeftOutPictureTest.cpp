@@ -45,8 +45,7 @@ protected:
         AddStep(703, 70, "1.3", "Gutters", "Functional", "Sagging.", "", "\\My Documents\\broken.jpg");
         AddStep(704, 70, "1.4", "Vents", "Functional", "Clear.", "", "\\My Documents\\roof.jpg");
         device.WriteFile("My Documents/notes.jpg", "not a picture at all");
-        device.WriteFile("My Documents/broken.jpg",
-                         MakeUndecodableJpeg(MarkedCornerPicture(64, 48), 1).toStdString());
+        device.WriteFile("My Documents/broken.jpg", MakeUndecodableJpeg(MarkedCornerPicture(64, 48), 1).toStdString());
         WriteJpeg("My Documents/roof.jpg", 40, 30);
         if (c.franchise) {
             CFranchiseRTFFile writer;
