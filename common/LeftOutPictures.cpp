@@ -16,6 +16,8 @@ const wchar_t* Why(PictureTrouble trouble)
                                               : L"the file is not a picture that can be read";
 }
 
+constexpr const wchar_t* kOnePictureLeftOut = L"The report leaves out this picture:";
+
 }  // namespace
 
 PictureTrouble CheckPictureFile(const CString& path)
@@ -27,6 +29,16 @@ PictureTrouble CheckPictureFile(const CString& path)
     // A file that opens is there but is not a picture that can be read.
     CFile file;
     return file.Open(path, CFile::modeRead) ? PictureTrouble::NotAPicture : PictureTrouble::Missing;
+}
+
+CString LeftOutPictureLine(const CString& path, PictureTrouble trouble)
+{
+    return FormatString(L"%s (%s)", path.GetString(), Why(trouble));
+}
+
+CString LeftOutPictureNote(const CString& path, PictureTrouble trouble)
+{
+    return CString(kOnePictureLeftOut) + L" " + LeftOutPictureLine(path, trouble);
 }
 
 void CLeftOutPictures::Add(const CString& path, PictureTrouble trouble)
@@ -41,10 +53,9 @@ void CLeftOutPictures::Add(const CString& path, PictureTrouble trouble)
 
 CString CLeftOutPictures::Message() const
 {
-    CString text =
-        m_pictures.size() == 1 ? L"The report leaves out this picture:" : L"The report leaves out these pictures:";
+    CString text = m_pictures.size() == 1 ? kOnePictureLeftOut : L"The report leaves out these pictures:";
     for (const LeftOut& picture : m_pictures)
-        text += FormatString(L"\r\n%s (%s)", picture.path.GetString(), Why(picture.trouble));
+        text += L"\r\n" + LeftOutPictureLine(picture.path, picture.trouble);
     return text;
 }
 

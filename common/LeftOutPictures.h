@@ -13,6 +13,13 @@ enum class PictureTrouble { None, Missing, NotAPicture };
 // its data), else None. The data are decoded at a small size.
 PictureTrouble CheckPictureFile(const CString& path);
 
+// The words that name a left-out picture: its path and why, as in
+// "\My Documents\roof.jpg (the file cannot be found)".
+CString LeftOutPictureLine(const CString& path, PictureTrouble trouble);
+// The same as a sentence of its own, for where the picture would stand:
+// "The report leaves out this picture: " and the line.
+CString LeftOutPictureNote(const CString& path, PictureTrouble trouble);
+
 class CLeftOutPictures {
 public:
     // Each path is kept once, with the first trouble given for it.

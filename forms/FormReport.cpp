@@ -71,6 +71,7 @@ void CFormReport::PrintPages(int fromPage, int toPage, int copies)
 
     DOCINFO document{20, job.document, nullptr};
     bool cancelled = false;
+    bool failed = false;
     bool anyPagePrinted = false;
     if (StartPrintDoc(m_printerDC, &document) > 0) {
         m_values.Reset();
@@ -94,14 +95,17 @@ void CFormReport::PrintPages(int fromPage, int toPage, int copies)
         if (cancelled)
             AbortPrintDoc(m_printerDC);
         else
-            EndPrintDoc(m_printerDC);
+            failed = EndPrintDoc(m_printerDC) == 0;
     }
     page.reset();
     progress.DestroyWindow();
     if (cancelled)
         return;
-    if (!anyPagePrinted)
-        Alert(L"The printer did not take the form; nothing was printed.");
+    const wchar_t* const notTaken = L"The printer did not take the form; nothing was printed.";
+    if (failed)
+        ShowPrintFailure(m_printerDC, notTaken);
+    else if (!anyPagePrinted)
+        Alert(notTaken);
     else if (job.finishedMessage)
         Alert(L"Finished Printing");
 }

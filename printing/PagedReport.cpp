@@ -48,6 +48,7 @@ void CPagedReport::RunJob(const JobTexts& texts, CPrintPage& page, const std::fu
     DOCINFO document{20, texts.document, nullptr};
     const CLeftOutPicturesRun leftOut;
     bool finished = false;
+    bool failed = false;
     if (StartPrintDoc(m_printerDC, &document) > 0) {
         if (QWidget* view = GetActiveView())
             view->repaint();
@@ -64,12 +65,14 @@ void CPagedReport::RunJob(const JobTexts& texts, CPrintPage& page, const std::fu
         if (m_bCancelled)
             AbortPrintDoc(m_printerDC);
         else
-            EndPrintDoc(m_printerDC);
-        finished = !m_bCancelled;
+            failed = EndPrintDoc(m_printerDC) == 0;
+        finished = !m_bCancelled && !failed;
     }
     m_pProgress->DestroyWindow();
     m_pProgress.reset();
-    if (finished && !leftOut.Pictures().IsEmpty())
+    if (failed)
+        ShowPrintFailure(m_printerDC, L"The printer did not take the report; nothing was printed.");
+    else if (finished && !leftOut.Pictures().IsEmpty())
         Alert(leftOut.Pictures().Message());
 }
 

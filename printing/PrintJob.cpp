@@ -1,5 +1,7 @@
 #include "printing/PrintJob.h"
 
+#include "common/ui/Messages.h"
+
 namespace {
 
 constexpr DWORD kPrinterDialogSize = 68;
@@ -25,6 +27,12 @@ int EndPrintPage(HDC dc)
 int EndPrintDoc(HDC dc)
 {
     return PDC_EndDoc(dc);
+}
+
+void ShowPrintFailure(HDC dc, const wchar_t* whatHappened)
+{
+    const std::wstring why = GetJobFailure(dc);
+    Alert(why.empty() ? CString(whatHappened) : CString(whatHappened) + L" " + CString(why));
 }
 
 int AbortPrintDoc(HDC dc)

@@ -9,7 +9,11 @@ int StartPrintDoc(HDC dc, DOCINFO* document);
 // Nonzero: the page may be drawn.
 int StartPrintPage(HDC dc);
 int EndPrintPage(HDC dc);
+// 0 when the printer or file did not take the document whole.
 int EndPrintDoc(HDC dc);
+// After an EndPrintDoc that gave 0: tells the user, with the sentence given
+// and then the kit's reason, which names the file or printer.
+void ShowPrintFailure(HDC dc, const wchar_t* whatHappened);
 // In place of EndPrintDoc after a Cancel: the job is thrown away (no sheet,
 // no file). Returns 1.
 int AbortPrintDoc(HDC dc);

@@ -122,7 +122,7 @@ void CFranchiseRTFFile::WritePicture(const CString& path, const CString& scaleX,
 void CFranchiseRTFFile::WriteStepPicture(const CString& path)
 {
     RtfPicture picture;
-    if (!LoadReportPicture(path, kFranchiseTextTwips, picture))
+    if (!LoadNamedPicture(path, kFranchiseTextTwips, picture))
         return;
     BeginPicturePlace(picture);
     WriteString(kRtfAfterRow);

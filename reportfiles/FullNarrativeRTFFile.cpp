@@ -120,8 +120,9 @@ void CFullNarrativeRTFFile::WriteCommentPictures(const CString& text)
 
 void CFullNarrativeRTFFile::WriteScaledPicture(const CString& path, const CString& scaleX, const CString& scaleY)
 {
-    if (path.IsEmpty() || !m_bIncludePictures)
+    RtfPicture picture;
+    if (!m_bIncludePictures || !LoadNamedPicture(path, kPageTextTwips, picture))
         return;
-    if (WritePictureGroup(path, scaleX, scaleY, kPageTextTwips))
-        WriteString(L" ");
+    WritePictureGroup(picture, scaleX, scaleY);
+    WriteString(L" ");
 }

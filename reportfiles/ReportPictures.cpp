@@ -34,18 +34,36 @@ void CReportRTFFile::ShowPicturesLeftOutByQueue()
         ShowLeftOutPicture(file);
 }
 
+PictureLoad CReportRTFFile::PrepareReportPicture(const CString& path, int roomTwips, RtfPicture& picture)
+{
+    const PictureLoad load = PrepareRtfPicture(path, roomTwips, picture);
+    if (load == PictureLoad::NotConverted)
+        ShowLeftOutPicture(path);
+    return load;
+}
+
 bool CReportRTFFile::LoadReportPicture(const CString& path, int roomTwips, RtfPicture& picture)
 {
-    switch (PrepareRtfPicture(path, roomTwips, picture)) {
-    case PictureLoad::Loaded:
-        return true;
-    case PictureLoad::NotConverted:
-        ShowLeftOutPicture(path);
+    return PrepareReportPicture(path, roomTwips, picture) == PictureLoad::Loaded;
+}
+
+bool CReportRTFFile::LoadNamedPicture(const CString& path, int roomTwips, RtfPicture& picture)
+{
+    if (path.IsEmpty())
         return false;
+    switch (PrepareReportPicture(path, roomTwips, picture)) {
+    case PictureLoad::Loaded:
+        break;
     case PictureLoad::NotOpened:
+        picture.trouble = PictureTrouble::Missing;
+        ShowLeftOutPicture(path);
+        break;
+    case PictureLoad::NotConverted:
+        picture.trouble = PictureTrouble::NotAPicture;
         break;
     }
-    return false;
+    picture.namedInPlace = true;
+    return true;
 }
 
 void CReportRTFFile::BeginPicturePlace(const RtfPicture& picture)
@@ -70,19 +88,28 @@ void CReportRTFFile::TakeReadyPictures(bool wait)
     ShowPicturesLeftOutByQueue();
 }
 
-void CReportRTFFile::WritePictureData(const RtfPicture& picture)
+std::string CReportRTFFile::LeftOutNoteBytes(const CString& path, PictureTrouble trouble) const
 {
-    WriteBytes(PictureGoalWords(picture.goalTwips));
-    WriteBytes(picture.blip);
-    WriteBytes(" ");
-    if (m_bWriteFailed)
+    return TextBytes(L"{\\i " + EscapeRTF(LeftOutPictureNote(path, trouble)) + L"}");
+}
+
+void CReportRTFFile::WritePictureData(const RtfPicture& picture, const std::string& words)
+{
+    if (m_bWriteFailed || !m_pictures.IsPictureOpen())
         return;
+    std::optional<std::string> instead;
+    if (picture.namedInPlace)
+        instead = LeftOutNoteBytes(picture.path, PictureTrouble::NotAPicture);
     // Checked, or decoded and encoded again, on a worker thread while the
     // report goes on.
-    m_pictures.SetData(std::async(std::launch::async, [picture]() -> std::optional<std::string> {
-        const std::optional<QByteArray> data = MadeRtfPictureData(picture);
-        return data ? std::optional<std::string>(HexPairs(*data)) : std::nullopt;
-    }));
+    m_pictures.SetData(std::async(std::launch::async,
+                                  [picture, words]() -> std::optional<std::string> {
+                                      const std::optional<QByteArray> data = MadeRtfPictureData(picture);
+                                      if (!data)
+                                          return std::nullopt;
+                                      return words + HexPairs(*data) + "}";
+                                  }),
+                       std::move(instead));
 }
 
 void CReportRTFFile::WritePictureGroup(const RtfPicture& picture, const CString& scaleX, const CString& scaleY)
@@ -90,10 +117,13 @@ void CReportRTFFile::WritePictureGroup(const RtfPicture& picture, const CString&
     const bool ownPlace = !m_pictures.IsPictureOpen();
     if (ownPlace)
         BeginPicturePlace(picture);
-    WriteString(L"{\\pict\\picscalex" + scaleX + L"\\picscaley" + scaleY);
-    WriteString(L"\\piccropl0\\piccropr0\\piccropt0\\piccropb0");
-    WritePictureData(picture);
-    WriteString(L"}");
+    if (picture.trouble != PictureTrouble::None) {
+        WriteBytes(LeftOutNoteBytes(picture.path, picture.trouble));
+    } else {
+        const CString opening =
+            L"{\\pict\\picscalex" + scaleX + L"\\picscaley" + scaleY + L"\\piccropl0\\piccropr0\\piccropt0\\piccropb0";
+        WritePictureData(picture, TextBytes(opening) + PictureGoalWords(picture.goalTwips) + picture.blip + " ");
+    }
     if (ownPlace)
         EndPicturePlace();
 }

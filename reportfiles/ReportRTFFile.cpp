@@ -42,7 +42,12 @@ void CReportRTFFile::WriteString(const CString& text)
 {
     if (text.IsEmpty())
         return;
-    WriteBytes(m_textMode == TextMode::Plain ? WideToAnsi(text.str()) : RtfAnsiBytes(text));
+    WriteBytes(TextBytes(text));
+}
+
+std::string CReportRTFFile::TextBytes(const CString& text) const
+{
+    return m_textMode == TextMode::Plain ? WideToAnsi(text.str()) : RtfAnsiBytes(text);
 }
 
 void CReportRTFFile::WriteTrailer()

@@ -23,6 +23,8 @@
 
 struct ReportCaptions;
 struct RtfPicture;
+enum class PictureLoad;
+enum class PictureTrouble;
 class CProgressDlg;
 class CCategoryTable;
 class CInspectionTable;
@@ -117,13 +119,17 @@ protected:
     // wide; false when there is none to embed. A file that holds no readable
     // picture is named in a message.
     bool LoadReportPicture(const CString& path, int roomTwips, RtfPicture& picture);
-    // The goal size words when the picture is not shown at its own size, the
-    // blip word and the picture's data as lowercase hexadecimal pairs, made
-    // on a worker thread.
-    void WritePictureData(const RtfPicture& picture);
+    // The same for a picture the inspector chose (a step's, one tagged in a
+    // text), which keeps its place when its file gives no picture: the
+    // place then holds a note naming it and why, in the words of the
+    // printed report, and a message names it. False for an empty path only.
+    bool LoadNamedPicture(const CString& path, int roomTwips, RtfPicture& picture);
     // The whole picture group at the scales given in percent: a plain
-    // "\pict" group, which every reader shows, with the crop words and the
-    // data. Outside a picture place the group is its own place.
+    // "\pict" group, which every reader shows, with the crop words, the
+    // goal size words when the picture is not shown at its own size, the
+    // blip word and the data, made on a worker thread; or the note of a
+    // named picture that gives none. Outside a picture place the group is
+    // its own place.
     void WritePictureGroup(const RtfPicture& picture, const CString& scaleX, const CString& scaleY);
     // The same for a picture file; false (nothing written) when there is no
     // picture to embed.
@@ -236,6 +242,14 @@ private:
     void ShowLeftOutPicture(const CString& path);
     // The pictures whose data did not decode, as the queue gives them.
     void ShowPicturesLeftOutByQueue();
+    PictureLoad PrepareReportPicture(const CString& path, int roomTwips, RtfPicture& picture);
+    // The group's words before its data are given; the group is made on a
+    // worker thread.
+    void WritePictureData(const RtfPicture& picture, const std::string& words);
+    // The note that stands for a named picture, in italics.
+    std::string LeftOutNoteBytes(const CString& path, PictureTrouble trouble) const;
+    // Text in the writer's text mode, as WriteString writes it.
+    std::string TextBytes(const CString& text) const;
     void NoteWriteFailure(const CString& reason);
     void ShowWriteFailure();
     bool RemoveTemporaryFile();

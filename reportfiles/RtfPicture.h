@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "common/LeftOutPictures.h"
 #include "platform/text/CString.h"
 
 // Room across a page of the reports (Letter, margins 1440 and 720 twips), and
@@ -41,6 +42,10 @@ struct RtfPicture {
     // pixels at 96 an inch.
     QSize goalTwips;
     PictureWork work = PictureWork::None;
+    // A picture the inspector chose is named where it would stand when its
+    // file gives none: then why it gives none (None while it may give one).
+    bool namedInPlace = false;
+    PictureTrouble trouble = PictureTrouble::None;
 };
 
 enum class PictureLoad { Loaded, NotOpened, NotConverted };

@@ -8,13 +8,15 @@ void RtfPictureQueue::BeginPicture(const CString& file, std::string& out)
     TakeReady(out, false);
     while (m_pending.size() >= kPicturesInHand && !m_pending.front().open)
         TakeFirst(out);
-    m_pending.push_back({file, {}, {}, {}, true, {}});
+    m_pending.push_back({file, {}, {}, {}, {}, true, {}});
 }
 
-void RtfPictureQueue::SetData(std::future<std::optional<std::string>> data)
+void RtfPictureQueue::SetData(std::future<std::optional<std::string>> data, std::optional<std::string> instead)
 {
-    if (IsPictureOpen())
-        m_pending.back().data = std::move(data);
+    if (!IsPictureOpen())
+        return;
+    m_pending.back().data = std::move(data);
+    m_pending.back().instead = std::move(instead);
 }
 
 void RtfPictureQueue::EndPicture()
@@ -38,12 +40,12 @@ void RtfPictureQueue::TakeFirst(std::string& out)
 {
     Pending& first = m_pending.front();
     const std::optional<std::string> data = first.data.valid() ? first.data.get() : std::string();
-    if (data) {
-        out += first.before;
-        out += *data;
-        out += first.within;
-    } else {
+    if (!data)
         m_leftOut.push_back(first.file);
+    if (data || first.instead) {
+        out += first.before;
+        out += data ? *data : *first.instead;
+        out += first.within;
     }
     out += first.after;
     m_pending.pop_front();

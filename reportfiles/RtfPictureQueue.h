@@ -2,7 +2,8 @@
 // in file order. Each picture has its place: the bytes written from
 // BeginPicture to EndPicture (the row or paragraph that holds it), with its
 // data among them; a picture whose data cannot be made is left out with its
-// place. The bytes written after a place wait behind it.
+// place, or has other bytes stand in for its data when it was given some.
+// The bytes written after a place wait behind it.
 //
 // At most kPicturesInHand pictures are made or held at once, whatever the
 // number of cores: beginning one more waits for the oldest. A camera photo
@@ -31,8 +32,9 @@ public:
     // Whether a place is open.
     bool IsPictureOpen() const { return !m_pending.empty() && m_pending.back().open; }
     // The data of the open place's picture to come (lowercase hexadecimal
-    // pairs), or nothing when the picture cannot be made.
-    void SetData(std::future<std::optional<std::string>> data);
+    // pairs), or nothing when the picture cannot be made: then `instead`
+    // stands in the place, or without it the place is left out.
+    void SetData(std::future<std::optional<std::string>> data, std::optional<std::string> instead = std::nullopt);
     // Closes the open place; nothing when none is open.
     void EndPicture();
     // Bytes of the open place, else bytes after the last place.
@@ -53,7 +55,8 @@ private:
         CString file;
         std::string before;  // the place's bytes before the data
         std::future<std::optional<std::string>> data;
-        std::string within;  // the place's bytes after the data
+        std::optional<std::string> instead;  // in place of data that cannot be made
+        std::string within;                  // the place's bytes after the data
         bool open = true;
         std::string after;
     };

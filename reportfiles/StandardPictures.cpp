@@ -1,6 +1,7 @@
 // The standard writer's pictures: step pictures in rows of their own and the
 // logo of the page header. Nothing is written while pictures are not
-// included, nor for a file that cannot be read.
+// included, nor for a logo that cannot be read; a step picture that cannot
+// be read is named in its row.
 #include "reportfiles/RtfPicture.h"
 #include "reportfiles/RtfText.h"
 #include "reportfiles/StandardRTFFile.h"
@@ -9,7 +10,7 @@
 void CStandardRTFFile::WritePicture(const CString& path, const CString&, const CString&)
 {
     RtfPicture picture;
-    if (!m_bIncludePictures || !LoadReportPicture(path, kPictureCellTwips, picture))
+    if (!m_bIncludePictures || !LoadNamedPicture(path, kPictureCellTwips, picture))
         return;
     BeginPicturePlace(picture);
     // A narrative step's text is still an open paragraph: it ends before the

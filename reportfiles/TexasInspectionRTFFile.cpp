@@ -94,7 +94,7 @@ void CTexasInspectionRTFFile::WriteStepRow(const CString& number, const CString&
 void CTexasInspectionRTFFile::WritePicture(const CString& path, const CString& scaleX, const CString& scaleY)
 {
     RtfPicture picture;
-    if (!m_bIncludePictures || !LoadReportPicture(path, kPictureRoomTwips, picture))
+    if (!m_bIncludePictures || !LoadNamedPicture(path, kPictureRoomTwips, picture))
         return;
     BeginPicturePlace(picture);
     WriteString(FormatString(L"\\trowd \\trgaph108\\trleft-108\\cellx%d"

@@ -49,7 +49,7 @@ public:
     const FontMeasure& MeasureFont(const LOGFONT& font) override { return m_inner->MeasureFont(font); }
     bool BeginDocument(const std::wstring& name) override;
     bool BeginSheet() override;
-    void FinishDocument() override { m_inner->FinishDocument(); }
+    bool FinishDocument() override { return m_inner->FinishDocument(); }
     void DiscardDocument() override { m_inner->DiscardDocument(); }
     void DrawText(const TextDrawing& text) override;
     void DrawRectangle(const RECT& corners, const LOGPEN& pen, const LOGBRUSH& brush) override;

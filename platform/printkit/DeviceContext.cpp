@@ -83,12 +83,16 @@ bool DeviceContext::EndDoc()
 {
     if (!m_job.open)
         return false;
-    if (m_job.begun && !m_job.failed)
-        m_device->FinishDocument();
-    else if (m_job.begun)
+    bool taken = true;
+    if (m_job.begun && !m_job.failed) {
+        taken = m_device->FinishDocument();
+    } else if (m_job.begun) {
         m_device->DiscardDocument();
+        taken = false;
+    }
+    m_jobFailure = taken ? std::wstring() : m_device->FailureText();
     m_job = Job{};
-    return true;
+    return taken;
 }
 
 bool DeviceContext::AbortDoc()

@@ -8,7 +8,9 @@
 // - a page that was started is a sheet, even when nothing was drawn on it;
 // - a job that ends with no page at all never reaches the device: no file,
 //   no sheet; AbortDoc, a new StartDoc over an open job and deleting the
-//   context discard an open job.
+//   context discard an open job;
+// - EndDoc fails when the device failed the job (its output could not be
+//   made, a sheet begun, or the document finished): JobFailure says why.
 #pragma once
 
 #include <memory>
@@ -48,8 +50,12 @@ public:
     int StartDoc(const std::wstring& name);
     bool StartPage();
     bool EndPage();
+    // False with no job open, or when the device failed the job.
     bool EndDoc();
     bool AbortDoc();
+    // Why the last job EndDoc ended failed, naming its file or printer;
+    // empty after one that did not, or when the device cannot say.
+    const std::wstring& JobFailure() const { return m_jobFailure; }
     // The sheet a drawing call lands on, opening a page when needed; 0 when
     // nothing may be drawn (no job, a memory context, a failed device).
     int SheetForDrawing();
@@ -74,6 +80,7 @@ private:
     Kind m_kind;
     std::shared_ptr<PageDevice> m_device;
     Job m_job;
+    std::wstring m_jobFailure;
 };
 
 HDC AddDeviceContext(std::shared_ptr<DeviceContext> context);

@@ -43,8 +43,13 @@ public:
     // False when the output cannot be made; the job then draws nothing.
     virtual bool BeginDocument(const std::wstring& name) = 0;
     virtual bool BeginSheet() = 0;
-    virtual void FinishDocument() = 0;
+    // True when the document reached its output whole: the printer took it,
+    // or the file was written to its last byte and put in place.
+    virtual bool FinishDocument() = 0;
     virtual void DiscardDocument() = 0;
+    // Why the last document failed (begun, a sheet, finished), naming its
+    // file or printer; empty when it did not fail or the device cannot say.
+    virtual std::wstring FailureText() const { return {}; }
 
     virtual void DrawText(const TextDrawing& text) = 0;
     virtual void DrawRectangle(const RECT& corners, const LOGPEN& pen, const LOGBRUSH& brush) = 0;

@@ -124,6 +124,12 @@ int PDC_EndDoc(HDC dc)
     return Lifecycle(dc, KitCallKind::EndDoc, &DeviceContext::EndDoc);
 }
 
+std::wstring GetJobFailure(HDC dc)
+{
+    const auto context = FindDeviceContext(dc);
+    return context ? context->JobFailure() : std::wstring();
+}
+
 int PDC_AbortDoc(HDC dc)
 {
     return Lifecycle(dc, KitCallKind::AbortDoc, &DeviceContext::AbortDoc);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/printkit/GdiObjects.h"
 #include "platform/printkit/GdiTypes.h"
@@ -50,8 +51,13 @@ int PDC_StartDoc(HDC dc, const DOCINFO* document);
 int PDC_StartPage(HDC dc);
 // Nonzero when a page was open.
 int PDC_EndPage(HDC dc);
-// Nonzero when a job was open; a job with no page is thrown away.
+// Nonzero when a job was open and its printer or file took it (a job with
+// no page is thrown away and fails nothing); 0 when none was open or the
+// device failed the job: GetJobFailure says why.
 int PDC_EndDoc(HDC dc);
+// Why the last job PDC_EndDoc ended on the context did not reach its printer
+// or file whole, naming it; empty when it did (or the device cannot say).
+std::wstring GetJobFailure(HDC dc);
 // Throws the open job away (nothing printed, no file); nonzero when one was open.
 int PDC_AbortDoc(HDC dc);
 

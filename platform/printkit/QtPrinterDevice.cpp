@@ -28,23 +28,21 @@ QString QtPrinterDevice::PdfFileName() const
 bool QtPrinterDevice::BeginDocument(const std::wstring& name)
 {
     Reset();
+    m_failure.clear();
     m_painter = std::make_unique<QPainter>();
     if (!PdfFileName().isEmpty())
         return BeginPdf(name);
     m_printer->setDocName(QString::fromStdWString(name));
     if (m_painter->begin(m_printer.get()))
         return true;
-    Reset();
-    return false;
+    return Fail(PrinterFailure(L"could not start the document"));
 }
 
 bool QtPrinterDevice::BeginPdf(const std::wstring& name)
 {
-    m_file = std::make_unique<QSaveFile>(PdfFileName());
-    if (!m_file->open(QIODevice::WriteOnly)) {
-        Reset();
-        return false;
-    }
+    m_file = std::make_unique<PdfOutputFile>(PdfFileName());
+    if (!m_file->Open())
+        return Fail(PdfFailure());
     m_pdf = std::make_unique<QPdfWriter>(m_file.get());
     m_pdf->setResolution(kPrintablePixelsPerInch);
     m_pdf->setPageLayout(PdfPageLayout(m_printer->pageLayout()));
@@ -52,9 +50,7 @@ bool QtPrinterDevice::BeginPdf(const std::wstring& name)
     m_pdf->setCreator(QStringLiteral("Moravel"));
     if (m_painter->begin(m_pdf.get()))
         return true;
-    m_file->cancelWriting();
-    Reset();
-    return false;
+    return Fail(PdfFailure());
 }
 
 bool QtPrinterDevice::BeginSheet()
@@ -64,7 +60,7 @@ bool QtPrinterDevice::BeginSheet()
     if (!m_firstSheet) {
         auto* device = static_cast<QPagedPaintDevice*>(m_painter->device());
         if (!device->newPage())
-            return false;
+            return Fail(m_file ? PdfFailure() : PrinterFailure(L"could not start a new sheet"));
     }
     m_firstSheet = false;
     const QPaintDevice* device = m_painter->device();
@@ -72,26 +68,48 @@ bool QtPrinterDevice::BeginSheet()
     return true;
 }
 
-void QtPrinterDevice::FinishDocument()
+bool QtPrinterDevice::FinishDocument()
 {
-    if (Drawing()) {
-        m_painter->end();
-        if (m_file)
-            m_file->commit();
+    // Ending the painter writes the rest of a PDF into its file.
+    const bool ended = Drawing() && m_painter->end();
+    if (m_file) {
+        if (!ended || !m_file->Commit())
+            return Fail(PdfFailure());
+    } else if (!ended || m_printer->printerState() == QPrinter::Error) {
+        return Fail(PrinterFailure(L"did not take the document"));
     }
     Reset();
+    return true;
 }
 
 void QtPrinterDevice::DiscardDocument()
 {
     if (Drawing()) {
-        if (m_file)
-            m_file->cancelWriting();
-        else
+        if (!m_file)
             m_printer->abort();
         m_painter->end();
     }
-    Reset();
+    Reset();  // the temporary file of a PDF goes with it
+}
+
+bool QtPrinterDevice::Fail(const std::wstring& why)
+{
+    m_failure = why;
+    DiscardDocument();
+    return false;
+}
+
+std::wstring QtPrinterDevice::PdfFailure() const
+{
+    std::wstring why = m_file ? m_file->ErrorText() : std::wstring();
+    if (why.empty())
+        why = L"Could not write \"" + PdfFileName().toStdWString() + L"\": the PDF writer did not finish the document.";
+    return why + L" Any earlier file of that name is left as it was.";
+}
+
+std::wstring QtPrinterDevice::PrinterFailure(const wchar_t* what) const
+{
+    return L"The printer \"" + m_printer->printerName().toStdWString() + L"\" " + what + L".";
 }
 
 void QtPrinterDevice::Reset()

@@ -1,18 +1,21 @@
 // The page device of a real printer: QPainter on the QPrinter the print
 // dialog set up. A PDF printer ("Print to File") writes through QPdfWriter
-// into a temporary file beside the target that replaces it only when the
-// document is finished, so a thrown-away job leaves no file and an earlier
-// file untouched; a CUPS printer is handed the job at its end, or has it
-// aborted. The kit's page is the printable area of each sheet (PageMapping.h).
+// into a temporary file beside the target (PdfOutputFile) that replaces it
+// only when the document is finished and every byte was written, so a
+// thrown-away or failed job leaves no file and an earlier file untouched; a
+// CUPS printer is handed the job at its end, or has it aborted. A document
+// that does not reach its file or printer is said in FailureText. The kit's
+// page is the printable area of each sheet (PageMapping.h).
 #pragma once
 
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <memory>
+#include <string>
 
 #include "platform/printkit/PageDevice.h"
+#include "platform/printkit/PdfOutputFile.h"
 
 class QtPrinterDevice : public PageDevice {
 public:
@@ -25,8 +28,9 @@ public:
 
     bool BeginDocument(const std::wstring& name) override;
     bool BeginSheet() override;
-    void FinishDocument() override;
+    bool FinishDocument() override;
     void DiscardDocument() override;
+    std::wstring FailureText() const override { return m_failure; }
 
     void DrawText(const TextDrawing& text) override;
     void DrawRectangle(const RECT& corners, const LOGPEN& pen, const LOGBRUSH& brush) override;
@@ -39,13 +43,19 @@ public:
 private:
     bool BeginPdf(const std::wstring& name);
     bool Drawing() const { return m_painter && m_painter->isActive(); }
+    // Keeps why the document failed and lets it go; false.
+    bool Fail(const std::wstring& why);
+    // The PDF file's failure, or the printer's.
+    std::wstring PdfFailure() const;
+    std::wstring PrinterFailure(const wchar_t* what) const;
     void Reset();
 
     std::unique_ptr<QPrinter> m_printer;
     DeviceCaps m_caps;
-    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<PdfOutputFile> m_file;
     std::unique_ptr<QPdfWriter> m_pdf;
     std::unique_ptr<QPainter> m_painter;
     bool m_firstSheet = true;
+    std::wstring m_failure;
     FontMeasureCache m_fonts;
 };

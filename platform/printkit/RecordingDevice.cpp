@@ -1,6 +1,7 @@
 #include "platform/printkit/RecordingDevice.h"
 
 #include <algorithm>
+#include <utility>
 
 RecordingDevice::RecordingDevice(DeviceCaps caps)
     : m_caps(caps), m_fonts([](const LOGFONT& font) { return std::make_unique<FixedFontMeasure>(font); })
@@ -31,6 +32,7 @@ int RecordingDevice::DrawingsOnSheet(int sheet) const
 
 bool RecordingDevice::BeginDocument(const std::wstring&)
 {
+    m_failure.clear();
     if (m_failNext) {
         m_failNext = false;
         return false;
@@ -48,11 +50,18 @@ bool RecordingDevice::BeginSheet()
     return true;
 }
 
-void RecordingDevice::FinishDocument()
+bool RecordingDevice::FinishDocument()
 {
-    if (m_open)
+    const bool wasOpen = std::exchange(m_open, false);
+    if (m_failFinish) {
+        m_failure = *std::exchange(m_failFinish, std::nullopt);
+        if (wasOpen)
+            ++m_discarded;
+        return false;
+    }
+    if (wasOpen)
         ++m_printed;
-    m_open = false;
+    return true;
 }
 
 void RecordingDevice::DiscardDocument()

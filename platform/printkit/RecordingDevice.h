@@ -5,6 +5,8 @@
 // printable area of the Qt device.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/printkit/FixedFontMeasure.h"
@@ -42,8 +44,10 @@ public:
     // Every drawing that reached a sheet: text lines, rectangles, polylines, pictures.
     int DrawingsOnSheet(int sheet) const;
 
-    // Tests may ask for a device that cannot make its output.
+    // Tests may ask for a device that cannot make its output, or that fails
+    // to finish its next document, saying why.
     void FailNextDocument() { m_failNext = true; }
+    void FailNextFinish(std::wstring why) { m_failFinish = std::move(why); }
     // Measures text with these fonts from now on: a test that looks at a page
     // as it prints (what covers what) measures with the printer's own fonts.
     void MeasureFontsWith(FontMeasureCache::Factory factory) { m_fonts = FontMeasureCache(std::move(factory)); }
@@ -52,8 +56,9 @@ public:
     const FontMeasure& MeasureFont(const LOGFONT& font) override { return m_fonts.Get(font); }
     bool BeginDocument(const std::wstring& name) override;
     bool BeginSheet() override;
-    void FinishDocument() override;
+    bool FinishDocument() override;
     void DiscardDocument() override;
+    std::wstring FailureText() const override { return m_failure; }
     void DrawText(const TextDrawing& text) override;
     void DrawRectangle(const RECT& corners, const LOGPEN& pen, const LOGBRUSH& brush) override;
     void DrawPolyline(const std::vector<POINT>& points, const LOGPEN& pen) override;
@@ -70,6 +75,8 @@ private:
     std::vector<int> m_drawingsPerSheet;
     bool m_open = false;
     bool m_failNext = false;
+    std::optional<std::wstring> m_failFinish;
+    std::wstring m_failure;
     int m_sheets = 0;
     int m_printed = 0;
     int m_discarded = 0;

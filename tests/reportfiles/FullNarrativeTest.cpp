@@ -87,6 +87,7 @@ struct TagCase {
     std::vector<int> pictures;  // picture-card files, from 1
     std::string scale;          // of every picture
     int unknownTags;
+    std::string missing = {};  // the file a tag names that is not there, named where it would stand
 };
 
 void PrintTo(const TagCase& c, std::ostream* os)
@@ -109,8 +110,14 @@ TEST_P(FullNarrativeTagTest, TaggedPicturesFollowTheTextOnceEach)
     for (size_t i = 0; i < c.pictures.size(); ++i)
         EXPECT_EQ(check.pictures[i].bytes, files[static_cast<size_t>(c.pictures[i] - 1)]) << i;
     EXPECT_EQ(CountOf(rtf, "\\picscalex" + c.scale + "\\picscaley" + c.scale), static_cast<int>(c.pictures.size()));
-    EXPECT_EQ(MessageTexts(),
-              std::vector<std::string>(static_cast<size_t>(c.unknownTags), "Unknown embedded tag found."));
+    std::vector<std::string> messages(static_cast<size_t>(c.unknownTags), "Unknown embedded tag found.");
+    if (!c.missing.empty()) {
+        messages.push_back("The picture " + c.missing + " could not be read; the report leaves it out.");
+        EXPECT_TRUE(check.HasText(L"The report leaves out this picture: " + CString::FromUtf8(c.missing).str() +
+                                  L" (the file cannot be found)"))
+            << rtf;
+    }
+    EXPECT_EQ(MessageTexts(), messages);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -123,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
             "InOrderOfFirstUse", {"***Picture-2;Scaling=75*** x ***Picture-1;Scaling=75***"}, " x ", {2, 1}, "75", 0},
         TagCase{"KnownPath", {"See ***Path=C:\\p1.jpg;Scaling=40***"}, "See ", {1}, "40", 0},
         TagCase{"UnknownTagsAreNamedEach", {"***Hello*** and ***There***"}, " and ", {}, "100", 2},
-        TagCase{"PastTheLastFile", {"***Picture-9;Scaling=100***"}, "", {}, "100", 0}),
+        TagCase{"PastTheLastFile", {"***Picture-9;Scaling=100***"}, "", {}, "100", 0, "ERROR"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FullNarrativeTest, TheOpeningCarriesTheInspectionAndTheHousePhoto)

@@ -1,5 +1,6 @@
 // Pictures made on worker threads keep their places in the file, whichever
-// is done first; a picture that cannot be made is left out with its place;
+// is done first; a picture that cannot be made is left out with its place,
+// or leaves the bytes given to stand in for it;
 // only a few are in hand at once, whatever the number of cores.
 #include <gtest/gtest.h>
 
@@ -74,6 +75,23 @@ TEST(RtfPictureQueueTest, APictureThatCannotBeMadeIsLeftOutWithItsPlace)
     EXPECT_EQ(out, "{row AA row}{after good}{after bad}");
     EXPECT_EQ(queue.TakeLeftOut(), std::vector<CString>{L"bad"});
     EXPECT_TRUE(queue.TakeLeftOut().empty());
+}
+
+// Given bytes to stand in for its data, the place stays with them; the
+// file is still named.
+TEST(RtfPictureQueueTest, APictureThatCannotBeMadeLeavesWhatStandsInForIt)
+{
+    RtfPictureQueue queue;
+    std::string out;
+    queue.BeginPicture(L"bad", out);
+    queue.Append("{row ");
+    queue.SetData(Made(std::nullopt), std::string("{named bad}"));
+    queue.Append(" row}");
+    queue.EndPicture();
+    AddPicture(queue, L"good", Made("AA"), out);
+    queue.TakeReady(out, true);
+    EXPECT_EQ(out, "{row {named bad} row}{row AA row}");
+    EXPECT_EQ(queue.TakeLeftOut(), std::vector<CString>{L"bad"});
 }
 
 // A place still being written is not taken, even when its data are done.

@@ -204,16 +204,24 @@ TEST_F(StandardPicturesTest, PicturesLeftOutLeaveTheTextsAsTheyAre)
         EXPECT_TRUE(check->HasText(L"1.1|Covering|Asphalt, Slate.  |Marginal|Worn {edge} near C:\\temp\\new"));
 }
 
-TEST_F(StandardPicturesTest, AMissingPictureFileGivesNoPictureRow)
+// The picture row stays, the note in its cell naming the file as the
+// printed report does, and a message names it.
+TEST_F(StandardPicturesTest, AMissingPictureFileIsNamedInItsRow)
 {
     AddFixtureInspection(STYLE_3_COLUMN);
     std::filesystem::remove(device.HostPath("My Documents/roof.jpg"));
     const std::string rtf = RunStandard(42, RTF_KIND_INSPECTION);
     const RtfCheck check = CheckRtf(rtf);
+    ASSERT_TRUE(check.Ok()) << check.problem;
     ASSERT_EQ(check.pictures.size(), 1u);
     EXPECT_EQ(check.pictures[0].blip, "pngblip");
-    EXPECT_EQ(CountOf(rtf, "\\cellx8747"), 1);
-    EXPECT_TRUE(ui.Messages().empty());
+    EXPECT_EQ(CountOf(rtf, "\\cellx8747"), 2);
+    EXPECT_EQ(CountOf(rtf, "\\cellx8747\\intbl\\ql{\\i The report leaves out this picture: "
+                           "\\\\My Documents\\\\roof.jpg (the file cannot be found)}\\cell\\row"),
+              1)
+        << rtf;
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_NE(ui.Messages()[0].text.Find(L"\\My Documents\\roof.jpg"), -1);
 }
 
 TEST_F(StandardPicturesTest, AFileThatHoldsNoPictureIsNamedAndLeftOut)

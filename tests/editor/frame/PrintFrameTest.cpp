@@ -16,6 +16,7 @@
 #include "printing/ReportPropertyPage.h"
 #include "resources/CommandIds.h"
 #include "tests/editor/EditorFixture.h"
+#include "tests/support/FileRoom.h"
 
 namespace {
 
@@ -58,6 +59,24 @@ TEST_F(PrintFrameTest, PrintMakesTheGeneralReportOfTheCurrentInspection)
     for (const KitCall& call : recorder->DrawnTexts(2))
         found = found || call.text == L"Poor. Worn shingles.";
     EXPECT_TRUE(found);
+}
+
+// Print to File on a disk with room for a part of the report: the window
+// says that the file was not written, naming it, and the earlier file stays.
+TEST_F(PrintFrameTest, APdfThatCannotBeWrittenWholeIsSaid)
+{
+    SetPrintDeviceOverride(nullptr);
+    device.WriteFile("My Documents/report.pdf", "earlier report");
+    const std::filesystem::path pdf = device.HostPath("My Documents/report.pdf");
+    ui.QueueDialog([](QDialog& dialog) { return PressOk(dialog); });
+    ui.QueuePrintToPdf(pdf);
+    {
+        const FileRoom disk(2000);
+        frame.GetCommandAction(cmd::Print)->trigger();
+    }
+    EXPECT_EQ(device.ReadFile("My Documents/report.pdf"), "earlier report");
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_NE(ui.Messages()[0].text.Find(CString::FromUtf8(pdf.string())), -1) << ui.Messages()[0].text.ToUtf8();
 }
 
 TEST_F(PrintFrameTest, TheSummaryAndTheMajorSystemsReportPrintFromTheWindow)

@@ -3,12 +3,15 @@
 #include <QImage>
 #include <QRectF>
 #include <map>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <regex>
 
 #include "platform/printkit/PrintKit.h"
+#include "platform/text/CString.h"
+#include "tests/support/FileRoom.h"
 #include "tests/support/ScriptedUi.h"
 #include "tests/support/TempDevice.h"
 
@@ -194,6 +197,106 @@ TEST_F(PdfPrintTest, AnOpenJobIsThrownAwayWhenTheNextPrinterIsChosen)
     ChoosePdfPrinter();
     EXPECT_EQ(PDC_GetDeviceCaps(first, HORZRES), 0);  // the earlier context is gone
     EXPECT_TRUE(std::filesystem::is_empty(device.Root()));
+}
+
+// A finished job whose file cannot be written whole: PDC_EndDoc says so with
+// 0 and the reason names the file; nothing is left under the chosen name but
+// an earlier file of that name, as it was, and no temporary file beside it.
+class PdfFailureTest : public PdfPrintTest {
+protected:
+    // One sheet of text and a picture, the job ended; PDC_EndDoc's result.
+    int PrintOneSheet()
+    {
+        const HDC dc = ChoosePdfPrinter();
+        const HFONT font = TimesTenPoint(dc);
+        Start(dc);
+        PDC_StartPage(dc);
+        Text(dc, L"Roof covering is worn", 0, 300);
+        QImage image(300, 200, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x * y) % 256));
+        const HBITMAP bitmap = CreateBitmapFromPicture(CDecodedPicture(image));
+        const HDC memory = PDC_CreateCompatibleDC(dc);
+        PDC_SelectObject(memory, bitmap);
+        PDC_StretchBlt(dc, 600, 600, 600, 400, memory, 0, 0, 300, 200, SRCCOPY);
+        PDC_EndPage(dc);
+        const int ended = PDC_EndDoc(dc);
+        failure = GetJobFailure(dc);
+        PDC_DeleteDC(memory);
+        DeleteObject(bitmap);
+        DeleteObject(font);
+        return ended;
+    }
+
+    // Whether the reason of the last job names the file and says what happened.
+    bool FailureNames(const std::filesystem::path& file, const wchar_t* what) const
+    {
+        return failure.find(L"\"" + file.wstring() + L"\": " + what) != std::wstring::npos;
+    }
+
+    std::wstring failure;
+
+    std::vector<std::string> FilesIn(const std::filesystem::path& folder) const
+    {
+        std::vector<std::string> names;
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+TEST_F(PdfFailureTest, AFileThatCannotBeMadeFailsTheJob)
+{
+    device.WriteFile("notes.txt", "a file, not a folder");
+    const std::filesystem::path places[] = {
+        "/sys/report.pdf",  // a read-only folder, to root as well
+        device.Root() / "no such folder" / "report.pdf",
+        device.Root() / "notes.txt" / "report.pdf",
+    };
+    for (const std::filesystem::path& place : places) {
+        pdf = place;
+        EXPECT_EQ(PrintOneSheet(), 0) << place;
+        EXPECT_TRUE(FailureNames(place, L"could not create a temporary file beside it")) << CString(failure).ToUtf8();
+        EXPECT_FALSE(std::filesystem::exists(place)) << place;
+    }
+    EXPECT_EQ(FilesIn(device.Root()), std::vector<std::string>{"notes.txt"});
+}
+
+// The PDF writer hands its bytes on however the disk fares: a disk with room
+// for all of it but the last bytes, or for half of it, takes short writes,
+// then none.
+TEST_F(PdfFailureTest, ShortWritesOnAFullDiskFailTheJobAndKeepTheEarlierFile)
+{
+    ASSERT_NE(PrintOneSheet(), 0);
+    EXPECT_EQ(failure, L"");
+    const std::uintmax_t whole = std::filesystem::file_size(pdf);
+    ASSERT_GT(whole, 4096u);
+    for (const std::uintmax_t room : {whole - 1, whole / 2, std::uintmax_t(0)}) {
+        device.WriteFile("report.pdf", "earlier report");
+        int ended = 1;
+        {
+            const FileRoom disk(room);
+            ended = PrintOneSheet();
+        }
+        EXPECT_EQ(ended, 0) << room;
+        EXPECT_TRUE(FailureNames(pdf, L"writing failed (File too large)")) << CString(failure).ToUtf8();
+        EXPECT_EQ(device.ReadFile("report.pdf"), "earlier report") << room;
+        EXPECT_EQ(FilesIn(device.Root()), std::vector<std::string>{"report.pdf"}) << room;
+    }
+}
+
+// Everything written, the file cannot be put in place: a folder stands
+// under the chosen name.
+TEST_F(PdfFailureTest, AFileThatCannotBePutInPlaceFailsTheJob)
+{
+    device.WriteFile("report.pdf/earlier.txt", "kept");
+    EXPECT_EQ(PrintOneSheet(), 0);
+    EXPECT_TRUE(FailureNames(pdf, L"renaming into place failed")) << CString(failure).ToUtf8();
+    EXPECT_EQ(device.ReadFile("report.pdf/earlier.txt"), "kept");
+    EXPECT_EQ(FilesIn(device.Root()), std::vector<std::string>{"report.pdf"});
 }
 
 }  // namespace

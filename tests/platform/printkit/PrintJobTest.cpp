@@ -139,9 +139,29 @@ TEST_F(PrintJobTest, ADeviceThatCannotMakeItsOutputRefusesPagesAndDrawsNothing)
     EXPECT_EQ(PDC_StartPage(dc), 0);
     Text(L"lost");
     PDC_EndPage(dc);  // after a failed start
-    PDC_EndDoc(dc);
+    EXPECT_EQ(PDC_EndDoc(dc), 0);
     EXPECT_TRUE(device->DrawnTexts().empty());
     EXPECT_EQ(device->DocumentsPrinted(), 0);
+}
+
+// The device fails to finish the document (a file not written whole, a
+// printer that does not take the job): the job fails, with the device's
+// reason, until a job that is taken.
+TEST_F(PrintJobTest, ADocumentTheDeviceDoesNotFinishFailsTheJob)
+{
+    device->FailNextFinish(L"Could not write \"x.pdf\".");
+    StartJob();
+    PDC_StartPage(dc);
+    Text(L"page");
+    EXPECT_EQ(PDC_EndDoc(dc), 0);
+    EXPECT_EQ(GetJobFailure(dc), L"Could not write \"x.pdf\".");
+    EXPECT_EQ(device->DocumentsPrinted(), 0);
+
+    StartJob();
+    PDC_StartPage(dc);
+    EXPECT_NE(PDC_EndDoc(dc), 0);
+    EXPECT_EQ(GetJobFailure(dc), L"");
+    EXPECT_EQ(device->DocumentsPrinted(), 1);
 }
 
 TEST_F(PrintJobTest, AMemoryContextHasNoJob)
