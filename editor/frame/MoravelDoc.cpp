@@ -132,12 +132,12 @@ BOOL CMoravelDoc::OnNewDocument(CMoravelViewBase* pSetupView)
     return TRUE;
 }
 
-void CMoravelDoc::AddEmptyInspection()
+bool CMoravelDoc::AddEmptyInspection()
 {
     m_pInspection->AddNew();
     m_pInspection->DocType.Empty();
     m_pInspection->DocTypeID = -1;
-    m_pInspection->Update();
+    return m_pInspection->Update() != FALSE;
 }
 
 void CMoravelDoc::ReopenAt(int i)
@@ -188,7 +188,13 @@ void CMoravelDoc::NotifyInspectionsChanged()
 void CMoravelDoc::OnFileNew()
 {
     WaitForDocTypeChange();
-    AddEmptyInspection();
+    const int shownID = m_pInspection->InspectionID;
+    if (!AddEmptyInspection()) {
+        // Nothing was added (the table or its counter said why): the
+        // inspection shown stays current.
+        MoveToInspection(shownID);
+        return;
+    }
     const int newID = m_pInspection->InspectionID;
     MoveToInspection(newID);
     SelectCurrentCategories();

@@ -107,8 +107,9 @@ public:
 private:
     // Makes the row with that InspectionID current; false when there is none.
     bool MoveToInspection(int inspectionID);
-    // Adds an inspection with no document type and makes it current.
-    void AddEmptyInspection();
+    // Adds an inspection with no document type and makes it current; false
+    // when none could be added.
+    bool AddEmptyInspection();
     // The rows of the Inspection table are read again; row i is current.
     void ReopenAt(int i);
     // Deletes the current inspection with its contents in one transaction.

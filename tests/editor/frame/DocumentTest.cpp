@@ -78,6 +78,37 @@ TEST_F(DocumentTest, NewAddsAnEmptyInspectionDatedNowAndMakesItCurrent)
     EXPECT_EQ(doc.m_pCategory->GetRecordCount(), 0);
 }
 
+TEST_F(DocumentTest, NewWithTheCounterAtTheLargestIdentifierAddsNothingAndSaysSo)
+{
+    AddInspection(7, "Smith");
+    RunSql(INSPECTION_DATABASE, "DELETE FROM UniqueID WHERE TableName = 'Inspection';"
+                                "INSERT INTO UniqueID VALUES ('Inspection', 2147483647)");
+    CMoravelDoc doc;
+    doc.OnFileNew();
+    EXPECT_EQ(Inspections(), 1);
+    EXPECT_EQ(QueryInteger(INSPECTION_DATABASE, "SELECT MIN(InspectionID) FROM Inspection"), 7);
+    EXPECT_EQ(doc.CurrentInspectionID(), 7);
+    EXPECT_EQ(doc.m_pInspection->ClientName, CString(L"Smith"));
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_GE(ui.Messages()[0].text.Find(L"No new identifier could be taken from the counter Inspection"), 0);
+    EXPECT_GE(ui.Messages()[0].text.Find(L"2147483647"), 0);
+}
+
+TEST_F(DocumentTest, ATypeChangeWithTheCategoryCounterAtTheLargestKeepsTheOldCategories)
+{
+    AddInspection(7, "Smith");
+    RunSql(INSPECTION_DATABASE, "DELETE FROM UniqueID WHERE TableName = 'InspectionCategory';"
+                                "INSERT INTO UniqueID VALUES ('InspectionCategory', 2147483647)");
+    CMoravelDoc doc;
+    doc.StartDocTypeChange(L"Residential 3 Column");
+    doc.WaitForDocTypeChange();
+    EXPECT_EQ(CategoriesOf(7), 1);
+    EXPECT_EQ(QueryInteger(INSPECTION_DATABASE, "SELECT MIN(CategoryID) FROM Category"), 70);
+    EXPECT_EQ(doc.m_pInspection->DocType, CString(L"Residential 4 Column"));
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_GE(ui.Messages()[0].text.Find(L"2147483647"), 0);
+}
+
 TEST_F(DocumentTest, DeleteAllLeavesOneNewEmptyInspection)
 {
     AddInspection(7, "Smith");
