@@ -205,7 +205,7 @@ TEST_F(DocumentTest, SelectingPastTheEndKeepsTheCurrentInspection)
     EXPECT_EQ(doc.CurrentInspectionID(), 8);
 }
 
-TEST_F(DocumentTest, ATypeChangeWaitedForAtOnceIsCompleteAndThePageWritesIt)
+TEST_F(DocumentTest, ATypeChangeWaitedForAtOnceIsCompleteAndStoredWithItsCategories)
 {
     CMoravelDoc doc;
     const int id = doc.CurrentInspectionID();
@@ -218,7 +218,10 @@ TEST_F(DocumentTest, ATypeChangeWaitedForAtOnceIsCompleteAndThePageWritesIt)
     EXPECT_EQ(doc.m_pInspection->DocType, CString(L"Residential 4 Column"));
     EXPECT_EQ(doc.m_pInspection->DocTypeID, 1);
     EXPECT_EQ(doc.m_pInspection->GeneralComment, CString(kResidentialTexts));
-    EXPECT_EQ(StoredText(id, "DocType"), "");  // the worker writes no Inspection row
+    // The worker stored the type with the categories.
+    EXPECT_EQ(StoredText(id, "DocType"), "Residential 4 Column");
+    EXPECT_EQ(StoredText(id, "DocTypeID"), "1");
+    EXPECT_EQ(CString::FromUtf8(StoredText(id, "GeneralComment")), CString(kResidentialTexts));
 
     doc.UpdateInspection();  // what the page does after its wait
     EXPECT_EQ(StoredText(id, "DocType"), "Residential 4 Column");
