@@ -44,10 +44,14 @@ protected:
     // What is stored: "old", "new", or what else it is.
     std::string StoredState()
     {
-        const std::string type = QueryText(INSPECTION_DATABASE, "SELECT DocType FROM Inspection WHERE InspectionID = 7");
-        const long long typeID = QueryInteger(INSPECTION_DATABASE, "SELECT DocTypeID FROM Inspection WHERE InspectionID = 7");
-        const long long categories = QueryInteger(INSPECTION_DATABASE, "SELECT COUNT(*) FROM Category WHERE InspectionID = 7");
-        const long long oldCategory = QueryInteger(INSPECTION_DATABASE, "SELECT COUNT(*) FROM Category WHERE CategoryID = 70");
+        const std::string type =
+            QueryText(INSPECTION_DATABASE, "SELECT DocType FROM Inspection WHERE InspectionID = 7");
+        const long long typeID =
+            QueryInteger(INSPECTION_DATABASE, "SELECT DocTypeID FROM Inspection WHERE InspectionID = 7");
+        const long long categories =
+            QueryInteger(INSPECTION_DATABASE, "SELECT COUNT(*) FROM Category WHERE InspectionID = 7");
+        const long long oldCategory =
+            QueryInteger(INSPECTION_DATABASE, "SELECT COUNT(*) FROM Category WHERE CategoryID = 70");
         const long long steps = QueryInteger(INSPECTION_DATABASE, "SELECT COUNT(*) FROM Step");
         CloseThreadConnections();
         if (type == "Residential 4 Column" && typeID == 1 && categories == 1 && oldCategory == 1 && steps == 1)
