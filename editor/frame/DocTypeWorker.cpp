@@ -15,20 +15,17 @@
 
 namespace {
 
-// The last inspection type of that exact name; false when none has it.
-bool FindDocTypeID(const CString& name, int& id)
+// The ID of the last inspection type of that exact name into `id`; left as
+// it is when none has the name.
+void TakeDocTypeID(const CString& name, int& id)
 {
     CInspectionTypeTable types;
     types.Open();
-    bool found = false;
     for (int i = 0, count = types.GetRecordCount(); i < count; ++i) {
         types.GetRow(i);
-        if (types.InspectionType.Compare(name) == 0) {
+        if (types.InspectionType.Compare(name) == 0)
             id = types.ID;
-            found = true;
-        }
     }
-    return found;
 }
 
 std::vector<CString> StarCommentsOfType(int docTypeID)
@@ -96,7 +93,7 @@ DocTypeChangeResult RebuildCategoriesForDocType(const DocTypeChangeRequest& requ
     }
     inspection.GetRow(0);
     result.docTypeID = inspection.DocTypeID;
-    result.typeFound = FindDocTypeID(request.newDocType, result.docTypeID);
+    TakeDocTypeID(request.newDocType, result.docTypeID);
     result.commentTexts = StarCommentsOfType(result.docTypeID);
 
     CCategoryTable categories;

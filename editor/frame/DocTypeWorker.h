@@ -27,8 +27,7 @@ struct DocTypeChangeRequest {
 struct DocTypeChangeResult {
     int inspectionID = 0;
     CString newDocType;
-    bool typeFound = false;             // whether an inspection type has the name
-    int docTypeID = -1;                 // its ID (the last of that name), else the stored one
+    int docTypeID = -1;                 // the new type's ID (the last of that name), else the stored one
     std::vector<CString> commentTexts;  // appended to GeneralComment in order
     bool succeeded = false;
     CString error;  // why not, when it failed
