@@ -11,6 +11,12 @@ CNumberedTable::CNumberedTable(int database, const wchar_t* tableName, const wch
 void CNumberedTable::AddNew()
 {
     CTableRecordset::AddNew();
+    if (m_bBlockRefused) {
+        // The rows the block was for are not added one by one instead.
+        *m_pIdentifier = 0;
+        m_bRefuseInsert = true;
+        return;
+    }
     if (m_nReservedCount > 0) {
         *m_pIdentifier = m_nNextReservedID++;
         m_nReservedCount--;
@@ -25,7 +31,8 @@ void CNumberedTable::ReserveBlock(int n)
     if (m_nReservedCount != 0)
         return;
     int firstID = 0;
-    if (!ReserveIDsOf(m_nDatabase, m_strCounterKey, n, firstID))
+    m_bBlockRefused = !ReserveIDsOf(m_nDatabase, m_strCounterKey, n, firstID);
+    if (m_bBlockRefused)
         return;
     m_nReservedCount = n;
     m_nNextReservedID = firstID;

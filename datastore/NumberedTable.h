@@ -20,11 +20,14 @@ protected:
     // The member that holds the identifier column.
     void SetIdentifierMember(int& identifier) { m_pIdentifier = &identifier; }
     // Reserves n identifiers for the following AddNew calls; does nothing
-    // while a block is pending. A failed reservation reserves nothing.
+    // while a block is pending. A failed reservation (reported by the
+    // counter) reserves nothing, and the rows of this object get no
+    // identifier (Update inserts nothing) until a block is reserved.
     void ReserveBlock(int n);
 
     int m_nReservedCount = 0;   // identifiers left in the block
     int m_nNextReservedID = 0;  // the next of them
+    bool m_bBlockRefused = false;
 
 private:
     CString m_strCounterKey;

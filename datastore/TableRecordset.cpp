@@ -308,7 +308,10 @@ BOOL CTableRecordset::Update()
     CDbParams& values = m_saveValues;
     fields.clear();
     size_t count = 0;
+    const bool leaveOut = !m_bNewRecord && !m_updateLeftOut.empty();
     for (const CColumnBinding* binding = m_pFirstBinding; binding; binding = binding->m_pNext) {
+        if (leaveOut && IsNamedColumn(binding->m_strName, m_updateLeftOut))
+            continue;
         if (values.size() == count)
             values.emplace_back();
         if (!ColumnValue(*binding, values[count]))

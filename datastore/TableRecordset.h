@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/database/DbTypes.h"
@@ -66,6 +67,10 @@ public:
     void AddNew();
     // Writes the bound members as one row; FALSE when nothing was written.
     BOOL Update();
+    // The columns (any letter case) that Update leaves as stored in an
+    // existing row from now on, while another writer owns them; a new row
+    // still gets every column. An empty list writes every column again.
+    void LeaveOutOfUpdates(ColumnNames columns) { m_updateLeftOut = std::move(columns); }
     BOOL Delete();
     int GetRecordCount();
     int GetPosition();
@@ -135,6 +140,7 @@ private:
     // Into `value`, reusing its text buffer; false for a binding of no known type.
     bool ColumnValue(const CColumnBinding& binding, CDbValue& value);
 
+    ColumnNames m_updateLeftOut;
     std::vector<int> m_saveFields;  // what Update writes, kept for the next
     CDbParams m_saveValues;
 };

@@ -1,6 +1,8 @@
 #include "datastore/UniqueIDTable.h"
 
+#include <climits>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -12,6 +14,19 @@ namespace {
 
 constexpr int INSPECTION_FIRST_ID = 1000;
 constexpr int TEMPLATE_FIRST_ID = 25000;
+// No identifier is ever larger: the identifier columns hold ints.
+constexpr long long kLargestIdentifier = INT_MAX;
+
+// Why a counter standing at `stored` cannot hand out a block of n (0: one
+// identifier) without passing the largest identifier.
+CString PastLargestReason(long long stored, int n)
+{
+    const CString counter = FormatString(L"The counter stands at %s", std::to_wstring(stored));
+    const CString largest = FormatString(L"%d, the largest identifier there can be", INT_MAX);
+    if (n == 0)
+        return FormatString(L"%s; the next identifier would pass %s. Nothing was added.", counter, largest);
+    return FormatString(L"%s; a block of %d identifiers would pass %s. Nothing was added.", counter, n, largest);
+}
 
 // The identifier columns each counter key numbers.
 struct IdentifierColumn {
@@ -84,21 +99,24 @@ int CCounterTable::GetNextID(CString key)
         ReportCounterFailure(key, transaction.GetError());
         return 0;
     }
-    // The key's first row, as a walk of SelectByTableName finds it.
     std::vector<CDbValue> counter;
-    if (FAILED(m_pConnection->QueryRowKept(L"SELECT rowid, NextID FROM UniqueID WHERE TableName = ? LIMIT 1", {key},
-                                           counter))) {
-        ReportCounterFailure(key, m_pConnection->GetLastError());
+    if (!ReadCounter(key, counter))
         return 0;
-    }
     HRESULT written;
     int id;
     if (counter.empty()) {
         id = m_nFirstID;
         written = m_pConnection->RunKept(L"INSERT INTO UniqueID (TableName, NextID) VALUES (?, ?)", {key, id});
     } else {
-        const int stored = static_cast<int>(counter[1].AsInteger());
-        id = m_bRestartBelowZero && stored < 0 ? m_nFirstID : stored + 1;
+        const long long stored = counter[1].AsInteger();
+        if (m_bRestartBelowZero && stored < 0) {
+            id = m_nFirstID;
+        } else if (stored >= kLargestIdentifier) {
+            ReportCounterFailure(key, PastLargestReason(stored, 0));
+            return 0;
+        } else {
+            id = static_cast<int>(stored + 1);
+        }
         written = m_pConnection->RunKept(L"UPDATE UniqueID SET NextID = ? WHERE rowid = ?", {id, counter[0]});
     }
     if (FAILED(written)) {
@@ -112,6 +130,17 @@ int CCounterTable::GetNextID(CString key)
     return id;
 }
 
+BOOL CCounterTable::ReadCounter(const CString& key, std::vector<CDbValue>& counter)
+{
+    // The key's first row, as a walk of SelectByTableName finds it.
+    if (FAILED(m_pConnection->QueryRowKept(L"SELECT rowid, NextID FROM UniqueID WHERE TableName = ? LIMIT 1", {key},
+                                           counter))) {
+        ReportCounterFailure(key, m_pConnection->GetLastError());
+        return FALSE;
+    }
+    return TRUE;
+}
+
 BOOL CCounterTable::ReserveIDs(CString key, int n, int& firstID)
 {
     CDbTransaction transaction(*this);
@@ -119,34 +148,36 @@ BOOL CCounterTable::ReserveIDs(CString key, int n, int& firstID)
         ReportCounterFailure(key, transaction.GetError());
         return FALSE;
     }
-    if (!SelectByTableName(key)) {
-        ReportCounterFailure(key, GetLastError());
+    std::vector<CDbValue> counter;
+    if (!ReadCounter(key, counter))
         return FALSE;
-    }
-    if (GetRecordCount() == 0) {
+    if (counter.empty()) {
         if (GetNextID(key) == 0)
             return FALSE;  // reported there
-        if (!SelectByTableName(key)) {
-            ReportCounterFailure(key, GetLastError());
+        if (!ReadCounter(key, counter))
+            return FALSE;
+        if (counter.empty()) {
+            ReportCounterFailure(key, m_pConnection->GetLastError());
             return FALSE;
         }
     }
-    GetRow(0);
-    if (!HasCurrentRow()) {
-        ReportCounterFailure(key, GetLastError());
+    // The stored value as the engine holds it, so that a damaged counter
+    // past the largest identifier is seen as such and not cut to an int.
+    const long long stored = counter[1].AsInteger();
+    const long long last = stored + 1 + n;
+    if (stored < INT_MIN || last > kLargestIdentifier) {
+        ReportCounterFailure(key, PastLargestReason(stored, n));
         return FALSE;
     }
-    const int stored = NextID;
-    NextID = stored + 1 + n;
-    if (!Update()) {
-        ReportCounterFailure(key, GetLastError());
+    if (FAILED(m_pConnection->RunKept(L"UPDATE UniqueID SET NextID = ? WHERE rowid = ?", {last, counter[0]}))) {
+        ReportCounterFailure(key, m_pConnection->GetLastError());
         return FALSE;
     }
     if (!transaction.Commit()) {
         ReportCounterFailure(key, transaction.GetError());
         return FALSE;
     }
-    firstID = stored + 1;
+    firstID = static_cast<int>(stored + 1);
     return TRUE;
 }
 

@@ -5,18 +5,23 @@
 // hands out nothing.
 #pragma once
 
+#include <vector>
+
 #include "datastore/TableRecordset.h"
 
 class CCounterTable : public CTableRecordset {
 public:
     BOOL SelectByTableName(CString key);
     // The next identifier under `key`, already stored; 0 (never an
-    // identifier) when the counter could not be read or written, which is
-    // reported (ReportDataError).
+    // identifier) when the counter could not be read or written, or stands
+    // at the largest identifier (2147483647) or past it, which is reported
+    // (ReportDataError).
     int GetNextID(CString key);
     // Reserves the block of n identifiers N+1 .. N+n after the stored N and
     // stores N+1+n (a new key is first created holding the first identifier).
-    // On success `firstID` is N+1; on failure nothing is reserved or stored.
+    // On success `firstID` is N+1; on failure (also when N+1+n would pass
+    // the largest identifier) nothing is reserved or stored, and the reason
+    // is reported.
     BOOL ReserveIDs(CString key, int n, int& firstID);
 
     CString TableName;
@@ -30,6 +35,9 @@ protected:
     BOOL RaiseCountersToIdentifiersInUse();
 
 private:
+    // The key's first row as rowid and NextID (empty when it has none);
+    // FALSE, reported, when it could not be read.
+    BOOL ReadCounter(const CString& key, std::vector<CDbValue>& counter);
     void ReportCounterFailure(const CString& key, const CString& reason);
 
     int m_nFirstID;

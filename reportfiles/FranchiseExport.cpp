@@ -1,35 +1,44 @@
 // The inspection export file: the banner, the owner's company, the
 // inspection, then each category followed by its steps. Each value is
 // written as it is, with "?" for the terminators and for what Windows-1252
-// cannot hold; booleans as "TRUE" or "FALSE", numbers in decimal.
+// cannot hold (the fields that lost characters so are told afterwards, in
+// one message); booleans as "TRUE" or "FALSE", numbers in decimal.
 #include "common/Conversions.h"
 #include "common/ExportFileFormat.h"
 #include "common/ReportText.h"
+#include "common/ui/Messages.h"
 #include "common/ui/ProgressDlg.h"
 #include "datastore/CategoryTable.h"
 #include "datastore/InspectionTable.h"
 #include "datastore/StepTable.h"
+#include "reportfiles/ExportCodePageLosses.h"
 #include "reportfiles/FranchiseRTFFile.h"
 
 namespace {
 
 // One record: the kind when made, the fields as they are added, the record's
-// end when the writer goes.
+// end when the writer goes. A field whose value loses characters to the code
+// page is noted under the record's name.
 class ExportRecordWriter {
 public:
-    ExportRecordWriter(CReportRTFFile& file, const wchar_t* kind) : m_file(file) { Text(kind); }
+    ExportRecordWriter(CReportRTFFile& file, const wchar_t* kind, CExportCodePageLosses* pLosses = nullptr,
+                       const CString& recordName = CString())
+        : m_file(file), m_pLosses(pLosses), m_recordName(recordName)
+    {
+        Write(kind);
+    }
     ~ExportRecordWriter() { m_file.WriteString(CString(kExportRecordEnd)); }
     ExportRecordWriter(const ExportRecordWriter&) = delete;
     ExportRecordWriter& operator=(const ExportRecordWriter&) = delete;
 
-    ExportRecordWriter& Text(const CString& value)
+    ExportRecordWriter& Text(const wchar_t* field, const CString& value)
     {
-        m_file.WriteString(ExportSafeValue(value));
-        m_file.WriteString(CString(kExportFieldEnd));
-        return *this;
+        if (m_pLosses)
+            m_pLosses->Check(m_recordName, field, value);
+        return Write(value);
     }
-    ExportRecordWriter& Flag(int flag) { return Text(BoolToString(flag)); }
-    ExportRecordWriter& Number(int value) { return Text(IntToString(value)); }
+    ExportRecordWriter& Flag(int flag) { return Write(BoolToString(flag)); }
+    ExportRecordWriter& Number(int value) { return Write(IntToString(value)); }
     // The table's columns in order but those left out.
     ExportRecordWriter& Columns(const CTableRecordset& table, const ColumnNames& leftOut)
     {
@@ -37,7 +46,7 @@ public:
             const int* number = static_cast<const int*>(column->m_pMember);
             switch (ExportFieldKindOf(*column)) {
             case ExportFieldKind::Text:
-                Text(*static_cast<const CString*>(column->m_pMember));
+                Text(column->m_strName.GetString(), *static_cast<const CString*>(column->m_pMember));
                 break;
             case ExportFieldKind::Flag:
                 Flag(*number);
@@ -51,7 +60,16 @@ public:
     }
 
 private:
+    ExportRecordWriter& Write(const CString& value)
+    {
+        m_file.WriteString(ExportSafeValue(value));
+        m_file.WriteString(CString(kExportFieldEnd));
+        return *this;
+    }
+
     CReportRTFFile& m_file;
+    CExportCodePageLosses* m_pLosses;
+    CString m_recordName;
 };
 
 // "<InspectionCompany Name= "…" … />" from the owner information.
@@ -75,38 +93,54 @@ CString CompanyElement(const COwnerInfo& owner)
     return element + L" />";
 }
 
-void WriteInspectionRecord(CReportRTFFile& file, const CInspectionTable& inspection, const CString& ownerName)
+// The inspection as the user knows it: its address and its Doc #.
+CString InspectionName(const CInspectionTable& inspection)
 {
-    ExportRecordWriter(file, kExportInspectionKind)
-        .Text(inspection.DwellingAddress)
-        .Text(inspection.ClientName)
-        .Text(inspection.ClientsAgent)
-        .Text(inspection.InspectionField4)
-        .Text(inspection.GeneralComment)
-        .Text(InspectionDateText(inspection.InspectionDate))
-        .Text(InspectionTimeText(inspection.InspectionDate))
-        .Text(inspection.DocType)
+    CString name = FormatString(L"Inspection \"%s\"", inspection.DwellingAddress.GetString());
+    if (!inspection.InspectionNum.IsEmpty())
+        name.AppendFormat(L" (Doc # %s)", inspection.InspectionNum.GetString());
+    return name;
+}
+
+void WriteInspectionRecord(CReportRTFFile& file, const CInspectionTable& inspection, const CString& ownerName,
+                           CExportCodePageLosses& losses)
+{
+    ExportRecordWriter(file, kExportInspectionKind, &losses, InspectionName(inspection))
+        .Text(L"DwellingAddress", inspection.DwellingAddress)
+        .Text(L"ClientName", inspection.ClientName)
+        .Text(L"ClientsAgent", inspection.ClientsAgent)
+        .Text(L"InspectionField4", inspection.InspectionField4)
+        .Text(L"GeneralComment", inspection.GeneralComment)
+        .Text(L"InspectionDate", InspectionDateText(inspection.InspectionDate))
+        .Text(L"InspectionTime", InspectionTimeText(inspection.InspectionDate))
+        .Text(L"DocType", inspection.DocType)
         .Flag(inspection.InspectionFlag8)
         .Flag(inspection.InspectionFlag9)
         .Number(inspection.InspectionNumber10)
-        .Text(inspection.InspectionNum)
-        .Text(inspection.InspectionField12)
-        .Text(inspection.DwellingCSZ)
-        .Text(inspection.ClientAddress)
-        .Text(inspection.ClientCSZ)
+        .Text(L"InspectionNum", inspection.InspectionNum)
+        .Text(L"InspectionField12", inspection.InspectionField12)
+        .Text(L"DwellingCSZ", inspection.DwellingCSZ)
+        .Text(L"ClientAddress", inspection.ClientAddress)
+        .Text(L"ClientCSZ", inspection.ClientCSZ)
         .Number(inspection.DocTypeID)
-        .Text(inspection.RealEstateCompany)
-        .Text(ownerName);
+        .Text(L"RealEstateCompany", inspection.RealEstateCompany)
+        .Text(L"Owner", ownerName);
 }
 
-void WriteCategoryRecord(CReportRTFFile& file, const CCategoryTable& category)
+void WriteCategoryRecord(CReportRTFFile& file, const CCategoryTable& category, CExportCodePageLosses& losses)
 {
-    ExportRecordWriter(file, kExportCategoryKind).Columns(category, ExportCategoryLeftOut());
+    ExportRecordWriter(file, kExportCategoryKind, &losses,
+                       FormatString(L"Category \"%s\"", category.CategoryTitle.GetString()))
+        .Columns(category, ExportCategoryLeftOut());
 }
 
-void WriteStepRecord(CReportRTFFile& file, const CStepTable& step)
+void WriteStepRecord(CReportRTFFile& file, const CCategoryTable& category, const CStepTable& step,
+                     CExportCodePageLosses& losses)
 {
-    ExportRecordWriter(file, kExportStepKind).Columns(step, ExportStepLeftOut());
+    ExportRecordWriter(file, kExportStepKind, &losses,
+                       FormatString(L"Step %s \"%s\" of \"%s\"", step.StepNumber.GetString(),
+                                    step.StepTitle.GetString(), category.CategoryTitle.GetString()))
+        .Columns(step, ExportStepLeftOut());
 }
 
 }  // namespace
@@ -118,9 +152,11 @@ void CFranchiseRTFFile::WriteExportFile(CInspectionTable& inspection)
     SetTextMode(TextMode::Plain);
     ApplyReportOptions();
 
+    CExportCodePageLosses losses;
     ExportRecordWriter(*this, kExportBanner);
-    ExportRecordWriter(*this, kExportCompanyKind).Text(CompanyElement(m_OwnerInfo));
-    WriteInspectionRecord(*this, inspection, m_OwnerInfo.m_Name);
+    ExportRecordWriter(*this, kExportCompanyKind, &losses, L"Inspection company")
+        .Text(L"InspectionCompany", CompanyElement(m_OwnerInfo));
+    WriteInspectionRecord(*this, inspection, m_OwnerInfo.m_Name, losses);
 
     CCategoryTable categories;
     categories.SelectByInspection(inspection.InspectionID);
@@ -129,16 +165,19 @@ void CFranchiseRTFFile::WriteExportFile(CInspectionTable& inspection)
     ShowExportProgress(progress, count, L"Exporting Inspection...");
     for (int i = 0; i < count && !HasWriteFailed(); ++i) {
         categories.GetRow(i);
-        WriteCategoryRecord(*this, categories);
+        WriteCategoryRecord(*this, categories, losses);
         CStepTable steps;
         steps.SelectByCategory(categories.CategoryID);
         for (int j = 0, stepCount = steps.GetRecordCount(); j < stepCount; ++j) {
             steps.GetRow(j);
-            WriteStepRecord(*this, steps);
+            WriteStepRecord(*this, categories, steps, losses);
         }
         progress.StepIt();
         progress.Redraw();
     }
     progress.DestroyWindow();
-    CommitReportFile();
+    // The file is written all the same; the user learns at once what the
+    // office will read as "?".
+    if (CommitReportFile() && !losses.IsEmpty())
+        Alert(losses.MessageText(GetFilePath()));
 }

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "common/ui/PickerCombo.h"
+#include "common/ui/RollbackNotice.h"
 #include "common/ui/TypedTextCombo.h"
 #include "datastore/CategoryTable.h"
 #include "datastore/FieldTable.h"
@@ -155,15 +156,20 @@ void CCategoryForm::CopyFieldTemplates()
     m_pField->Open();
     CFieldTemplateTable templates;
     templates.SelectByCategory(GetDocument()->m_pCategory->CategoryTemplateID);
-    for (int i = 0, count = templates.GetRecordCount(); i < count; ++i) {
-        templates.GetRow(i);
-        m_pField->AddNew();
-        m_pField->CategoryID = m_nCategoryID;
-        m_pField->SequenceNumber = templates.Sequence;
-        m_pField->FieldType = templates.Type;
-        m_pField->FieldLabel = templates.Label;
-        m_pField->Update();
-    }
+    // All the fields or, when one cannot be added, none of them.
+    ChangeAllOrNothing(INSPECTION_DATABASE, L"The fields of the form could not be made.", [&] {
+        for (int i = 0, count = templates.GetRecordCount(); i < count; ++i) {
+            templates.GetRow(i);
+            m_pField->AddNew();
+            m_pField->CategoryID = m_nCategoryID;
+            m_pField->SequenceNumber = templates.Sequence;
+            m_pField->FieldType = templates.Type;
+            m_pField->FieldLabel = templates.Label;
+            if (!m_pField->Update())
+                return false;
+        }
+        return true;
+    });
 }
 
 void CCategoryForm::BuildForm()

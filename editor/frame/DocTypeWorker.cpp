@@ -7,6 +7,7 @@
 #include "datastore/Connections.h"
 #include "datastore/DataError.h"
 #include "datastore/DbTransaction.h"
+#include "datastore/InspectionTable.h"
 #include "datastore/InspectionTypeTable.h"
 #include "editor/frame/InspectionContents.h"
 #include "editor/frame/StarComments.h"
@@ -14,20 +15,17 @@
 
 namespace {
 
-// The last inspection type of that exact name; false when none has it.
-bool FindDocTypeID(const CString& name, int& id)
+// The ID of the last inspection type of that exact name into `id`; left as
+// it is when none has the name.
+void TakeDocTypeID(const CString& name, int& id)
 {
     CInspectionTypeTable types;
     types.Open();
-    bool found = false;
     for (int i = 0, count = types.GetRecordCount(); i < count; ++i) {
         types.GetRow(i);
-        if (types.InspectionType.Compare(name) == 0) {
+        if (types.InspectionType.Compare(name) == 0)
             id = types.ID;
-            found = true;
-        }
     }
-    return found;
 }
 
 std::vector<CString> StarCommentsOfType(int docTypeID)
@@ -41,6 +39,16 @@ std::vector<CString> StarCommentsOfType(int docTypeID)
             texts.push_back(StarCommentText(comments.Comments));
     }
     return texts;
+}
+
+// The inspection row takes the new type, its ID and its texts.
+bool RecordDocType(CInspectionTable& inspection, const DocTypeChangeResult& change)
+{
+    inspection.DocType = change.newDocType;
+    inspection.DocTypeID = change.docTypeID;
+    for (const CString& text : change.commentTexts)
+        AppendStarText(inspection.GeneralComment, text);
+    return inspection.Update() != FALSE;
 }
 
 CString FailureText(const CString& docType, const CString& why)
@@ -69,18 +77,29 @@ DocTypeChangeResult RebuildCategoriesForDocType(const DocTypeChangeRequest& requ
         result.error = FailureText(request.newDocType, why);
         return result;
     }
-    result.docTypeID = request.oldDocTypeID;
-    result.typeFound = FindDocTypeID(request.newDocType, result.docTypeID);
-    result.commentTexts = StarCommentsOfType(result.docTypeID);
 
+    // The type, its texts and the categories are one change: all of it is
+    // stored, or none of it, whenever the process stops.
     CDbTransaction transaction(INSPECTION_DATABASE);
     if (!transaction.IsActive()) {
         result.error = FailureText(request.newDocType, transaction.GetError());
         return result;
     }
+    CInspectionTable inspection;
+    inspection.SelectByID(request.inspectionID);
+    if (inspection.GetRecordCount() == 0) {
+        result.error = FailureText(request.newDocType, L"The inspection is no longer in the database.");
+        return result;
+    }
+    inspection.GetRow(0);
+    result.docTypeID = inspection.DocTypeID;
+    TakeDocTypeID(request.newDocType, result.docTypeID);
+    result.commentTexts = StarCommentsOfType(result.docTypeID);
+
     CCategoryTable categories;
     const bool built = DeleteInspectionContents(request.inspectionID, nullptr) &&
-                       BuildCategoriesFromTemplates(categories, request.inspectionID, request.newDocType);
+                       BuildCategoriesFromTemplates(categories, request.inspectionID, request.newDocType) &&
+                       RecordDocType(inspection, result);
     if (!built) {
         transaction.Rollback();
         result.error = FailureText(request.newDocType, TakeLastDataError());

@@ -1,9 +1,10 @@
 // The document-type worker: one low-priority thread that rebuilds an
 // inspection's categories for a new document type, one change after another
 // in the order they were started. It holds the mutex "ChangeDocTypeMutex"
-// while it rebuilds, writes no Inspection row and shows nothing: what the
-// inspection record must take over, or why the change failed, is handed
-// back for the GUI thread to apply.
+// while it rebuilds and shows nothing. It stores the inspection's new type,
+// type ID and texts with the categories, in one transaction; what the GUI
+// thread's inspection record must take over, or why the change failed, is
+// handed back for the GUI thread to apply.
 #pragma once
 
 #include <condition_variable>
@@ -21,22 +22,21 @@ class QThread;
 struct DocTypeChangeRequest {
     int inspectionID = 0;
     CString newDocType;
-    int oldDocTypeID = -1;  // whose comments are read when no type has the new name
 };
 
 struct DocTypeChangeResult {
     int inspectionID = 0;
     CString newDocType;
-    bool typeFound = false;             // whether an inspection type has the name
-    int docTypeID = -1;                 // its ID (the last of that name)
+    int docTypeID = -1;                 // the new type's ID (the last of that name), else the stored one
     std::vector<CString> commentTexts;  // appended to GeneralComment in order
     bool succeeded = false;
     CString error;  // why not, when it failed
 };
 
-// The whole change on the calling thread's own table objects: the type's ID,
-// its "[*" comments, and the categories rebuilt in one transaction (all of
-// them or, on failure, none; the old ones then stay).
+// The whole change on the calling thread's own table objects, in one
+// transaction: the categories rebuilt and the Inspection row's DocType,
+// DocTypeID and general comment (with the type's "[*" comments) written; all
+// of it or, on failure, none (the old type and categories then stay).
 DocTypeChangeResult RebuildCategoriesForDocType(const DocTypeChangeRequest& request);
 
 class CDocTypeWorker {

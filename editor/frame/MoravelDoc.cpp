@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QPointer>
 
-#include "datastore/InspectionTypeTable.h"
 #include "editor/frame/DocTypeWorker.h"
 #include "editor/frame/InspectionContents.h"
 #include "editor/frame/MainFrame.h"
@@ -27,20 +26,13 @@ namespace {
 
 CMoravelDoc* g_pDocument = nullptr;
 
-// The name of the inspection type with that ID; false when there is none.
-bool DocTypeNameOfID(int id, CString& name)
+// The columns the worker stores with the categories: until its change is
+// applied here, the GUI thread's writes of the row leave them as the worker
+// left them, so that the stored type always is that of the stored categories.
+const ColumnNames& DocTypeColumns()
 {
-    if (id == -1) {
-        name.Empty();
-        return true;
-    }
-    CInspectionTypeTable types;
-    types.SelectByID(id);
-    if (types.GetRecordCount() == 0)
-        return false;
-    types.GetRow(0);
-    name = types.InspectionType;
-    return true;
+    static const ColumnNames columns = {L"DocType", L"DocTypeID"};
+    return columns;
 }
 
 }  // namespace
@@ -132,12 +124,12 @@ BOOL CMoravelDoc::OnNewDocument(CMoravelViewBase* pSetupView)
     return TRUE;
 }
 
-void CMoravelDoc::AddEmptyInspection()
+bool CMoravelDoc::AddEmptyInspection()
 {
     m_pInspection->AddNew();
     m_pInspection->DocType.Empty();
     m_pInspection->DocTypeID = -1;
-    m_pInspection->Update();
+    return m_pInspection->Update() != FALSE;
 }
 
 void CMoravelDoc::ReopenAt(int i)
@@ -188,7 +180,13 @@ void CMoravelDoc::NotifyInspectionsChanged()
 void CMoravelDoc::OnFileNew()
 {
     WaitForDocTypeChange();
-    AddEmptyInspection();
+    const int shownID = m_pInspection->InspectionID;
+    if (!AddEmptyInspection()) {
+        // Nothing was added (the table or its counter said why): the
+        // inspection shown stays current.
+        MoveToInspection(shownID);
+        return;
+    }
     const int newID = m_pInspection->InspectionID;
     MoveToInspection(newID);
     SelectCurrentCategories();
@@ -356,7 +354,8 @@ void CMoravelDoc::BuildCategoriesFromTemplates(const CString& docType)
 void CMoravelDoc::StartDocTypeChange(const CString& newDocType)
 {
     m_strNewDocType = newDocType;
-    m_pWorker->Start({m_pInspection->InspectionID, newDocType, m_pInspection->DocTypeID});
+    m_pInspection->LeaveOutOfUpdates(DocTypeColumns());
+    m_pWorker->Start({m_pInspection->InspectionID, newDocType});
 }
 
 bool CMoravelDoc::IsDocTypeChangePending() const
@@ -386,45 +385,41 @@ void CMoravelDoc::ApplyFinishedChanges()
     bool currentChanged = false;
     for (const DocTypeChangeResult& result : m_pWorker->TakeFinished())
         currentChanged = ApplyChange(result) || currentChanged;
+    if (m_pWorker->HasPending())
+        return;
+    m_pInspection->LeaveOutOfUpdates({});
     // The first page shows the type it started last; once none runs any more,
     // it shows the one the record kept.
-    if (currentChanged && m_pSetupView && !m_pWorker->HasPending())
+    if (currentChanged && m_pSetupView)
         m_pSetupView->ShowStoredDocType(*m_pInspection);
 }
 
 bool CMoravelDoc::ApplyChange(const DocTypeChangeResult& result)
 {
-    // Every command that changes the current inspection waits first, so a
-    // change normally belongs to it; one that does not is written at once.
-    std::unique_ptr<CInspectionTable> pOther;
-    CInspectionTable* pTarget = m_pInspection.get();
-    if (result.inspectionID != m_pInspection->InspectionID) {
-        pOther = std::make_unique<CInspectionTable>();
-        pOther->SelectByID(result.inspectionID);
-        if (pOther->GetRecordCount() == 0)
-            return false;
-        pOther->GetRow(0);
-        pTarget = pOther.get();
-    }
+    if (result.succeeded)
+        CountCategoryRebuild();
+    else
+        Alert(result.error);
+    // The worker stored the change (or nothing of it) itself; another
+    // inspection's record here has nothing to take over.
+    if (result.inspectionID != m_pInspection->InspectionID)
+        return false;
 
     if (result.succeeded) {
-        CountCategoryRebuild();
-        pTarget->DocType = result.newDocType;
-        if (result.typeFound)
-            pTarget->DocTypeID = result.docTypeID;
+        m_pInspection->DocType = result.newDocType;
+        m_pInspection->DocTypeID = result.docTypeID;
         for (const CString& text : result.commentTexts)
-            AppendStarText(pTarget->GeneralComment, text);
+            AppendStarText(m_pInspection->GeneralComment, text);
     } else {
-        // The old categories stayed: so does the type they were built for.
-        CString oldType;
-        if (DocTypeNameOfID(pTarget->DocTypeID, oldType))
-            pTarget->DocType = oldType;
-        Alert(result.error);
-    }
-
-    if (pOther) {
-        pOther->Update();
-        return false;
+        // The old categories stayed: so does the stored type they were built
+        // for (the page may have put the list's text into the record).
+        CInspectionTable stored;
+        stored.SelectByID(result.inspectionID);
+        if (stored.GetRecordCount() > 0) {
+            stored.GetRow(0);
+            m_pInspection->DocType = stored.DocType;
+            m_pInspection->DocTypeID = stored.DocTypeID;
+        }
     }
     SelectCurrentCategories();
     return true;

@@ -59,12 +59,14 @@ public:
     void SelectCategory(int i);
 
     // Rebuilds the categories of the current inspection for a new document
-    // type on the worker thread; returns at once.
+    // type on the worker thread, which stores the new DocType, DocTypeID and
+    // general-comment texts with them; returns at once. Until the change is
+    // applied, writes of m_pInspection leave DocType and DocTypeID as stored.
     void StartDocTypeChange(const CString& newDocType);
     // Waits until every change started has finished and its new DocType,
-    // DocTypeID and general-comment texts are in m_pInspection (not yet
-    // written: the caller's next UpdateInspection writes them). The
-    // categories of the current inspection are selected again after a change.
+    // DocTypeID and general-comment texts, already stored, are also in
+    // m_pInspection. The categories of the current inspection are selected
+    // again after a change.
     void WaitForDocTypeChange();
     // Whether a change is started and not yet applied.
     bool IsDocTypeChangePending() const;
@@ -107,8 +109,9 @@ public:
 private:
     // Makes the row with that InspectionID current; false when there is none.
     bool MoveToInspection(int inspectionID);
-    // Adds an inspection with no document type and makes it current.
-    void AddEmptyInspection();
+    // Adds an inspection with no document type and makes it current; false
+    // when none could be added.
+    bool AddEmptyInspection();
     // The rows of the Inspection table are read again; row i is current.
     void ReopenAt(int i);
     // Deletes the current inspection with its contents in one transaction.

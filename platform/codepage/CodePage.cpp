@@ -39,6 +39,14 @@ bool IsAnsiRepresentable(wchar_t ch)
     return AnsiByteOf(ch) >= 0;
 }
 
+bool IsAnsiText(std::wstring_view wide)
+{
+    for (wchar_t ch : wide)
+        if (!IsAnsiRepresentable(ch))
+            return false;
+    return true;
+}
+
 std::string WideToAnsi(std::wstring_view wide)
 {
     std::string out;

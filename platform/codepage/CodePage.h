@@ -12,3 +12,6 @@ std::wstring AnsiToWide(std::string_view ansi);
 // The byte that holds the character, or -1 when Windows-1252 has none.
 int AnsiByteOf(wchar_t ch);
 bool IsAnsiRepresentable(wchar_t ch);
+// Whether every character of the text has a byte (WideToAnsi puts no "?"
+// in place of one).
+bool IsAnsiText(std::wstring_view wide);

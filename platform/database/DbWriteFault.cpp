@@ -1,6 +1,8 @@
 #include "platform/database/DbWriteFault.h"
 
+#include <signal.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <mutex>
@@ -13,6 +15,7 @@ sqlite3_vfs* g_pReal = nullptr;
 sqlite3_vfs g_layer;
 std::atomic<long> g_nWrites{0};
 std::atomic<long> g_nFailingWrite{-1};
+std::atomic<bool> g_bEndProcess{false};
 
 // The layer's file: the engine's own file object follows it in memory.
 struct LayerFile {
@@ -26,8 +29,11 @@ sqlite3_file* Real(sqlite3_file* file)
 
 int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset)
 {
-    if (g_nWrites.fetch_add(1) == g_nFailingWrite.load())
+    if (g_nWrites.fetch_add(1) == g_nFailingWrite.load()) {
+        if (g_bEndProcess.load())
+            ::kill(::getpid(), SIGKILL);
         return SQLITE_FULL;
+    }
     return Real(file)->pMethods->xWrite(Real(file), data, amount, offset);
 }
 
@@ -217,7 +223,15 @@ void Install()
 void FailWrite(long n)
 {
     g_nFailingWrite = -1;
+    g_bEndProcess = false;
     g_nWrites = 0;
+    g_nFailingWrite = n;
+}
+
+void KillAtWrite(long n)
+{
+    FailWrite(-1);
+    g_bEndProcess = true;
     g_nFailingWrite = n;
 }
 

@@ -428,12 +428,35 @@ TEST_F(InspectionTablesTest, AReservationTheCounterCannotStoreReservesNothing)
     ScriptedUi ui;
     CCategoryTable categories;
     categories.ReserveIDs(3);
-    categories.AddNew();  // no block: the counter is asked, and fails too
+    categories.AddNew();  // the rows of a refused block are refused too
     EXPECT_EQ(categories.CategoryID, 0);
     EXPECT_FALSE(categories.Update());
     EXPECT_EQ(QueryInteger(INSPECTION_DATABASE, "SELECT COUNT(*) FROM Category"), 0);
     EXPECT_EQ(Stored("InspectionCategory"), 1010);
-    EXPECT_EQ(ui.Messages().size(), 2u);
+    EXPECT_EQ(ui.Messages().size(), 1u);
+}
+
+TEST_F(InspectionTablesTest, TheRowsOfABlockPastTheLargestIdentifierAreNotAddedOneByOne)
+{
+    // Three single identifiers would still fit; a block of three does not.
+    Counter("Step", 2147483644);
+    ScriptedUi ui;
+    CStepTable steps;
+    steps.ReserveIDs(3);
+    for (int i = 0; i < 3; ++i) {
+        steps.AddNew();
+        EXPECT_EQ(steps.StepID, 0);
+        EXPECT_FALSE(steps.Update());
+    }
+    EXPECT_EQ(QueryInteger(INSPECTION_DATABASE, "SELECT COUNT(*) FROM Step"), 0);
+    EXPECT_EQ(Stored("Step"), 2147483644);
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_GE(ui.Messages()[0].text.Find(L"2147483647"), 0);
+
+    steps.ReserveIDs(2);  // a block that fits is taken again
+    steps.AddNew();
+    EXPECT_EQ(steps.StepID, 2147483645);
+    EXPECT_TRUE(steps.Update());
 }
 
 }  // namespace

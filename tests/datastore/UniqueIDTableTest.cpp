@@ -142,6 +142,57 @@ TEST_F(UniqueIDTableTest, ACounterThatCannotBeWrittenHandsOutNothing)
     EXPECT_GE(messages[0].text.Find(L"disk full"), 0);
 }
 
+// A damaged counter at or near the largest identifier an int holds:
+// whatever would pass 2147483647 is refused with a message, nothing is
+// stored, and what still fits is handed out.
+struct LargestCase {
+    const char* name;
+    int database;
+    long long stored;
+    int block;     // 0: one identifier (GetNextID)
+    long long id;  // what is handed out; 0 when refused
+};
+
+class LargestIdentifierTest : public UniqueIDTableTest, public ::testing::WithParamInterface<LargestCase> {};
+
+TEST_P(LargestIdentifierTest, NothingPassesTheLargestIdentifier)
+{
+    const LargestCase& c = GetParam();
+    const char* key = c.database == TEMPLATE_DATABASE ? "Comments" : "Step";
+    RunSql(c.database, "INSERT INTO UniqueID VALUES ('" + std::string(key) + "', " + std::to_string(c.stored) + ")");
+    ScriptedUi ui;
+    long long id = 0;
+    if (c.block == 0) {
+        id = GetNextIDOf(c.database, CString::FromUtf8(key));
+    } else {
+        int first = 0;
+        if (ReserveIDsOf(c.database, CString::FromUtf8(key), c.block, first))
+            id = first;
+    }
+    EXPECT_EQ(id, c.id);
+    if (c.id == 0) {
+        EXPECT_EQ(Stored(c.database, key), c.stored);
+        ASSERT_EQ(ui.Messages().size(), 1u);
+        EXPECT_GE(ui.Messages()[0].text.Find(L"No new identifier could be taken from the counter"), 0);
+        EXPECT_GE(ui.Messages()[0].text.Find(L"2147483647"), 0);
+    } else {
+        EXPECT_EQ(Stored(c.database, key), c.block == 0 ? c.id : c.id + c.block);
+        EXPECT_TRUE(ui.Messages().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counters, LargestIdentifierTest,
+    ::testing::Values(LargestCase{"lastOneFits", INSPECTION_DATABASE, 2147483646LL, 0, 2147483647LL},
+                      LargestCase{"atTheLargest", INSPECTION_DATABASE, 2147483647LL, 0, 0},
+                      LargestCase{"templateAtTheLargest", TEMPLATE_DATABASE, 2147483647LL, 0, 0},
+                      LargestCase{"pastAnInt", INSPECTION_DATABASE, 3000000000LL, 0, 0},
+                      LargestCase{"blockEndsAtTheLargest", INSPECTION_DATABASE, 2147483643LL, 3, 2147483644LL},
+                      LargestCase{"blockWouldPass", INSPECTION_DATABASE, 2147483643LL, 4, 0},
+                      LargestCase{"blockAtTheLargest", INSPECTION_DATABASE, 2147483647LL, 1, 0},
+                      LargestCase{"templateBlockWouldPass", TEMPLATE_DATABASE, 2147483600LL, 100, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(UniqueIDTableTest, TwoThreadsNeverShareAnIdentifier)
 {
     constexpr int perThread = 150;

@@ -115,7 +115,10 @@ protected:
         writer.Setup(inspection);
         writer.WriteExportFile(inspection);
         ImportFile(device.ReadFile("My Documents/Exported_.rtf"));
-        EXPECT_TRUE(ui.Messages().empty()) << ui.Messages().front().text.ToUtf8();
+        // The export's one notice of the characters it wrote as "?"; the
+        // import has nothing to say.
+        ASSERT_EQ(ui.Messages().size(), 1u) << ui.Messages().back().text.ToUtf8();
+        EXPECT_NE(ui.Messages()[0].text.Find(L"were written as \"?\""), -1) << ui.Messages()[0].text.ToUtf8();
     }
 
     int m_inspectionID = 0;

@@ -65,7 +65,47 @@ TEST_F(ExportFileTest, TheFixtureInspectionGivesTheStoredFile)
     ASSERT_EQ(ui.FileRequests().size(), 1u);
     EXPECT_EQ(ui.FileRequests()[0].initialName.ToUtf8(), "Exported_.rtf");
     EXPECT_EQ(ui.FileRequests()[0].filter.ToUtf8(), "Rich Text Format (*.rtf)|*.rtf|");
-    EXPECT_TRUE(ui.Messages().empty());
+    // "日" of the general comment went into the file as "?".
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_TRUE(ui.Messages()[0].text.str().ends_with(L"\n\nInspection \"12 Elm St\" (Doc # G-7): GeneralComment"))
+        << ui.Messages()[0].text.ToUtf8();
+}
+
+TEST_F(ExportFileTest, CharactersTheCodePageLacksAreWrittenAsQuestionMarksAndToldOnce)
+{
+    RunSql(INSPECTION_DATABASE,
+           "UPDATE Inspection SET DwellingAddress = '12 Elm St', GeneralComment = 'Dry',"
+           " ClientName = '\u0391\u03BB\u03AD\u03BE\u03B7\u03C2' WHERE InspectionID = 7;"
+           "UPDATE Category SET CategoryComments = 'Slope \u2265 4/12' WHERE CategoryID = 70;"
+           "UPDATE Step SET Comments = 'Sealed \u2713', Materials = '\u0428\u0438\u0444\u0435\u0440;',"
+           " SummaryComment = 'Ok \U0001F600' WHERE StepID = 701");
+    const std::string file = Export();
+    EXPECT_NE(file.find("\xA4Sealed ?\xA4?????;\xA4"), std::string::npos);
+    EXPECT_NE(file.find("\xA4Slope ? 4/12\xA4"), std::string::npos);
+    EXPECT_NE(file.find("\xA4Ok ?\xA4"), std::string::npos);
+    EXPECT_NE(file.find("\xA4??????\xA4"), std::string::npos);
+
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    const CString text = ui.Messages()[0].text;
+    EXPECT_NE(text.Find(L"My Documents\\Exported.rtf"), -1) << text.ToUtf8();
+    EXPECT_NE(text.Find(L"written as \"?\""), -1) << text.ToUtf8();
+    EXPECT_NE(text.Find(L"\nInspection \"12 Elm St\" (Doc # G-7): ClientName\n"), -1) << text.ToUtf8();
+    EXPECT_NE(text.Find(L"\nCategory \"ROOF\": CategoryComments\n"), -1) << text.ToUtf8();
+    EXPECT_NE(text.Find(L"\nStep 1 \"Covering\" of \"ROOF\": Comments, Materials, SummaryComment"), -1)
+        << text.ToUtf8();
+    EXPECT_EQ(text.Find(L"Flashing"), -1) << "a step whose values fit is not named";
+}
+
+TEST_F(ExportFileTest, TextTheCodePageHoldsIsWrittenAsItIsWithoutAMessage)
+{
+    RunSql(INSPECTION_DATABASE, "UPDATE Inspection SET GeneralComment = '72\u00B0F \u00BD \u2014 \u201Cok\u201D'"
+                                " WHERE InspectionID = 7");
+    const std::string file = Export();
+    EXPECT_NE(file.find("\xA4"
+                        "72\xB0"
+                        "F \xBD \x97 \x93ok\x94\xA4"),
+              std::string::npos);
+    EXPECT_TRUE(ui.Messages().empty()) << ui.Messages()[0].text.ToUtf8();
 }
 
 TEST_F(ExportFileTest, AnEmptyOwnerGivesEmptyCompanyValuesButTheEmail)

@@ -107,6 +107,19 @@ TEST_F(CategoryFormTest, TheFieldsComeFromTheTemplatesOnPagesOfTwelve)
     EXPECT_TRUE(Visible(form, CCategoryForm::IDC_PREV_PAGE));
 }
 
+TEST_F(CategoryFormTest, FieldsTheCounterCannotNumberAreAllLeftOutWithOneMessage)
+{
+    // Seven of the thirteen fields would still fit below the largest identifier.
+    RunSql(INSPECTION_DATABASE, "DELETE FROM UniqueID WHERE TableName = 'Field';"
+                                "INSERT INTO UniqueID VALUES ('Field', 2147483640)");
+    Open(0);
+    EXPECT_EQ(QueryInteger(INSPECTION_DATABASE, "SELECT COUNT(*) FROM Field"), 0);
+    EXPECT_EQ(QueryInteger(INSPECTION_DATABASE, "SELECT NextID FROM UniqueID WHERE TableName = 'Field'"), 2147483640);
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_NE(ui.Messages()[0].text.Find(L"The fields of the form could not be made."), -1);
+    EXPECT_NE(ui.Messages()[0].text.Find(L"2147483647"), -1) << ui.Messages()[0].text.ToUtf8();
+}
+
 TEST_F(CategoryFormTest, BothColumnsShowWholeInTheStartingWindow)
 {
     frame->show();

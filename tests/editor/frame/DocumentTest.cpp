@@ -78,6 +78,37 @@ TEST_F(DocumentTest, NewAddsAnEmptyInspectionDatedNowAndMakesItCurrent)
     EXPECT_EQ(doc.m_pCategory->GetRecordCount(), 0);
 }
 
+TEST_F(DocumentTest, NewWithTheCounterAtTheLargestIdentifierAddsNothingAndSaysSo)
+{
+    AddInspection(7, "Smith");
+    RunSql(INSPECTION_DATABASE, "DELETE FROM UniqueID WHERE TableName = 'Inspection';"
+                                "INSERT INTO UniqueID VALUES ('Inspection', 2147483647)");
+    CMoravelDoc doc;
+    doc.OnFileNew();
+    EXPECT_EQ(Inspections(), 1);
+    EXPECT_EQ(QueryInteger(INSPECTION_DATABASE, "SELECT MIN(InspectionID) FROM Inspection"), 7);
+    EXPECT_EQ(doc.CurrentInspectionID(), 7);
+    EXPECT_EQ(doc.m_pInspection->ClientName, CString(L"Smith"));
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_GE(ui.Messages()[0].text.Find(L"No new identifier could be taken from the counter Inspection"), 0);
+    EXPECT_GE(ui.Messages()[0].text.Find(L"2147483647"), 0);
+}
+
+TEST_F(DocumentTest, ATypeChangeWithTheCategoryCounterAtTheLargestKeepsTheOldCategories)
+{
+    AddInspection(7, "Smith");
+    RunSql(INSPECTION_DATABASE, "DELETE FROM UniqueID WHERE TableName = 'InspectionCategory';"
+                                "INSERT INTO UniqueID VALUES ('InspectionCategory', 2147483647)");
+    CMoravelDoc doc;
+    doc.StartDocTypeChange(L"Residential 3 Column");
+    doc.WaitForDocTypeChange();
+    EXPECT_EQ(CategoriesOf(7), 1);
+    EXPECT_EQ(QueryInteger(INSPECTION_DATABASE, "SELECT MIN(CategoryID) FROM Category"), 70);
+    EXPECT_EQ(doc.m_pInspection->DocType, CString(L"Residential 4 Column"));
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_GE(ui.Messages()[0].text.Find(L"2147483647"), 0);
+}
+
 TEST_F(DocumentTest, DeleteAllLeavesOneNewEmptyInspection)
 {
     AddInspection(7, "Smith");
@@ -174,7 +205,7 @@ TEST_F(DocumentTest, SelectingPastTheEndKeepsTheCurrentInspection)
     EXPECT_EQ(doc.CurrentInspectionID(), 8);
 }
 
-TEST_F(DocumentTest, ATypeChangeWaitedForAtOnceIsCompleteAndThePageWritesIt)
+TEST_F(DocumentTest, ATypeChangeWaitedForAtOnceIsCompleteAndStoredWithItsCategories)
 {
     CMoravelDoc doc;
     const int id = doc.CurrentInspectionID();
@@ -187,7 +218,10 @@ TEST_F(DocumentTest, ATypeChangeWaitedForAtOnceIsCompleteAndThePageWritesIt)
     EXPECT_EQ(doc.m_pInspection->DocType, CString(L"Residential 4 Column"));
     EXPECT_EQ(doc.m_pInspection->DocTypeID, 1);
     EXPECT_EQ(doc.m_pInspection->GeneralComment, CString(kResidentialTexts));
-    EXPECT_EQ(StoredText(id, "DocType"), "");  // the worker writes no Inspection row
+    // The worker stored the type with the categories.
+    EXPECT_EQ(StoredText(id, "DocType"), "Residential 4 Column");
+    EXPECT_EQ(StoredText(id, "DocTypeID"), "1");
+    EXPECT_EQ(CString::FromUtf8(StoredText(id, "GeneralComment")), CString(kResidentialTexts));
 
     doc.UpdateInspection();  // what the page does after its wait
     EXPECT_EQ(StoredText(id, "DocType"), "Residential 4 Column");
