@@ -157,6 +157,17 @@ TEST_F(SyncReceiveTest, AMessageNamesTenLeftOutInspectionsAndCountsTheRest)
     EXPECT_EQ(said.ToUtf8(), expected + "\rand 2 more.");
 }
 
+TEST_F(SyncReceiveTest, ExactlyTenLeftOutAreAllNamedWithNoneCountedAfter)
+{
+    std::vector<std::vector<std::string>> inspections(10, InspectionAnswers("\x04", "No number", 5, "1/1/2024"));
+    CString said;
+    EXPECT_THAT(Sync(inspections, said), ElementsAre("H-1"));
+    std::string expected = "ERROR:\r\r0 of the 10 inspections received were stored. Left out:";
+    for (int i = 1; i <= 10; ++i)
+        expected += "\rinspection " + std::to_string(i) + " of 10: it has no number.";
+    EXPECT_EQ(said.ToUtf8(), expected);
+}
+
 struct OutOfStepCase {
     const char* name;
     size_t answer;  // of the second inspection: 0 the number, 1 to 12 its fields

@@ -182,6 +182,31 @@ TEST_F(RatedInspectionReportTest, ARowThatReachesTheLimitOpensAPageTitledAsConti
     EXPECT_TRUE(SheetHasText(4, L"ROOF: 2.1"));
 }
 
+// Logos as tall as the header holds leave the body only a little room above
+// the footer; a page title that wraps takes its lines from the body's room,
+// so that the rows below it still end above the footer.
+TEST_F(RatedInspectionReportTest, APageTitleThatWrapsTakesItsLinesFromTheBody)
+{
+    WritePicture("Program Files/Velmora/Logos/Logo1.jpg", 100, 1000);
+    WritePicture("Program Files/Velmora/Logos/Logo2.jpg", 100, 1000);
+    std::wstring title = L"ROOF";
+    while (title.size() < 240)
+        title += L" COVERING AND FLASHING";
+    const int id = AddRatedInspection();
+    RatedCategory(id, L"2", title, 60);
+    for (const bool continuous : {false, true}) {
+        const Run run = Print(id, continuous);
+        ASSERT_GE(run.pageCount, 3) << continuous;
+        // The body pages follow the three sheets of the front pages.
+        for (int sheet = 4; sheet <= run.pageCount + 2; ++sheet) {
+            const std::vector<std::wstring> below = TextsBelowTheFooter(sheet);
+            EXPECT_TRUE(below.empty()) << continuous << " sheet " << sheet << ": "
+                                       << (below.empty() ? "" : CString(below[0].c_str()).ToUtf8());
+        }
+        EXPECT_TRUE(SheetHasText(run.pageCount + 2, L"Step 60")) << continuous;
+    }
+}
+
 TEST_F(RatedInspectionReportTest, TheClosingLinesCountTowardTheLimitAndStayAboveTheFooter)
 {
     const int id = AddRatedInspection();
