@@ -62,7 +62,8 @@ TEST_F(HeaderValuesTest, AValueIsCutSoThatItsSuffixKeepsToItsRoomToo)
     for (const auto& c : cases) {
         const std::string name = CString(c.value).ToUtf8() + CString(c.suffix).ToUtf8();
         const HeaderColumn column{1.0, 2.0, 3.0, kLine};
-        EXPECT_EQ(FitHeaderValue(*page, column, PT_PLAIN, 12, c.value, c.suffix), CString(c.shown)) << name;
+        EXPECT_EQ(FitHeaderValue(*page, column, PT_PLAIN, 12, c.value, c.suffix).ToUtf8(), CString(c.shown).ToUtf8())
+            << name;
         CHeaderValues values;
         EXPECT_NEAR(values.Print(*page, column, PT_PLAIN, 12, c.value, L"Category title", c.suffix), 1.0 + kLine, 1e-9)
             << name;
