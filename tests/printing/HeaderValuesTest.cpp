@@ -55,9 +55,10 @@ TEST_F(HeaderValuesTest, AValueIsCutSoThatItsSuffixKeepsToItsRoomToo)
         const wchar_t* shown;
     } cases[] = {
         {L"Roof and Attics", L": 2.1", L"Roof"},  // "Roof and" fits alone, not with its suffix
-        {L"Ab Cdefghij Kl", L": 12.1", L"Ab"},   {L"Roof Attics", L": 2.1", L"Roof"},  // the whole value fits alone
-        {L"Cdefghij Kl", L": 2.1", L"Cdefghi"},  // a first word too long with its suffix is cut where it fits
-        {L"Roof", L": 12.1", L"Roof"},
+        {L"Ab Cdefghij Kl", L": 12.1", L"Ab"},    // so does "Ab Cdefghij"
+        {L"Roof Attics", L": 2.1", L"Roof"},      // the whole value fits alone
+        {L"Cdefghij Kl", L": 2.1", L"Cdefghi"},   // a first word too long with its suffix is cut where it fits
+        {L"Roof", L": 12.1", L"Roof"},            // the whole value fits with its suffix
     };
     for (const auto& c : cases) {
         const std::string name = CString(c.value).ToUtf8() + CString(c.suffix).ToUtf8();
