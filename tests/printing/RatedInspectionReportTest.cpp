@@ -233,6 +233,32 @@ TEST_F(RatedInspectionReportTest, APageTitleThatWrapsTakesItsLinesFromTheBody)
     }
 }
 
+// A note taller than a page goes on on the next page, in a box of its own
+// below the header: every line of it prints, none below the footer, and
+// its label once.
+TEST_F(RatedInspectionReportTest, ANoteTallerThanAPageGoesOnOnTheNext)
+{
+    std::wstring note;
+    for (int k = 1; k <= 150; ++k)
+        note += L"Note line " + std::to_wstring(k) + L".\n";
+    const int id = AddRatedInspection();
+    const int category = RatedCategory(id, L"2", L"ROOF", 2);
+    AddStep(category, StepRow(L"03", L"Notes", L"", note + L"The note's end."));
+    for (const bool continuous : {false, true}) {
+        const Run run = Print(id, continuous);
+        EXPECT_GE(run.pageCount, 4) << continuous;
+        for (int sheet = 4; sheet <= run.pageCount + 2; ++sheet) {
+            const std::vector<std::wstring> below = TextsBelowTheFooter(sheet);
+            EXPECT_TRUE(below.empty()) << continuous << " sheet " << sheet << ": "
+                                       << (below.empty() ? "" : CString(below[0].c_str()).ToUtf8().substr(0, 40));
+        }
+        for (int k = 1; k <= 150; ++k)
+            EXPECT_GT(SheetWithin(L"Note line " + std::to_wstring(k) + L"."), 3) << continuous << " line " << k;
+        EXPECT_EQ(SheetWithin(L"The note's end."), run.pageCount + 2) << continuous;
+        EXPECT_EQ(TimesDrawn(L"NOTE:"), 1) << continuous;
+    }
+}
+
 TEST_F(RatedInspectionReportTest, TheClosingLinesCountTowardTheLimitAndStayAboveTheFooter)
 {
     const int id = AddRatedInspection();
