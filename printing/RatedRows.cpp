@@ -56,14 +56,20 @@ double CRatedLegendItem::Print(CPrintPage& page, double y)
     return NextY(page.PrintString(first, x, PT_PLAIN, kLetterSize, kLegendAdvice), first);
 }
 
-CRatedNoteItem::CRatedNoteItem(const CString& text) : text(StripAllTags(text))
+CRatedNoteItem::CRatedNoteItem(const CString& text, bool labelled) : text(StripAllTags(text)), m_labelled(labelled)
 {
+}
+
+double CRatedNoteItem::TextTop(CPrintPage& page, double top, int measure) const
+{
+    if (!m_labelled)
+        return top;
+    return NextY(page.PrintString(top, kNoteLabelLeft, measure | PT_PLAIN | PT_BOLD, kBodySize, L"NOTE:"), top);
 }
 
 double CRatedNoteItem::CalcHeight(CPrintPage& page, double)
 {
-    const double label = NextY(
-        page.PrintString(kGapAbove, kNoteLabelLeft, PT_MEASURE | PT_PLAIN | PT_BOLD, kBodySize, L"NOTE:"), kGapAbove);
+    const double label = TextTop(page, kGapAbove, PT_MEASURE);
     height = NextY(page.PrintString(label, kNoteTextLeft, PT_MEASURE | PT_PLAIN, kBodySize, text), label);
     return height;
 }
@@ -71,10 +77,18 @@ double CRatedNoteItem::CalcHeight(CPrintPage& page, double)
 double CRatedNoteItem::Print(CPrintPage& page, double y)
 {
     const double top = y + kGapAbove;
-    const double label = NextY(page.PrintString(top, kNoteLabelLeft, PT_PLAIN | PT_BOLD, kBodySize, L"NOTE:"), top);
+    const double label = TextTop(page, top, 0);
     const double bottom = NextY(page.PrintString(label, kNoteTextLeft, PT_PLAIN, kBodySize, text), label);
     uPPC_PrintBox(InspectionReportUnit(), page, top, kRatedGridLeft, bottom, kRatedGridRight);
     return bottom;
+}
+
+ItemSplit CRatedNoteItem::Split(CPrintPage& page, double room)
+{
+    const bool labelled = m_labelled;
+    const ItemPart head = [labelled](const CString& part) { return std::make_unique<CRatedNoteItem>(part, labelled); };
+    const ItemPart rest = [](const CString& part) { return std::make_unique<CRatedNoteItem>(part, false); };
+    return SplitAtRoom(page, room, text, TagsInText::Printed, head, rest);
 }
 
 CRatedTitleItem::CRatedTitleItem(const CString& text) : CRatedTextItem(text, PT_CENTER | PT_BOLD, kTitleSize)

@@ -72,13 +72,22 @@ public:
 // "NOTE:" and the comments of the category's last step in a box.
 class CRatedNoteItem : public CReportItem {
 public:
-    // Picture tags are for pictures: the note prints without them.
-    explicit CRatedNoteItem(const CString& text);
+    // Picture tags are for pictures: the note prints without them. The part
+    // of a note that goes on on the next page has no label.
+    explicit CRatedNoteItem(const CString& text, bool labelled = true);
 
     double CalcHeight(CPrintPage& page, double y) override;
     double Print(CPrintPage& page, double y) override;
+    // A note taller than a page goes on in a box of its own on the next.
+    ItemSplit Split(CPrintPage& page, double room) override;
 
     CString text;
+
+private:
+    // The top of the note's text below the label, when it has one.
+    double TextTop(CPrintPage& page, double top, int measure) const;
+
+    bool m_labelled;
 };
 
 // A text from 0.5 in. to the right edge, as tall as it needs.

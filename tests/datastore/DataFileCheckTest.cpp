@@ -31,10 +31,13 @@ public:
     using TempDeviceTest::device;
 
     // The starter databases in place of the fixture's empty files.
-    DataFileCheckTest()
+    DataFileCheckTest() { InstallFreshFiles(); }
+    // The starter databases in place of the files and any journal beside them.
+    void InstallFreshFiles()
     {
         for (int database : {TEMPLATE_DATABASE, INSPECTION_DATABASE})
-            fs::remove(HostFile(database));
+            for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+                fs::remove(HostFile(database).string() + suffix);
         InstallStarterDatabases(device);
     }
 
@@ -62,22 +65,22 @@ public:
         RunSql(INSPECTION_DATABASE,
                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
                "INSERT INTO Step (StepID, Comments) SELECT 5000 + i, printf('%.300c', 'x') FROM n");
-        LeaveWriteInProgress("", "PRAGMA cache_size = 2; BEGIN; UPDATE Step SET Comments = upper(Comments)",
-                             "-journal");
+        LeaveWriteInProgress(INSPECTION_DATABASE, "",
+                             "PRAGMA cache_size = 2; BEGIN; UPDATE Step SET Comments = upper(Comments)", "-journal");
     }
-    // The inspection file in write-ahead mode with the last write still in
-    // the log beside it, which the engine applies when it opens the file.
-    void LeaveWriteAheadLog(const std::string& sql)
+    // The file in write-ahead mode with the last write still in the log
+    // beside it, which the engine applies when it opens the file.
+    void LeaveWriteAheadLog(const std::string& sql, int database = INSPECTION_DATABASE)
     {
-        LeaveWriteInProgress("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0", sql, "-wal");
+        LeaveWriteInProgress(database, "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0", sql, "-wal");
     }
 
 private:
-    // Runs the SQL on the inspection file and, before the connection ends,
-    // copies the file and its journal, which then take the place of both.
-    void LeaveWriteInProgress(const std::string& setUp, const std::string& sql, const char* journalSuffix)
+    // Runs the SQL on the file and, before the connection ends, copies the
+    // file and its journal, which then take the place of both.
+    void LeaveWriteInProgress(int database, const std::string& setUp, const std::string& sql, const char* journalSuffix)
     {
-        const fs::path file = HostFile(INSPECTION_DATABASE);
+        const fs::path file = HostFile(database);
         fs::path journal = file;
         journal += journalSuffix;
         sqlite3* db = nullptr;
@@ -220,6 +223,34 @@ INSTANTIATE_TEST_SUITE_P(StartUp, JournalTest, ::testing::ValuesIn(kJournalCases
                          [](const ::testing::TestParamInfo<JournalCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// Files of a newer version that the engine changed as it opened them,
+// applying the journal found beside them: the message names the journal of
+// each file so changed, and says the files are unchanged only when neither was.
+TEST_F(DataFileCheckTest, ANewerVersionMessageNamesTheJournalOfEachFileTheEngineChanged)
+{
+    const struct {
+        const char* name;
+        bool templates;
+        bool inspections;
+    } cases[] = {
+        {"neither", false, false}, {"templates", true, false}, {"inspections", false, true}, {"both", true, true}};
+    for (const auto& c : cases) {
+        InstallFreshFiles();
+        if (c.templates)
+            LeaveWriteAheadLog("UPDATE Options SET DataVersion = '9.9'", TEMPLATE_DATABASE);
+        else
+            SetDataVersion("9.9");
+        if (c.inspections)
+            LeaveWriteAheadLog("INSERT INTO Step (StepID) VALUES (77)");
+        const CString problem = Check();
+        const std::string said = c.name + std::string(": ") + problem.ToUtf8();
+        EXPECT_NE(problem.Find(L"made by a newer version of Moravel"), -1) << said;
+        EXPECT_EQ(problem.Find(L"Template_Data.cdb-wal") != -1, c.templates) << said;
+        EXPECT_EQ(problem.Find(L"Inspection_Data.cdb-wal") != -1, c.inspections) << said;
+        EXPECT_EQ(problem.Find(L"Moravel has not changed them.") != -1, !c.templates && !c.inspections) << said;
+    }
+}
 
 // A damaged file the engine changed while applying a journal says the same.
 TEST_F(DataFileCheckTest, ADamagedFileChangedByItsJournalSaysSo)

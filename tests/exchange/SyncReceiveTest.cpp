@@ -2,6 +2,7 @@
 // came, whatever type it names; one that no column can hold left out and
 // named; nothing at all when a value shows the replies out of step. The
 // marked inspection is sent in every case.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,25 @@ TEST_F(SyncReceiveTest, AMessageNamesTenLeftOutInspectionsAndCountsTheRest)
     for (int i = 1; i <= 10; ++i)
         expected += "\rinspection " + std::to_string(i) + " of 12: it has no number.";
     EXPECT_EQ(said.ToUtf8(), expected + "\rand 2 more." + kMarkedSent);
+}
+
+// Ten left out or fewer are all named, with no count after them; past ten
+// the rest are counted.
+TEST_F(SyncReceiveTest, TenLeftOutOrFewerAreAllNamedAndAnEleventhIsCounted)
+{
+    for (const int count : {1, 10, 11}) {
+        SCOPED_TRACE(count);
+        const std::vector<std::vector<std::string>> inspections(size_t(count),
+                                                                InspectionAnswers("\x04", "No number", 5, "1/1/2024"));
+        CString said;
+        EXPECT_THAT(Sync(inspections, said), ElementsAre("H-1"));
+        const std::string of = " of " + std::to_string(count);
+        std::string expected =
+            "ERROR:\r\r0 of the " + std::to_string(count) + " inspections received were stored. Left out:";
+        for (int i = 1; i <= std::min(count, 10); ++i)
+            expected += "\rinspection " + std::to_string(i) + of + ": it has no number.";
+        EXPECT_EQ(said.ToUtf8(), expected + (count > 10 ? "\rand 1 more." : ""));
+    }
 }
 
 struct OutOfStepCase {

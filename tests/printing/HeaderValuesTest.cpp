@@ -44,6 +44,33 @@ TEST_F(HeaderValuesTest, AValueWrapsInItsColumnAndIsCutAtAWordPastItsLines)
     }
 }
 
+// A value printed with a suffix (a footer label's page number) is cut so
+// that it and its suffix keep to the value's room: with words of uneven
+// lengths the cut may leave little room for the suffix.
+TEST_F(HeaderValuesTest, AValueIsCutSoThatItsSuffixKeepsToItsRoomToo)
+{
+    const struct {
+        const wchar_t* value;
+        const wchar_t* suffix;
+        const wchar_t* shown;
+    } cases[] = {
+        {L"Roof and Attics", L": 2.1", L"Roof"},  // "Roof and" fits alone, not with its suffix
+        {L"Ab Cdefghij Kl", L": 12.1", L"Ab"},    // so does "Ab Cdefghij"
+        {L"Roof Attics", L": 2.1", L"Roof"},      // the whole value fits alone
+        {L"Cdefghij Kl", L": 2.1", L"Cdefghi"},   // a first word too long with its suffix is cut where it fits
+        {L"Roof", L": 12.1", L"Roof"},            // the whole value fits with its suffix
+    };
+    for (const auto& c : cases) {
+        const std::string name = CString(c.value).ToUtf8() + CString(c.suffix).ToUtf8();
+        const HeaderColumn column{1.0, 2.0, 3.0, kLine};
+        EXPECT_EQ(FitHeaderValue(*page, column, PT_PLAIN, 12, c.value, c.suffix).ToUtf8(), CString(c.shown).ToUtf8())
+            << name;
+        CHeaderValues values;
+        EXPECT_NEAR(values.Print(*page, column, PT_PLAIN, 12, c.value, L"Category title", c.suffix), 1.0 + kLine, 1e-9)
+            << name;
+    }
+}
+
 TEST_F(HeaderValuesTest, TheFieldsCutAreNamedOnceInOneMessageAfterTheRun)
 {
     CHeaderValues values;

@@ -220,6 +220,83 @@ TEST_F(RatedInspectionReportTest, ARowThatReachesTheLimitOpensAPageTitledAsConti
     EXPECT_TRUE(SheetHasText(4, L"ROOF: 2.1"));
 }
 
+// A page title that wraps takes its lines from the body's room: a row
+// taller than a page, which fills each page to that room, ends no lower
+// below a title of four lines than below a title of one (give or take one of
+// its 37-pixel lines) and, under logos as tall as the header holds, above
+// the footer.
+TEST_F(RatedInspectionReportTest, APageTitleThatWrapsTakesItsLinesFromTheBody)
+{
+    WritePicture("Program Files/Velmora/Logos/Logo1.jpg", 100, 1000);
+    WritePicture("Program Files/Velmora/Logos/Logo2.jpg", 100, 1000);
+    std::wstring remark;
+    for (int k = 1; k <= 150; ++k)
+        remark += L"Line " + std::to_wstring(k) + L" of the remark.\n";
+    const auto inspection = [&](const std::wstring& title) {
+        const int id = AddRatedInspection();
+        const int category = RatedCategory(id, L"2", title, 1);
+        StepRow longRow(L"02", L"Covering", L"Satisfactory", remark + L"The remark's end.");
+        longRow.ratingType = L"Franchise Rating";
+        AddStep(category, longRow);
+        AddStep(category, StepRow(L"03", L"Notes", L"", L"Viewed from the ground."));
+        return id;
+    };
+    // The bottom of the lowest text above the footer of a sheet.
+    const auto bodyBottom = [&](int sheet) {
+        LONG bottom = 0;
+        for (const KitCall& call : recorder->DrawnTexts(sheet))
+            if (call.rect.top < kFooterTop)
+                bottom = std::max(bottom, call.resultRect.bottom);
+        return bottom;
+    };
+    const int oneLine = inspection(L"ROOF");
+    std::wstring title = L"ROOF";
+    while (title.size() < 240)
+        title += L" COVERING AND FLASHING";
+    const int wrapped = inspection(title);
+    for (const bool continuous : {false, true}) {
+        Print(oneLine, continuous);
+        const LONG room = bodyBottom(4);
+        const Run run = Print(wrapped, continuous);
+        ASSERT_GE(run.pageCount, 4) << continuous;
+        // The body pages follow the three sheets of the front pages; the last
+        // holds the row's end.
+        for (int sheet = 4; sheet < run.pageCount + 2; ++sheet) {
+            EXPECT_LE(bodyBottom(sheet), room + 37) << continuous << " sheet " << sheet;
+            const std::vector<std::wstring> below = TextsBelowTheFooter(sheet);
+            EXPECT_TRUE(below.empty()) << continuous << " sheet " << sheet << ": "
+                                       << (below.empty() ? "" : CString(below[0].c_str()).ToUtf8().substr(0, 40));
+        }
+        EXPECT_EQ(SheetWithin(L"The remark's end."), run.pageCount + 2) << continuous;
+    }
+}
+
+// A note taller than a page goes on on the next page, in a box of its own
+// below the header: every line of it prints, none below the footer, and
+// its label once.
+TEST_F(RatedInspectionReportTest, ANoteTallerThanAPageGoesOnOnTheNext)
+{
+    std::wstring note;
+    for (int k = 1; k <= 150; ++k)
+        note += L"Note line " + std::to_wstring(k) + L".\n";
+    const int id = AddRatedInspection();
+    const int category = RatedCategory(id, L"2", L"ROOF", 2);
+    AddStep(category, StepRow(L"03", L"Notes", L"", note + L"The note's end."));
+    for (const bool continuous : {false, true}) {
+        const Run run = Print(id, continuous);
+        EXPECT_GE(run.pageCount, 4) << continuous;
+        for (int sheet = 4; sheet <= run.pageCount + 2; ++sheet) {
+            const std::vector<std::wstring> below = TextsBelowTheFooter(sheet);
+            EXPECT_TRUE(below.empty()) << continuous << " sheet " << sheet << ": "
+                                       << (below.empty() ? "" : CString(below[0].c_str()).ToUtf8().substr(0, 40));
+        }
+        for (int k = 1; k <= 150; ++k)
+            EXPECT_GT(SheetWithin(L"Note line " + std::to_wstring(k) + L"."), 3) << continuous << " line " << k;
+        EXPECT_EQ(SheetWithin(L"The note's end."), run.pageCount + 2) << continuous;
+        EXPECT_EQ(TimesDrawn(L"NOTE:"), 1) << continuous;
+    }
+}
+
 TEST_F(RatedInspectionReportTest, TheClosingLinesCountTowardTheLimitAndStayAboveTheFooter)
 {
     const int id = AddRatedInspection();

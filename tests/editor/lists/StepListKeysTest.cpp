@@ -60,9 +60,9 @@ protected:
         });
         list->setFocus();
     }
-    void Key(QWidget& to, int key)
+    void Key(QWidget& to, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QKeyEvent press(QEvent::KeyPress, key, modifiers);
         QApplication::sendEvent(&to, &press);
     }
     QPointF NameCell(int row) const { return list->visualItemRect(list->topLevelItem(row)).topLeft() + QPointF(30, 5); }
@@ -138,10 +138,11 @@ struct F2Case {
     const char* highlighted;  // the list's entry shown chosen, "" for none
     bool down;                // Down pressed before Enter
     const char* after;        // the rating Enter leaves
+    bool keypad = false;      // Enter pressed on the keypad, not Return
 };
 
 // F2 drops the list down on the stored rating; with none, no entry looks
-// chosen and Enter stores nothing.
+// chosen and Enter (Return or the keypad's) stores nothing.
 TEST_F(StepListKeysTest, F2OpensTheListOnTheStoredRatingAndEnterKeepsIt)
 {
     const F2Case cases[] = {
@@ -149,8 +150,11 @@ TEST_F(StepListKeysTest, F2OpensTheListOnTheStoredRatingAndEnterKeepsIt)
         {"", "", false, ""},
         {"Satisfactory", "Satisfactory", false, "Satisfactory"},
         {"", "", true, "Satisfactory"},  // Down moves to the first entry
+        {"", "", false, "", true},
+        {"", "", true, "Satisfactory", true},
     };
     for (const F2Case& c : cases) {
+        SCOPED_TRACE(c.keypad ? "the keypad's Enter" : "Return");
         RunSql(INSPECTION_DATABASE,
                std::string("UPDATE Step SET InspectResult = '") + c.stored + "' WHERE StepNumber = '02.07'");
         list->RefreshRow(kChimney);
@@ -168,7 +172,10 @@ TEST_F(StepListKeysTest, F2OpensTheListOnTheStoredRatingAndEnterKeepsIt)
             << c.stored;
         if (c.down)
             Key(*view, Qt::Key_Down);
-        Key(*view, Qt::Key_Return);
+        if (c.keypad)
+            Key(*view, Qt::Key_Enter, Qt::KeypadModifier);
+        else
+            Key(*view, Qt::Key_Return);
         EXPECT_FALSE(view->isVisible()) << c.stored;
         EXPECT_EQ(Rating(kChimney), c.after);
         EXPECT_EQ(list->topLevelItem(kChimney)->text(CStepListCtrl::COLUMN_RATING).toStdString(), c.after);

@@ -459,6 +459,28 @@ TEST_F(RecordsetTest, ASaveAfterAnotherProgramsWriteWritesTheValueGiven)
     EXPECT_EQ(stored.AsText().ToUtf8(), "a");
 }
 
+// Inside a transaction, a write through another result of the connection
+// since the rows were read ahead: a save of the value read then compares
+// with the row as it stands, so it is written and not lost.
+TEST_F(RecordsetTest, ASaveAfterAnotherResultsWriteInATransactionWritesTheValueGiven)
+{
+    ASSERT_TRUE(connection->BeginTransaction());
+    CDbRecordset steps(connection);
+    ASSERT_EQ(steps.Open(L"SELECT * FROM Step ORDER BY StepID"), S_OK);
+    ASSERT_EQ(TextAt(steps, 0, 2).ToUtf8(), "a");
+    ASSERT_EQ(TextAt(steps, 1, 2).ToUtf8(), "b");  // reading in order reads ahead
+    CDbRecordset other(connection);
+    ASSERT_EQ(other.Open(L"SELECT * FROM Step WHERE StepID = ?", {100}), S_OK);
+    ASSERT_TRUE(other.UpdateRow(0, {2}, {CDbValue(L"theirs")}));
+
+    EXPECT_TRUE(steps.UpdateRow(0, {2}, {CDbValue(L"a")}));
+    EXPECT_TRUE(connection->CommitTransaction());
+    CDbValue stored;
+    ASSERT_EQ(connection->QueryValue(L"SELECT Comments FROM Step WHERE StepID = 100", {}, stored), S_OK);
+    EXPECT_EQ(stored.AsText().ToUtf8(), "a");
+    EXPECT_EQ(TextAt(steps, 0, 2).ToUtf8(), "a");
+}
+
 // The rowid of an added row is the one the insert itself made, whatever a
 // trigger adds elsewhere; an insert a trigger skips adds no row to the result.
 TEST_F(RecordsetTest, AnAddedRowIsTheOneTheInsertMade)
