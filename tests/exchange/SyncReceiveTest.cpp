@@ -182,7 +182,7 @@ TEST_F(SyncReceiveTest, TenLeftOutOrFewerAreAllNamedAndAnEleventhIsCounted)
             "ERROR:\r\r0 of the " + std::to_string(count) + " inspections received were stored. Left out:";
         for (int i = 1; i <= std::min(count, 10); ++i)
             expected += "\rinspection " + std::to_string(i) + of + ": it has no number.";
-        EXPECT_EQ(said.ToUtf8(), expected + (count > 10 ? "\rand 1 more." : ""));
+        EXPECT_EQ(said.ToUtf8(), expected + (count > 10 ? "\rand 1 more." : "") + kMarkedSent);
     }
 }
 
