@@ -9,9 +9,12 @@
 #include <string>
 #include <unistd.h>
 
+#include "platform/files/PartFiles.h"
+
 namespace {
 
 constexpr const char* kTempMark = ".tmp-";
+constexpr int kNumbersAfterId = 2;  // the process's salt and its count
 
 std::string TempNameFor(const std::filesystem::path& target)
 {
@@ -107,6 +110,9 @@ bool CAtomicFile::Commit()
     }
     m_committed = true;
     SyncFolder(m_target.parent_path());
+    // A write of this name that was killed left its temporary file; now that
+    // the file is whole again, those of writers that have gone go too.
+    RemoveLeftMarkedFiles(m_target, kTempMark, kNumbersAfterId);
     return true;
 }
 

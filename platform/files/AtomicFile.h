@@ -1,6 +1,7 @@
 // Writing a file so that readers see either the old contents or the new,
 // never a part: the bytes go to a temporary file beside the target, which is
-// flushed to disk and renamed over the target on Commit.
+// flushed to disk and renamed over the target on Commit. A commit also clears
+// the temporary files that killed writes of the same target left behind.
 #pragma once
 
 #include <cstddef>

@@ -15,19 +15,35 @@ namespace {
 
 constexpr const char* kPartMark = ".part-";
 
-std::string PartPrefix(const fs::path& target)
+std::string MarkedPrefix(const fs::path& target, const std::string& mark)
 {
-    const std::string name = target.filename().string();
-    return "." + name + kPartMark;
+    return "." + target.filename().string() + mark;
 }
 
-// The process id of "<pid>-<n>", both decimal; 0 for any other text.
-pid_t WriterOf(const std::string& suffix)
+std::string PartPrefix(const fs::path& target)
+{
+    return MarkedPrefix(target, kPartMark);
+}
+
+// The process id of "<pid>-<n>", or of "<pid>-<n>-<m>"... with as many
+// numbers as the mark's writer puts after its id, all decimal; 0 for any
+// other text.
+pid_t WriterOf(const std::string& suffix, int numbersAfterId)
 {
     const size_t dash = suffix.find('-');
-    if (dash == 0 || dash == std::string::npos || dash + 1 == suffix.size() || dash > 9)
+    if (dash == 0 || dash == std::string::npos || dash > 9 ||
+        suffix.find_first_not_of("0123456789-") != std::string::npos)
         return 0;
-    if (suffix.find_first_not_of("0123456789-") != std::string::npos || suffix.find('-', dash + 1) != std::string::npos)
+    size_t from = dash;
+    for (int number = 0; number < numbersAfterId; ++number) {
+        if (from == std::string::npos)
+            return 0;
+        const size_t next = suffix.find('-', from + 1);
+        if ((next == std::string::npos ? suffix.size() : next) == from + 1)
+            return 0;
+        from = next;
+    }
+    if (from != std::string::npos)
         return 0;
     return static_cast<pid_t>(std::stol(suffix.substr(0, dash)));
 }
@@ -52,9 +68,20 @@ fs::path PartFileBeside(const fs::path& target)
 
 namespace {
 
-// The entries of the folder that are parts whose writer has gone, of the
-// kind asked; with a prefix, only the parts of that target.
-std::vector<fs::path> LeftParts(const fs::path& folder, const std::string& prefix, PartKind kind)
+// How a writer names its unfinished file: its mark, and how many numbers
+// follow its process id.
+struct WriteNaming {
+    std::string mark;
+    int numbersAfterId;
+};
+
+const WriteNaming kPartNaming{kPartMark, 1};
+
+// The entries of the folder that are unfinished writes of the naming whose
+// writer has gone, of the kind asked; with a prefix, only those of that
+// target.
+std::vector<fs::path> LeftWrites(const fs::path& folder, const std::string& prefix, const WriteNaming& naming,
+                                 PartKind kind)
 {
     std::vector<fs::path> left;
     std::error_code ec;
@@ -62,8 +89,8 @@ std::vector<fs::path> LeftParts(const fs::path& folder, const std::string& prefi
         const std::string name = it->path().filename().string();
         if (!prefix.empty() ? name.compare(0, prefix.size(), prefix) != 0 : !IsPartName(name))
             continue;
-        const size_t mark = name.rfind(kPartMark);
-        const pid_t writer = WriterOf(name.substr(mark + std::string(kPartMark).size()));
+        const size_t mark = name.rfind(naming.mark);
+        const pid_t writer = WriterOf(name.substr(mark + naming.mark.size()), naming.numbersAfterId);
         // As the entry is itself: a link of a part's name is no writer's.
         std::error_code ignored;
         const fs::file_type type = it->symlink_status(ignored).type();
@@ -89,15 +116,21 @@ void RemoveAll(const std::vector<fs::path>& entries)
 
 void RemoveLeftPartFiles(const fs::path& target)
 {
-    RemoveAll(LeftParts(target.parent_path(), PartPrefix(target), PartKind::File));
+    RemoveAll(LeftWrites(target.parent_path(), PartPrefix(target), kPartNaming, PartKind::File));
 }
 
 void RemoveLeftPartFolders(const fs::path& target)
 {
-    RemoveAll(LeftParts(target.parent_path(), PartPrefix(target), PartKind::Folder));
+    RemoveAll(LeftWrites(target.parent_path(), PartPrefix(target), kPartNaming, PartKind::Folder));
 }
 
 void RemoveLeftPartsIn(const fs::path& folder, PartKind kind)
 {
-    RemoveAll(LeftParts(folder, std::string(), kind));
+    RemoveAll(LeftWrites(folder, std::string(), kPartNaming, kind));
+}
+
+void RemoveLeftMarkedFiles(const fs::path& target, const std::string& mark, int numbersAfterId)
+{
+    const WriteNaming naming{mark, numbersAfterId};
+    RemoveAll(LeftWrites(target.parent_path(), MarkedPrefix(target, mark), naming, PartKind::File));
 }

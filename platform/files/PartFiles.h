@@ -22,3 +22,7 @@ enum class PartKind { File, Folder, Either };
 // Removes the parts of the kind, of every target in the folder, whose
 // writing process no longer runs.
 void RemoveLeftPartsIn(const std::filesystem::path& folder, PartKind kind);
+// Removes the files beside the target named ".<target><mark><pid>-<n>...",
+// with that many numbers after the process id, whose writer no longer runs:
+// the unfinished files of another writer's own naming.
+void RemoveLeftMarkedFiles(const std::filesystem::path& target, const std::string& mark, int numbersAfterId);

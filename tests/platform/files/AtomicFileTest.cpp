@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/files/DeviceFolder.h"
+#include "tests/support/EndedProcess.h"
 #include "tests/support/TempDevice.h"
 
 namespace fs = std::filesystem;
@@ -73,6 +78,58 @@ TEST_F(AtomicFileTest, AMissingFolderFailsWithAMessage)
     EXPECT_FALSE(file.IsOpen());
     EXPECT_FALSE(file.Write("x"));
     EXPECT_FALSE(file.Commit());
+}
+
+std::vector<std::string> NamesIn(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A killed write leaves its temporary file; the next whole write of the same
+// name clears those whose writer has gone, and only those.
+TEST_F(AtomicFileTest, ACommitRemovesTheTemporariesOfKilledWritesOfItsTarget)
+{
+    const std::string gone = std::to_string(EndedProcessId());
+    const std::string running = std::to_string(::getpid());
+    const std::vector<std::string> removed = {".report.pdf.tmp-" + gone + "-12345-0",
+                                              ".report.pdf.tmp-" + gone + "-7-19"};
+    std::vector<std::string> kept = {
+        ".report.pdf.tmp-" + running + "-12345-3",  // another write of this process, still going
+        ".report.pdf.tmp-1-12345-0",                // a running process's
+        ".other.pdf.tmp-" + gone + "-12345-0",      // another target's
+        ".report.pdf.part-" + gone + "-0",          // another writer's naming
+        ".report.pdf.tmp-" + gone + "-12345",       // not this writer's names
+        ".report.pdf.tmp-" + gone + "-12345-0-1",
+        ".report.pdf.tmp-" + gone + "-x-0",
+        ".report.pdf.tmp-" + gone + "--0",
+        "x.report.pdf.tmp-" + gone + "-12345-0",
+    };
+    for (const std::string& name : removed)
+        device.WriteFile("My Documents/" + name, "half");
+    for (const std::string& name : kept)
+        device.WriteFile("My Documents/" + name, "keep");
+    device.MakeFolder("My Documents/.report.pdf.tmp-" + gone + "-1-5");  // not a file
+
+    ASSERT_TRUE(WriteFileAtomically(device.HostPath("My Documents/report.pdf"), "whole"));
+    kept.push_back(".report.pdf.tmp-" + gone + "-1-5");
+    kept.push_back("report.pdf");
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(NamesIn(device.HostPath("My Documents")), kept);
+}
+
+// A write that fails leaves the temporaries of killed writes alone: the
+// target is not whole again.
+TEST_F(AtomicFileTest, AFailedCommitRemovesNoOtherTemporary)
+{
+    const std::string left = ".report.rtf.tmp-" + std::to_string(EndedProcessId()) + "-1-0";
+    device.WriteFile(left, "half");
+    device.WriteFile("report.rtf/keep.txt", "kept");
+    EXPECT_FALSE(WriteFileAtomically(device.HostPath("report.rtf"), "new"));
+    EXPECT_EQ(NamesIn(device.Root()), (std::vector<std::string>{left, "report.rtf"}));
 }
 
 }  // namespace

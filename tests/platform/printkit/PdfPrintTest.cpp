@@ -8,7 +8,11 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <regex>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include "platform/printkit/PdfOutputFile.h"
 #include "platform/printkit/PrintKit.h"
 #include "platform/text/CString.h"
 #include "tests/support/FileRoom.h"
@@ -297,6 +301,36 @@ TEST_F(PdfFailureTest, AFileThatCannotBePutInPlaceFailsTheJob)
     EXPECT_TRUE(FailureNames(pdf, L"renaming into place failed")) << CString(failure).ToUtf8();
     EXPECT_EQ(device.ReadFile("report.pdf/earlier.txt"), "kept");
     EXPECT_EQ(FilesIn(device.Root()), std::vector<std::string>{"report.pdf"});
+}
+
+// A print killed while its file is written, as a user's kill or a crash
+// does: a child process writes half a PDF under the chosen name and is
+// killed before it ends. True when it died so.
+bool KilledWhileWriting(const std::filesystem::path& pdf)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        PdfOutputFile file(QString::fromStdString(pdf.string()));
+        if (file.Open())
+            file.write(QByteArray(64 * 1024, '%'));
+        ::raise(SIGKILL);
+        ::_exit(1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+TEST_F(PdfFailureTest, KilledPrintsLeaveNothingBehindOnceAPrintIsWhole)
+{
+    device.WriteFile("report.pdf", "earlier report");
+    for (int kill = 0; kill < 3; ++kill)
+        ASSERT_TRUE(KilledWhileWriting(pdf)) << kill;
+    EXPECT_EQ(device.ReadFile("report.pdf"), "earlier report");
+    EXPECT_EQ(FilesIn(device.Root()).size(), 4u);  // three temporary files left by the killed prints
+
+    ASSERT_NE(PrintOneSheet(), 0) << CString(failure).ToUtf8();
+    EXPECT_EQ(FilesIn(device.Root()), std::vector<std::string>{"report.pdf"});
+    EXPECT_EQ(device.ReadFile("report.pdf").rfind("%PDF-", 0), 0u);
 }
 
 }  // namespace
