@@ -3,6 +3,7 @@
 #include <QPageLayout>
 
 #include "platform/printkit/PageMapping.h"
+#include "platform/printkit/PrintSystemStatus.h"
 #include "platform/printkit/QtFontMeasure.h"
 #include "platform/printkit/QtPagePainter.h"
 
@@ -70,13 +71,20 @@ bool QtPrinterDevice::BeginSheet()
 
 bool QtPrinterDevice::FinishDocument()
 {
-    // Ending the painter writes the rest of a PDF into its file.
-    const bool ended = Drawing() && m_painter->end();
     if (m_file) {
-        if (!ended || !m_file->Commit())
+        // Ending the painter writes the rest of a PDF into its file.
+        if (!(Drawing() && m_painter->end()) || !m_file->Commit())
             return Fail(PdfFailure());
-    } else if (!ended || m_printer->printerState() == QPrinter::Error) {
-        return Fail(PrinterFailure(L"did not take the document"));
+    } else {
+        // Ending the painter hands the job to the print system, whose answer
+        // only libcups knows.
+        ForgetPrintSystemAnswer();
+        const bool ended = Drawing() && m_painter->end();
+        const std::wstring refusal = ended ? PrintSystemRefusal() : std::wstring();
+        if (!ended || m_printer->printerState() == QPrinter::Error)
+            return Fail(PrinterFailure(L"did not take the document"));
+        if (!refusal.empty())
+            return Fail(PrinterFailure(L"did not take the document: " + refusal));
     }
     Reset();
     return true;
@@ -107,9 +115,10 @@ std::wstring QtPrinterDevice::PdfFailure() const
     return why + L" Any earlier file of that name is left as it was.";
 }
 
-std::wstring QtPrinterDevice::PrinterFailure(const wchar_t* what) const
+std::wstring QtPrinterDevice::PrinterFailure(const std::wstring& what) const
 {
-    return L"The printer \"" + m_printer->printerName().toStdWString() + L"\" " + what + L".";
+    const std::wstring said = L"The printer \"" + m_printer->printerName().toStdWString() + L"\" " + what;
+    return said.back() == L'.' ? said : said + L".";
 }
 
 void QtPrinterDevice::Reset()

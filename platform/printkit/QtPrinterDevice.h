@@ -4,7 +4,8 @@
 // only when the document is finished and every byte was written, so a
 // thrown-away or failed job leaves no file and an earlier file untouched; a
 // CUPS printer is handed the job at its end, or has it aborted. A document
-// that does not reach its file or printer is said in FailureText. The kit's
+// that does not reach its file or printer (a queue that refuses jobs, a
+// scheduler that has gone) is said in FailureText. The kit's
 // page is the printable area of each sheet (PageMapping.h).
 #pragma once
 
@@ -47,7 +48,7 @@ private:
     bool Fail(const std::wstring& why);
     // The PDF file's failure, or the printer's.
     std::wstring PdfFailure() const;
-    std::wstring PrinterFailure(const wchar_t* what) const;
+    std::wstring PrinterFailure(const std::wstring& what) const;
     void Reset();
 
     std::unique_ptr<QPrinter> m_printer;

@@ -104,6 +104,18 @@ void ScriptedUi::QueuePrintToPdf(const std::filesystem::path& pdfFile)
     });
 }
 
+void ScriptedUi::QueuePrintToQueue(const std::string& queue, std::function<void()> then)
+{
+    QueuePrint([queue, then](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::NativeFormat);
+        printer.setPrinterName(QString::fromStdString(queue));
+        EXPECT_EQ(printer.printerName().toStdString(), queue) << "no such queue";
+        if (then)
+            then();
+        return true;
+    });
+}
+
 void ScriptedUi::QueuePrintCancel()
 {
     QueuePrint([](QPrinter&) { return false; });

@@ -9,6 +9,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/ui/FileChooser.h"
@@ -54,6 +55,9 @@ public:
     void QueuePrint(PrintScript script);
     // Accepts with the printer writing a PDF file.
     void QueuePrintToPdf(const std::filesystem::path& pdfFile);
+    // Accepts with the CUPS queue of that name chosen; `then` runs as the
+    // dialog closes (a scheduler that stops right after it).
+    void QueuePrintToQueue(const std::string& queue, std::function<void()> then = {});
     void QueuePrintCancel();
     int PrintDialogsShown() const { return m_printDialogs; }
 

@@ -17,6 +17,7 @@
 #include "resources/CommandIds.h"
 #include "tests/editor/EditorFixture.h"
 #include "tests/support/FileRoom.h"
+#include "tests/support/PrivateCupsScheduler.h"
 
 namespace {
 
@@ -251,6 +252,75 @@ TEST_F(PrintFrameTest, ARatingTypeInspectionPrintsTheRatedReport)
     EXPECT_TRUE(has(L"Prepared For:", 1));
     EXPECT_TRUE(has(L"Worn shingles.", 4));
     EXPECT_TRUE(has(L"Roof: 2.1", 4));
+}
+
+// Printing to the queues of a CUPS scheduler of the test's own, as a user
+// picks a printer in the print dialog: one queue takes jobs, one does not.
+class PrinterQueueTest : public PrintFrameTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        scheduler = std::make_unique<PrivateCupsScheduler>(std::vector<CupsQueue>{{"okq", true}, {"rejq", false}});
+    }
+    static void TearDownTestSuite() { scheduler.reset(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(scheduler->Start()) << scheduler->Error();
+        SetPrintDeviceOverride(nullptr);
+    }
+
+    // File > Print to the queue; what the window said.
+    std::vector<std::wstring> PrintTo(const std::string& queue, std::function<void()> afterDialog = {})
+    {
+        const size_t shown = ui.Messages().size();
+        ui.QueueDialog([](QDialog& dialog) { return PressOk(dialog); });
+        ui.QueuePrintToQueue(queue, std::move(afterDialog));
+        frame.GetCommandAction(cmd::Print)->trigger();
+        std::vector<std::wstring> said;
+        for (size_t i = shown; i < ui.Messages().size(); ++i)
+            said.push_back(ui.Messages()[i].text.str());
+        return said;
+    }
+
+    static std::unique_ptr<PrivateCupsScheduler> scheduler;
+};
+
+std::unique_ptr<PrivateCupsScheduler> PrinterQueueTest::scheduler;
+
+// A report and the forms say a job the print system did not take, naming
+// the printer and its reason, and only then; a form says "Finished Printing"
+// only of a job that was taken.
+TEST_F(PrinterQueueTest, AJobThePrintSystemDidNotTakeIsSaidByReportsAndForms)
+{
+    RunSql(INSPECTION_DATABASE,
+           "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, InspectionID, NotPresentFlag) "
+           "SELECT 910 + n, 'Section ' || n, CAST(1 + n AS TEXT), InspectionID, 0 FROM Inspection, "
+           "(SELECT 1 AS n UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4)");
+    const std::wstring report = L"The printer did not take the report; nothing was printed. ";
+    const std::wstring form = L"The printer did not take the form; nothing was printed. ";
+    const struct {
+        const char* docType;
+        int docTypeID;
+        std::vector<std::wstring> whenTaken;
+        std::wstring notTaken;
+    } kinds[] = {{"Residential 2 Column", 3, {}, report},
+                 {"Maplewood", 50, {L"Finished Printing"}, form},
+                 {"Termite", 0, {}, form}};
+    const std::wstring refused = L"The printer \"rejq\" did not take the document: Destination \"rejq\" is not "
+                                 L"accepting jobs.";
+    for (const auto& kind : kinds) {
+        RunSql(INSPECTION_DATABASE, std::string("UPDATE Inspection SET DocType = '") + kind.docType +
+                                        "', DocTypeID = " + std::to_string(kind.docTypeID));
+        doc.SelectInspection(0);
+        EXPECT_EQ(PrintTo("okq"), kind.whenTaken) << kind.docType;
+        EXPECT_EQ(PrintTo("rejq"), std::vector<std::wstring>{kind.notTaken + refused}) << kind.docType;
+
+        const std::vector<std::wstring> gone = PrintTo("okq", [] { scheduler->Stop(); });
+        ASSERT_EQ(gone.size(), 1u) << kind.docType;
+        EXPECT_EQ(gone[0].rfind(kind.notTaken + L"The printer \"okq\" ", 0), 0u) << CString(gone[0]).ToUtf8();
+        ASSERT_TRUE(scheduler->Start()) << scheduler->Error();
+    }
 }
 
 }  // namespace
