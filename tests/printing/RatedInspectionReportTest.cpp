@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "printing/RatedInspectionReport.h"
 #include "tests/printing/PrintedReportFixture.h"
@@ -167,11 +168,14 @@ TEST_F(RatedInspectionReportTest, StepsOfOtherRolesMakeNoRowsAndTheNoteHoldsTheL
 struct NoteCase {
     StepRow last;  // the category's last step
     const wchar_t* note;
+    // A step without a row between the rows and the last step, if any.
+    std::optional<StepRow> noRowBefore = std::nullopt;
 };
 
 // The note speaks for the category's last step only when that step prints
 // no row of its own: a notes step left empty (no content, so not among the
-// steps printed) leaves it empty, and no comment of a row prints twice.
+// steps printed) leaves it empty, no comment of a row prints twice, and an
+// earlier step without a row speaks nowhere.
 TEST_F(RatedInspectionReportTest, TheNoteHoldsTheLastStepsCommentsOnlyWhenThatStepPrintsNoRow)
 {
     const NoteCase cases[] = {
@@ -179,25 +183,34 @@ TEST_F(RatedInspectionReportTest, TheNoteHoldsTheLastStepsCommentsOnlyWhenThatSt
         {StepRow(L"03", L"Notes", L"", L"Ask the seller."), L"Ask the seller."},
         {StepRow(L"03", L"Chimney", L"Omit", L"Not seen."), L"Not seen."},
         {StepRow(L"03", L"Chimney", L"Poor", L"Cracked crown."), L""},
+        {StepRow(L"04", L"Gutters", L"Satisfactory", L""), L"", StepRow(L"03", L"Chimney", L"Omit", L"Not seen.")},
+        {StepRow(L"04", L"Gutters", L"Satisfactory", L""), L"", StepRow(L"03", L"Notes", L"", L"Ask the seller.")},
     };
     for (const NoteCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "note case " << &c - cases);
         const int id = AddRatedInspection();
         const int roof = AddCategory(id, L"2", L"ROOF");
         for (const StepRow& step : {StepRow(L"01", L"Covering", L"Fair", L"Worn."),
-                                    StepRow(L"02", L"Flashing", L"Satisfactory", L"Sealed at the chimney."), c.last})
+                                    StepRow(L"02", L"Flashing", L"Satisfactory", L"Sealed at the chimney.")})
             AddStep(roof, step);
+        if (c.noRowBefore)
+            AddStep(roof, *c.noRowBefore);
+        AddStep(roof, c.last);
         Print(id);
         const std::vector<KitCall> drawn = recorder->DrawnTexts(4);
         const auto label =
             std::find_if(drawn.begin(), drawn.end(), [](const KitCall& call) { return call.text == L"NOTE:"; });
-        ASSERT_NE(label, drawn.end()) << c.last.comments;
+        ASSERT_NE(label, drawn.end());
         // The note's text is drawn below its label and indented from it.
         const bool hasText = label + 1 != drawn.end() && label[1].rect.left > label->rect.left;
-        EXPECT_EQ(hasText ? label[1].text : L"", c.note) << c.last.comments;
+        EXPECT_EQ(hasText ? label[1].text : L"", c.note);
         for (const wchar_t* comment : {L"Worn.", L"Sealed at the chimney.", c.last.comments.c_str()}) {
             if (*comment) {
                 EXPECT_EQ(TimesDrawn(comment, 4), 1) << comment;
             }
+        }
+        if (c.noRowBefore) {
+            EXPECT_EQ(TimesDrawn(c.noRowBefore->comments, 4), 0) << c.noRowBefore->comments;
         }
     }
 }

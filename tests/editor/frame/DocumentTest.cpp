@@ -270,24 +270,50 @@ TEST_F(DocumentTest, TheTypesTextsFollowACommentEditedMeanwhile)
     EXPECT_EQ(doc.m_pInspection->GeneralComment, CString(L"Dry day.  ") + kResidentialTexts);
 }
 
-TEST_F(DocumentTest, AFailedRebuildKeepsTheOldCategoriesAndTypeAndSaysWhy)
+// A write of the rebuild refused by the database: the new categories, or
+// the inspection row taking the new type.
+struct RefusedWriteCase {
+    const char* name;
+    const char* trigger;
+};
+
+void PrintTo(const RefusedWriteCase& test, std::ostream* out)
+{
+    *out << test.name;
+}
+
+class FailedRebuildTest : public DocumentTest, public ::testing::WithParamInterface<RefusedWriteCase> {};
+
+const RefusedWriteCase kRefusedWrites[] = {
+    {"NewCategories", "CREATE TRIGGER Refused BEFORE INSERT ON Category "
+                      "BEGIN SELECT RAISE(ABORT, 'no new categories'); END"},
+    {"InspectionRow", "CREATE TRIGGER Refused BEFORE UPDATE ON Inspection "
+                      "BEGIN SELECT RAISE(ABORT, 'no new type'); END"},
+};
+
+TEST_P(FailedRebuildTest, KeepsTheOldCategoriesAndTypeAndSaysWhy)
 {
     AddInspection(7, "Smith");
     CMoravelDoc doc;
-    RunStatement(INSPECTION_DATABASE, "CREATE TRIGGER NoNewCategories BEFORE INSERT ON Category "
-                                      "BEGIN SELECT RAISE(ABORT, 'no new categories'); END");
+    RunStatement(INSPECTION_DATABASE, GetParam().trigger);
     doc.StartDocTypeChange(L"Residential 3 Column");
     doc.m_pInspection->DocType = L"Residential 3 Column";  // the page saved the list's text
     doc.WaitForDocTypeChange();
 
-    ASSERT_FALSE(ui.Messages().empty());
-    EXPECT_NE(ui.Messages().back().text.Find(L"Residential 3 Column"), -1);
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_NE(ui.Messages()[0].text.Find(L"Residential 3 Column"), -1);
     EXPECT_EQ(doc.m_pInspection->DocType, CString(L"Residential 4 Column"));
     EXPECT_EQ(doc.m_pInspection->DocTypeID, 1);
     EXPECT_TRUE(doc.m_pInspection->GeneralComment.IsEmpty());
+    EXPECT_EQ(StoredText(7, "DocType"), "Residential 4 Column");
+    EXPECT_EQ(StoredText(7, "DocTypeID"), "1");
     EXPECT_EQ(CategoriesOf(7), 1);
+    EXPECT_EQ(doc.m_pCategory->GetRecordCount(), 1);
     EXPECT_EQ(QueryInteger(INSPECTION_DATABASE, kCountSteps), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(RefusedWrites, FailedRebuildTest, ::testing::ValuesIn(kRefusedWrites),
+                         [](const ::testing::TestParamInfo<RefusedWriteCase>& info) { return info.param.name; });
 
 TEST_F(DocumentTest, CategoriesAreBuiltFromTheStarterTemplates)
 {
