@@ -17,7 +17,10 @@ constexpr const char* kPartMark = ".part-";
 
 std::string MarkedPrefix(const fs::path& target, const std::string& mark)
 {
-    return "." + target.filename().string() + mark;
+    std::string prefix(".");
+    prefix += target.filename().string();
+    prefix += mark;
+    return prefix;
 }
 
 std::string PartPrefix(const fs::path& target)

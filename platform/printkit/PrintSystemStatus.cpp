@@ -33,6 +33,7 @@ std::wstring PrintSystemRefusal()
     // Without a scheduler libcups's reason is only the connection's error.
     const bool unanswered = status == IPP_STATUS_ERROR_INTERNAL || status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
     if (unanswered && text != QLatin1String(kNeverSent))
-        text = QStringLiteral("the print system does not answer (%1).").arg(text.endsWith('.') ? text.chopped(1) : text);
+        text =
+            QStringLiteral("the print system does not answer (%1).").arg(text.endsWith('.') ? text.chopped(1) : text);
     return text.toStdWString();
 }

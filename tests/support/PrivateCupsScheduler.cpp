@@ -75,12 +75,13 @@ void PrivateCupsScheduler::WriteConfiguration() const
                                                 "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
                                                 "<Policy default>\n<Limit All>\nOrder allow,deny\nAllow all\n"
                                                 "</Limit>\n</Policy>\n");
-    WriteText(m_folder / "conf/cups-files.conf",
-              "ServerRoot " + root + "/conf\nRequestRoot " + root + "/spool\nTempDir " + root +
-                  "/spool/tmp\nCacheDir " + root + "/cache\nStateDir " + root + "/state\nAccessLog " + root +
-                  "/log/access_log\nErrorLog " + root + "/log/error_log\nPageLog " + root +
-                  "/log/page_log\nPrintcap " + root + "/printcap\nServerBin /usr/lib/cups\n"
-                  "DataDir /usr/share/cups\nFileDevice Yes\n");
+    WriteText(m_folder / "conf/cups-files.conf", "ServerRoot " + root + "/conf\nRequestRoot " + root +
+                                                     "/spool\nTempDir " + root + "/spool/tmp\nCacheDir " + root +
+                                                     "/cache\nStateDir " + root + "/state\nAccessLog " + root +
+                                                     "/log/access_log\nErrorLog " + root + "/log/error_log\nPageLog " +
+                                                     root + "/log/page_log\nPrintcap " + root +
+                                                     "/printcap\nServerBin /usr/lib/cups\n"
+                                                     "DataDir /usr/share/cups\nFileDevice Yes\n");
     std::string printers;
     for (const CupsQueue& queue : m_queues)
         printers += "<Printer " + queue.name + ">\nState Idle\nAccepting " + (queue.acceptsJobs ? "Yes" : "No") +

@@ -19,8 +19,7 @@ class CupsPrintTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        scheduler = std::make_unique<PrivateCupsScheduler>(
-            std::vector<CupsQueue>{{"okq", true}, {"rejq", false}});
+        scheduler = std::make_unique<PrivateCupsScheduler>(std::vector<CupsQueue>{{"okq", true}, {"rejq", false}});
     }
     static void TearDownTestSuite() { scheduler.reset(); }
 
@@ -75,8 +74,7 @@ TEST_F(CupsPrintTest, AQueueThatRefusesJobsFailsTheJobWithItsReason)
 TEST_F(CupsPrintTest, ASchedulerGoneAfterTheDialogFailsTheJob)
 {
     EXPECT_EQ(PrintOneSheet("okq", [] { scheduler->Stop(); }), 0);
-    EXPECT_EQ(failure.rfind("The printer \"okq\" did not take the document: the print system does not answer (", 0),
-              0u)
+    EXPECT_EQ(failure.rfind("The printer \"okq\" did not take the document: the print system does not answer (", 0), 0u)
         << failure;
     ASSERT_TRUE(scheduler->Start()) << scheduler->Error();
     EXPECT_NE(PrintOneSheet("okq"), 0) << failure;  // the answer of the job before is not this one's
