@@ -19,9 +19,15 @@
 
 namespace {
 
-// Whether every step of the category has a rating.
-int CompleteFlagOf(int categoryID)
+// The category's flag as its steps stand now: complete when every step has
+// a rating. A category without steps has nothing to count and keeps the
+// flag it has (the staged category's, when it took the staged fields).
+int CompleteFlagOf(int categoryID, int currentFlag)
 {
+    CStepTable steps;
+    steps.SelectByCategory(categoryID);
+    if (steps.GetRecordCount() == 0)
+        return currentFlag;
     CStepTable unrated;
     unrated.SelectUnrated(categoryID);
     return unrated.GetRecordCount() == 0 ? -1 : 0;
@@ -201,7 +207,7 @@ bool CInspectionOverview::MergeCategorySteps(int targetCategoryID, int stagedCat
     // The category's completeness follows the steps it has now.
     target.SelectByID(targetCategoryID);
     target.GetRow(0);
-    const int complete = CompleteFlagOf(targetCategoryID);
+    const int complete = CompleteFlagOf(targetCategoryID, target.CompleteFlag);
     if (target.CompleteFlag == complete)
         return true;
     target.CompleteFlag = complete;

@@ -276,6 +276,28 @@ TEST_F(MergeTest, AStagedStepGoesToTheFirstStepOfItsTitleAsTheTargetStandsThen)
               "7,Good");
 }
 
+// A category without steps (one not opened yet on the exporting device)
+// keeps the staged category's flag; one with steps is complete exactly when
+// every step has a rating.
+TEST_F(MergeTest, OnlyACategoryWithStepsHasItsCompleteFlagCounted)
+{
+    RunSql(INSPECTION_DATABASE,
+           "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, CompleteFlag, InspectionID)"
+           " VALUES (73, 'Kitchen', '4', 0, 7);"
+           "INSERT INTO MERGE_Inspection (InspectionID, ClientName) VALUES (502, 'Staged');"
+           "INSERT INTO MERGE_Category (CategoryID, CategoryTitle, CategoryNumber, CompleteFlag, InspectionID) VALUES"
+           " (55, 'Kitchen', '4', 0, 502), (56, 'Porch', '5', 0, 502), (57, 'Deck', '6', -1, 502),"
+           " (58, 'Shed', '7', 0, 502), (59, 'Barn', '8', -1, 502);"
+           "INSERT INTO MERGE_Step (StepID, StepNumber, StepTitle, CategoryID, InspectResult, Comments, Materials)"
+           " VALUES (5800, '1', 'Walls', 58, 'Good', '', ''), (5801, '2', 'Door', 58, 'Fair', '', ''),"
+           " (5900, '1', 'Loft', 59, '', 'dusty', '')");
+    ASSERT_TRUE(ShowList().MergeInspection(7, 502));
+    EXPECT_EQ(Text("SELECT group_concat(CategoryTitle || ',' || CompleteFlag, ';') FROM (SELECT * FROM Category"
+                   " WHERE InspectionID = 7 AND CategoryTitle IN ('Kitchen', 'Porch', 'Deck', 'Shed', 'Barn')"
+                   " ORDER BY CategoryNumber)"),
+              "Kitchen,0;Porch,0;Deck,-1;Shed,-1;Barn,0");
+}
+
 TEST_F(MergeTest, TheFindersCompareExactly)
 {
     EXPECT_EQ(CInspectionOverview::FindCategoryByTitle(7, L"Roof"), 70);
