@@ -48,6 +48,23 @@ bool MergeStepRows(CStepTable& target, const CMergeStepTable& staged, int row)
     return target.Update();
 }
 
+// A target that has no type yet (a new device's first inspection) takes the
+// staged inspection's, so that the categories merged into it open as their
+// type's and a later type choice knows there is something to lose.
+bool TakeStagedDocType(int targetInspectionID, const CMergeInspectionTable& staged)
+{
+    CInspectionTable target;
+    target.SelectByID(targetInspectionID);
+    if (target.GetRecordCount() == 0)
+        return true;
+    target.GetRow(0);
+    if (!target.DocType.IsEmpty() || staged.DocType.IsEmpty())
+        return true;
+    target.DocType = staged.DocType;
+    target.DocTypeID = staged.DocTypeID;
+    return target.Update();
+}
+
 }  // namespace
 
 void CInspectionOverview::OnMerge()
@@ -89,13 +106,22 @@ bool CInspectionOverview::MergeInspection(int targetInspectionID, int stagedInsp
     if (CMoravelDoc* pDoc = GetDocument()) {
         pDoc->CountCategoryRebuild();
         if (pDoc->CurrentInspectionID() == targetInspectionID)
-            pDoc->SelectCurrentCategories();
+            pDoc->ReadCurrentInspectionAgain();
     }
     return merged;
 }
 
 bool CInspectionOverview::MergeAllCategories(int targetInspectionID, int stagedInspectionID, CProgressDlg& progress)
 {
+    CMergeInspectionTable stagedInspection;
+    stagedInspection.SelectByID(stagedInspectionID);
+    const bool oneStaged = stagedInspection.GetRecordCount() == 1;
+    if (oneStaged) {
+        stagedInspection.GetRow(0);
+        if (!TakeStagedDocType(targetInspectionID, stagedInspection))
+            return false;
+    }
+
     CMergeCategoryTable stagedCategories;
     stagedCategories.SelectByInspection(stagedInspectionID);
     const int n = stagedCategories.GetRecordCount();
@@ -111,14 +137,7 @@ bool CInspectionOverview::MergeAllCategories(int targetInspectionID, int stagedI
     }
     if (!stagedCategories.DeleteByInspection(stagedInspectionID))
         return false;
-    CMergeInspectionTable stagedInspection;
-    stagedInspection.SelectByID(stagedInspectionID);
-    if (stagedInspection.GetRecordCount() == 1) {
-        stagedInspection.GetRow(0);
-        if (!stagedInspection.Delete())
-            return false;
-    }
-    return true;
+    return !oneStaged || stagedInspection.Delete();
 }
 
 bool CInspectionOverview::MergeCategory(int targetInspectionID, int stagedCategoryID)

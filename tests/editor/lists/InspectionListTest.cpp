@@ -2,13 +2,16 @@
 // exact column sets, Delete from the list, and Merge of a staged inspection.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QListWidget>
 
 #include "editor/frame/MainFrame.h"
 #include "editor/frame/MoravelDoc.h"
 #include "editor/lists/InspectionOverview.h"
 #include "editor/lists/RowListCtrl.h"
+#include "editor/setup/MoravelView.h"
 #include "resources/CommandIds.h"
+#include "tests/editor/ComboActions.h"
 #include "tests/editor/EditorFixture.h"
 
 namespace {
@@ -296,6 +299,58 @@ TEST_F(MergeTest, OnlyACategoryWithStepsHasItsCompleteFlagCounted)
                    " WHERE InspectionID = 7 AND CategoryTitle IN ('Kitchen', 'Porch', 'Deck', 'Shed', 'Barn')"
                    " ORDER BY CategoryNumber)"),
               "Kitchen,0;Porch,0;Deck,-1;Shed,-1;Barn,0");
+}
+
+// A new device's inspection has no type: merged into, it takes the staged
+// inspection's; an inspection with a type keeps its own.
+TEST_F(MergeTest, AnUntypedTargetTakesTheStagedTypeAndATypedOneKeepsItsOwn)
+{
+    RunSql(INSPECTION_DATABASE,
+           "UPDATE MERGE_Inspection SET DocType = 'Residential 4 Column', DocTypeID = 1 WHERE InspectionID = 500;"
+           "INSERT INTO Inspection (InspectionID, ClientName, DocType, DocTypeID) VALUES"
+           " (8, 'Typed', 'Residential Narrative', 4);"
+           "INSERT INTO MERGE_Inspection (InspectionID, ClientName, DocType, DocTypeID) VALUES"
+           " (501, 'Staged', 'Residential 3 Column', 2)");
+    CInspectionOverview& view = ShowList();
+    ASSERT_TRUE(view.MergeInspection(7, 500));
+    ASSERT_TRUE(view.MergeInspection(8, 501));
+    EXPECT_EQ(Text("SELECT group_concat(InspectionID || ',' || DocType || ',' || DocTypeID, ';') FROM"
+                   " (SELECT * FROM Inspection WHERE InspectionID IN (7, 8) ORDER BY InspectionID)"),
+              "7,Residential 4 Column,1;8,Residential Narrative,4");
+}
+
+// The type merged in is the document's and the first page's at once; the
+// next type choice asks before it deletes what was merged.
+TEST_F(MergeTest, AfterAMergeIntoAnUntypedInspectionATypeChoiceAsksFirst)
+{
+    RunSql(INSPECTION_DATABASE,
+           "UPDATE MERGE_Inspection SET DocType = 'Residential 4 Column', DocTypeID = 1 WHERE InspectionID = 500");
+    CInspectionOverview& view = ShowList();
+    Select(view, 1);
+    ASSERT_EQ(doc.CurrentInspectionID(), 7);
+    frame.OnCommand(cmd::ViewInspectionSetup);  // the page shows 7 without a type
+    QWidget& page = *frame.GetView(VIEW_INSPECTION_SETUP);
+    ASSERT_EQ(FindControl<QComboBox>(page, CMoravelView::IDC_DOC_TYPE)->currentIndex(), -1);
+    ShowList();
+    Select(view, 1);
+    ui.QueueDialog([](QDialog& chooser) {
+        FindControl<QListWidget>(chooser, 1104)->setCurrentRow(0);
+        return PressOk(chooser);
+    });
+    view.OnMerge();
+    EXPECT_EQ(doc.m_pInspection->DocType.ToUtf8(), "Residential 4 Column");
+
+    frame.OnCommand(cmd::ViewInspectionSetup);
+    EXPECT_EQ(FindControl<QComboBox>(page, CMoravelView::IDC_DOC_TYPE)->currentText().toStdString(),
+              "Residential 4 Column");
+    ui.QueueAnswer(IDCANCEL);
+    ASSERT_TRUE(ChooseEntry(page, CMoravelView::IDC_DOC_TYPE, QStringLiteral("Residential 3 Column")));
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].caption, CString(L"Data Alert"));
+    frame.OnCommand(cmd::ViewInspectionList);  // leaving the page writes it
+    EXPECT_EQ(Text("SELECT DocType FROM Inspection WHERE InspectionID = 7"), "Residential 4 Column");
+    EXPECT_EQ(Count("Category", "InspectionID = 7"), 4);
+    EXPECT_EQ(Count("Step", "CategoryID IN (SELECT CategoryID FROM Category WHERE InspectionID = 7)"), 7);
 }
 
 TEST_F(MergeTest, TheFindersCompareExactly)
