@@ -131,7 +131,7 @@ TEST_F(InspectionListTest, DuplicateCopiesTheInspectionItsCategoriesAndStepsReli
              " CompleteFlag || ',' || NotPresentFlag || ',' || CategoryTemplateID || ',' ||"
              " IFNULL(CategoryField3, '') || ',' || Type, ';') FROM (SELECT * FROM Category WHERE InspectionID = " +
              copy + " ORDER BY CategoryNumber)"),
-        "Roof,110,Worn,-1,0,102,,0;Attic,120,,0,-1,103,,0");
+        "Roof,110,Worn,-1,0,102,,1;Attic,120,,0,-1,103,,0");
     // Each step hangs under its own category's copy.
     EXPECT_EQ(Text("SELECT group_concat(c.CategoryTitle || ':' || s.StepTitle, ';') FROM Step s JOIN Category c ON"
                    " s.CategoryID = c.CategoryID WHERE c.InspectionID = " +
@@ -161,13 +161,16 @@ TEST_F(InspectionListTest, DuplicateCancelledOrWithoutSelectionAddsNothing)
     EXPECT_EQ(Count("Inspection"), 1);
 }
 
-TEST_F(InspectionListTest, AFailedDuplicateIsRolledBackAndSaysSo)
+// A form category stays a form in the copy: its type, and its fields with
+// their answers under the copy; the source keeps its own.
+TEST_F(InspectionListTest, DuplicateCopiesAFormCategoryWithItsFieldsAndAnswers)
 {
     AddInspection(7, "Smith", "1");
-    RunSql(INSPECTION_DATABASE, "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, InspectionID)"
-                                " VALUES (70, 'Roof', '1', 7)");
-    RunStatement(INSPECTION_DATABASE, "CREATE TRIGGER refuse BEFORE INSERT ON Category WHEN NEW.InspectionID <> 7"
-                                      " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    RunSql(INSPECTION_DATABASE,
+           "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, InspectionID, Type)"
+           " VALUES (70, 'Inspection Conditions', '1', 7, 1), (71, 'Roof', '2', 7, 0);"
+           "INSERT INTO Field (ID, CategoryID, AssignedValue, SequenceNumber, FieldType, FieldLabel)"
+           " VALUES (900, 70, 'Sunny', 1, 1, 'Weather'), (901, 70, '72', 2, 0, 'Temperature')");
     CInspectionOverview& view = ShowList();
     Select(view, 1);
     ui.QueueDialog([](QDialog& prompt) {
@@ -175,9 +178,49 @@ TEST_F(InspectionListTest, AFailedDuplicateIsRolledBackAndSaysSo)
         return PressOk(prompt);
     });
     view.OnDuplicate();
-    EXPECT_EQ(Count("Inspection"), 2);
-    ASSERT_FALSE(ui.Messages().empty());
-    EXPECT_NE(ui.Messages().back().text.Find(L"The inspection could not be duplicated. Nothing was changed."), -1);
+
+    const std::string copy = Text("SELECT InspectionID FROM Inspection WHERE InspectionNum = 'copy'");
+    EXPECT_EQ(Text("SELECT group_concat(CategoryTitle || ',' || Type || ',' || SequenceNumber || ',' || FieldType ||"
+                   " ',' || FieldLabel || ',' || AssignedValue, ';') FROM (SELECT * FROM Field f JOIN Category c"
+                   " ON f.CategoryID = c.CategoryID WHERE c.InspectionID = " +
+                   copy + " ORDER BY SequenceNumber)"),
+              "Inspection Conditions,1,1,1,Weather,Sunny;Inspection Conditions,1,2,0,Temperature,72");
+    EXPECT_EQ(Count("Field", "CategoryID = 70"), 2);
+    EXPECT_EQ(QueryInteger(INSPECTION_DATABASE, "SELECT COUNT(DISTINCT ID) FROM Field"), 4);
+}
+
+// A category or a form field whose copy is refused: the whole duplicate is
+// undone and the user is told.
+TEST_F(InspectionListTest, AFailedDuplicateIsRolledBackAndSaysSo)
+{
+    AddInspection(7, "Smith", "1");
+    RunSql(INSPECTION_DATABASE,
+           "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, InspectionID, Type)"
+           " VALUES (70, 'Roof', '1', 7, 1);"
+           "INSERT INTO Field (ID, CategoryID, AssignedValue, SequenceNumber, FieldType, FieldLabel)"
+           " VALUES (900, 70, 'Dry', 1, 0, 'Weather')");
+    const char* const refusals[] = {
+        "CREATE TRIGGER refuse BEFORE INSERT ON Category WHEN NEW.InspectionID <> 7"
+        " BEGIN SELECT RAISE(ABORT, 'refused'); END",
+        "CREATE TRIGGER refuse BEFORE INSERT ON Field WHEN NEW.CategoryID <> 70"
+        " BEGIN SELECT RAISE(ABORT, 'refused'); END",
+    };
+    CInspectionOverview& view = ShowList();
+    for (const char* refusal : refusals) {
+        SCOPED_TRACE(refusal);
+        RunStatement(INSPECTION_DATABASE, refusal);
+        Select(view, 1);
+        ui.QueueDialog([](QDialog& prompt) {
+            SetEditText(prompt, 1063, L"copy");
+            return PressOk(prompt);
+        });
+        view.OnDuplicate();
+        EXPECT_EQ(Count("Inspection"), 2);
+        EXPECT_EQ(Count("Category") + Count("Field"), 2);
+        ASSERT_FALSE(ui.Messages().empty());
+        EXPECT_NE(ui.Messages().back().text.Find(L"The inspection could not be duplicated. Nothing was changed."), -1);
+        RunStatement(INSPECTION_DATABASE, "DROP TRIGGER refuse");
+    }
 }
 
 TEST_F(InspectionListTest, DeleteFromTheListDeletesTheSelectedRowAndRefills)
