@@ -11,17 +11,17 @@
 #include "datastore/CategoryTable.h"
 #include "datastore/InspectionTable.h"
 #include "datastore/StepTable.h"
-#include "reportfiles/ExportCodePageLosses.h"
+#include "reportfiles/ExportLostCharacters.h"
 #include "reportfiles/FranchiseRTFFile.h"
 
 namespace {
 
 // One record: the kind when made, the fields as they are added, the record's
-// end when the writer goes. A field whose value loses characters to the code
-// page is noted under the record's name.
+// end when the writer goes. A field whose value loses characters to "?" is
+// noted under the record's name.
 class ExportRecordWriter {
 public:
-    ExportRecordWriter(CReportRTFFile& file, const wchar_t* kind, CExportCodePageLosses* pLosses = nullptr,
+    ExportRecordWriter(CReportRTFFile& file, const wchar_t* kind, CExportLostCharacters* pLosses = nullptr,
                        const CString& recordName = CString())
         : m_file(file), m_pLosses(pLosses), m_recordName(recordName)
     {
@@ -68,7 +68,7 @@ private:
     }
 
     CReportRTFFile& m_file;
-    CExportCodePageLosses* m_pLosses;
+    CExportLostCharacters* m_pLosses;
     CString m_recordName;
 };
 
@@ -103,7 +103,7 @@ CString InspectionName(const CInspectionTable& inspection)
 }
 
 void WriteInspectionRecord(CReportRTFFile& file, const CInspectionTable& inspection, const CString& ownerName,
-                           CExportCodePageLosses& losses)
+                           CExportLostCharacters& losses)
 {
     ExportRecordWriter(file, kExportInspectionKind, &losses, InspectionName(inspection))
         .Text(L"DwellingAddress", inspection.DwellingAddress)
@@ -127,7 +127,7 @@ void WriteInspectionRecord(CReportRTFFile& file, const CInspectionTable& inspect
         .Text(L"Owner", ownerName);
 }
 
-void WriteCategoryRecord(CReportRTFFile& file, const CCategoryTable& category, CExportCodePageLosses& losses)
+void WriteCategoryRecord(CReportRTFFile& file, const CCategoryTable& category, CExportLostCharacters& losses)
 {
     ExportRecordWriter(file, kExportCategoryKind, &losses,
                        FormatString(L"Category \"%s\"", category.CategoryTitle.GetString()))
@@ -135,7 +135,7 @@ void WriteCategoryRecord(CReportRTFFile& file, const CCategoryTable& category, C
 }
 
 void WriteStepRecord(CReportRTFFile& file, const CCategoryTable& category, const CStepTable& step,
-                     CExportCodePageLosses& losses)
+                     CExportLostCharacters& losses)
 {
     ExportRecordWriter(file, kExportStepKind, &losses,
                        FormatString(L"Step %s \"%s\" of \"%s\"", step.StepNumber.GetString(),
@@ -152,7 +152,7 @@ void CFranchiseRTFFile::WriteExportFile(CInspectionTable& inspection)
     SetTextMode(TextMode::Plain);
     ApplyReportOptions();
 
-    CExportCodePageLosses losses;
+    CExportLostCharacters losses;
     ExportRecordWriter(*this, kExportBanner);
     ExportRecordWriter(*this, kExportCompanyKind, &losses, L"Inspection company")
         .Text(L"InspectionCompany", CompanyElement(m_OwnerInfo));

@@ -214,6 +214,14 @@ void CMoravelDoc::ReloadInspections()
     NotifyInspectionsChanged();
 }
 
+void CMoravelDoc::ReadCurrentInspectionAgain()
+{
+    MoveToInspection(m_pInspection->InspectionID);
+    SelectCurrentCategories();
+    if (m_pSetupView)
+        m_pSetupView->ShowStoredDocType(*m_pInspection);
+}
+
 void CMoravelDoc::SelectInspection(int i)
 {
     m_pInspection->Open();

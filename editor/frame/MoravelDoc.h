@@ -90,6 +90,10 @@ public:
     // wrote them (a sync session): the current inspection stays current with
     // its stored values, and the views listing inspections refill.
     void ReloadInspections();
+    // The current inspection's row as another writer left it (a merge into
+    // it): its stored values and its categories are read again, and the
+    // first page shows its stored type.
+    void ReadCurrentInspectionAgain();
     // Selects the categories of the current inspection; m_nCurrentCategory = 0.
     void SelectCurrentCategories();
     int CurrentInspectionID() const { return m_pInspection->InspectionID; }

@@ -4,6 +4,7 @@
 
 #include "common/ui/ProgressDlg.h"
 #include "datastore/CategoryTable.h"
+#include "datastore/FieldTable.h"
 #include "datastore/InspectionTable.h"
 #include "datastore/StepTable.h"
 
@@ -36,6 +37,23 @@ struct CategoryPairs {
         return fallback;
     }
 };
+
+// The fields of a form category, with their answers, under its copy.
+bool CopyCategoryFields(int sourceCategoryID, int copyCategoryID)
+{
+    CFieldTable fields;
+    fields.SelectByCategory(sourceCategoryID);
+    CFieldTable fieldCopy;
+    for (int i = 0, count = fields.GetRecordCount(); i < count; ++i) {
+        fields.GetRow(i);
+        fieldCopy.AddNew();
+        fieldCopy.CopyColumnsFrom(fields, {L"ID", L"CategoryID"});
+        fieldCopy.CategoryID = copyCategoryID;
+        if (!fieldCopy.Update())
+            return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -71,10 +89,11 @@ bool DuplicateInspection(const CInspectionTable& source, const CString& docNumbe
         categoryCopy.CompleteFlag = categories.CompleteFlag;
         categoryCopy.NotPresentFlag = categories.NotPresentFlag;
         categoryCopy.CategoryTemplateID = categories.CategoryTemplateID;
+        categoryCopy.Type = categories.Type;
         categoryCopy.InspectionID = newID;
         pairs.sourceIDs.push_back(categories.CategoryID);
         pairs.copyIDs.push_back(categoryCopy.CategoryID);
-        if (!categoryCopy.Update())
+        if (!categoryCopy.Update() || !CopyCategoryFields(categories.CategoryID, categoryCopy.CategoryID))
             return false;
         if (pProgress)
             pProgress->SetPos(i);

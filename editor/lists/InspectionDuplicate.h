@@ -1,6 +1,7 @@
 // The copy of a whole inspection that the inspection list's "Duplicate..."
 // makes: the inspection row under a new document number, then its
-// categories and steps, each step re-linked to its category's copy.
+// categories (a form category with its fields and their answers) and steps,
+// each step re-linked to its category's copy.
 #pragma once
 
 #include "platform/text/CString.h"

@@ -19,9 +19,15 @@
 
 namespace {
 
-// Whether every step of the category has a rating.
-int CompleteFlagOf(int categoryID)
+// The category's flag as its steps stand now: complete when every step has
+// a rating. A category without steps has nothing to count and keeps the
+// flag it has (the staged category's, when it took the staged fields).
+int CompleteFlagOf(int categoryID, int currentFlag)
 {
+    CStepTable steps;
+    steps.SelectByCategory(categoryID);
+    if (steps.GetRecordCount() == 0)
+        return currentFlag;
     CStepTable unrated;
     unrated.SelectUnrated(categoryID);
     return unrated.GetRecordCount() == 0 ? -1 : 0;
@@ -39,6 +45,23 @@ bool MergeStepRows(CStepTable& target, const CMergeStepTable& staged, int row)
     if (!target.InspectResult.IsEmpty() || !target.Comments.IsEmpty() || !target.Materials.IsEmpty())
         return true;
     target.CopyColumnsFrom(staged, {L"StepID", L"CategoryID"});
+    return target.Update();
+}
+
+// A target that has no type yet (a new device's first inspection) takes the
+// staged inspection's, so that the categories merged into it open as their
+// type's and a later type choice knows there is something to lose.
+bool TakeStagedDocType(int targetInspectionID, const CMergeInspectionTable& staged)
+{
+    CInspectionTable target;
+    target.SelectByID(targetInspectionID);
+    if (target.GetRecordCount() == 0)
+        return true;
+    target.GetRow(0);
+    if (!target.DocType.IsEmpty() || staged.DocType.IsEmpty())
+        return true;
+    target.DocType = staged.DocType;
+    target.DocTypeID = staged.DocTypeID;
     return target.Update();
 }
 
@@ -83,13 +106,22 @@ bool CInspectionOverview::MergeInspection(int targetInspectionID, int stagedInsp
     if (CMoravelDoc* pDoc = GetDocument()) {
         pDoc->CountCategoryRebuild();
         if (pDoc->CurrentInspectionID() == targetInspectionID)
-            pDoc->SelectCurrentCategories();
+            pDoc->ReadCurrentInspectionAgain();
     }
     return merged;
 }
 
 bool CInspectionOverview::MergeAllCategories(int targetInspectionID, int stagedInspectionID, CProgressDlg& progress)
 {
+    CMergeInspectionTable stagedInspection;
+    stagedInspection.SelectByID(stagedInspectionID);
+    const bool oneStaged = stagedInspection.GetRecordCount() == 1;
+    if (oneStaged) {
+        stagedInspection.GetRow(0);
+        if (!TakeStagedDocType(targetInspectionID, stagedInspection))
+            return false;
+    }
+
     CMergeCategoryTable stagedCategories;
     stagedCategories.SelectByInspection(stagedInspectionID);
     const int n = stagedCategories.GetRecordCount();
@@ -105,14 +137,7 @@ bool CInspectionOverview::MergeAllCategories(int targetInspectionID, int stagedI
     }
     if (!stagedCategories.DeleteByInspection(stagedInspectionID))
         return false;
-    CMergeInspectionTable stagedInspection;
-    stagedInspection.SelectByID(stagedInspectionID);
-    if (stagedInspection.GetRecordCount() == 1) {
-        stagedInspection.GetRow(0);
-        if (!stagedInspection.Delete())
-            return false;
-    }
-    return true;
+    return !oneStaged || stagedInspection.Delete();
 }
 
 bool CInspectionOverview::MergeCategory(int targetInspectionID, int stagedCategoryID)
@@ -201,7 +226,7 @@ bool CInspectionOverview::MergeCategorySteps(int targetCategoryID, int stagedCat
     // The category's completeness follows the steps it has now.
     target.SelectByID(targetCategoryID);
     target.GetRow(0);
-    const int complete = CompleteFlagOf(targetCategoryID);
+    const int complete = CompleteFlagOf(targetCategoryID, target.CompleteFlag);
     if (target.CompleteFlag == complete)
         return true;
     target.CompleteFlag = complete;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "datastore/CategoryTable.h"
 #include "datastore/InspectionTable.h"
 #include "datastore/InspectionTypeTable.h"
 #include "common/ui/ComboDropDown.h"
@@ -21,6 +22,18 @@ namespace {
 const wchar_t* const kDocTypeQuestion =
     L"Warning! Changing the Doc Type will remove all categories and steps for this inspection  Tap OK to continue "
     L"changing the Doc Type. \r\r Do you wish to proceed?";
+
+// Whether a new type would delete what the inspection has: the categories
+// of its type, or categories it holds without one (merged in before it had a
+// type). Only an inspection with neither takes a type at once.
+bool WouldLoseCategories(const CString& oldType, int inspectionID)
+{
+    if (!oldType.IsEmpty())
+        return true;
+    CCategoryTable categories;
+    categories.SelectByInspection(inspectionID);
+    return categories.GetRecordCount() > 0;
+}
 
 }  // namespace
 
@@ -133,7 +146,7 @@ void CMoravelView::OnSelchangeDocType(int index)
         ShowDocType(m_strDocType);
         return;
     }
-    if (!oldType.IsEmpty() &&
+    if (WouldLoseCategories(oldType, pDoc->CurrentInspectionID()) &&
         MessageBox(this, kDocTypeQuestion, L"Data Alert", MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK) {
         ShowDocType(m_strDocType);
         return;

@@ -65,17 +65,19 @@ TEST_F(ExportFileTest, TheFixtureInspectionGivesTheStoredFile)
     ASSERT_EQ(ui.FileRequests().size(), 1u);
     EXPECT_EQ(ui.FileRequests()[0].initialName.ToUtf8(), "Exported_.rtf");
     EXPECT_EQ(ui.FileRequests()[0].filter.ToUtf8(), "Rich Text Format (*.rtf)|*.rtf|");
-    // "日" of the general comment went into the file as "?".
+    // "日" of the general comment, "¤" of the type and "§" of field 12 went
+    // into the file as "?".
     ASSERT_EQ(ui.Messages().size(), 1u);
-    EXPECT_TRUE(ui.Messages()[0].text.str().ends_with(L"\n\nInspection \"12 Elm St\" (Doc # G-7): GeneralComment"))
+    EXPECT_TRUE(ui.Messages()[0].text.str().ends_with(
+        L"\n\nInspection \"12 Elm St\" (Doc # G-7): GeneralComment, DocType, InspectionField12"))
         << ui.Messages()[0].text.ToUtf8();
 }
 
 TEST_F(ExportFileTest, CharactersTheCodePageLacksAreWrittenAsQuestionMarksAndToldOnce)
 {
     RunSql(INSPECTION_DATABASE,
-           "UPDATE Inspection SET DwellingAddress = '12 Elm St', GeneralComment = 'Dry',"
-           " ClientName = '\u0391\u03BB\u03AD\u03BE\u03B7\u03C2' WHERE InspectionID = 7;"
+           "UPDATE Inspection SET DwellingAddress = '12 Elm St', GeneralComment = 'Dry', DocType = 'Home',"
+           " InspectionField12 = 'sign', ClientName = '\u0391\u03BB\u03AD\u03BE\u03B7\u03C2' WHERE InspectionID = 7;"
            "UPDATE Category SET CategoryComments = 'Slope \u2265 4/12' WHERE CategoryID = 70;"
            "UPDATE Step SET Comments = 'Sealed \u2713', Materials = '\u0428\u0438\u0444\u0435\u0440;',"
            " SummaryComment = 'Ok \U0001F600' WHERE StepID = 701");
@@ -88,7 +90,8 @@ TEST_F(ExportFileTest, CharactersTheCodePageLacksAreWrittenAsQuestionMarksAndTol
     ASSERT_EQ(ui.Messages().size(), 1u);
     const CString text = ui.Messages()[0].text;
     EXPECT_NE(text.Find(L"My Documents\\Exported.rtf"), -1) << text.ToUtf8();
-    EXPECT_NE(text.Find(L"written as \"?\""), -1) << text.ToUtf8();
+    EXPECT_NE(text.Find(L"cannot be stored in its code page (Windows-1252) and were written as \"?\""), -1)
+        << text.ToUtf8();
     EXPECT_NE(text.Find(L"\nInspection \"12 Elm St\" (Doc # G-7): ClientName\n"), -1) << text.ToUtf8();
     EXPECT_NE(text.Find(L"\nCategory \"ROOF\": CategoryComments\n"), -1) << text.ToUtf8();
     EXPECT_NE(text.Find(L"\nStep 1 \"Covering\" of \"ROOF\": Comments, Materials, SummaryComment"), -1)
@@ -96,10 +99,29 @@ TEST_F(ExportFileTest, CharactersTheCodePageLacksAreWrittenAsQuestionMarksAndTol
     EXPECT_EQ(text.Find(L"Flashing"), -1) << "a step whose values fit is not named";
 }
 
+// "¤" and "§" end the file's fields and records: a value cannot carry them,
+// and the same one message names where they were.
+TEST_F(ExportFileTest, TheFilesOwnTerminatorsInValuesAreWrittenAsQuestionMarksAndTold)
+{
+    RunSql(INSPECTION_DATABASE,
+           "UPDATE Inspection SET DocType = 'Home', InspectionField12 = '', GeneralComment = 'Dry'"
+           " WHERE InspectionID = 7;"
+           "UPDATE Category SET CategoryComments = 'See \u00A7 12.3, fee \u00A45' WHERE CategoryID = 70");
+    const std::string file = Export();
+    EXPECT_NE(file.find("\xA4See ? 12.3, fee ?5\xA4"), std::string::npos);
+
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    const CString text = ui.Messages()[0].text;
+    EXPECT_TRUE(text.str().ends_with(L"Exported.rtf was written, but some characters end its fields and records"
+                                     L" (\"\u00A4\", \"\u00A7\") and were written as \"?\":\n\n"
+                                     L"Category \"ROOF\": CategoryComments"))
+        << text.ToUtf8();
+}
+
 TEST_F(ExportFileTest, TextTheCodePageHoldsIsWrittenAsItIsWithoutAMessage)
 {
-    RunSql(INSPECTION_DATABASE, "UPDATE Inspection SET GeneralComment = '72\u00B0F \u00BD \u2014 \u201Cok\u201D'"
-                                " WHERE InspectionID = 7");
+    RunSql(INSPECTION_DATABASE, "UPDATE Inspection SET DocType = 'Home', InspectionField12 = 'sign',"
+                                " GeneralComment = '72\u00B0F \u00BD \u2014 \u201Cok\u201D' WHERE InspectionID = 7");
     const std::string file = Export();
     EXPECT_NE(file.find("\xA4"
                         "72\xB0"

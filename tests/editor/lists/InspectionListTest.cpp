@@ -2,13 +2,16 @@
 // exact column sets, Delete from the list, and Merge of a staged inspection.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QListWidget>
 
 #include "editor/frame/MainFrame.h"
 #include "editor/frame/MoravelDoc.h"
 #include "editor/lists/InspectionOverview.h"
 #include "editor/lists/RowListCtrl.h"
+#include "editor/setup/MoravelView.h"
 #include "resources/CommandIds.h"
+#include "tests/editor/ComboActions.h"
 #include "tests/editor/EditorFixture.h"
 
 namespace {
@@ -128,7 +131,7 @@ TEST_F(InspectionListTest, DuplicateCopiesTheInspectionItsCategoriesAndStepsReli
              " CompleteFlag || ',' || NotPresentFlag || ',' || CategoryTemplateID || ',' ||"
              " IFNULL(CategoryField3, '') || ',' || Type, ';') FROM (SELECT * FROM Category WHERE InspectionID = " +
              copy + " ORDER BY CategoryNumber)"),
-        "Roof,110,Worn,-1,0,102,,0;Attic,120,,0,-1,103,,0");
+        "Roof,110,Worn,-1,0,102,,1;Attic,120,,0,-1,103,,0");
     // Each step hangs under its own category's copy.
     EXPECT_EQ(Text("SELECT group_concat(c.CategoryTitle || ':' || s.StepTitle, ';') FROM Step s JOIN Category c ON"
                    " s.CategoryID = c.CategoryID WHERE c.InspectionID = " +
@@ -158,13 +161,16 @@ TEST_F(InspectionListTest, DuplicateCancelledOrWithoutSelectionAddsNothing)
     EXPECT_EQ(Count("Inspection"), 1);
 }
 
-TEST_F(InspectionListTest, AFailedDuplicateIsRolledBackAndSaysSo)
+// A form category stays a form in the copy: its type, and its fields with
+// their answers under the copy; the source keeps its own.
+TEST_F(InspectionListTest, DuplicateCopiesAFormCategoryWithItsFieldsAndAnswers)
 {
     AddInspection(7, "Smith", "1");
-    RunSql(INSPECTION_DATABASE, "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, InspectionID)"
-                                " VALUES (70, 'Roof', '1', 7)");
-    RunStatement(INSPECTION_DATABASE, "CREATE TRIGGER refuse BEFORE INSERT ON Category WHEN NEW.InspectionID <> 7"
-                                      " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    RunSql(INSPECTION_DATABASE,
+           "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, InspectionID, Type)"
+           " VALUES (70, 'Inspection Conditions', '1', 7, 1), (71, 'Roof', '2', 7, 0);"
+           "INSERT INTO Field (ID, CategoryID, AssignedValue, SequenceNumber, FieldType, FieldLabel)"
+           " VALUES (900, 70, 'Sunny', 1, 1, 'Weather'), (901, 70, '72', 2, 0, 'Temperature')");
     CInspectionOverview& view = ShowList();
     Select(view, 1);
     ui.QueueDialog([](QDialog& prompt) {
@@ -172,9 +178,49 @@ TEST_F(InspectionListTest, AFailedDuplicateIsRolledBackAndSaysSo)
         return PressOk(prompt);
     });
     view.OnDuplicate();
-    EXPECT_EQ(Count("Inspection"), 2);
-    ASSERT_FALSE(ui.Messages().empty());
-    EXPECT_NE(ui.Messages().back().text.Find(L"The inspection could not be duplicated. Nothing was changed."), -1);
+
+    const std::string copy = Text("SELECT InspectionID FROM Inspection WHERE InspectionNum = 'copy'");
+    EXPECT_EQ(Text("SELECT group_concat(CategoryTitle || ',' || Type || ',' || SequenceNumber || ',' || FieldType ||"
+                   " ',' || FieldLabel || ',' || AssignedValue, ';') FROM (SELECT * FROM Field f JOIN Category c"
+                   " ON f.CategoryID = c.CategoryID WHERE c.InspectionID = " +
+                   copy + " ORDER BY SequenceNumber)"),
+              "Inspection Conditions,1,1,1,Weather,Sunny;Inspection Conditions,1,2,0,Temperature,72");
+    EXPECT_EQ(Count("Field", "CategoryID = 70"), 2);
+    EXPECT_EQ(QueryInteger(INSPECTION_DATABASE, "SELECT COUNT(DISTINCT ID) FROM Field"), 4);
+}
+
+// A category or a form field whose copy is refused: the whole duplicate is
+// undone and the user is told.
+TEST_F(InspectionListTest, AFailedDuplicateIsRolledBackAndSaysSo)
+{
+    AddInspection(7, "Smith", "1");
+    RunSql(INSPECTION_DATABASE,
+           "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, InspectionID, Type)"
+           " VALUES (70, 'Roof', '1', 7, 1);"
+           "INSERT INTO Field (ID, CategoryID, AssignedValue, SequenceNumber, FieldType, FieldLabel)"
+           " VALUES (900, 70, 'Dry', 1, 0, 'Weather')");
+    const char* const refusals[] = {
+        "CREATE TRIGGER refuse BEFORE INSERT ON Category WHEN NEW.InspectionID <> 7"
+        " BEGIN SELECT RAISE(ABORT, 'refused'); END",
+        "CREATE TRIGGER refuse BEFORE INSERT ON Field WHEN NEW.CategoryID <> 70"
+        " BEGIN SELECT RAISE(ABORT, 'refused'); END",
+    };
+    CInspectionOverview& view = ShowList();
+    for (const char* refusal : refusals) {
+        SCOPED_TRACE(refusal);
+        RunStatement(INSPECTION_DATABASE, refusal);
+        Select(view, 1);
+        ui.QueueDialog([](QDialog& prompt) {
+            SetEditText(prompt, 1063, L"copy");
+            return PressOk(prompt);
+        });
+        view.OnDuplicate();
+        EXPECT_EQ(Count("Inspection"), 2);
+        EXPECT_EQ(Count("Category") + Count("Field"), 2);
+        ASSERT_FALSE(ui.Messages().empty());
+        EXPECT_NE(ui.Messages().back().text.Find(L"The inspection could not be duplicated. Nothing was changed."), -1);
+        RunStatement(INSPECTION_DATABASE, "DROP TRIGGER refuse");
+    }
 }
 
 TEST_F(InspectionListTest, DeleteFromTheListDeletesTheSelectedRowAndRefills)
@@ -274,6 +320,80 @@ TEST_F(MergeTest, AStagedStepGoesToTheFirstStepOfItsTitleAsTheTargetStandsThen)
     EXPECT_EQ(Text("SELECT group_concat(StepNumber || ',' || InspectResult, ';') FROM Step"
                    " WHERE CategoryID = 72 AND StepTitle = 'Gate'"),
               "7,Good");
+}
+
+// A category without steps (one not opened yet on the exporting device)
+// keeps the staged category's flag; one with steps is complete exactly when
+// every step has a rating.
+TEST_F(MergeTest, OnlyACategoryWithStepsHasItsCompleteFlagCounted)
+{
+    RunSql(INSPECTION_DATABASE,
+           "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, CompleteFlag, InspectionID)"
+           " VALUES (73, 'Kitchen', '4', 0, 7);"
+           "INSERT INTO MERGE_Inspection (InspectionID, ClientName) VALUES (502, 'Staged');"
+           "INSERT INTO MERGE_Category (CategoryID, CategoryTitle, CategoryNumber, CompleteFlag, InspectionID) VALUES"
+           " (55, 'Kitchen', '4', 0, 502), (56, 'Porch', '5', 0, 502), (57, 'Deck', '6', -1, 502),"
+           " (58, 'Shed', '7', 0, 502), (59, 'Barn', '8', -1, 502);"
+           "INSERT INTO MERGE_Step (StepID, StepNumber, StepTitle, CategoryID, InspectResult, Comments, Materials)"
+           " VALUES (5800, '1', 'Walls', 58, 'Good', '', ''), (5801, '2', 'Door', 58, 'Fair', '', ''),"
+           " (5900, '1', 'Loft', 59, '', 'dusty', '')");
+    ASSERT_TRUE(ShowList().MergeInspection(7, 502));
+    EXPECT_EQ(Text("SELECT group_concat(CategoryTitle || ',' || CompleteFlag, ';') FROM (SELECT * FROM Category"
+                   " WHERE InspectionID = 7 AND CategoryTitle IN ('Kitchen', 'Porch', 'Deck', 'Shed', 'Barn')"
+                   " ORDER BY CategoryNumber)"),
+              "Kitchen,0;Porch,0;Deck,-1;Shed,-1;Barn,0");
+}
+
+// A new device's inspection has no type: merged into, it takes the staged
+// inspection's; an inspection with a type keeps its own.
+TEST_F(MergeTest, AnUntypedTargetTakesTheStagedTypeAndATypedOneKeepsItsOwn)
+{
+    RunSql(INSPECTION_DATABASE,
+           "UPDATE MERGE_Inspection SET DocType = 'Residential 4 Column', DocTypeID = 1 WHERE InspectionID = 500;"
+           "INSERT INTO Inspection (InspectionID, ClientName, DocType, DocTypeID) VALUES"
+           " (8, 'Typed', 'Residential Narrative', 4);"
+           "INSERT INTO MERGE_Inspection (InspectionID, ClientName, DocType, DocTypeID) VALUES"
+           " (501, 'Staged', 'Residential 3 Column', 2)");
+    CInspectionOverview& view = ShowList();
+    ASSERT_TRUE(view.MergeInspection(7, 500));
+    ASSERT_TRUE(view.MergeInspection(8, 501));
+    EXPECT_EQ(Text("SELECT group_concat(InspectionID || ',' || DocType || ',' || DocTypeID, ';') FROM"
+                   " (SELECT * FROM Inspection WHERE InspectionID IN (7, 8) ORDER BY InspectionID)"),
+              "7,Residential 4 Column,1;8,Residential Narrative,4");
+}
+
+// The type merged in is the document's and the first page's at once; the
+// next type choice asks before it deletes what was merged.
+TEST_F(MergeTest, AfterAMergeIntoAnUntypedInspectionATypeChoiceAsksFirst)
+{
+    RunSql(INSPECTION_DATABASE,
+           "UPDATE MERGE_Inspection SET DocType = 'Residential 4 Column', DocTypeID = 1 WHERE InspectionID = 500");
+    CInspectionOverview& view = ShowList();
+    Select(view, 1);
+    ASSERT_EQ(doc.CurrentInspectionID(), 7);
+    frame.OnCommand(cmd::ViewInspectionSetup);  // the page shows 7 without a type
+    QWidget& page = *frame.GetView(VIEW_INSPECTION_SETUP);
+    ASSERT_EQ(FindControl<QComboBox>(page, CMoravelView::IDC_DOC_TYPE)->currentIndex(), -1);
+    ShowList();
+    Select(view, 1);
+    ui.QueueDialog([](QDialog& chooser) {
+        FindControl<QListWidget>(chooser, 1104)->setCurrentRow(0);
+        return PressOk(chooser);
+    });
+    view.OnMerge();
+    EXPECT_EQ(doc.m_pInspection->DocType.ToUtf8(), "Residential 4 Column");
+
+    frame.OnCommand(cmd::ViewInspectionSetup);
+    EXPECT_EQ(FindControl<QComboBox>(page, CMoravelView::IDC_DOC_TYPE)->currentText().toStdString(),
+              "Residential 4 Column");
+    ui.QueueAnswer(IDCANCEL);
+    ASSERT_TRUE(ChooseEntry(page, CMoravelView::IDC_DOC_TYPE, QStringLiteral("Residential 3 Column")));
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].caption, CString(L"Data Alert"));
+    frame.OnCommand(cmd::ViewInspectionList);  // leaving the page writes it
+    EXPECT_EQ(Text("SELECT DocType FROM Inspection WHERE InspectionID = 7"), "Residential 4 Column");
+    EXPECT_EQ(Count("Category", "InspectionID = 7"), 4);
+    EXPECT_EQ(Count("Step", "CategoryID IN (SELECT CategoryID FROM Category WHERE InspectionID = 7)"), 7);
 }
 
 TEST_F(MergeTest, TheFindersCompareExactly)

@@ -426,6 +426,34 @@ TEST_F(SetupPageTest, ChangingTheTypeAsksAndCancelKeepsTheOldType)
               kStarterCategories);
 }
 
+// An inspection without a type may still hold categories (merged into it
+// before it had one): a type would delete them, so it asks first too.
+TEST_F(SetupPageTest, AnUntypedInspectionWithCategoriesAsksBeforeATypeDeletesThem)
+{
+    Open();
+    RunSql(INSPECTION_DATABASE, "INSERT INTO Category (CategoryID, CategoryTitle, CategoryNumber, InspectionID)"
+                                " VALUES (900, 'Merged', '1', " +
+                                    std::to_string(doc->CurrentInspectionID()) + ")");
+    page1->OnActivateView(true);
+    ui.QueueAnswer(IDCANCEL);
+    ASSERT_TRUE(ChooseEntry(*page1, CMoravelView::IDC_DOC_TYPE, QStringLiteral("Residential 3 Column")));
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].caption, CString(L"Data Alert"));
+    EXPECT_EQ(ui.Messages()[0].text.ToUtf8(), kDocTypeQuestion);
+    EXPECT_EQ(Combo(*page1, CMoravelView::IDC_DOC_TYPE).currentIndex(), -1);
+    page1->OnActivateView(false);
+    EXPECT_EQ(Column("IFNULL(DocType, '')"), "");
+    EXPECT_EQ(Categories(), 1);
+
+    page1->OnActivateView(true);
+    ui.QueueAnswer(IDOK);
+    ASSERT_TRUE(ChooseEntry(*page1, CMoravelView::IDC_DOC_TYPE, QStringLiteral("Residential 3 Column")));
+    page1->OnActivateView(false);
+    EXPECT_EQ(ui.Messages().size(), 2u);
+    EXPECT_EQ(Column("DocType"), "Residential 3 Column");
+    EXPECT_EQ(Categories(), kStarterCategories);
+}
+
 TEST_F(SetupPageTest, ChangingTheTypeWithOkRebuildsAndTheSameTypeDoesNothing)
 {
     Open();
