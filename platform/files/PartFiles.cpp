@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <string>
@@ -29,24 +30,17 @@ std::string PartPrefix(const fs::path& target)
 }
 
 // The process id of "<pid>-<n>", or of "<pid>-<n>-<m>"... with as many
-// numbers as the mark's writer puts after its id, all decimal; 0 for any
-// other text.
+// numbers as the mark's writer puts after its id: decimal numbers between
+// single dashes. 0 for any other text.
 pid_t WriterOf(const std::string& suffix, int numbersAfterId)
 {
-    const size_t dash = suffix.find('-');
-    if (dash == 0 || dash == std::string::npos || dash > 9 ||
-        suffix.find_first_not_of("0123456789-") != std::string::npos)
+    const bool numbersAndDashes = !suffix.empty() && suffix.find_first_not_of("0123456789-") == std::string::npos &&
+                                  suffix.front() != '-' && suffix.back() != '-' &&
+                                  suffix.find("--") == std::string::npos;
+    if (!numbersAndDashes || std::count(suffix.begin(), suffix.end(), '-') != numbersAfterId)
         return 0;
-    size_t from = dash;
-    for (int number = 0; number < numbersAfterId; ++number) {
-        if (from == std::string::npos)
-            return 0;
-        const size_t next = suffix.find('-', from + 1);
-        if ((next == std::string::npos ? suffix.size() : next) == from + 1)
-            return 0;
-        from = next;
-    }
-    if (from != std::string::npos)
+    const size_t dash = suffix.find('-');
+    if (dash == std::string::npos || dash > 9)
         return 0;
     return static_cast<pid_t>(std::stol(suffix.substr(0, dash)));
 }
